@@ -1,0 +1,36 @@
+#pragma once
+// The engine's log receiver. Everything the game logs ends here; tests can
+// capture the lines instead of printing them.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+namespace log {
+
+void Write(LogLevel level, std::string_view text);
+inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
+inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+// Lines written since the last ClearCaptured(); kept while capture is on.
+void SetCapture(bool on);
+const std::vector<LogLine>& Captured();
+void ClearCaptured();
+bool CapturedContains(std::string_view fragment);
+
+// Whether lines are also printed to stderr (on by default, off in tests).
+void SetEcho(bool on);
+
+}  // namespace log
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The one seedable random source of the game.
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+ public:
+  static void Seed(uint64_t seed);
+  // An int in [a, b): b is excluded; a when b <= a.
+  static int Range(int a, int b);
+  // A float in [a, b]: both ends included.
+  static float Range(float a, float b);
+  // A float in [0, 1].
+  static float value();
+  static uint64_t NextBits();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Frame time. Fields are set by the engine at the start of every frame;
+// game code reads them and may set timeScale.
+
+namespace engine {
+
+struct Time {
+  static inline float deltaTime = 0;          // scaled seconds of this frame
+  static inline float unscaledDeltaTime = 0;  // real seconds of this frame
+  static inline float smoothDeltaTime = 0;    // smoothed scaled frame time
+  static inline float timeScale = 1;
+  static inline float time = 0;                  // scaled seconds since start
+  static inline float unscaledTime = 0;          // real seconds since start
+  static inline float realtimeSinceStartup = 0;  // real seconds since start
+  static inline int frameCount = 0;
+  static inline float maximumDeltaTime = 1.0f / 3.0f;  // longer frames are clamped
+
+  // Scaled and real time as doubles, for waits that must not drift.
+  static double TimeExact();
+  static double RealtimeExact();
+
+  static void Advance(float realDelta);  // engine use
+  static void Reset();
+};
+
+}  // namespace engine
