@@ -1,0 +1,44 @@
+#include "net/url.h"
+
+#include "platform/settings.h"
+
+namespace {
+
+const platform::Setting& ApiHost() {
+  static const platform::Setting s(URL::kApiHostKey, URL::kDefaultApiHost);
+  return s;
+}
+const platform::Setting& FileHost() {
+  static const platform::Setting s(URL::kFileHostKey, URL::kDefaultFileHost);
+  return s;
+}
+const platform::Setting& PathOnlyBase() {
+  static const platform::Setting s(URL::kPathOnlyBaseKey, "");
+  return s;
+}
+
+}  // namespace
+
+bool URL::SdkIsOlder() {
+  return false;
+}
+
+std::string URL::Scheme() {
+  return SdkIsOlder() ? "http://" : "https://";
+}
+
+std::string URL::AWSMain() {
+  return Scheme() + ApiHost().Get();
+}
+
+std::string URL::FileServer() {
+  return Scheme() + FileHost().Get() + "/Pelorin/";
+}
+
+std::string URL::Api(std::string_view path) {
+  return AWSMain() + std::string(path);
+}
+
+std::string URL::PathOnly(std::string_view path) {
+  return PathOnlyBase().Get() + std::string(path);
+}
