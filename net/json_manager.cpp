@@ -33,7 +33,7 @@ void JsonOperation::DictionaryToWWWForm(std::optional<std::string>& form,
   if (!post) post.emplace();
   for (size_t i = 0; i + 1 < pairs.size(); i += 2)
     post->emplace_back(pairs[i].value_or(""), pairs[i + 1].value_or(""));
-  form = net::EncodeForm(*post);
+  form = platform::http::EncodeForm(*post);
 }
 
 void JsonOperation::AddWWWForm(const Pairs& pairs) {

@@ -110,7 +110,7 @@ TEST_F(JsonManagerTest, PostsPairsInOrderAsUrlEncodedForm) {
   op->Start();
   EXPECT_EQ(server().last().url, "https://host/user/updateUserStatus");
   EXPECT_EQ(server().last().body,
-            "device_id=abc+1&user_name=%E3%81%AD%E3%81%93%26%E7%8A%AC&comment=&app_ver=45");
+            "device_id=abc%201&user_name=%E3%81%AD%E3%81%93%26%E7%8A%AC&comment=&app_ver=45");
   ASSERT_TRUE(op->post.has_value());
   EXPECT_EQ(op->post->size(), 4u);
 }

@@ -12,42 +12,11 @@ namespace {
 constexpr const char* kSecretKeys[] = {"device_id", "deviceId", "change_code", "invitation_code"};
 constexpr const char* kMask = "****";
 
-bool KeptInForm(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
-         c == '-' || c == '.' || c == '_';
-}
-
-void AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : text) {
-    if (KeptInForm(c)) {
-      out += char(c);
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-}
-
 struct NextFrameQueue {
   std::vector<std::function<void()>> pending;
 };
 
 }  // namespace
-
-std::string EncodeForm(const FormPairs& pairs) {
-  std::string out;
-  for (const auto& [key, value] : pairs) {
-    if (!out.empty()) out += '&';
-    AppendEscaped(out, key);
-    out += '=';
-    AppendEscaped(out, value);
-  }
-  return out;
-}
 
 bool IsJsonShaped(std::string_view body) {
   return !body.empty() && body.front() == '{' && body.back() == '}';

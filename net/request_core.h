@@ -24,10 +24,8 @@
 
 namespace net {
 
-using FormPairs = std::vector<std::pair<std::string, std::string>>;
+using FormPairs = platform::http::FormPairs;
 
-// The application/x-www-form-urlencoded body of the pairs, in order.
-std::string EncodeForm(const FormPairs& pairs);
 // Not empty, first character "{" and last "}".
 bool IsJsonShaped(std::string_view body);
 // Log forms: the values of credential keys ("device_id", "deviceId",
@@ -149,7 +147,7 @@ class JsonRequest : public HostedRequest, public std::enable_shared_from_this<Op
       if (key.empty()) continue;
       std::erase_if(*post, [&](const auto& p) { return p.first == key; });
     }
-    form = EncodeForm(*post);
+    form = platform::http::EncodeForm(*post);
   }
 
   // The failure list always holds this wrapper, which calls the caller's
@@ -231,8 +229,9 @@ class JsonRequest : public HostedRequest, public std::enable_shared_from_this<Op
       });
       return;
     }
-    webRequest =
-        WebRequest::PostForm(url, form.value_or(""), timeLimit_.value_or(kDefaultTimeLimit));
+    // `form` is built from `post`; no form: a POST with an empty body.
+    const FormPairs fields = form && post ? *post : FormPairs{};
+    webRequest = WebRequest::PostForm(url, fields, timeLimit_.value_or(kDefaultTimeLimit));
     manager->Track(this->shared_from_this());
     manager->StartCoroutine(ConnectThread(this->shared_from_this(), send));
   }

@@ -17,14 +17,15 @@ namespace net {
 class ScriptedServer {
  public:
   ScriptedServer() {
-    SetTransport([this](const std::string& url, const std::string& body, float timeout) {
-      auto r = std::make_shared<ScriptedRequest>();
-      r->url = url;
-      r->body = body;
-      r->timeout = timeout;
-      sent.push_back(r);
-      return r;
-    });
+    SetTransport(
+        [this](const std::string& url, const platform::http::FormPairs& pairs, float timeout) {
+          auto r = std::make_shared<ScriptedRequest>();
+          r->url = url;
+          r->body = platform::http::EncodeForm(pairs);
+          r->timeout = timeout;
+          sent.push_back(r);
+          return r;
+        });
   }
   ~ScriptedServer() { SetTransport(nullptr); }
   ScriptedServer(const ScriptedServer&) = delete;

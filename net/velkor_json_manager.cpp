@@ -28,7 +28,7 @@ void JsonOperation::DictionaryToWWWForm(std::optional<std::string>& form,
     if (value.missing()) continue;
     post->emplace_back(pairs[i].text().value_or(""), *value.text());
   }
-  form = net::EncodeForm(*post);
+  form = platform::http::EncodeForm(*post);
 }
 
 void JsonOperation::AddWWWForm(const TextPairs& pairs) {

@@ -5,29 +5,36 @@
 namespace net {
 
 namespace {
+
 struct TransportState {
   Transport transport;
 };
 
-std::shared_ptr<WebRequest> PlatformPost(const std::string& url, const std::string& body,
-                                         float timeoutSeconds) {
-  auto r = std::make_shared<ScriptedRequest>();
-  r->url = url;
-  r->body = body;
-  r->timeout = timeoutSeconds;
-  r->Fail("HTTP service unavailable");
-  return r;
-}
+class PlatformRequest : public WebRequest {
+ public:
+  explicit PlatformRequest(platform::http::Request r) : request_(std::move(r)) {}
+  ~PlatformRequest() override { request_.Cancel(); }
+  bool isDone() const override { return request_.done(); }
+  const std::string& error() const override { return request_.error(); }
+  const std::string& text() const override { return request_.body(); }
+
+ private:
+  platform::http::Request request_;
+};
+
 }  // namespace
 
 void SetTransport(Transport transport) {
   ResetStatic<TransportState>().transport = std::move(transport);
 }
 
-std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const std::string& body,
+std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url,
+                                                 const platform::http::FormPairs& pairs,
                                                  float timeoutSeconds) {
   const Transport& t = ResetStatic<TransportState>().transport;
-  return t ? t(url, body, timeoutSeconds) : PlatformPost(url, body, timeoutSeconds);
+  if (t) return t(url, pairs, timeoutSeconds);
+  return std::make_shared<PlatformRequest>(
+      platform::http::Post(url, pairs, {.timeoutSeconds = timeoutSeconds}));
 }
 
 }  // namespace net

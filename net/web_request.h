@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/http.h"
+
 namespace net {
 
 class WebRequest {
@@ -18,16 +20,18 @@ class WebRequest {
   virtual const std::string& error() const = 0;
   virtual const std::string& text() const = 0;
 
-  // Starts a POST of an url-encoded body (empty: a POST with no fields).
+  // Starts a POST of url-encoded form fields (none: an empty body).
   // Dropping the last handle cancels a pending request.
-  static std::shared_ptr<WebRequest> PostForm(const std::string& url, const std::string& body,
+  static std::shared_ptr<WebRequest> PostForm(const std::string& url,
+                                              const platform::http::FormPairs& pairs,
                                               float timeoutSeconds);
 };
 
 // A request whose outcome a test sets.
 class ScriptedRequest : public WebRequest {
  public:
-  std::string url, body;
+  std::string url;
+  std::string body;  // the url-encoded form
   float timeout = 0;
 
   bool isDone() const override { return done_; }
@@ -47,7 +51,7 @@ class ScriptedRequest : public WebRequest {
 };
 
 using Transport = std::function<std::shared_ptr<WebRequest>(
-    const std::string& url, const std::string& body, float timeoutSeconds)>;
+    const std::string& url, const platform::http::FormPairs& pairs, float timeoutSeconds)>;
 // Replaces the HTTP service (tests); an empty transport, and the engine
 // reset, return to it.
 void SetTransport(Transport transport);
