@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "engine/image.h"
+#include "framework/java_stand_ins.h"
 #include "net/asset_bundle_loader.h"
 #include "net/url.h"
 #include "platform/settings.h"
@@ -86,7 +87,13 @@ class BundleTest : public testkit::DataDirTest {
 
   void SetUp() override {
     DataDirTest::SetUp();
+    // SDK level 25: the hosts are reached over http, as the loopback server is.
+    JavaStandIns::Device().sdkLevel = 25;
+    JavaStandIns::Install();
     env_ = platform::Settings::EnvironmentName(URL::kFileHostKey);
+    const std::string host = "127.0.0.1:" + std::to_string(server_.port());
+    setenv(env_.c_str(), host.c_str(), 1);
+    platform::Settings::Reload();
   }
   void TearDown() override {
     unsetenv(env_.c_str());
@@ -106,10 +113,6 @@ class BundleTest : public testkit::DataDirTest {
   int Downloads(const std::string& name) const {
     return int(server_.RequestsTo(std::string(kFolder) + name).size());
   }
-  // Points the file host at the loopback server, for code that builds its
-  // addresses from URL::AssetBundle (over http: the setting carries the
-  // scheme's place only through the test server's address).
-  std::string AssetBundleBase() const { return server_.Url(kFolder); }
 
   // Steps frames until `done` holds; the server answers on its own threads.
   template <class Fn>

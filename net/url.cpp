@@ -1,5 +1,6 @@
 #include "net/url.h"
 
+#include "framework/android_api_level.h"
 #include "platform/settings.h"
 
 namespace {
@@ -19,12 +20,8 @@ const platform::Setting& PathOnlyBase() {
 
 }  // namespace
 
-bool URL::SdkIsOlder() {
-  return false;
-}
-
 std::string URL::Scheme() {
-  return SdkIsOlder() ? "http://" : "https://";
+  return AndroidApiLevel::IsOlder() ? "http://" : "https://";
 }
 
 std::string URL::AWSMain() {

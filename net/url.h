@@ -161,7 +161,6 @@ class URL {
   static std::string GuildSendScore() { return PathOnly("/guild_2/sendScore"); }
 
  private:
-  static bool SdkIsOlder();
   static std::string Scheme();
   static std::string Api(std::string_view path);
   static std::string PathOnly(std::string_view path);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "framework/java_stand_ins.h"
 #include "net/post.h"
 #include "platform/settings.h"
 #include "testing/engine_fixture.h"
@@ -38,6 +39,16 @@ TEST_F(URLTest, HostsComeFromSettings) {
   EXPECT_EQ(URL::LoadMstSale(), "https://api.test/user/loadMstSale2");
   EXPECT_EQ(URL::FGetCityData(), "https://api.test/Friend/GetCityData");
   EXPECT_EQ(URL::StoreURL(), "market://details?id=com.tarnwick.pelorin");
+}
+
+TEST_F(URLTest, SdkLevelBelow26ReachesTheHostsOverHttp) {
+  SetEnv(URL::kApiHostKey, "api.test");
+  SetEnv(URL::kFileHostKey, "files.test");
+  JavaStandIns::Device().sdkLevel = 25;
+  JavaStandIns::Install();
+  EXPECT_EQ(URL::UpdateUserStatus(), "http://api.test/user/updateUserStatus");
+  EXPECT_EQ(URL::AssetBundle(), "http://files.test/Pelorin/AssetBundles/Android/");
+  EXPECT_EQ(URL::LoadRankingList(), "/battle/loadRankingList") << "a bare path has no scheme";
 }
 
 TEST_F(URLTest, PathOnlyEndpointsTakeTheOptionalBase) {
