@@ -162,6 +162,16 @@ TEST_F(HttpTest, DestroyingTheOwnerCancelsTheRequest) {
   server.OpenGate();
 }
 
+TEST_F(HttpTest, EngineResetCancelsWhatIsInFlight) {
+  server.Gate("/held", {200, "{}"});
+  auto r = platform::http::Post(server.Url("/held"), {});
+  Step();
+  engine::Engine::Reset();
+  EXPECT_EQ(r.outcome(), Outcome::Cancelled);
+  EXPECT_EQ(platform::http::InFlight(), 0);
+  server.OpenGate();
+}
+
 TEST_F(HttpTest, DownloadWritesTheFileOnlyOnSuccess) {
   std::string payload(200000, 'x');
   server.Handle("/bundle.zip", [&](const testkit::LoggedRequest&) {
