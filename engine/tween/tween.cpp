@@ -243,6 +243,12 @@ void Start(GameObject* go, Kind kind, Mode mode, const TweenArgs& args) {
   if (args.delay <= 0) Begin(ref, *go);
 }
 
+TweenArgs Whole(Vector3 v, float time) {
+  TweenArgs a;
+  a.Set(v).time = time;
+  return a;
+}
+
 }  // namespace
 
 void MoveTo(GameObject* target, const TweenArgs& args) {
@@ -268,19 +274,13 @@ void RotateFrom(GameObject* target, const TweenArgs& args) {
 }
 
 void MoveTo(GameObject* target, Vector3 position, float time) {
-  TweenArgs a;
-  a.Set(position).time = time;
-  MoveTo(target, a);
+  MoveTo(target, Whole(position, time));
 }
 void ScaleTo(GameObject* target, Vector3 scale, float time) {
-  TweenArgs a;
-  a.Set(scale).time = time;
-  ScaleTo(target, a);
+  ScaleTo(target, Whole(scale, time));
 }
 void RotateTo(GameObject* target, Vector3 degrees, float time) {
-  TweenArgs a;
-  a.Set(degrees).time = time;
-  RotateTo(target, a);
+  RotateTo(target, Whole(degrees, time));
 }
 
 bool IsRunning(const GameObject* target) {
