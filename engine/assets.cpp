@@ -16,7 +16,9 @@ std::string AssetsDir() {
   return PELORIN_DEFAULT_ASSETS;
 }
 
-std::string AssetPath(const std::string& relative) { return AssetsDir() + "/" + relative; }
+std::string AssetPath(const std::string& relative) {
+  return AssetsDir() + "/" + relative;
+}
 
 std::optional<std::string> ReadAssetText(const std::string& relative) {
   std::ifstream in(AssetPath(relative), std::ios::binary);

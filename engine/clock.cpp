@@ -50,11 +50,14 @@ void Clock::UseRealClock() {
   g_fixed.reset();
   g_fixed_utc_offset.reset();
 }
-bool Clock::IsFixed() { return g_fixed.has_value(); }
+bool Clock::IsFixed() {
+  return g_fixed.has_value();
+}
 
 int64_t Clock::TicksFromDate(const DateTime& d) {
   int64_t days = DaysFromCivil(d.year, d.month, d.day);
-  return days * kTicksPerDay + (int64_t(d.hour) * 3600 + d.minute * 60 + d.second) * kTicksPerSecond;
+  return days * kTicksPerDay +
+         (int64_t(d.hour) * 3600 + d.minute * 60 + d.second) * kTicksPerSecond;
 }
 
 DateTime Clock::DateFromTicks(int64_t ticks) {

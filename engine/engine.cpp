@@ -79,7 +79,9 @@ void Engine::SetApplicationPause(bool paused) {
   ForEachAwakeComponent([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
-bool Engine::IsPaused() { return E().paused; }
+bool Engine::IsPaused() {
+  return E().paused;
+}
 
 void Engine::Quit() {
   if (E().quit) return;
@@ -87,9 +89,13 @@ void Engine::Quit() {
   ForEachAwakeComponent([](Component* c) { c->OnApplicationQuit(); });
 }
 
-bool Engine::QuitRequested() { return E().quit; }
+bool Engine::QuitRequested() {
+  return E().quit;
+}
 
-void Engine::OnReset(std::function<void()> fn) { E().resets.push_back(std::move(fn)); }
+void Engine::OnReset(std::function<void()> fn) {
+  E().resets.push_back(std::move(fn));
+}
 
 void Engine::Reset() {
   World::Get().Clear();

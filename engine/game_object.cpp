@@ -119,9 +119,13 @@ Vector3 Transform::lossyScale() const {
 
 // ---- GameObject ----
 
-static void SetSceneOfSubtree(GameObject* g, int scene) { World::SetScene(g, scene); }
+static void SetSceneOfSubtree(GameObject* g, int scene) {
+  World::SetScene(g, scene);
+}
 
-GameObject::GameObject(std::string name) : transform_(this) { name_ = std::move(name); }
+GameObject::GameObject(std::string name) : transform_(this) {
+  name_ = std::move(name);
+}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -210,8 +214,12 @@ void GameObject::SendMessageUpwards(const MessageName& name, const Value& v) con
 
 // ---- Component ----
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+const std::string& Component::name() const {
+  return owner_->name();
+}
 
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
@@ -236,16 +244,21 @@ void Component::BroadcastMessage(const MessageName& name, const Value& v) const 
   if (owner_) owner_->BroadcastMessage(name, v);
 }
 
-Coroutine Component::StartCoroutine(Routine r) { return routines::Start(this, std::move(r)); }
-void Component::StopCoroutine(const Coroutine& c) { routines::Stop(c.id()); }
-void Component::StopAllCoroutines() { routines::StopAll(this); }
+Coroutine Component::StartCoroutine(Routine r) {
+  return routines::Start(this, std::move(r));
+}
+void Component::StopCoroutine(const Coroutine& c) {
+  routines::Stop(c.id());
+}
+void Component::StopAllCoroutines() {
+  routines::StopAll(this);
+}
 
 // ---- lifetime ----
 
 void Destroy(Object* o, float delay) {
   if (!IsAlive(o)) return;
-  World::Get().destroyQueue.push_back(
-      {o, o->life(), Time::TimeExact() + std::max(delay, 0.0f)});
+  World::Get().destroyQueue.push_back({o, o->life(), Time::TimeExact() + std::max(delay, 0.0f)});
 }
 
 void DestroyImmediate(Object* o) {
@@ -261,9 +274,13 @@ void DontDestroyOnLoad(Object* o) {
   SetSceneOfSubtree(g->transform().root()->gameObject(), 0);
 }
 
-const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() { return World::Get().objects; }
+const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
+  return World::Get().objects;
+}
 
-CreationBatch::CreationBatch() { ++World::Get().batchDepth; }
+CreationBatch::CreationBatch() {
+  ++World::Get().batchDepth;
+}
 CreationBatch::~CreationBatch() {
   World& w = World::Get();
   if (--w.batchDepth > 0) return;

@@ -30,14 +30,22 @@ void Write(LogLevel level, std::string_view text) {
   if (s.capture) s.lines.push_back({level, std::string(text)});
   if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
 }
-void SetCapture(bool on) { State().capture = on; }
-const std::vector<LogLine>& Captured() { return State().lines; }
-void ClearCaptured() { State().lines.clear(); }
+void SetCapture(bool on) {
+  State().capture = on;
+}
+const std::vector<LogLine>& Captured() {
+  return State().lines;
+}
+void ClearCaptured() {
+  State().lines.clear();
+}
 bool CapturedContains(std::string_view fragment) {
   for (const auto& l : State().lines)
     if (l.text.find(fragment) != std::string::npos) return true;
   return false;
 }
-void SetEcho(bool on) { State().echo = on; }
+void SetEcho(bool on) {
+  State().echo = on;
+}
 
 }  // namespace engine::log

@@ -23,7 +23,9 @@ Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return a + (b - a) * t;
 }
-bool Approximately(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+bool Approximately(float a, float b, float eps) {
+  return std::fabs(a - b) <= eps;
+}
 bool Approximately(Vector3 a, Vector3 b, float eps) {
   return Approximately(a.x, b.x, eps) && Approximately(a.y, b.y, eps) &&
          Approximately(a.z, b.z, eps);

@@ -22,7 +22,9 @@ MessageName::MessageName(std::string_view name) {
   id_ = it->second;
 }
 
-const std::string& MessageName::text() const { return Names().names[id_]; }
+const std::string& MessageName::text() const {
+  return Names().names[id_];
+}
 
 MethodTable::MethodTable(const MethodTable* base, std::initializer_list<Method> methods) {
   if (base) handlers_ = base->handlers_;

@@ -30,8 +30,8 @@ class Component;
 class MessageName {
  public:
   MessageName() = default;
-  MessageName(std::string_view name);  // NOLINT
-  MessageName(const char* name) : MessageName(std::string_view(name)) {}     // NOLINT
+  MessageName(std::string_view name);                                            // NOLINT
+  MessageName(const char* name) : MessageName(std::string_view(name)) {}         // NOLINT
   MessageName(const std::string& name) : MessageName(std::string_view(name)) {}  // NOLINT
   uint32_t id() const { return id_; }
   const std::string& text() const;
@@ -56,8 +56,7 @@ struct Method {
       : name(n), handler([fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(v); }) {}
 
   template <class T, class A>
-    requires(!std::is_same_v<std::decay_t<A>, Value>)
-  Method(std::string_view n, void (T::*fn)(A))
+  requires(!std::is_same_v<std::decay_t<A>, Value>) Method(std::string_view n, void (T::*fn)(A))
       : name(n), handler([fn](Component& c, const Value& v) {
           (static_cast<T&>(c).*fn)(v.As<std::decay_t<A>>());
         }) {}

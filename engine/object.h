@@ -70,6 +70,8 @@ class Ref {
 };
 
 // Tests an object pointer for being set and alive.
-inline bool IsAlive(const Object* o) { return o && o->alive(); }
+inline bool IsAlive(const Object* o) {
+  return o && o->alive();
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@ namespace {
 uint64_t g_state = 0x9E3779B97F4A7C15ull;
 }
 
-void Random::Seed(uint64_t seed) { g_state = seed ^ 0x9E3779B97F4A7C15ull; }
+void Random::Seed(uint64_t seed) {
+  g_state = seed ^ 0x9E3779B97F4A7C15ull;
+}
 
 // splitmix64: small, fast and the same on every platform.
 uint64_t Random::NextBits() {
@@ -26,6 +28,8 @@ float Random::value() {
   return float(uint32_t(NextBits() >> 40) & kMax) / float(kMax);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+  return a + (b - a) * value();
+}
 
 }  // namespace engine

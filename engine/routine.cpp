@@ -166,7 +166,9 @@ int LiveCount() {
 
 }  // namespace routines
 
-bool Routine::Awaiter::await_ready() { return !child; }
+bool Routine::Awaiter::await_ready() {
+  return !child;
+}
 
 void Routine::Awaiter::await_suspend(Handle parent) {
   Coroutine c = routines::Start(parent.promise().owner, Routine(child));
@@ -175,6 +177,8 @@ void Routine::Awaiter::await_suspend(Handle parent) {
   parent.promise().wait = Wait{Wait::Kind::Completion, 0, {}, done};
 }
 
-Routine::Awaiter Routine::operator co_await() && { return Awaiter{Release(), {}}; }
+Routine::Awaiter Routine::operator co_await() && {
+  return Awaiter{Release(), {}};
+}
 
 }  // namespace engine

@@ -156,8 +156,7 @@ struct WaitUntil {
   void await_resume() const {}
 };
 struct WaitWhile : WaitUntil {
-  explicit WaitWhile(std::function<bool()> c)
-      : WaitUntil([c = std::move(c)] { return !c(); }) {}
+  explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
 };
 
 namespace routines {

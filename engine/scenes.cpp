@@ -62,7 +62,9 @@ void Build(const std::string& name, LoadSceneMode mode) {
 void Scenes::Register(const std::string& name, SceneBuilder builder) {
   St().builders[name] = std::move(builder);
 }
-bool Scenes::IsRegistered(const std::string& name) { return St().builders.count(name) > 0; }
+bool Scenes::IsRegistered(const std::string& name) {
+  return St().builders.count(name) > 0;
+}
 
 void Scenes::LoadScene(const std::string& name, LoadSceneMode mode) {
   if (!IsRegistered(name)) {
@@ -95,7 +97,9 @@ std::vector<std::string> Scenes::LoadedSceneNames() {
   return out;
 }
 
-bool Scenes::HasPendingLoad() { return !St().pending.empty(); }
+bool Scenes::HasPendingLoad() {
+  return !St().pending.empty();
+}
 
 int Scenes::AddSceneLoaded(SceneLoadedCallback cb) {
   int id = St().nextCallbackId++;

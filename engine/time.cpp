@@ -8,8 +8,12 @@ double g_time = 0;
 double g_real = 0;
 }  // namespace
 
-double Time::TimeExact() { return g_time; }
-double Time::RealtimeExact() { return g_real; }
+double Time::TimeExact() {
+  return g_time;
+}
+double Time::RealtimeExact() {
+  return g_real;
+}
 
 void Time::Advance(float realDelta) {
   realDelta = std::max(realDelta, 0.0f);

@@ -14,14 +14,14 @@ class Value {
   enum class Kind { None, Bool, Int, Float, Text, Object };
 
   Value() = default;
-  Value(bool b) : v_(b) {}                       // NOLINT
-  Value(int i) : v_(i) {}                        // NOLINT
-  Value(float f) : v_(f) {}                      // NOLINT
+  Value(bool b) : v_(b) {}                        // NOLINT
+  Value(int i) : v_(i) {}                         // NOLINT
+  Value(float f) : v_(f) {}                       // NOLINT
   Value(double d) : v_(static_cast<float>(d)) {}  // NOLINT
-  Value(const char* s) : v_(std::string(s)) {}   // NOLINT
-  Value(std::string s) : v_(std::move(s)) {}     // NOLINT
-  Value(Ref<Object> o) : v_(std::move(o)) {}     // NOLINT
-  Value(Object* o) : v_(Ref<Object>(o)) {}       // NOLINT
+  Value(const char* s) : v_(std::string(s)) {}    // NOLINT
+  Value(std::string s) : v_(std::move(s)) {}      // NOLINT
+  Value(Ref<Object> o) : v_(std::move(o)) {}      // NOLINT
+  Value(Object* o) : v_(Ref<Object>(o)) {}        // NOLINT
 
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool IsNone() const { return kind() == Kind::None; }
@@ -42,12 +42,20 @@ class Value {
 };
 
 template <>
-inline bool Value::As<bool>() const { return AsBool(); }
+inline bool Value::As<bool>() const {
+  return AsBool();
+}
 template <>
-inline int Value::As<int>() const { return AsInt(); }
+inline int Value::As<int>() const {
+  return AsInt();
+}
 template <>
-inline float Value::As<float>() const { return AsFloat(); }
+inline float Value::As<float>() const {
+  return AsFloat();
+}
 template <>
-inline std::string Value::As<std::string>() const { return AsString(); }
+inline std::string Value::As<std::string>() const {
+  return AsString();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class World {
   std::vector<PendingDestroy> destroyQueue;
 
   void Register(Component* c);
-  void Activate(Component* c);  // Awake (once) and OnEnable as the state allows
+  void Activate(Component* c);           // Awake (once) and OnEnable as the state allows
   static void Deactivate(Component* c);  // OnDisable as owed, routines stopped
   void RefreshActive(GameObject* g, bool parentActive);
   void RunStarts();
@@ -37,7 +37,7 @@ class World {
   void ProcessDestroys(bool all = false);
   void DestroyNow(Object* o);
   void DestroyScene(int scene);
-  void Clear();  // drops everything without callbacks
+  void Clear();                                    // drops everything without callbacks
   static void SetScene(GameObject* g, int scene);  // the whole subtree
   static ComponentCloner ClonerOf(const GameObject* g, const Component* c);
   static uint8_t StepsOf(const Component* c) { return c->steps_; }

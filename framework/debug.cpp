@@ -31,17 +31,25 @@ bool Debug::isDebugBuild() {
   if (!Flag()) Flag() = PELORIN_DEV_BUILD != 0;
   return *Flag();
 }
-void Debug::set_isDebugBuild(bool on) { Flag() = on; }
+void Debug::set_isDebugBuild(bool on) {
+  Flag() = on;
+}
 
-void Debug::Log(std::string_view m) { Write(engine::LogLevel::Info, m, nullptr); }
+void Debug::Log(std::string_view m) {
+  Write(engine::LogLevel::Info, m, nullptr);
+}
 void Debug::Log(std::string_view m, const engine::Object* c) {
   Write(engine::LogLevel::Info, m, c);
 }
-void Debug::LogError(std::string_view m) { Write(engine::LogLevel::Error, m, nullptr); }
+void Debug::LogError(std::string_view m) {
+  Write(engine::LogLevel::Error, m, nullptr);
+}
 void Debug::LogError(std::string_view m, const engine::Object* c) {
   Write(engine::LogLevel::Error, m, c);
 }
-void Debug::LogWarning(std::string_view m) { Write(engine::LogLevel::Warning, m, nullptr); }
+void Debug::LogWarning(std::string_view m) {
+  Write(engine::LogLevel::Warning, m, nullptr);
+}
 void Debug::LogWarning(std::string_view m, const engine::Object* c) {
   Write(engine::LogLevel::Warning, m, c);
 }

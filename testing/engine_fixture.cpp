@@ -16,7 +16,9 @@ void EngineTest::TearDown() {
   engine::log::ClearCaptured();
 }
 
-void EngineTest::Step(int frames, float dt) { engine::Engine::StepFrames(frames, dt); }
+void EngineTest::Step(int frames, float dt) {
+  engine::Engine::StepFrames(frames, dt);
+}
 
 void EngineTest::StepSeconds(float seconds, float dt) {
   double end = engine::Time::TimeExact() + seconds;

@@ -1,0 +1,69 @@
+// Frame cost with many live components, and the cost of a by-name send.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+class Trivial : public engine::Behaviour {
+ public:
+  void Update() override { ++ticks; }
+  int ticks = 0;
+};
+
+// Has no per-frame step: should cost nothing per frame.
+class Idle : public engine::Behaviour {};
+
+class Receiver : public engine::Behaviour {
+ public:
+  void Hit(int n) { total += n; }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("Hit", &Receiver::Hit)});
+    return &table;
+  }
+  int total = 0;
+};
+
+void BM_Frame(benchmark::State& state) {
+  engine::log::SetEcho(false);
+  engine::Engine::Reset();
+  int n = int(state.range(0));
+  for (int i = 0; i < n / 10; ++i) {
+    auto* g = engine::GameObject::Create("g");
+    for (int k = 0; k < 10; ++k) g->AddComponent<Trivial>();
+    g->AddComponent<Idle>();
+  }
+  engine::Engine::Step();
+  for (auto _ : state) engine::Engine::Step();
+  state.SetItemsProcessed(state.iterations() * n);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SendMessageByName(benchmark::State& state) {
+  engine::Engine::Reset();
+  auto* g = engine::GameObject::Create("target");
+  auto* r = g->AddComponent<Receiver>();
+  g->AddComponent<Idle>();
+  engine::Value one(1);
+  for (auto _ : state) g->SendMessage("Hit", one);
+  benchmark::DoNotOptimize(r->total);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_SendMessageByName);
+
+void BM_SendMessageInterned(benchmark::State& state) {
+  engine::Engine::Reset();
+  auto* g = engine::GameObject::Create("target");
+  auto* r = g->AddComponent<Receiver>();
+  const engine::MessageName hit("Hit");
+  engine::Value one(1);
+  for (auto _ : state) g->SendMessage(hit, one);
+  benchmark::DoNotOptimize(r->total);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_SendMessageInterned);
+
+}  // namespace
