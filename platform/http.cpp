@@ -255,8 +255,7 @@ void Poll() {
   Multi& m = M();
   auto active = m.active;
   for (auto& s : active)
-    if (s->hasOwner && !(s->owner && s->owner->alive))
-      Finish(*s, Outcome::Cancelled, "cancelled");
+    if (s->hasOwner && !(s->owner && s->owner->alive)) Finish(*s, Outcome::Cancelled, "cancelled");
   if (m.active.empty()) return;
   int running = 0;
   curl_multi_perform(m.handle, &running);
