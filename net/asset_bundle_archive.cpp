@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/image.h"
@@ -129,10 +130,33 @@ std::vector<std::shared_ptr<engine::Sprite>> Bundle::LoadAllSprites() const {
   return out;
 }
 
+std::shared_ptr<engine::AudioClip> Bundle::LoadClip(const std::string& asset) const {
+  if (auto c = clips_.find(asset); c != clips_.end()) return c->second;
+  auto it = assets_.find(asset);
+  if (it == assets_.end()) return nullptr;
+  const std::string ext = Extension(it->second.file);
+  if (ext != ".wav" && ext != ".ogg") return nullptr;
+  const std::string path = platform::DataPath("AssetBundleClips/" + name_ + "/" + asset + ext);
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(it->second.bytes.data(), std::streamsize(it->second.bytes.size()));
+    if (!out) return nullptr;
+  }
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = asset;
+  clip->path = path;
+  clip->length = engine::AudioClip::ReadLength(path).value_or(0);
+  clips_[asset] = clip;
+  return clip;
+}
+
 void Bundle::Unload(bool) {
   assets_.clear();
   cut_.clear();
   sprites_.clear();
+  clips_.clear();
   unloaded_ = true;
 }
 

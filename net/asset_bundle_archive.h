@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_clip.h"
 #include "engine/sprite.h"
 #include "platform/http.h"
 
@@ -32,6 +33,9 @@ class Bundle {
   // The sprite of a PNG entry or of an atlas rectangle; nullptr when absent.
   std::shared_ptr<engine::Sprite> LoadSprite(const std::string& asset) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAllSprites() const;
+  // The clip of a WAV or Ogg entry (written out below the data directory for
+  // the sound backend); nullptr when absent.
+  std::shared_ptr<engine::AudioClip> LoadClip(const std::string& asset) const;
 
   // Drops the contents; assets already taken stay alive.
   void Unload(bool unloadAllLoadedObjects);
@@ -48,6 +52,7 @@ class Bundle {
   std::map<std::string, Entry> assets_;                         // by asset name
   std::map<std::string, std::shared_ptr<engine::Sprite>> cut_;  // atlas sprites by name
   mutable std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
+  mutable std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
   bool unloaded_ = false;
 };
 
@@ -58,6 +63,13 @@ template <>
 struct BundleAsset<engine::Sprite> {
   static std::shared_ptr<engine::Sprite> Load(const Bundle& b, const std::string& name) {
     return b.LoadSprite(name);
+  }
+};
+
+template <>
+struct BundleAsset<engine::AudioClip> {
+  static std::shared_ptr<engine::AudioClip> Load(const Bundle& b, const std::string& name) {
+    return b.LoadClip(name);
   }
 };
 
