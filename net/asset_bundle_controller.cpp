@@ -117,12 +117,8 @@ void Audio::EnableStep() {
 }
 
 void Audio::Play(const std::string&, bool) {
-  if (!_assetBundle) {
-    std::string name = _assetBundleName;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    _assetBundle = AssetBundleLoaderManager::LoadAssetBundleFromCache(Url() + name);
-  }
+  if (!_assetBundle)
+    _assetBundle = AssetBundleLoaderManager::LoadAssetBundleFromCache(BundleAddress());
   if (_mode == Mode::Pause)
     UnPause();
   else

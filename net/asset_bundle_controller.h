@@ -48,11 +48,16 @@ class AssetBundleControllerBase : public engine::Behaviour, public IAssetBundleL
 
   virtual void LoadAsset() {
     if (IsLoading() || _assetBundleName.empty() || _fileName.empty() || !_target) return;
+    AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(this, BundleAddress(), _version,
+                                                                 {_fileName});
+  }
+
+  // The folder URL followed by the bundle name in lower case.
+  std::string BundleAddress() const {
     std::string name = _assetBundleName;
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(this, Url() + name, _version,
-                                                                 {_fileName});
+    return Url() + name;
   }
 
   virtual void SetOnSuccess(ControllerAction a) { Set(onSuccess_, std::move(a)); }
