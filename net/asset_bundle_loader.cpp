@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
+#include "net/form_value.h"
 
 namespace QV::AssetBundle {
 

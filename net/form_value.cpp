@@ -14,7 +14,14 @@ std::string ShortestText(F f) {
 }
 }  // namespace
 
-FormValue::FormValue(double d) : text_(ShortestText(d)) {}
-FormValue::FormValue(float f) : text_(ShortestText(f)) {}
+std::string NumberText(double d) {
+  return ShortestText(d);
+}
+std::string NumberText(float f) {
+  return ShortestText(f);
+}
+
+FormValue::FormValue(double d) : text_(NumberText(d)) {}
+FormValue::FormValue(float f) : text_(NumberText(f)) {}
 
 }  // namespace net

@@ -9,6 +9,10 @@
 
 namespace net {
 
+// The shortest text that reads back as the same number, "." as decimal point.
+std::string NumberText(double d);
+std::string NumberText(float f);
+
 class FormValue {
  public:
   FormValue() = default;
