@@ -84,6 +84,19 @@ TEST_F(LoopbackTest, RefusedConnectionFails) {
   EXPECT_EQ(op->CurrentStatus(), Velkor::JsonOperation::Status::WWWError);
 }
 
+TEST_F(LoopbackTest, ARequestPastItsTimeLimitFails) {
+  server_.Gate("/News/GetNews", {200, "{}"});
+  std::vector<std::string> calls;
+  auto op = JsonManager::Create(
+      server_.Url("/News/GetNews"), nullptr, [&](JsonOperation&) { calls.push_back("failure"); },
+      [&](JsonOperation&) { calls.push_back("finally"); }, 0.2f, {"deviceId", "d"});
+  op->Start();
+  StepUntilDone([&] { return op->isComplete(); });
+  server_.OpenGate();
+  EXPECT_EQ(calls, (std::vector<std::string>{"failure", "finally"}));
+  EXPECT_EQ(op->status(), JsonOperation::Status::WWWError);
+}
+
 TEST_F(LoopbackTest, FormBodiesArriveByteForByte) {
   server_.ReplyJson("/user/updateUserStatus", R"({"eof":true})");
   server_.ReplyJson("/User/SetComment", R"({"status":true,"eof":true})");
