@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/ui_root.h"
 #include "framework/debug.h"
+#include "framework/resources.h"
+#include "framework/text_asset.h"
+#include "platform/prefs.h"
 #include "shell/localization_reader.h"
 
 LocalizationCustom::Dictionary LocalizationCustom::mDictionary;
@@ -19,26 +22,10 @@ bool LocalizationCustom::localizationHasBeenSet = false;
 bool LocalizationCustom::mMerging = false;
 std::function<std::optional<std::string>(const std::string&)> LocalizationCustom::loadFunction;
 std::function<void()> LocalizationCustom::onLocalize;
-LocalizationCustom::Store LocalizationCustom::preferences;
 std::function<LocalizationCustom::ControlScheme()> LocalizationCustom::controlScheme;
 
 namespace {
 using Slot = LocalizationCustom::LocalizeType;
-
-std::map<std::string, std::string>& MemoryPrefs() {
-  static std::map<std::string, std::string> prefs;
-  return prefs;
-}
-
-LocalizationCustom::Store MemoryStore() {
-  return {[](const std::string& k) -> std::optional<std::string> {
-            auto it = MemoryPrefs().find(k);
-            if (it == MemoryPrefs().end()) return std::nullopt;
-            return it->second;
-          },
-          [](const std::string& k, const std::string& v) { MemoryPrefs()[k] = v; },
-          [](const std::string& k) { MemoryPrefs().erase(k); }};
-}
 
 [[maybe_unused]] const bool kInit =
     (LocalizationCustom::ResetState(), engine::Engine::OnReset(&LocalizationCustom::ResetState),
@@ -53,14 +40,11 @@ std::string PrefKey(Slot t) {
 }
 
 std::string StoredLanguage(Slot t, const std::string& fallback) {
-  auto& get = LocalizationCustom::preferences.GetString;
-  return get ? get(PrefKey(t)).value_or(fallback) : fallback;
+  return platform::PlayerPrefs::GetString(PrefKey(t), fallback);
 }
 
 void StoreLanguage(Slot t, const std::string& language) {
-  if (LocalizationCustom::preferences.SetString) {
-    LocalizationCustom::preferences.SetString(PrefKey(t), language);
-  }
+  platform::PlayerPrefs::SetString(PrefKey(t), language);
 }
 
 std::string Trim(std::string_view s) {
@@ -98,15 +82,18 @@ void LocalizationCustom::ResetState() {
   mMerging = false;
   loadFunction = nullptr;
   onLocalize = nullptr;
-  MemoryPrefs().clear();
-  preferences = MemoryStore();
   controlScheme = nullptr;
 }
 
 bool LocalizationCustom::LoadDictionary(const std::string&) {
   std::optional<std::string> bytes;
   if (!localizationHasBeenSet) {
-    bytes = loadFunction ? loadFunction("Localization") : engine::ReadAssetText(kAssetPath);
+    if (loadFunction) {
+      bytes = loadFunction("Localization");
+    } else if (TextAsset* asset = Resources::Load<TextAsset>(kAssetPath)) {
+      bytes = asset->bytes();
+      Resources::UnloadAsset(asset);
+    }
     localizationHasBeenSet = true;
   }
   return LoadCSV(bytes, false);
@@ -190,12 +177,9 @@ bool LocalizationCustom::HasLanguage(std::string_view language) {
 
 void LocalizationCustom::Notify() {
   if (onLocalize) onLocalize();
-  // Every root object stands for a UI root here: only bound labels answer.
-  std::vector<engine::GameObject*> roots;
-  for (const auto& o : engine::AllGameObjects()) {
-    if (!o->transform().parent()) roots.push_back(o.get());
+  for (engine::ui::UiRoot* root : engine::ui::UiRoot::All()) {
+    root->gameObject()->BroadcastMessage("OnLocalize");
   }
-  for (engine::GameObject* root : roots) root->BroadcastMessage("OnLocalize");
 }
 
 bool LocalizationCustom::SelectLanguage(const std::string& language, LocalizeType type) {
@@ -222,7 +206,7 @@ bool LocalizationCustom::LoadAndSelect(const std::string& language, LocalizeType
   if (!language.empty() && !mDictionary.empty()) return false;
   mOldDictionary.clear();
   mDictionary.clear();
-  if (language.empty() && preferences.DeleteKey) preferences.DeleteKey(PrefKey(type));
+  if (language.empty()) platform::PlayerPrefs::DeleteKey(PrefKey(type));
   return false;
 }
 

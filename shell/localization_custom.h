@@ -22,7 +22,8 @@ class LocalizationCustom {
   using Dictionary = std::map<std::string, Texts, std::less<>>;
   using OldDictionary = std::map<std::string, std::string, std::less<>>;
 
-  static constexpr const char* kAssetPath = "localization/Localization.csv";
+  // The text asset "Localization" (assets/localization/Localization.csv).
+  static constexpr const char* kAssetPath = "localization/Localization";
 
   // The text of `key` in the slot's language; the key itself when no row has
   // it; empty when its row has no text for the language or no table exists.
@@ -53,15 +54,8 @@ class LocalizationCustom {
   static void set_dictionary(std::optional<Dictionary> d);
   static const std::optional<std::vector<std::string>>& knownLanguages();
 
-  // Where the two language choices are kept ("Language0", "Language1").
-  struct Store {
-    std::function<std::optional<std::string>(const std::string& key)> GetString;
-    std::function<void(const std::string& key, const std::string& value)> SetString;
-    std::function<void(const std::string& key)> DeleteKey;
-  };
-  // In memory until the preferences store is wired in.
-  static Store preferences;
-  static std::function<ControlScheme()> controlScheme;  // touch when unset
+  // The UI toolkit's input scheme; touch when unset.
+  static std::function<ControlScheme()> controlScheme;
 
   static Dictionary mDictionary;
   static std::optional<std::vector<std::string>> mLanguages;

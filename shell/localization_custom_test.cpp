@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs.h"
 #include "shell/localization_reader.h"
-#include "testing/engine_fixture.h"
+#include "testing/temp_data_dir.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(LocalizationReaderTest, ReadsCellsByTheTableRules) {
   for (const auto& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.rows) << c.name;
 }
 
-class LocalizationTest : public testkit::EngineTest {
+class LocalizationTest : public testkit::DataDirTest {
  protected:
   void Table(std::string bytes) {
     LocalizationCustom::loadFunction = [bytes](const std::string& name) {
@@ -58,10 +59,11 @@ class LocalizationTest : public testkit::EngineTest {
     };
   }
   static void Store(const std::string& key, const std::string& value) {
-    LocalizationCustom::preferences.SetString(key, value);
+    platform::PlayerPrefs::SetString(key, value);
   }
   static std::optional<std::string> Stored(const std::string& key) {
-    return LocalizationCustom::preferences.GetString(key);
+    if (!platform::PlayerPrefs::HasKey(key)) return std::nullopt;
+    return platform::PlayerPrefs::GetString(key);
   }
   static constexpr const char* kTable =
       "KEY,Japanese,English,Chinese,Taiwan\n"

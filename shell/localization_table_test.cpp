@@ -12,7 +12,7 @@
 
 #include "engine/assets.h"
 #include "shell/localization_custom.h"
-#include "testing/engine_fixture.h"
+#include "testing/temp_data_dir.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::set<std::string> KeysInSourceTree() {
   return keys;
 }
 
-class LocalizationTableTest : public testkit::EngineTest {};
+class LocalizationTableTest : public testkit::DataDirTest {};
 
 TEST_F(LocalizationTableTest, ScannerFindsLiteralKeys) {
   const std::string fixture =

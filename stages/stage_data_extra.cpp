@@ -1,8 +1,9 @@
 #include "stages/stage_data_extra.h"
 
-#include "engine/assets.h"
 #include "engine/engine.h"
 #include "framework/debug.h"
+#include "framework/resources.h"
+#include "framework/text_asset.h"
 #include "stages/stage_data.h"
 
 std::unique_ptr<StageDataExtra> StageDataExtra::instance;
@@ -43,9 +44,10 @@ std::vector<std::string> StageDataExtra::Parse(std::string_view text) {
 
 StageDataExtra* StageDataExtra::Instance() {
   if (!instance) {
-    if (auto text = engine::ReadAssetText(kAssetPath)) {
+    if (TextAsset* asset = Resources::Load<TextAsset>(kAssetPath)) {
       instance = std::make_unique<StageDataExtra>();
-      instance->_stageData = Parse(*text);
+      instance->_stageData = Parse(asset->bytes());
+      Resources::UnloadAsset(asset);
     }
   }
   if (!instance || instance->_stageData.empty()) Debug::LogError(kNoStageData);

@@ -12,7 +12,8 @@
 
 class StageDataExtra {
  public:
-  static constexpr const char* kAssetPath = "stages/StageDataExtra.txt";
+  // The resource "StageDataExtra" (assets/stages/StageDataExtra.txt).
+  static constexpr const char* kAssetPath = "stages/StageDataExtra";
 
   // Loads the asset on first use; tries again while it is missing.
   static StageDataExtra* Instance();
