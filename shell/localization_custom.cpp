@@ -147,6 +147,15 @@ bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, bool m
   return true;
 }
 
+bool LocalizationCustom::LoadCSV(const TextAsset* asset, bool merge) {
+  return LoadCSV(asset ? std::optional<std::string>(asset->bytes()) : std::nullopt, merge);
+}
+
+bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, const TextAsset*,
+                                 bool merge) {
+  return LoadCSV(bytes, merge);
+}
+
 void LocalizationCustom::AddRow(const std::vector<std::string>& cells, bool replacing,
                                 const std::vector<std::string>& header,
                                 const std::map<std::string, int, std::less<>>& columns) {
@@ -333,6 +342,10 @@ void LocalizationCustom::Set(const std::string& language, const OldDictionary& d
 void LocalizationCustom::Set(const std::string& language, std::string_view bytes,
                              LocalizeType type) {
   Set(language, ReadKeyTextLines(bytes), type);
+}
+
+void LocalizationCustom::Load(const TextAsset* asset, LocalizeType type) {
+  if (asset) Set(asset->name(), asset->bytes(), type);
 }
 
 const LocalizationCustom::Dictionary& LocalizationCustom::dictionary() {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class TextAsset;
+
 class LocalizationCustom {
  public:
   enum class LocalizeType { Normal = 0, Button = 1, Max = 2 };
@@ -38,6 +40,9 @@ class LocalizationCustom {
   static bool SelectLanguage(const std::string& language, LocalizeType type);
   static bool LoadDictionary(const std::string& ignored);
   static bool LoadCSV(const std::optional<std::string>& bytes, bool merge = false);
+  static bool LoadCSV(const TextAsset* asset, bool merge = false);
+  // The asset is not used.
+  static bool LoadCSV(const std::optional<std::string>& bytes, const TextAsset* asset, bool merge);
   static bool HasLanguage(std::string_view language);
   static bool Exists(std::string_view key, LocalizeType type);
   static bool isActive() { return true; }
@@ -46,10 +51,8 @@ class LocalizationCustom {
   static void Set(const std::string& key, const std::string& text) { mOldDictionary[key] = text; }
   static void Set(const std::string& language, const OldDictionary& dictionary, LocalizeType type);
   static void Set(const std::string& language, std::string_view bytes, LocalizeType type);
-  // A text asset of the older key = text form, by its name and bytes.
-  static void Load(const std::string& assetName, std::string_view bytes, LocalizeType type) {
-    Set(assetName, bytes, type);
-  }
+  // A text asset of the older "key = text" form, named after its language.
+  static void Load(const TextAsset* asset, LocalizeType type);
   static const Dictionary& dictionary();
   static void set_dictionary(std::optional<Dictionary> d);
   static const std::optional<std::vector<std::string>>& knownLanguages();

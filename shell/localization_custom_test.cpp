@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/text_asset.h"
 #include "platform/prefs.h"
 #include "shell/localization_reader.h"
 #include "testing/temp_data_dir.h"
@@ -169,9 +170,9 @@ TEST_F(LocalizationTest, TableIsReadOncePerProcess) {
 }
 
 TEST_F(LocalizationTest, OlderKeyTextForm) {
-  LocalizationCustom::Set(
-      "Japanese", "// comment\n  title = ねこ\\nの家 \nbroken line\n=novalue\nk=\ntitle2=x=y\n",
-      Slot::Normal);
+  const TextAsset asset(
+      "Japanese", "// comment\n  title = ねこ\\nの家 \nbroken line\n=novalue\nk=\ntitle2=x=y\n");
+  LocalizationCustom::Load(&asset, Slot::Normal);
   EXPECT_EQ(LocalizationCustom::Get("title", Slot::Normal), "ねこ\nの家");
   EXPECT_EQ(LocalizationCustom::Get("title2", Slot::Normal), "x=y");
   EXPECT_EQ(LocalizationCustom::Get("k", Slot::Normal), "k");
