@@ -267,17 +267,20 @@ class TutorialLessonsTest : public testkit::EngineTest {
 TEST_F(TutorialLessonsTest, EveryTaughtSwapMakesItsRun) {
   const struct {
     int stage;
+    int colours;  // the layout's colours
     std::vector<std::pair<Pos, Pos>> swaps;
   } lessons[] = {
-      {1, {{{4, 5}, {5, 5}}}},
-      {3, {{{5, 7}, {6, 7}}, {{7, 7}, {7, 8}}, {{6, 1}, {6, 2}}, {{8, 2}, {8, 3}}}},
-      {4, {{{5, 3}, {5, 4}}, {{5, 4}, {6, 4}}}},
-      {5, {{{4, 4}, {5, 4}}, {{4, 4}, {5, 4}}}},
-      {6, {{{6, 4}, {5, 4}}}},
-      {10, {{{4, 4}, {5, 4}}}},
-      {34, {{{1, 7}, {2, 7}}}},
+      {1, 4, {{{4, 5}, {5, 5}}}},
+      {3, 4, {{{5, 7}, {6, 7}}, {{7, 7}, {7, 8}}, {{6, 1}, {6, 2}}, {{8, 2}, {8, 3}}}},
+      {4, 5, {{{5, 3}, {5, 4}}, {{5, 4}, {6, 4}}}},
+      {5, 5, {{{4, 4}, {5, 4}}, {{4, 4}, {5, 4}}}},
+      {6, 5, {{{6, 4}, {5, 4}}}},
+      {10, 5, {{{4, 4}, {5, 4}}}},
+      {34, 5, {{{1, 7}, {2, 7}}}},
   };
   for (const auto& lesson : lessons) {
+    EXPECT_EQ(StageData::Get(lesson.stage - 1, StageData::DataOffset::BlockColorTotal),
+              std::to_string(lesson.colours));
     LessonBoard board = Board(lesson.stage);
     EXPECT_FALSE(board.HasRun()) << "stage " << lesson.stage;
     for (size_t i = 0; i < lesson.swaps.size(); ++i) {
