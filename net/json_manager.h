@@ -82,6 +82,8 @@ class JsonManager : public DontDestroySingleton<JsonManager>, public net::Reques
   std::shared_ptr<JsonOperation> Connect(const std::string& url, const Pairs& pairs);
 
  protected:
+  // The waiting routines die with the manager or its object's activity.
+  void OnDisable() override { FailAll(); }
   void OnDestroy() override { FailAll(); }
 
  private:

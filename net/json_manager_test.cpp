@@ -152,6 +152,7 @@ TEST_F(JsonManagerTest, WithoutManagerOrUrlTheRequestFailsOnTheNextFrame) {
         Case{"empty url", true, "", "urlが設定されていません。"}}) {
     SCOPED_TRACE(c.name);
     engine::Engine::Reset();
+    net::ScriptedServer server;  // the reset dropped the fixture's transport
     engine::log::ClearCaptured();
     calls_.clear();
     if (c.manager) AddManager();
@@ -167,22 +168,31 @@ TEST_F(JsonManagerTest, WithoutManagerOrUrlTheRequestFailsOnTheNextFrame) {
     EXPECT_EQ(op->GetJson<NewsReply>(), nullptr);
     Step(3);
     EXPECT_EQ(calls_.size(), 2u) << "fails once";
+    EXPECT_TRUE(server.sent.empty()) << "nothing is sent";
   }
-  EXPECT_TRUE(server().sent.empty());
 }
 
-TEST_F(JsonManagerTest, DestroyedManagerFailsItsRequestsInFlight) {
-  JsonManager* m = AddManager();
-  auto op = Recorded("https://host/a");
-  op->Start();
-  Step();
-  engine::Destroy(m->gameObject());
-  Step();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"failure", "finally"}));
-  EXPECT_EQ(op->mode(), Mode::Failure);
-  server().last().Reply("{}");
-  Step(2);
-  EXPECT_EQ(calls_.size(), 2u) << "a late reply runs nothing";
+TEST_F(JsonManagerTest, LostManagerFailsItsRequestsInFlight) {
+  for (bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+    engine::Engine::Reset();
+    net::ScriptedServer server;  // the reset dropped the fixture's transport
+    calls_.clear();
+    JsonManager* m = AddManager();
+    auto op = Recorded("https://host/a");
+    op->Start();
+    Step();
+    if (destroy)
+      engine::Destroy(m->gameObject());
+    else
+      m->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"failure", "finally"}));
+    EXPECT_EQ(op->mode(), Mode::Failure);
+    server.last().Reply("{}");
+    Step(2);
+    EXPECT_EQ(calls_.size(), 2u) << "a late reply runs nothing";
+  }
 }
 
 TEST_F(JsonManagerTest, ThrowingCallbackStillRunsFinally) {

@@ -80,6 +80,8 @@ class JsonManager : public Singleton<JsonManager>, public net::RequestHost {
   static Pairs FromText(const TextPairs& pairs);
 
  protected:
+  // The waiting routines die with the manager or its object's activity.
+  void OnDisable() override { FailAll(); }
   void OnDestroy() override { FailAll(); }
 };
 
