@@ -261,6 +261,20 @@ TEST_F(JsonManagerTest, DebugLogMasksCredentials) {
   EXPECT_FALSE(Logged("SECRET"));
 }
 
+TEST_F(JsonManagerTest, ExtraJudgeFailsAnAnsweredRequestWithoutChangingItsStatus) {
+  AddManager();
+  auto op = Recorded("https://host/a");
+  op->addJudge = [](JsonOperation& o) {
+    return o.webRequest->text().find("error") != std::string::npos;
+  };
+  op->Start();
+  server().last().Reply(R"({"error":"busy"})");
+  Step();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"failure", "finally"}));
+  EXPECT_EQ(op->status(), Status::Pending);
+  EXPECT_FALSE(Logged("Jsonのデシリアライズに失敗しました・"));
+}
+
 TEST_F(JsonManagerTest, FormEditsRebuildTheBody) {
   AddManager();
   auto op = JsonManager::Create("https://host/a", {"a", "1", "b", "2"});

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: a scripted transport in place of the HTTP service. Every
 // request a client sends lands in `sent`; the test answers it when it likes.
+// The engine reset removes the transport: make the server after it.
 //
 //   net::ScriptedServer server;          // installed while it lives
 //   op->Start();
