@@ -187,8 +187,10 @@ void BundleRequest::Finish() {
       return;
     }
     // Older (and other) versions of this bundle go.
+    std::vector<fs::path> stale;
     for (const auto& e : fs::directory_iterator(fs::path(path_).parent_path(), ec))
-      if (e.path() != fs::path(path_)) fs::remove(e.path(), ec);
+      if (e.path() != fs::path(path_)) stale.push_back(e.path());
+    for (const auto& p : stale) fs::remove(p, ec);
   }
   bundle_ = Bundle::Open(path_, &error_);
   if (!bundle_ && error_.empty()) error_ = "bundle could not be opened";

@@ -267,13 +267,7 @@ void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(const Paramete
     if (!p) continue;
     std::shared_ptr<AssetBundleLoader> cached = GetAssetBundleLoaderFromCache(p->Url());
     if (!cached || cached->Version() < p->Version()) {
-      // A replaced loader that had no result yet tells its listeners "Stop".
-      if (cached) {
-        const bool pending = !cached->IsComplete;
-        RemoveAssetBundleLoaderFromCache(p->Url());
-        ForgetIdle(cached.get());
-        if (pending) cached->OnFailure(cached.get(), "Stop");
-      }
+      if (cached) RemoveAssetBundleLoaderFromCache(p->Url());
       auto loader = std::make_shared<AssetBundleLoader>(*p);
       s.idle.push_back(loader);
       s.cache.push_back(loader);
@@ -306,19 +300,30 @@ std::shared_ptr<net::Bundle> AssetBundleLoaderManager::LoadAssetBundleFromCache(
   return loader ? loader->AssetBundle : nullptr;
 }
 
+// A loader without a result that leaves the cache tells its listeners
+// "Stop", so nobody waits on it for ever.
+void AssetBundleLoaderManager::Retire(const std::shared_ptr<AssetBundleLoader>& loader) {
+  const bool pending = !loader->IsComplete;
+  ForgetIdle(loader.get());
+  loader->Dispose();
+  if (pending) loader->OnFailure(loader.get(), "Stop");
+}
+
 void AssetBundleLoaderManager::RemoveAssetBundleLoaderFromCache(const std::string& url) {
   auto& cache = State().cache;
+  std::vector<std::shared_ptr<AssetBundleLoader>> removed;
   for (size_t i = cache.size(); i-- > 0;) {
     if (cache[i]->Url() != url) continue;
-    cache[i]->Dispose();
+    removed.push_back(cache[i]);
     cache.erase(cache.begin() + std::ptrdiff_t(i));
   }
+  for (const auto& l : removed) Retire(l);
 }
 
 void AssetBundleLoaderManager::RemoveAllAssetBundleLoaderFromCache() {
   auto cache = std::move(State().cache);
   State().cache.clear();
-  for (const auto& l : cache) l->Dispose();
+  for (const auto& l : cache) Retire(l);
 }
 
 void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownloadAndRemoveFromDesignation(

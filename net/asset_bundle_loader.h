@@ -176,6 +176,7 @@ class AssetBundleLoaderManager {
  private:
   friend class AssetBundleLoader;
   static void ForgetIdle(const AssetBundleLoader* loader);
+  static void Retire(const std::shared_ptr<AssetBundleLoader>& loader);
   static engine::Routine Schedule();
 };
 

@@ -70,7 +70,7 @@ void AssetBundleManager::OnLoading(AssetBundleLoader*, float, float delta, float
 }
 
 void AssetBundleManager::Result(AssetBundleLoader* loader, bool success) {
-  std::shared_ptr<AssetBundleLoader> kept = loader ? loader->shared_from_this() : nullptr;
+  std::shared_ptr<AssetBundleLoader> kept = loader ? loader->weak_from_this().lock() : nullptr;
   _assetBundleLoaderFinishList.push_back(kept);
   if (success) {
     ++SuccessCount;
