@@ -2,50 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "framework/resources.h"
+#include "framework/test_assets.h"
 #include "platform/data_dir.h"
 #include "testing/temp_data_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
-
-std::string Png(int w, int h) {
-  std::string path = platform::DataPath("page.png");
-  engine::WritePng(engine::Image(w, h, {0, 0, 255, 255}), path);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Help pages as PNG bytes in .bytes files under a scratch assets folder.
 class BytesLoaderTest : public testkit::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
-    std::string assets = dataDir().Path("assets");
-    fs::create_directories(assets + "/Sprite/Help");
-    const char* old = std::getenv("PELORIN_ASSETS");
-    oldAssets = old ? old : "";
-    ::setenv("PELORIN_ASSETS", assets.c_str(), 1);
-    std::ofstream(assets + "/Sprite/Help/help1.bytes", std::ios::binary) << Png(4, 3);
-    std::ofstream(assets + "/Sprite/Help/help2.bytes", std::ios::binary) << Png(8, 6);
+    assets.emplace();
+    assets->Write("Sprite/Help/help1.bytes", assets->Png(4, 3));
+    assets->Write("Sprite/Help/help2.bytes", assets->Png(8, 6));
     obj = GameObject::Create("Paper");
     renderer = obj->AddComponent<engine::SpriteRenderer>();
     loader = obj->AddComponent<ResourcesBytesLoader>();
   }
   void TearDown() override {
-    ::setenv("PELORIN_ASSETS", oldAssets.c_str(), 1);
+    assets.reset();
     DataDirTest::TearDown();
   }
-  std::string oldAssets;
+  std::optional<framework_test::ScratchAssets> assets;
   GameObject* obj = nullptr;
   engine::SpriteRenderer* renderer = nullptr;
   ResourcesBytesLoader* loader = nullptr;
@@ -85,7 +69,7 @@ TEST_F(BytesLoaderTest, MissingPageHidesTheObject) {
   loader->Set("Sprite/Help/help1");  // shown again
   EXPECT_TRUE(obj->activeSelf());
   // A path cached earlier as another kind is no text asset.
-  std::ofstream(dataDir().Path("assets/Sprite/Help/pic.png"), std::ios::binary) << Png(2, 2);
+  assets->Write("Sprite/Help/pic.png", assets->Png(2, 2));
   Resources::Load("Sprite/Help/pic", ResourceTypeOf<SpriteResource>(), true);
   loader->Set("Sprite/Help/pic");
   EXPECT_FALSE(obj->activeSelf());

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/sprite_renderer.h"
@@ -14,6 +13,7 @@
 #include "framework/file_custom.h"
 #include "framework/file_extensions.h"
 #include "framework/resources.h"
+#include "framework/test_assets.h"
 #include "framework/texture_custom.h"
 #include "platform/data_dir.h"
 #include "testing/temp_data_dir.h"
@@ -27,37 +27,24 @@ struct Part : engine::Behaviour {
   int value = 0;
 };
 
-std::string PngBytes(int w, int h) {
-  engine::Image img(w, h, {255, 0, 0, 255});
-  std::string path = platform::DataPath("tmp.png");
-  engine::WritePng(img, path);
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A scratch assets folder holding a picture, and a registered template.
 class SceneObjectTest : public testkit::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
-    assets = dataDir().Path("assets");
-    fs::create_directories(assets + "/Tex");
-    const char* old = std::getenv("PELORIN_ASSETS");
-    oldAssets = old ? old : "";
-    ::setenv("PELORIN_ASSETS", assets.c_str(), 1);
-    std::ofstream(assets + "/Tex/red.png", std::ios::binary) << PngBytes(3, 2);
+    assets.emplace();
+    assets->Write("Tex/red.png", PngBytes(3, 2));
     BuiltinResources::RegisterTemplate("Prefab/Row", [](GameObject& root) {
       root.AddComponent<Part>()->value = 7;
       root.transform().set_localScale({2, 2, 2});
     });
   }
   void TearDown() override {
-    ::setenv("PELORIN_ASSETS", oldAssets.c_str(), 1);
+    assets.reset();
     DataDirTest::TearDown();
   }
-  std::string assets, oldAssets;
+  std::string PngBytes(int w, int h) const { return assets->Png(w, h); }
+  std::optional<framework_test::ScratchAssets> assets;
 };
 
 TEST_F(SceneObjectTest, CreateFromResourcesInEveryFamily) {
