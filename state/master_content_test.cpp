@@ -1,7 +1,11 @@
 // The authored master data keeps the rules the game's code relies on.
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
+
+#include "engine/assets.h"
 
 #include "state/master_db_fixture.h"
 
@@ -216,6 +220,35 @@ TEST_F(MasterContentTest, CollectionsMatchTheCollectionKinds) {
     EXPECT_TRUE(goals[i].description.has_value());
     EXPECT_GE(goals[i].condition, -1);
     EXPECT_LE(goals[i].condition, 2);
+  }
+}
+
+// Every localisation key of the master rows has its texts, ready for the
+// localisation table.
+TEST_F(MasterContentTest, EveryTextKeyHasItsTexts) {
+  auto csv = engine::ReadAssetText("master/master_texts.csv");
+  ASSERT_TRUE(csv);
+  std::set<std::string> keys;
+  std::istringstream lines(*csv);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "KEY,Japanese,English,Chinese,Taiwan");
+  while (std::getline(lines, line)) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 8) << line;  // four quoted texts
+    EXPECT_EQ(line.find(",\"\""), std::string::npos) << "empty text: " << line;
+    keys.insert(line.substr(0, line.find(',')));
+  }
+  auto has = [&](const std::optional<std::string>& key) {
+    ASSERT_TRUE(key.has_value());
+    EXPECT_TRUE(keys.count(*key)) << *key;
+  };
+  for (const auto& b : mst->GetMstBuildingAll()) has(b.name);
+  for (const auto& i : mst->GetMstItemAll()) has(i.name);
+  for (const auto& r : mst->GetMstRecipeAll()) has(r.name);
+  for (const auto& c : mst->GetMstCollectionAll()) has(c.description);
+  for (const auto& c : mst->GetMstCatAll()) {
+    has(c.name);
+    has(c.description);
   }
 }
 
