@@ -140,8 +140,8 @@ TEST_F(MasterContentTest, PetKindsAreCompleteAndPointAtRealRows) {
     EXPECT_NE(mst->GetMstSkill(c.skill_id)->type, static_cast<int>(ORMAccessMst::SkillType::Score));
     if (c.stage_no > 0) {
       ++stageKinds;
-      const int stage = c.stage_no > 2000 ? c.stage_no - 2000 : c.stage_no;
-      EXPECT_LE(stage, kNormalStages) << "kind " << c.id;
+      // Only the normal map has stage numbers to match.
+      EXPECT_LE(c.stage_no, kNormalStages) << "kind " << c.id;
     } else {
       EXPECT_GE(c.stage_no, -11) << "kind " << c.id;
       ++special[c.stage_no];

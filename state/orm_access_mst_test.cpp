@@ -26,10 +26,10 @@ TEST_F(ORMAccessMstTest, PetKindReads) {
   EXPECT_FALSE(mst->GetMstCat(9999).name.has_value());
   EXPECT_EQ(mst->GetMstCatAll().size(), 60u);
 
-  auto stageKind = mst->GetMstCatStageCondition(12);
+  auto stageKind = mst->GetMstCatStageCondition(10);
   ASSERT_TRUE(stageKind);
-  EXPECT_EQ(stageKind->stage_no, 12);
-  EXPECT_FALSE(mst->GetMstCatStageCondition(13));
+  EXPECT_EQ(stageKind->stage_no, 10);
+  EXPECT_FALSE(mst->GetMstCatStageCondition(11));
   for (const Mst_Cat& c : mst->GetMstCatStageCondition()) EXPECT_GE(c.stage_no, 0);
   // Negative stage numbers travel as values too.
   EXPECT_EQ(
@@ -91,7 +91,7 @@ TEST_F(ORMAccessMstTest, NoManagerGivesAbsentResults) {
   mst->dbManager = nullptr;
   EXPECT_EQ(mst->GetMstCat(1).id, 0);
   EXPECT_TRUE(mst->GetMstCatAll().empty());
-  EXPECT_FALSE(mst->GetMstCatStageCondition(12));
+  EXPECT_FALSE(mst->GetMstCatStageCondition(10));
   EXPECT_TRUE(mst->GetMstCatStageCondition().empty());
   EXPECT_FALSE(mst->GetMstLevel(1));
   EXPECT_TRUE(mst->GetMstRecipeAll().empty());
