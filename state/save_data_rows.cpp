@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "engine/clock.h"
@@ -186,11 +185,12 @@ const std::array<SaveDataRow, 172> kRows{{
     {140, RowTable::Int, RowEncoding::Value, &SaveData::Data::newestShopFlag},
 }};
 
-std::string DoubleText(double v, int digits) {
+// General format with up to `digits` significant digits; "." whatever the locale.
+template <class T>
+std::string DecimalText(T v, int digits) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-  // The C locale is never changed by the game, so "." is the decimal point.
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+  return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
 template <class T>
@@ -253,9 +253,9 @@ std::optional<std::string> EncodeStr(const SaveDataRow& row, const SaveData::Dat
         const auto& v = data.*member;
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, double>) {
-          return DoubleText(v, 15);
+          return DecimalText(v, 15);
         } else if constexpr (std::is_same_v<V, float>) {
-          return DoubleText(v, 7);
+          return DecimalText(v, 7);
         } else if constexpr (std::is_same_v<V, int64_t>) {
           return std::to_string(v);
         } else if constexpr (std::is_same_v<V, std::optional<std::string>>) {
