@@ -5,6 +5,8 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/image.h"
 #include "state/game_databases.h"
 
 namespace {
@@ -23,6 +25,13 @@ int RunHeadless(const AppOptions& o) {
   engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
+  if (!o.screenshot.empty()) {
+    if (engine::Graphics::frame().empty()) engine::Graphics::Render();
+    if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
+      std::fprintf(stderr, "pelorin: cannot write %s\n", o.screenshot.c_str());
+      return 1;
+    }
+  }
   return 0;
 }
 

@@ -96,6 +96,16 @@ TEST_F(HttpTest, FailuresEndWithTheirOutcome) {
   EXPECT_EQ(platform::http::InFlight(), 0);
 }
 
+TEST_F(HttpTest, UnverifiedCertificateIsRefused) {
+  testkit::LoopbackServer tls(testkit::LoopbackServer::Transport::SelfSignedTls);
+  tls.ReplyJson("/x", "{}");
+  auto r = platform::http::Post(tls.Url("/x"), {{"secret", "1"}});
+  StepUntilDone(r);
+  EXPECT_EQ(r.outcome(), Outcome::TransportError);
+  EXPECT_EQ(r.status(), 0);
+  EXPECT_TRUE(tls.RequestsTo("/x").empty());  // nothing was sent to it
+}
+
 TEST_F(HttpTest, FramesRunWhileAReplyIsHeldBack) {
   server.Gate("/held", {200, R"({"ok": 1})"});
   auto r = platform::http::Post(server.Url("/held"), {{"k", "v"}});
@@ -157,6 +167,16 @@ TEST_F(HttpTest, DestroyingTheOwnerCancelsTheRequest) {
   platform::http::Request r = *poster->request;
   engine::Destroy(poster->gameObject());
   Step(2);
+  EXPECT_EQ(r.outcome(), Outcome::Cancelled);
+  EXPECT_EQ(platform::http::InFlight(), 0);
+  server.OpenGate();
+}
+
+TEST_F(HttpTest, EngineResetCancelsWhatIsInFlight) {
+  server.Gate("/held", {200, "{}"});
+  auto r = platform::http::Post(server.Url("/held"), {});
+  Step();
+  engine::Engine::Reset();
   EXPECT_EQ(r.outcome(), Outcome::Cancelled);
   EXPECT_EQ(platform::http::InFlight(), 0);
   server.OpenGate();

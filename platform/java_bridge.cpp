@@ -62,6 +62,9 @@ StandIn& StandIn::Static(std::string method, Handler fn) {
   statics_.insert_or_assign(std::move(method), std::move(fn));
   return *this;
 }
+StandIn& StandIn::Returns(std::string method, Value value) {
+  return Static(std::move(method), [value](const Args&) { return CallResult{true, value, {}}; });
+}
 StandIn& StandIn::Instance(std::string method, InstanceHandler fn) {
   instance_.insert_or_assign(std::move(method), std::move(fn));
   return *this;

@@ -71,6 +71,8 @@ class StandIn {
   const std::string& name() const { return name_; }
 
   StandIn& Static(std::string method, Handler fn);
+  // A static method that always answers `value`.
+  StandIn& Returns(std::string method, Value value);
   StandIn& Instance(std::string method, InstanceHandler fn);
   StandIn& StaticInt(std::string field, int32_t value);
   // Whether the no-argument constructor succeeds (true by default).

@@ -55,8 +55,8 @@ TEST_F(JavaBridgeTest, StaticCallsPassArgumentsAndResultsAndAreRecorded) {
 
   EXPECT_EQ(cls->CallStatic("getCountryCode").value.AsString(), "JP");
   EXPECT_EQ(cls->CallStatic("getVersionCode").value.AsInt(), 45);
-  EXPECT_TRUE(cls->CallStatic("isInstalled", {std::string("com.example.app")}).value.AsBool());
-  EXPECT_FALSE(cls->CallStatic("isInstalled", {std::string("other")}).value.AsBool());
+  EXPECT_TRUE(cls->CallStatic("isInstalled", {"com.example.app"}).value.AsBool());
+  EXPECT_FALSE(cls->CallStatic("isInstalled", {"other"}).value.AsBool());
   EXPECT_EQ(cls->GetStaticInt("SDK_INT").value.AsInt(), 25);
   // Reading a result as the wrong kind gives that kind's default.
   EXPECT_EQ(cls->CallStatic("getCountryCode").value.AsInt(), 0);

@@ -10,7 +10,9 @@
 namespace testkit {
 
 struct LoopbackServer::Impl {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> owned;
+  httplib::Server& server;
+  explicit Impl(std::unique_ptr<httplib::Server> s) : owned(std::move(s)), server(*owned) {}
   std::thread thread;
   mutable std::mutex mutex;
   std::condition_variable gateChanged;
@@ -35,6 +37,25 @@ struct LoopbackServer::Impl {
 };
 
 namespace {
+// A throw-away key and a certificate for 127.0.0.1 signed by itself.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+  EVP_PKEY* key = EVP_RSA_gen(2048);
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509_sign(cert, key, EVP_sha256());
+  auto server = std::make_unique<httplib::SSLServer>(cert, key);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return server;
+}
+
 int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -72,7 +93,11 @@ std::vector<std::pair<std::string, std::string>> LoopbackServer::ParseForm(std::
   return pairs;
 }
 
-LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(Transport transport)
+    : impl_(std::make_unique<Impl>(transport == Transport::SelfSignedTls
+                                       ? SelfSignedServer()
+                                       : std::make_unique<httplib::Server>())),
+      tls_(transport == Transport::SelfSignedTls) {
   auto serve = [this](const httplib::Request& req, httplib::Response& res) {
     impl_->Serve(req, res);
   };
@@ -97,7 +122,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) +
+         std::string(path);
 }
 
 void LoopbackServer::Handle(const std::string& path, Handler handler) {

@@ -39,13 +39,16 @@ class LoopbackServer {
  public:
   using Handler = std::function<ServerReply(const LoggedRequest&)>;
 
-  LoopbackServer();  // listening when constructed
+  enum class Transport { Http, SelfSignedTls };
+  // Listening when constructed. SelfSignedTls serves https with a fresh
+  // certificate that no authority signed, which a client must refuse.
+  explicit LoopbackServer(Transport transport = Transport::Http);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:<port>" followed by the path.
+  // "http://127.0.0.1:<port>" (or https) followed by the path.
   std::string Url(std::string_view path) const;
 
   void ReplyJson(const std::string& path, std::string json);
@@ -67,6 +70,7 @@ class LoopbackServer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int port_ = 0;
+  bool tls_ = false;
 };
 
 }  // namespace testkit

@@ -1,0 +1,42 @@
+#include "engine/capture.h"
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+
+namespace engine {
+namespace {
+std::vector<std::function<void(const Image&)>>& Pending() {
+  static std::vector<std::function<void(const Image&)>> p;
+  return p;
+}
+
+void EnsureCaptureHook() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Graphics::EnsureHook();
+  Engine::AddHook(HookPhase::EndOfFrame, "engine.capture", [] {
+    auto fns = std::move(Pending());
+    Pending().clear();
+    for (auto& f : fns) f(Graphics::frame());
+  });
+  Engine::OnReset([] { Pending().clear(); });
+}
+}  // namespace
+
+void ScreenCapture::CaptureScreenshot(const std::string& path) {
+  CaptureToImage([path](const Image& frame) { WritePng(frame, path); });
+}
+
+void ScreenCapture::CaptureToImage(std::function<void(const Image&)> fn) {
+  EnsureCaptureHook();
+  Pending().push_back(std::move(fn));
+}
+
+Image ScreenCapture::CaptureScreenshotAsImage() {
+  return Graphics::frame();
+}
+
+}  // namespace engine
