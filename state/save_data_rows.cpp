@@ -7,6 +7,7 @@
 
 #include "engine/clock.h"
 #include "framework/debug.h"
+#include "state/db_rows.h"
 
 namespace {
 
@@ -329,16 +330,22 @@ bool Save(ORMAccess& access, const SaveData::Data& data) {
 }
 
 std::optional<SaveData::Data> Load(ORMAccess& access) {
-  if (!access.dbManager) return std::nullopt;
+  // A failed read gives nothing rather than a new player's record, which the
+  // next save would write over the player's own.
+  auto ints = db_rows::Rows<Tbl_Data_Int>(access.dbManager,
+                                          " SELECT * FROM Tbl_Data_Int order by Id asc", {});
+  auto strs = db_rows::Rows<Tbl_Data_Str>(access.dbManager,
+                                          " SELECT * FROM Tbl_Data_Str order by Id asc", {});
+  if (!ints || !strs) return std::nullopt;
   std::map<int, const SaveDataRow*> intRows, strRows;
   for (const SaveDataRow& row : SaveDataRows())
     (row.table == RowTable::Int ? intRows : strRows)[row.id] = &row;
   SaveData::Data data;
-  for (const Tbl_Data_Int& r : access.GetDataInt()) {
+  for (const Tbl_Data_Int& r : *ints) {
     auto it = intRows.find(r.Id);
     if (it != intRows.end()) DecodeInt(*it->second, r.Data, data);
   }
-  for (const Tbl_Data_Str& r : access.GetDataStr()) {
+  for (const Tbl_Data_Str& r : *strs) {
     auto it = strRows.find(r.Id);
     if (it != strRows.end()) DecodeStr(*it->second, r.Data, data);
   }

@@ -53,7 +53,7 @@ void DecodeStr(const SaveDataRow& row, const std::optional<std::string>& value,
 bool Save(ORMAccess& access, const SaveData::Data& data);
 // The record from the rows: a new player's record with each stored row
 // decoded over it; rows of unknown ids are skipped, and a later row of an id
-// wins. Nothing when there is no database.
+// wins. Nothing when there is no database or its rows cannot be read.
 std::optional<SaveData::Data> Load(ORMAccess& access);
 
 }  // namespace save_data_rows

@@ -198,6 +198,18 @@ TEST_F(SaveDataRowsTest, FailedSaveKeepsTheLastGoodRecord) {
   EXPECT_EQ(access->GetDataStr(20).Data, "2");
 }
 
+TEST_F(SaveDataRowsTest, UnreadableRowsLoadNothingInsteadOfANewPlayer) {
+  Data d;
+  d.coinNum = 99;
+  ASSERT_TRUE(save_data_rows::Save(*access, d));
+  db.Execute("ALTER TABLE Tbl_Data_Str RENAME TO Tbl_Data_Str_Old");
+  EXPECT_FALSE(save_data_rows::Load(*access));
+  EXPECT_TRUE(Logged("no such table"));
+  EXPECT_FALSE(save_data_rows::Save(*access, Data{}));
+  db.Execute("ALTER TABLE Tbl_Data_Str_Old RENAME TO Tbl_Data_Str");
+  EXPECT_EQ(save_data_rows::Load(*access)->coinNum, 99);
+}
+
 TEST_F(SaveDataRowsTest, NoManagerLoadsNothingAndSavesNothing) {
   access->dbManager = nullptr;
   EXPECT_FALSE(save_data_rows::Load(*access));
