@@ -7,13 +7,17 @@
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/image.h"
+#include "state/game_databases.h"
 
 namespace {
 
 void RegisterPlaceholderScenes() {
   // The first scene; the app shell replaces it with the real start-up.
   if (!engine::Scenes::IsRegistered("Start"))
-    engine::Scenes::Register("Start", [] { engine::GameObject::Create("Start"); });
+    engine::Scenes::Register("Start", [] {
+      engine::GameObject::Create("Start");
+      GameDatabases::Create();
+    });
 }
 
 int RunHeadless(const AppOptions& o) {

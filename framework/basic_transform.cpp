@@ -1,5 +1,7 @@
 #include "framework/basic_transform.h"
 
+#include <cstdio>
+
 #include "framework/vector_axis.h"
 
 namespace Tarnwick::Basic {
@@ -49,7 +51,9 @@ void Point::Set(float x_, float y_) {
 }
 
 std::string Point::ToString() const {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "(%d, %d)", int(x), int(y));
+  return buf;
 }
 
 bool Point::Equals(const std::any& other) const {

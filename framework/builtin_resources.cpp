@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "framework/reset_static.h"
 #include "framework/text_asset.h"
+#include "framework/texture2d.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ std::unique_ptr<engine::Object> LoadTextAsset(const std::string& path) {
 
 std::vector<BuiltinResources::Loader>& Loaders() {
   static TextAsset textSample;
-  static std::vector<BuiltinResources::Loader> loaders{{"text", &textSample, LoadTextAsset}};
+  static SpriteResource spriteSample;
+  static Texture2D textureSample(1, 1, TextureFormat::RGBA32, false);
+  static std::vector<BuiltinResources::Loader> loaders{
+      {"text", &textSample, LoadTextAsset},
+      {"sprites", &spriteSample, LoadSpriteResource},
+      {"textures", &textureSample, LoadTextureResource}};
   return loaders;
 }
 

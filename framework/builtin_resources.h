@@ -1,8 +1,8 @@
 #pragma once
 // The resources that ship with the game, loaded by path without extension:
 // object templates registered in code, then files under the assets directory
-// ("Stamp/Stamp_3" finds assets/Stamp/Stamp_3.txt or .bytes as a TextAsset).
-// Lower layers add loaders for their kinds (pictures). This is the plain
+// ("Stamp/Stamp_3" finds assets/Stamp/Stamp_3.txt or .bytes as a TextAsset,
+// assets/Stamp/Stamp_3.png as a SpriteResource or a Texture2D). This is the plain
 // loader; the game loads through the cache in resources.h.
 
 #include <functional>

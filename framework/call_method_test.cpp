@@ -16,7 +16,9 @@ using engine::GameObject;
 struct Receiver : engine::Behaviour {
   std::vector<std::string> got;
   void OnDone(const engine::Value& v) {
-    got.push_back(v.IsNone() ? "<none>" : "\"" + v.AsString() + "\"");
+    std::string quoted = "\"";
+    quoted += v.AsString();
+    got.push_back(v.IsNone() ? "<none>" : quoted + "\"");
   }
   const engine::MethodTable* GetMethods() const override {
     static const engine::MethodTable table(Behaviour::GetMethods(),

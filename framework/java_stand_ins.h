@@ -25,7 +25,7 @@ class JavaStandIns {
     std::string packageName = "pelorin";
     int versionCode = 45;
     std::string versionName = "45";
-    int sdkLevel = 26;  // hosts use https
+    int sdkLevel = 26;  // hosts use https; read when Install runs
     std::set<std::string> installedPackages;
     std::set<std::string> installedApplications;
   };

@@ -10,6 +10,7 @@
 #include "framework/user_data.h"
 #include "framework/utility.h"
 #include "platform/data_dir.h"
+#include "platform/prefs.h"
 #include "testing/temp_data_dir.h"
 
 namespace java_test {
@@ -31,6 +32,21 @@ TEST_F(JavaTest, WithoutJavaSideEveryGetterGivesItsDefault) {
   EXPECT_FALSE(Utility::Japanese());
   EXPECT_FALSE(UserData::AJC);  // binding is tried again next time
   EXPECT_EQ(UserData::CallStatic<int>("getVersionCode"), 0);
+}
+
+TEST_F(JavaTest, DeviceIdFallsThroughToPreference) {
+  EXPECT_EQ(Utility::DeviceId(), "");  // no Java side, never written
+  Utility::SetDeviceId("kept-id");
+  EXPECT_EQ(platform::PlayerPrefs::GetString(Utility::DeviceIdKey), "kept-id");
+  EXPECT_EQ(Utility::DeviceId(), "kept-id");
+  JavaStandIns::Install();
+  JavaStandIns::Device().macAddress = "02:00:00:00:00:01";
+  EXPECT_EQ(Utility::DeviceId(), "02:00:00:00:00:01");
+  JavaStandIns::Device().deviceId = "java-id";
+  EXPECT_EQ(Utility::DeviceId(), "java-id");
+  // Saved: a new process reads it back.
+  engine::Engine::Reset();
+  EXPECT_EQ(Utility::DeviceId(), "kept-id");
 }
 
 TEST_F(JavaTest, FailingCallGivesDefaultButBindingStays) {

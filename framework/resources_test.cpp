@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
+#include "framework/test_assets.h"
 #include "framework/text_asset.h"
 #include "testing/engine_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct FakeSprite : engine::Object {};
 
@@ -22,11 +19,7 @@ class ResourcesTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    dir = fs::temp_directory_path() / ("res_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Stamp");
-    const char* old = std::getenv("PELORIN_ASSETS");
-    oldAssets = old ? old : "";
-    ::setenv("PELORIN_ASSETS", dir.c_str(), 1);
+    assets.emplace();
     Write("Stamp/Stamp_3.txt", "stamp three");
     Write("Stamp/Stamp_4.bytes", "stamp four");
     Write("Sprite/Icon.png", "png bytes");
@@ -40,16 +33,11 @@ class ResourcesTest : public testkit::EngineTest {
   }
   void TearDown() override {
     BuiltinResources::RemoveLoader("test pictures");
-    ::setenv("PELORIN_ASSETS", oldAssets.c_str(), 1);
-    fs::remove_all(dir);
+    assets.reset();
     EngineTest::TearDown();
   }
-  void Write(const std::string& rel, const std::string& text) {
-    fs::create_directories((dir / rel).parent_path());
-    std::ofstream(dir / rel, std::ios::binary) << text;
-  }
-  fs::path dir;
-  std::string oldAssets;
+  void Write(const std::string& rel, const std::string& text) { assets->Write(rel, text); }
+  std::optional<framework_test::ScratchAssets> assets;
 };
 
 TEST_F(ResourcesTest, SamePathGivesSameObjectAndAsksOnce) {

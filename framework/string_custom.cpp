@@ -14,7 +14,8 @@ NullableText StringCustom::OrderReplace(const NullableText& before,
   for (size_t i = 0; i < after->size(); ++i) {
     const NullableText& with = (*after)[i];
     if (!with || with->empty()) continue;
-    std::string placeholder = ReplaceWord + std::to_string(i);
+    std::string placeholder = ReplaceWord;
+    placeholder += std::to_string(i);
     for (size_t at = text.find(placeholder); at != std::string::npos;
          at = text.find(placeholder, at + with->size()))
       text.replace(at, placeholder.size(), *with);

@@ -103,7 +103,7 @@ TEST(StringTest, OrderReplace) {
     NullableText expected;
   };
   std::vector<NullableText> eleven;
-  for (int i = 0; i < 11; ++i) eleven.push_back("e" + std::to_string(i));
+  for (int i = 0; i < 11; ++i) eleven.push_back(std::string("e").append(std::to_string(i)));
   const Case cases[] = {
       {"#0 and #1", std::vector<NullableText>{"x", ""}, "x and #1"},
       {"#1 #0 #1", std::vector<NullableText>{"a", "b"}, "b a b"},

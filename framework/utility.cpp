@@ -9,6 +9,7 @@
 #include "framework/file_custom.h"
 #include "framework/text_case.h"
 #include "framework/user_data.h"
+#include "platform/prefs.h"
 
 std::string Utility::generateId;
 
@@ -52,6 +53,19 @@ std::string Utility::GetDatabasesDirectory(const std::string& dbName) {
 }
 std::string Utility::AdvertisingId() {
   return UserData::DeviceModel();
+}
+
+std::string Utility::DeviceId() {
+  std::string id = UserData::DeviceId();
+  if (!id.empty()) return id;
+  id = UserData::MacAddress();
+  if (!id.empty()) return id;
+  return platform::PlayerPrefs::GetString(DeviceIdKey, "");
+}
+
+void Utility::SetDeviceId(const std::string& id) {
+  platform::PlayerPrefs::SetString(DeviceIdKey, id);
+  platform::PlayerPrefs::Save();
 }
 
 NullableText Utility::GenerateId() {

@@ -25,6 +25,12 @@ class Utility {
   // The device model text, as the game has always given it.
   static std::string AdvertisingId();
 
+  // The Java side's device id, else its hardware address, else the id kept
+  // under DeviceIdKey in the preferences ("" when never written).
+  static std::string DeviceId();
+  // Keeps the id under DeviceIdKey and saves the preferences.
+  static void SetDeviceId(const std::string& id);
+
   // The id kept in "GenerateId.txt" of the save folder; null without the file.
   static NullableText GenerateId();
   // Replaces the file, readable and writable by its owner only: the id is

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_root.h"
 
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -16,6 +17,7 @@ UiRoot* UiRoot::Create(const std::string& name, int height) {
   cam->depth = kCameraDepth;
   cam->cullingMask = 1 << kLayer;
   cam->clearFlags = CameraClearFlags::Depth;
+  camObject->AddComponent<UiCamera>();
   return r;
 }
 
