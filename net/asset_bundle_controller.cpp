@@ -114,6 +114,12 @@ void Audio::SetVolume(float volume) {
 void Audio::EnableStep() {
   AssetBundleControllerBase::EnableStep();
   if (_onEnable) Play();
+  if (!_button) return;
+  auto& list = _button->onClick;
+  std::erase_if(list, [&](const engine::ui::Callback& c) {
+    return c.target == gameObject() && c.method == kClickMethod;
+  });
+  list.emplace_back(gameObject(), kClickMethod);
 }
 
 void Audio::Play(const std::string&, bool) {
@@ -174,18 +180,12 @@ std::shared_ptr<engine::AudioClip> Audio::ResetAsset() {
 void Audio::Reset() {
   engine::AudioSource* s = AudioSource();
   if (s) s->playOnAwake = false;
-  if (!_button && gameObject()) {
-    for (const auto& c : gameObject()->components())
-      if (c->GetMethods() && c->GetMethods()->Find("OnClick") && c.get() != this) {
-        _button = c.get();
-        break;
-      }
-  }
+  if (!_button) _button = GetComponent<engine::ui::Button>();
 }
 
 const engine::MethodTable* Audio::GetMethods() const {
   static const engine::MethodTable table(Behaviour::GetMethods(),
-                                         {engine::Method("OnClick", &Audio::OnClick)});
+                                         {engine::Method(kClickMethod, &Audio::OnClick)});
   return &table;
 }
 

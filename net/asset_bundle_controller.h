@@ -16,6 +16,7 @@
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "net/asset_bundle_loader.h"
 
 namespace QV::AssetBundle {
@@ -115,8 +116,10 @@ class AssetBundleAudioControllerBase
   static constexpr const char* VolumeSeKey = "QV.AssetBundleAudioControllerBase.VolumeSeKey";
 
   bool _bgm = false;
-  // The button whose click plays; the UI layer calls "OnClick" by name.
-  engine::Ref<engine::Component> _button;
+  // The button whose click plays.
+  engine::Ref<engine::ui::Button> _button;
+  // The by-name method the button's click list calls.
+  static constexpr const char* kClickMethod = "AssetBundleAudioControllerBase.OnClick";
   float _volume = 1;
   Mode _mode = Mode::None;
   std::shared_ptr<net::Bundle> _assetBundle;

@@ -82,6 +82,21 @@ TEST_F(AssetBundleControllerTest, SecondBackgroundMusicStopsTheFirst) {
   EXPECT_TRUE(shop->AudioSource()->isPlaying());
 }
 
+TEST_F(AssetBundleControllerTest, ButtonClickPlaysAndIsRegisteredOnce) {
+  Warm("sound");
+  auto* tap = Audio("Tap", "se_tap", false);
+  tap->_onEnable = true;
+  tap->_button = tap->gameObject()->AddComponent<engine::ui::Button>();
+  tap->gameObject()->SetActive(true);
+  tap->gameObject()->SetActive(false);
+  tap->gameObject()->SetActive(true);
+  EXPECT_EQ(tap->_button->onClick.size(), 1u);
+  tap->AudioSource()->Stop();
+  tap->_mode = AssetBundleAudioControllerBase::Mode::Stop;
+  engine::ui::Execute(tap->_button->onClick);
+  EXPECT_TRUE(tap->AudioSource()->isPlaying());
+}
+
 TEST_F(AssetBundleControllerTest, PlayBeforeTheClipArrivesIsIgnored) {
   server_.Gate(std::string(kFolder) + "late",
                {200, net::testing::ZipBytes({{"se.wav", WavBytes(8)}}), "application/zip"});
