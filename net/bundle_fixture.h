@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/image.h"
@@ -31,16 +32,25 @@ inline std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
+// A scratch file of this process (tests run in parallel processes).
+inline std::string ScratchPath(const char* extension) {
+  static int n = 0;
+  return std::filesystem::temp_directory_path() /
+         ("net_bundle_" + std::to_string(getpid()) + "_" + std::to_string(++n) + extension);
+}
+
 // PNG bytes of a w x h picture of one colour.
 inline std::string PngBytes(int w, int h, engine::Pixel p) {
-  const std::string path = std::filesystem::temp_directory_path() / "net_bundle_fixture.png";
+  const std::string path = ScratchPath(".png");
   engine::WritePng(engine::Image(w, h, p), path);
-  return ReadFile(path);
+  std::string bytes = ReadFile(path);
+  std::filesystem::remove(path);
+  return bytes;
 }
 
 // A zip archive of the entries (file name to bytes).
 inline std::string ZipBytes(const std::map<std::string, std::string>& entries) {
-  const std::string path = std::filesystem::temp_directory_path() / "net_bundle_fixture.zip";
+  const std::string path = ScratchPath(".zip");
   int err = 0;
   zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   for (const auto& [name, bytes] : entries) {
@@ -48,7 +58,9 @@ inline std::string ZipBytes(const std::map<std::string, std::string>& entries) {
     zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);
   }
   zip_close(z);
-  return ReadFile(path);
+  std::string bytes = ReadFile(path);
+  std::filesystem::remove(path);
+  return bytes;
 }
 
 struct Heard {
