@@ -1,5 +1,7 @@
 #include "net/asset_bundle_load_manager.h"
 
+#include <set>
+
 #include "engine/scenes.h"
 #include "framework/reset_static.h"
 #include "net/url.h"
@@ -81,18 +83,20 @@ void AssetBundleLoadManager::Update() {
       if (State().changer) State().changer->ShowLoading();
     });
   if (_initialize == 0) {
-    const auto& params = State().params;
-    count = int32_t(params.size());
-    if (count <= 0) {
-      Complete();
-    } else {
-      QV::AssetBundle::ParameterList requests;
-      for (const Param& p : params)
+    // One request per bundle: a name listed twice would be answered once
+    // and leave the scene waiting.
+    QV::AssetBundle::ParameterList requests;
+    std::set<std::string> names;
+    for (const Param& p : State().params)
+      if (names.insert(p.AssetBundleName()).second)
         requests.push_back(std::make_shared<QV::AssetBundle::AssetBundleLoadParameter>(
             this, URL::AssetBundle() + p.AssetBundleName(), p.Version(),
             std::vector<std::string>{}));
+    count = int32_t(requests.size());
+    if (count <= 0)
+      Complete();
+    else
       QV::AssetBundle::AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(requests);
-    }
   }
   --_initialize;
 }

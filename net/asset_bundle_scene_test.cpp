@@ -137,7 +137,9 @@ TEST_F(LoadingSceneTest, MovesOnAfterEveryBundleHasAnsweredAlsoAFailedOne) {
   Serve("chara_2", IconBundle());
   Serve("chara_3", IconBundle());
   server_.ReplyStatus(std::string(kFolder) + "chara_4", 404);
-  AssetBundleLoadManager::LoadScene("Title", {{"chara_2", 2}, {"chara_3", 2}, {"chara_4", 2}});
+  // chara_3 listed twice is requested once and counted once.
+  AssetBundleLoadManager::LoadScene(
+      "Title", {{"chara_2", 2}, {"chara_3", 2}, {"chara_4", 2}, {"chara_3", 2}});
   EXPECT_EQ(changer_.loads, (std::vector<std::string>{"AssetBundleLoad"}));
   ASSERT_TRUE(StepUntil([&] { return changer_.loads.size() == 2; }));
   EXPECT_EQ(changer_.loads.back(), "Title");
