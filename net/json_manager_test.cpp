@@ -121,6 +121,13 @@ TEST_F(JsonManagerTest, NoOrOddPairsSendAnEmptyBody) {
   none->Start();
   EXPECT_EQ(server().last().body, "");
   EXPECT_FALSE(none->post.has_value());
+  server().last().Reply("{}");
+  Step();
+  engine::log::ClearCaptured();
+  none->DebugLog();
+  ASSERT_EQ(engine::log::Captured().size(), 2u) << "only the url and the body";
+  EXPECT_EQ(engine::log::Captured()[0].text, "https://host/a");
+  EXPECT_EQ(engine::log::Captured()[1].text, "{}");
 
   auto odd = JsonManager::Create("https://host/b", {"device_id", "x", "lonely"});
   odd->Start();
