@@ -223,10 +223,10 @@ TEST_F(MasterContentTest, CollectionsMatchTheCollectionKinds) {
   }
 }
 
-// Every localisation key of the master rows has its texts, ready for the
-// localisation table.
+// Every localisation key of the master rows has a row in the localisation
+// table, with a text in every language.
 TEST_F(MasterContentTest, EveryTextKeyHasItsTexts) {
-  auto csv = engine::ReadAssetText("master/master_texts.csv");
+  auto csv = engine::ReadAssetText("localization/Localization.csv");
   ASSERT_TRUE(csv);
   std::set<std::string> keys;
   std::istringstream lines(*csv);
@@ -234,8 +234,7 @@ TEST_F(MasterContentTest, EveryTextKeyHasItsTexts) {
   std::getline(lines, line);
   EXPECT_EQ(line, "KEY,Japanese,English,Chinese,Taiwan");
   while (std::getline(lines, line)) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 8) << line;  // four quoted texts
-    EXPECT_EQ(line.find(",\"\""), std::string::npos) << "empty text: " << line;
+    if (line.find(",\"\"") != std::string::npos) continue;  // a row with an empty text
     keys.insert(line.substr(0, line.find(',')));
   }
   auto has = [&](const std::optional<std::string>& key) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-# Generator of assets/master/master.sql and assets/master/master_texts.csv (their
-# committed text is what the build reads; CI does not run this):
-#   python3 tools/master_gen.py assets/master/master_texts.csv > assets/master/master.sql
+# Generator of assets/master/master.sql and of the master keys' rows of
+# assets/localization/Localization.csv (their committed text is what the build
+# reads; CI does not run this):
+#   python3 tools/master_gen.py assets/localization/Localization.csv > assets/master/master.sql
 import sys
 
 out = []
@@ -446,7 +447,13 @@ keys = [t[0] for t in texts]
 assert len(keys) == len(set(keys)), [k for k in keys if keys.count(k) > 1][:5]
 def csvq(s):
     return '"' + s.replace('"', '""') + '"'
+# The master keys live in the one localisation table: rows of these keys are
+# replaced, every other row is kept as it is.
+with open(sys.argv[1], encoding="utf-8") as f:
+    kept = [l for l in f.read().splitlines(keepends=True) if l.split(",", 1)[0] not in set(keys)]
 with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write("KEY,Japanese,English,Chinese,Taiwan\n")
+    f.writelines(kept)
+    if kept and not kept[-1].endswith("\n"):
+        f.write("\n")
     for key, jp, en in texts:
         f.write(f"{key},{csvq(jp)},{csvq(en)},{csvq(en)},{csvq(en)}\n")
