@@ -2,6 +2,7 @@
 // Scene-object markers: only the first object carrying UniqueSceneObject
 // stays; DontDestroySceneObject keeps its object through scene loads.
 
+#include "framework/scene_object.h"
 #include "framework/singleton.h"
 
 class UniqueSceneObject : public Velkor::Singleton<UniqueSceneObject> {
@@ -11,7 +12,7 @@ class UniqueSceneObject : public Velkor::Singleton<UniqueSceneObject> {
     UniqueSceneObject* inst = instance().get();
     if (notNew && inst != this && (!inst || inst->gameObject() != gameObject())) {
       engine::Destroy(this);
-      engine::Destroy(gameObject());
+      Velkor::SceneObjectCustom::Destroy(gameObject());
     }
     return notNew;
   }
