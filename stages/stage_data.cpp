@@ -48,10 +48,19 @@ void StageData::ResetState() {
 }
 
 StageData::Table StageData::DefaultRecord() {
-  Table record(kTotal, "0");
-  record[static_cast<int>(DataOffset::BlockColorTotal)] = "5";
-  record[static_cast<int>(DataOffset::TimeTotal)] = std::to_string(kDefaultTime);
-  record[static_cast<int>(DataOffset::Blocks)] = std::string(kDefaultBoard);
+  // Built in order rather than patched in place: GCC 12 misreads the latter.
+  Table record;
+  record.reserve(kTotal);
+  for (int k = 0; k < kTotal; ++k) {
+    if (k == static_cast<int>(DataOffset::BlockColorTotal))
+      record.emplace_back("5");
+    else if (k == static_cast<int>(DataOffset::TimeTotal))
+      record.push_back(std::to_string(kDefaultTime));
+    else if (k == static_cast<int>(DataOffset::Blocks))
+      record.emplace_back(kDefaultBoard);
+    else
+      record.emplace_back("0");
+  }
   return record;
 }
 
