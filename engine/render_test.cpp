@@ -294,6 +294,29 @@ TEST_F(RenderTest, ColourRunsKeepTheirColours) {
   EXPECT_FALSE(wrong);
 }
 
+TEST_F(RenderTest, LinesLineUpByTheAnchorsSide) {
+  ASSERT_NE(engine::Font::Default(), nullptr);
+  engine::Font& font = *engine::Font::Default();
+  float wide = font.Measure("WWWW", 20).x, narrow = font.Measure("W", 20).x;
+  struct Case {
+    float align;
+    float expectedLeft;  // where the short second line starts
+  };
+  for (const Case& c : {Case{0, 0}, Case{0.5f, (wide - narrow) / 2}, Case{1, wide - narrow}}) {
+    engine::Image img(200, 60, Pixel{0, 0, 0, 255});
+    font.Draw(img, {{"WWWW\nW", Color::white()}}, {0, 0}, 20, {0, 0, 200, 60}, c.align);
+    int first = -1, last = -1;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 22; y < 40; ++y)
+        if (img.at(x, y).r > 128) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((first + last) / 2.0f, c.expectedLeft + narrow / 2, 3) << c.align;
+  }
+}
+
 TEST(Utf8, DecodesAndReplacesBadBytes) {
   EXPECT_EQ(engine::DecodeUtf8("aé猫🐱"), U"aé猫🐱");
   EXPECT_EQ(engine::DecodeUtf8("a\xE7\x8C"), U"a\uFFFD\uFFFD");  // cut short
