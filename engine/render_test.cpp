@@ -393,6 +393,36 @@ TEST_F(AssetSpriteTest, CapturedPngReadsBackWithTheSamePixels) {
   EXPECT_TRUE(inMemory.empty());
 }
 
+// Asks for a capture in its first Update and hides its sprite after the frame
+// is drawn.
+class CaptureThenHide : public engine::Behaviour {
+ public:
+  engine::Image captured;
+  void Start() override {
+    engine::ScreenCapture::CaptureToImage([this](const engine::Image& f) { captured = f; });
+    StartCoroutine(Hide());
+  }
+  engine::Routine Hide() {
+    co_await engine::EndOfFrame();
+    GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+  }
+};
+
+TEST_F(RenderTest, CaptureShowsTheFrameAsDrawnBeforeEndOfFrameRoutines) {
+  for (bool everyFrame : {false, true}) {
+    engine::Graphics::SetRenderEveryFrame(everyFrame);
+    auto* r = MakeSprite("shy", kRed, {0, 0, 0});
+    auto* c = r->gameObject()->AddComponent<CaptureThenHide>();
+    Step();
+    ASSERT_FALSE(c->captured.empty()) << everyFrame;
+    EXPECT_EQ(c->captured.at(50, 49), kRed) << everyFrame;
+    Step();
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 0, 255})) << everyFrame;  // hidden in the next frame
+    engine::DestroyImmediate(r->gameObject());
+  }
+  engine::Graphics::SetRenderEveryFrame(false);
+}
+
 TEST_F(AssetSpriteTest, CaptureToAMissingFolderFailsAndLogs) {
   engine::ScreenCapture::CaptureScreenshot((dir / "no/such/dir/shot.png").string());
   Step();
