@@ -1,0 +1,21 @@
+#include "engine/ui/callback.h"
+
+namespace engine::ui {
+
+void Callback::Invoke() const {
+  if (fn) {
+    fn();
+    return;
+  }
+  if (GameObject* t = target.get(); t && !method.empty()) t->SendMessage(method, arg);
+}
+
+void Execute(const CallbackList& list) {
+  // By index and a copy of each entry: a call may add to or clear the list.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Callback c = list[i];
+    c.Invoke();
+  }
+}
+
+}  // namespace engine::ui

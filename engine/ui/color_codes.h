@@ -1,0 +1,20 @@
+#pragma once
+// Inline colour codes of label texts: "[RRGGBB]" colours the text after it,
+// "[-]" returns to the colour before. The codes themselves are not printed.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/math.h"
+
+namespace engine::ui {
+
+// The text split into runs of one colour; `base` is the colour before any
+// code, and a code keeps the base's alpha. Runs are never empty.
+std::vector<TextRun> ParseColorCodes(std::string_view text, Color base);
+// The text without its codes.
+std::string StripColorCodes(std::string_view text);
+
+}  // namespace engine::ui

@@ -1,0 +1,108 @@
+// Widgets drawn by the UI camera, read back from the frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics.h"
+#include "engine/screen.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "testing/engine_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+class DrawTest : public testkit::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(200, 200);
+    root = UiRoot::Create("UI Root", 200);  // one unit a pixel, (0, 0) mid-screen
+  }
+  // A white square of `size` units at (x, y).
+  TextureWidget* Box(GameObject* parent, float x, float y, int w, int h) {
+    auto* t = AddChild<TextureWidget>(parent, "Box");
+    t->SetImage(Image(2, 2, {255, 255, 255, 255}));
+    t->SetDimensions(w, h);
+    t->transform().set_localPosition({x, y, 0});
+    return t;
+  }
+  // The pixel at a point given in units from the screen's centre, y upwards.
+  Pixel At(int x, int y) const { return Graphics::frame().at(100 + x, 100 - 1 - y); }
+  UiRoot* root = nullptr;
+};
+
+TEST_F(DrawTest, PanelAlphaMultipliesThroughNestedPanels) {
+  auto* outer = AddChild<Panel>(root->gameObject(), "Outer");
+  outer->alpha = 0.5f;
+  auto* inner = AddChild<Panel>(outer->gameObject(), "Inner");
+  inner->alpha = 0.5f;
+  TextureWidget* box = Box(inner->gameObject(), 0, 0, 40, 40);
+  TextureWidget* plain = Box(outer->gameObject(), 60, 0, 20, 20);
+  Step();
+  EXPECT_FLOAT_EQ(box->finalAlpha(), 0.25f);
+  EXPECT_NEAR(At(0, 0).r, 64, 2);
+  EXPECT_NEAR(At(60, 0).r, 128, 2);
+  plain->set_alpha(0.5f);
+  Step();
+  EXPECT_NEAR(At(60, 0).r, 64, 2);
+  outer->alpha = 0;
+  Step();
+  EXPECT_EQ(At(0, 0).r, 0);
+}
+
+TEST_F(DrawTest, ClippedPanelDrawsNothingOutsideItsRegionWhereverItScrolls) {
+  auto* view = AddChild<Panel>(root->gameObject(), "View");
+  view->clipping = Clipping::Clip;
+  view->clipSize = {60, 60};
+  TextureWidget* tall = Box(view->gameObject(), 0, 0, 40, 180);
+  TextureWidget* far = Box(view->gameObject(), 0, 90, 20, 20);
+  Step();
+  EXPECT_EQ(At(0, 0).r, 255);
+  EXPECT_EQ(At(0, 29).r, 255);
+  EXPECT_EQ(At(0, 31).r, 0);
+  EXPECT_EQ(At(0, -31).r, 0);
+  EXPECT_TRUE(tall->IsVisible());
+  EXPECT_FALSE(far->IsVisible());
+  // Scrolled: the content moves down 80, the region stays on screen.
+  view->transform().set_localPosition({0, -80, 0});
+  view->clipOffset = {0, 80};
+  Step();
+  EXPECT_TRUE(far->IsVisible());
+  EXPECT_EQ(At(0, 15).r, 255);  // the far box, now at y = 0 to 20
+  EXPECT_EQ(At(0, 40).r, 0);
+  EXPECT_EQ(At(0, -40).r, 0);
+}
+
+TEST_F(DrawTest, ColourCodesColourTheTextThatFollowsAndAreNotPrinted) {
+  auto* label = AddChild<Label>(root->gameObject(), "Label");
+  label->fontSize = 40;
+  label->overflowMethod = Label::Overflow::ResizeFreely;
+  label->set_text("[FF0000]MM[-]MM");
+  EXPECT_FLOAT_EQ(label->printedSize().x, TextWidth("MMMM", 40));
+  EXPECT_EQ(label->width(), int(std::ceil(TextWidth("MMMM", 40))));
+  Step();
+  int red = 0, white = 0, other = 0;
+  float split = 100;  // screen x of the middle of the text
+  const Image& f = Graphics::frame();
+  for (int y = 0; y < f.height(); ++y)
+    for (int x = 0; x < f.width(); ++x) {
+      Pixel p = f.at(x, y);
+      if (p.r < 200) continue;  // background and edges
+      if (p.g < 60 && p.b < 60) {
+        ++red;
+        EXPECT_LT(x, split) << "red right of the middle";
+      } else if (p.g > 200 && p.b > 200) {
+        ++white;
+        EXPECT_GE(x, split) << "white left of the middle";
+      } else {
+        ++other;
+      }
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(white, 20);
+}
+
+}  // namespace
+}  // namespace engine::ui

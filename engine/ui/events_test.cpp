@@ -1,0 +1,190 @@
+// Touches reaching widgets through the UI camera.
+
+#include <gtest/gtest.h>
+
+#include "engine/input.h"
+#include "engine/physics2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_root.h"
+#include "testing/engine_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+// Logs the widget messages its object receives.
+class EventLog : public Behaviour {
+ public:
+  std::vector<std::string> seen;
+  void OnClick() { seen.push_back("click"); }
+  void OnPress(bool down) { seen.push_back(down ? "press" : "release"); }
+  void OnDrag() {
+    seen.push_back("drag " + std::to_string(int(UiCamera::currentTouch()->delta.x)));
+  }
+  void OnDragOut() { seen.push_back("out"); }
+  void OnHover(bool over) { seen.push_back(over ? "hover" : "unhover"); }
+  void OnSelect(bool on) { seen.push_back(on ? "select" : "deselect"); }
+  void TouchEventDown() { seen.push_back("world down"); }
+  const MethodTable* GetMethods() const override {
+    static const MethodTable table(
+        Behaviour::GetMethods(),
+        {Method("OnClick", &EventLog::OnClick), Method("OnPress", &EventLog::OnPress),
+         Method("OnDrag", &EventLog::OnDrag), Method("OnDragOut", &EventLog::OnDragOut),
+         Method("OnHover", &EventLog::OnHover), Method("OnSelect", &EventLog::OnSelect),
+         Method("TouchEventDown", &EventLog::TouchEventDown)});
+    return &table;
+  }
+};
+
+// The town side: a camera that sends "TouchEventDown" to what its ray hits,
+// leaving alone touches the widgets took.
+class WorldTouches : public Behaviour {
+ public:
+  void Update() override {
+    for (const Touch& t : Input::touches()) {
+      if (t.phase != TouchPhase::Began || UiCamera::IsTouchOverUi(t.fingerId)) continue;
+      auto hit = Physics2D::GetRayIntersection(GetComponent<Camera>()->ScreenPointToRay(t.position),
+                                               Physics2D::kInfinity, kWorldCullingMask);
+      if (hit) hit.collider->gameObject()->SendMessage("TouchEventDown");
+    }
+  }
+};
+
+class EventsTest : public testkit::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = UiRoot::Create();  // 450 x 800 screen, one unit a pixel, centre (225, 400)
+  }
+  // A widget with a collider and a log at (x, y) units from the centre.
+  EventLog* Target(GameObject* parent, const std::string& name, float x, float y, int w, int h,
+                   int depth = 0) {
+    auto* s = AddChild<SpriteWidget>(parent, name);
+    s->SetDimensions(w, h);
+    s->depth = depth;
+    s->transform().set_localPosition({x, y, 0});
+    FitCollider(s);
+    return s->gameObject()->AddComponent<EventLog>();
+  }
+  static Vector2 Screen(float x, float y) { return {225 + x, 400 + y}; }
+  void Tap(Vector2 p) {
+    InputDevice::TouchDown(0, p);
+    Step();
+    InputDevice::TouchUp(0);
+    Step();
+  }
+  UiRoot* root = nullptr;
+};
+
+TEST_F(EventsTest, AClickOnAButtonAboveATownColliderReachesTheButtonOnly) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->transform().set_localPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->cullingMask = kWorldCullingMask;
+  camObject->AddComponent<WorldTouches>();
+  GameObject* house = GameObject::Create("House");
+  house->AddComponent<BoxCollider2D>()->size = {4, 4};
+  auto* houseLog = house->AddComponent<EventLog>();
+
+  EventLog* log = Target(root->gameObject(), "Button", 0, 0, 200, 80);
+  auto* button = log->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.push_back(Callback([&] { ++clicks; }));
+  Step();
+  Tap(Screen(10, 10));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"press", "select", "release", "click"}));
+  EXPECT_TRUE(houseLog->seen.empty());
+
+  Tap(Screen(0, 150));  // beside the button: the town gets it
+  EXPECT_EQ(houseLog->seen, std::vector<std::string>{"world down"});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(log->seen.back(), "deselect");
+}
+
+TEST_F(EventsTest, TheTopWidgetTakesTheTouchAndDisabledButtonsIgnoreIt) {
+  EventLog* back = Target(root->gameObject(), "Back", 0, 0, 400, 400, 0);
+  EventLog* front = Target(root->gameObject(), "Front", 0, 0, 100, 100, 5);
+  Step();
+  Tap(Screen(0, 0));
+  EXPECT_EQ(front->seen.back(), "click");
+  EXPECT_TRUE(back->seen.empty());
+
+  auto* button = front->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.push_back(Callback([&] { ++clicks; }));
+  Step();
+  button->set_isEnabled(false);
+  EXPECT_EQ(button->state(), Button::State::Disabled);
+  EXPECT_EQ(front->GetComponent<SpriteWidget>()->color, button->disabledColor);
+  Tap(Screen(0, 0));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(back->seen.back(), "click");  // the collider is off: the touch falls through
+  button->set_isEnabled(true);
+  Tap(Screen(0, 0));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsTest, PressColoursAndDraggingOutCancelsTheClick) {
+  EventLog* log = Target(root->gameObject(), "Button", 0, 0, 100, 100);
+  auto* button = log->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.push_back(Callback([&] { ++clicks; }));
+  Step();
+  auto* sprite = log->GetComponent<SpriteWidget>();
+  InputDevice::TouchDown(0, Screen(0, 0));
+  Step();
+  EXPECT_EQ(sprite->color, button->pressed);
+  InputDevice::TouchMove(0, Screen(30, 0));
+  Step();
+  InputDevice::TouchMove(0, Screen(200, 0));
+  Step();
+  EXPECT_EQ(sprite->color, button->defaultColor());
+  InputDevice::TouchUp(0);
+  Step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(log->seen,
+            (std::vector<std::string>{"press", "select", "drag 30", "out", "drag 170", "release"}));
+}
+
+TEST_F(EventsTest, HoverFollowsTheMouseWithoutAButton) {
+  EventLog* log = Target(root->gameObject(), "Item", 0, 0, 100, 100);
+  InputDevice::MouseMove(Screen(0, 0));
+  Step();
+  InputDevice::MouseMove(Screen(300, 0));
+  Step();
+  EXPECT_EQ(log->seen, (std::vector<std::string>{"hover", "unhover"}));
+  EXPECT_EQ(UiCamera::hoveredObject(), nullptr);
+}
+
+TEST_F(EventsTest, DraggingARowScrollsItsListAndIsNoClick) {
+  GameObject* go = CreateChild(root->gameObject(), "List");
+  auto* panel = go->AddComponent<Panel>();
+  panel->clipping = Clipping::Clip;
+  panel->clipSize = {300, 200};
+  auto* view = go->AddComponent<ScrollView>();
+  std::vector<EventLog*> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(Target(go, "Row", 0, 75 - 50 * i, 280, 45));
+  Step();
+  InputDevice::TouchDown(0, Screen(0, 75));
+  Step();
+  for (int i = 1; i <= 4; ++i) {
+    InputDevice::TouchMove(0, Screen(0, 75 + 20 * i));
+    Step();
+  }
+  InputDevice::TouchUp(0);
+  Step();
+  EXPECT_GT(view->transform().localPosition().y, 50);
+  EXPECT_EQ(std::count(rows[0]->seen.begin(), rows[0]->seen.end(), "click"), 0);
+  // A tap without moving still clicks the row under the finger.
+  Step(120);
+  Tap(Screen(0, 0));
+  int clicked = 0;
+  for (EventLog* r : rows) clicked += int(std::count(r->seen.begin(), r->seen.end(), "click"));
+  EXPECT_EQ(clicked, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui

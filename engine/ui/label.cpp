@@ -1,0 +1,72 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/font.h"
+#include "engine/ui/color_codes.h"
+
+namespace engine::ui {
+
+float TextWidth(std::string_view text, float size) {
+  if (Font* f = Font::Default()) return f->Measure(text, size).x;
+  // Without a font: half an em for ASCII, a whole one for anything wider.
+  float w = 0;
+  for (char32_t c : DecodeUtf8(text)) w += c < 0x80 ? size / 2 : size;
+  return w;
+}
+
+float LineHeight(float size) {
+  if (Font* f = Font::Default()) return f->LineHeight(size);
+  return std::max(1.0f, std::round(size));
+}
+
+void Label::set_text(std::string t) {
+  text_ = std::move(t);
+  if (overflowMethod == Overflow::ResizeFreely) MakePixelPerfect();
+}
+
+std::vector<TextLine> Label::Lines() const {
+  std::vector<TextRun> runs =
+      supportEncoding ? ParseColorCodes(text_, color) : std::vector<TextRun>{{text_, color}};
+  float size = float(fontSize);
+  float maxWidth = overflowMethod == Overflow::ClampContent ? float(width_) : 0;
+  return BreakLines(runs, maxWidth, maxLineCount,
+                    [size](std::string_view s) { return TextWidth(s, size); });
+}
+
+Vector2 Label::printedSize() const {
+  if (text_.empty()) return {0, 0};
+  std::vector<TextLine> lines = Lines();
+  float w = 0;
+  for (const TextLine& l : lines) w = std::max(w, l.width);
+  return {w, lines.size() * LineHeight(float(fontSize))};
+}
+
+void Label::MakePixelPerfect() {
+  Vector2 s = printedSize();
+  Widget::SetDimensions(int(std::ceil(s.x)), int(std::ceil(s.y)));
+}
+
+void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+  if (text_.empty()) return;
+  std::vector<TextLine> lines = Lines();
+  Rect r = drawingDimensions();
+  float lineHeight = LineHeight(float(fontSize));
+  float blockHeight = lines.size() * lineHeight;
+  // The block sits in the rectangle by the pivot's row.
+  float top = r.yMax() - (r.height - blockHeight) * (1 - PivotFraction(pivot).y);
+  float scale = std::hypot(m.c, m.d);  // screen pixels per local unit, upwards
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    float x = alignment == Alignment::Left     ? r.xMin()
+              : alignment == Alignment::Center ? r.center().x - line.width / 2
+                                               : r.xMax() - line.width;
+    std::vector<TextRun> runs = line.runs;
+    for (TextRun& run : runs) run.color.a = tint.a;
+    painter.DrawText(runs, m.Apply({x, top - i * lineHeight}), fontSize * scale,
+                     TextAnchor::UpperLeft);
+  }
+}
+
+}  // namespace engine::ui

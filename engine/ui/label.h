@@ -1,0 +1,50 @@
+#pragma once
+// A text widget. The text may carry "[RRGGBB]" ... "[-]" colour codes; it
+// breaks into lines at line feeds and at the widget's width, up to a line
+// limit, and is aligned left, centred or right inside the rectangle.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text_layout.h"
+#include "engine/ui/widget.h"
+
+namespace engine::ui {
+
+enum class Alignment { Left, Center, Right };
+
+class Label : public Widget {
+ public:
+  enum class Overflow {
+    ClampContent,  // lines break at the widget's width
+    ResizeFreely,  // no breaks but line feeds; the widget takes the text's size
+  };
+
+  int fontSize = 20;  // line height in local units
+  Alignment alignment = Alignment::Left;
+  int maxLineCount = 0;  // 0: any number
+  Overflow overflowMethod = Overflow::ClampContent;
+  bool supportEncoding = true;  // read colour codes
+
+  const std::string& text() const { return text_; }
+  void set_text(std::string t);
+
+  // The lines as they are printed.
+  std::vector<TextLine> Lines() const;
+  // Width of the widest line and height of all lines, in local units.
+  Vector2 printedSize() const;
+  // Sizes the widget to its printed text.
+  void MakePixelPerfect() override;
+
+ protected:
+  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+
+ private:
+  std::string text_;
+};
+
+// Width of a text on one line at a line height, in the same units.
+float TextWidth(std::string_view text, float size);
+float LineHeight(float size);
+
+}  // namespace engine::ui

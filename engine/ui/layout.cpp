@@ -1,0 +1,85 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/ui/widget.h"
+
+namespace engine::ui {
+
+Rect RelativeBounds(const Transform& relativeTo, const GameObject& content, bool& any) {
+  any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (Widget* w : content.GetComponentsInChildren<Widget>()) {
+    if (!w->enabled()) continue;
+    Rect r = w->drawingDimensions();
+    for (Vector3 corner : {Vector3(r.xMin(), r.yMin()), Vector3(r.xMax(), r.yMax()),
+                           Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMin())}) {
+      Vector3 p = relativeTo.InverseTransformPoint(w->transform().TransformPoint(corner));
+      if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+      any = true;
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Transform*> LayoutChildren(const Transform& parent, bool sorted, bool hideInactive) {
+  std::vector<Transform*> out;
+  for (Transform* c : parent.children())
+    if (!hideInactive || c->gameObject()->activeSelf()) out.push_back(c);
+  if (sorted)
+    std::stable_sort(out.begin(), out.end(), [](Transform* a, Transform* b) {
+      return a->gameObject()->name() < b->gameObject()->name();
+    });
+  return out;
+}
+
+void Grid::Reposition() {
+  int i = 0;
+  for (Transform* c : LayoutChildren(transform(), sorted, hideInactive)) {
+    int along = maxPerLine > 0 ? i % maxPerLine : i;
+    int across = maxPerLine > 0 ? i / maxPerLine : 0;
+    bool rows = arrangement == Arrangement::Horizontal;
+    float x = (rows ? along : across) * cellWidth;
+    float y = -(rows ? across : along) * cellHeight;
+    c->set_localPosition({x, y, c->localPosition().z});
+    ++i;
+  }
+  Execute(onReposition);
+}
+
+void Table::Reposition() {
+  std::vector<Transform*> kids = LayoutChildren(transform(), sorted, hideInactive);
+  int perRow = columns > 0 ? columns : std::max<int>(1, int(kids.size()));
+  std::vector<Rect> bounds;
+  std::vector<float> colWidth(perRow, 0), rowHeight((kids.size() + perRow - 1) / perRow, 0);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    bool any = false;
+    Rect b = RelativeBounds(*kids[i], *kids[i]->gameObject(), any);
+    bounds.push_back(b);
+    colWidth[i % perRow] = std::max(colWidth[i % perRow], b.width);
+    rowHeight[i / perRow] = std::max(rowHeight[i / perRow], b.height);
+  }
+  float y = 0;
+  for (size_t row = 0; row < rowHeight.size(); ++row) {
+    float x = 0;
+    for (int col = 0; col < perRow; ++col) {
+      size_t i = row * perRow + col;
+      if (i >= kids.size()) break;
+      const Rect& b = bounds[i];
+      Vector3 p = kids[i]->localPosition();
+      p.x = x + padding.x - b.xMin();
+      // Down: top edges on the row's top; up: bottom edges on the row's bottom.
+      p.y = direction == Direction::Down ? y - padding.y - b.yMax() : y + padding.y - b.yMin();
+      kids[i]->set_localPosition(p);
+      x += colWidth[col] + 2 * padding.x;
+    }
+    float h = rowHeight[row] + 2 * padding.y;
+    y += direction == Direction::Down ? -h : h;
+  }
+  Execute(onReposition);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,33 @@
+#include "engine/ui/texture_widget.h"
+
+namespace engine::ui {
+
+bool TextureWidget::LoadBytes(const std::string& pngBytes) {
+  auto image = DecodePng(pngBytes);
+  if (!image) return false;
+  SetImage(std::move(*image));
+  return true;
+}
+
+bool TextureWidget::LoadFile(const std::string& path) {
+  auto image = LoadPng(path);
+  if (!image) return false;
+  SetImage(std::move(*image));
+  return true;
+}
+
+void TextureWidget::SetImage(Image image) {
+  auto texture = std::make_shared<const Image>(std::move(image));
+  Rect whole{0, 0, float(texture->width()), float(texture->height())};
+  sprite_ = Sprite::Create(name(), texture, whole);
+}
+
+void TextureWidget::MakePixelPerfect() {
+  if (sprite_) SetDimensions(int(sprite_->rect.width), int(sprite_->rect.height));
+}
+
+void TextureWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+  if (sprite_) painter.DrawSprite(*sprite_, m, drawingDimensions(), tint);
+}
+
+}  // namespace engine::ui

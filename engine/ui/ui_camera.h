@@ -1,0 +1,63 @@
+#pragma once
+// The event system of the widgets. A UiCamera sits beside the camera of a
+// UI root. Every frame, before any Update, it finds the widget under each
+// finger (the collider on the widget layer drawn on top, UI cameras of
+// higher depth first) and sends it by-name messages:
+//   "OnPress" (bool)   the finger went down on it / came up
+//   "OnClick"          it was pressed and released without dragging away
+//   "OnDragStart", "OnDrag", "OnDragEnd"   the pressed finger moves; the
+//                      delta is in currentTouch()
+//   "OnDragOut"        the pressed finger left it
+//   "OnHover" (bool)   the mouse pointer (no button) came over it / left
+//   "OnSelect" (bool)  it became / stopped being the selected object
+// A scroll view above the pressed object is dragged along. World touch
+// dispatch asks IsTouchOverUi so that a window blocks the town behind it.
+
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/component.h"
+#include "engine/tracked.h"
+
+namespace engine::ui {
+
+class ScrollView;
+
+class UiCamera : public Behaviour, public Tracked<UiCamera> {
+ public:
+  UiCamera();
+
+  int eventReceiverMask = ~0;  // narrowed by the camera's culling mask
+  float dragThreshold = 10;    // screen pixels before a press becomes a drag
+
+  struct TouchInfo {
+    int fingerId = -1;
+    Vector2 pos;         // screen pixels
+    Vector2 delta;       // this frame's movement, screen pixels
+    Vector2 totalDelta;  // since the press
+    Ref<GameObject> pressed;
+    Ref<GameObject> current;  // under the finger now
+    Ref<Camera> camera;       // the UI camera that took the press
+    Ref<ScrollView> scroll;
+    bool dragStarted = false;
+  };
+
+  // The touch whose message is being sent; nullptr outside a dispatch.
+  static const TouchInfo* currentTouch();
+  static GameObject* hoveredObject();
+  static GameObject* selectedObject();
+  static void set_selectedObject(GameObject* go);
+  // Whether the finger went down on a widget (its touch is the UI's).
+  static bool IsTouchOverUi(int fingerId);
+  // Whether a widget's collider lies under a screen point.
+  static bool IsOverUi(Vector2 screen);
+  // The topmost widget object under a screen point, and its camera.
+  static GameObject* Raycast(Vector2 screen, Camera** camera = nullptr);
+  // A screen point in world units on the camera of the current touch (or the
+  // topmost UI camera).
+  static Vector3 ScreenToWorld(Vector2 screen);
+
+  Camera* camera() const { return GetComponent<Camera>(); }
+};
+
+}  // namespace engine::ui

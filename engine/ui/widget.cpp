@@ -1,0 +1,117 @@
+#include "engine/ui/widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/panel.h"
+
+namespace engine::ui {
+namespace {
+
+// Before drawing, each widget's sorting order follows its panel and depth.
+void InstallOrderHook() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::AddHook(HookPhase::PostUpdate, "ui.order", [] {
+    for (Widget* w : Tracked<Widget>::All())
+      if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
+  });
+}
+
+}  // namespace
+
+Widget::Widget() {
+  InstallOrderHook();
+}
+
+Vector2 PivotFraction(Pivot p) {
+  int i = static_cast<int>(p);
+  return {(i % 3) * 0.5f, 1 - (i / 3) * 0.5f};
+}
+
+void Widget::SetDimensions(int w, int h) {
+  width_ = std::max(0, w);
+  height_ = std::max(0, h);
+}
+
+float Widget::finalAlpha() const {
+  Panel* p = panel();
+  return color.a * (p ? p->finalAlpha() : 1);
+}
+
+Color Widget::finalColor() const {
+  Color c = color;
+  c.a = finalAlpha();
+  return c;
+}
+
+Rect Widget::drawingDimensions() const {
+  Vector2 f = PivotFraction(pivot);
+  return {-f.x * width_, -f.y * height_, float(width_), float(height_)};
+}
+
+Rect Widget::worldBounds() const {
+  return WorldBoundsOf(transform(), drawingDimensions());
+}
+
+Panel* Widget::panel() const {
+  return GetComponentInParent<Panel>();
+}
+
+bool Widget::IsVisible() const {
+  Panel* p = panel();
+  if (!p) return true;
+  bool clipped = false;
+  Rect clip = p->worldClipRect(clipped);
+  if (!clipped) return true;
+  Rect overlap = Intersect(clip, worldBounds());
+  return overlap.width > 0 && overlap.height > 0;
+}
+
+int Widget::drawOrder() const {
+  Panel* p = panel();
+  return (p ? p->depth : 0) * 1000 + depth;
+}
+
+void Widget::Draw(Painter& painter) const {
+  Color tint = finalColor();
+  if (tint.a <= 0) return;
+  Panel* p = panel();
+  bool clipped = false;
+  Rect clip = p ? p->worldClipRect(clipped) : Rect{};
+  if (clipped) {
+    Vector2 a = painter.ToScreen({clip.xMin(), clip.yMin(), 0});
+    Vector2 b = painter.ToScreen({clip.xMax(), clip.yMax(), 0});
+    painter.PushClip(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+  }
+  OnDraw(painter, painter.ScreenMatrix(transform()), tint);
+  if (clipped) painter.PopClip();
+}
+
+Rect WorldBoundsOf(const Transform& t, Rect local) {
+  const Vector3 corners[] = {{local.xMin(), local.yMin(), 0},
+                             {local.xMax(), local.yMin(), 0},
+                             {local.xMin(), local.yMax(), 0},
+                             {local.xMax(), local.yMax(), 0}};
+  Vector3 first = t.TransformPoint(corners[0]);
+  float x0 = first.x, x1 = first.x, y0 = first.y, y1 = first.y;
+  for (const Vector3& c : corners) {
+    Vector3 w = t.TransformPoint(c);
+    x0 = std::min(x0, w.x), x1 = std::max(x1, w.x);
+    y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.xMin(), b.xMin()), x1 = std::min(a.xMax(), b.xMax());
+  float y0 = std::max(a.yMin(), b.yMin()), y1 = std::min(a.yMax(), b.yMax());
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace engine::ui
