@@ -20,8 +20,8 @@ struct State {
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();  // never destroyed: objects may outlive it at exit
+  return *s;
 }
 
 void DrawCamera(Image& frame, const Camera& cam) {

@@ -34,8 +34,8 @@ struct State {
   int lastTapCount = 0;
 };
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();  // never destroyed: objects may outlive it at exit
+  return *s;
 }
 
 void Push(Event::Kind kind, int id, Vector2 pos = {}, bool down = false, std::string text = {}) {

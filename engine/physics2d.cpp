@@ -21,8 +21,8 @@ struct State {
   std::map<std::pair<int, int>, Contact> contacts;
 };
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();  // never destroyed: objects may outlive it at exit
+  return *s;
 }
 
 bool InMask(const Collider2D* c, int mask) {
@@ -170,7 +170,8 @@ void Physics2D::UpdateContacts() {
       if (a->gameObject() == b->gameObject()) continue;
       if (GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer())) continue;
       if (!Overlaps(boxes[i], boxes[j]) || !ShapesOverlap(shapes[i], shapes[j])) continue;
-      auto key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
+      int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+      std::pair<int, int> key{std::min(ia, ib), std::max(ia, ib)};
       auto it = contacts.find(key);
       if (it != contacts.end()) {
         it->second.seen = true;
