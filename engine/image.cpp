@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/log.h"
 
@@ -84,8 +85,13 @@ std::optional<Image> DecodePng(const std::string& bytes) {
 }
 
 bool WritePng(const Image& image, const std::string& path) {
-  if (image.empty() || !stbi_write_png(path.c_str(), image.width(), image.height(), 4,
-                                       image.pixels().data(), image.width() * 4)) {
+  // Written beside the target and renamed, so a failed write leaves any old file whole.
+  std::string tmp = path + ".tmp";
+  if (image.empty() ||
+      !stbi_write_png(tmp.c_str(), image.width(), image.height(), 4, image.pixels().data(),
+                      image.width() * 4) ||
+      std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
     log::Warning("cannot write PNG " + path);
     return false;
   }

@@ -423,10 +423,17 @@ TEST_F(RenderTest, CaptureShowsTheFrameAsDrawnBeforeEndOfFrameRoutines) {
   engine::Graphics::SetRenderEveryFrame(false);
 }
 
-TEST_F(AssetSpriteTest, CaptureToAMissingFolderFailsAndLogs) {
+TEST_F(AssetSpriteTest, FailedWritesLogAndLeaveTheOldFileWhole) {
   engine::ScreenCapture::CaptureScreenshot((dir / "no/such/dir/shot.png").string());
   Step();
   EXPECT_TRUE(Logged("cannot write PNG"));
+  std::string path = (dir / "photo.png").string();
+  ASSERT_TRUE(engine::WritePng(engine::Image(2, 2, kRed), path));
+  EXPECT_FALSE(engine::WritePng(engine::Image(), path));  // nothing to write
+  auto back = engine::LoadPng(path);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->at(1, 1), kRed);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 }  // namespace
