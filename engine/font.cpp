@@ -51,12 +51,14 @@ struct Font::Impl {
     float advance = 0;
     std::vector<unsigned char> alpha;
   };
+  static constexpr size_t kMaxGlyphs = 20000;  // many sizes of many glyphs: start afresh
   mutable std::map<std::pair<char32_t, int>, Glyph> glyphs;
 
   float Scale(int px) const { return stbtt_ScaleForPixelHeight(&info, float(px)); }
   const Glyph& Get(char32_t cp, int px) const {
     auto key = std::make_pair(cp, px);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    if (glyphs.size() >= kMaxGlyphs) glyphs.clear();
     Glyph g;
     float s = Scale(px);
     int adv = 0, lsb = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/asset_name.h"
 #include "engine/camera.h"
 #include "engine/capture.h"
 #include "engine/graphics.h"
@@ -368,6 +369,32 @@ TEST_F(AssetSpriteTest, LoadsByNameFromPngAndAtlas) {
   EXPECT_TRUE(Logged("bad line"));
   EXPECT_TRUE(engine::Sprites::FromAtlas("Sprite/cat", "missing")->placeholder());
   EXPECT_TRUE(engine::Sprites::FromAtlas("Sprite/none", "corner")->placeholder());
+}
+
+TEST_F(AssetSpriteTest, NamesLeavingTheAssetsFolderGivePlaceholders) {
+  // A picture and an atlas beside the assets folder, and one inside it.
+  std::string out = "pelorin_outside_" + std::to_string(::getpid());
+  engine::Image pic(2, 2, kRed);
+  ASSERT_TRUE(engine::WritePng(pic, (dir.parent_path() / (out + ".png")).string()));
+  std::ofstream(dir.parent_path() / (out + ".atlas")) << "a 0 0 1 1\n";
+  ASSERT_TRUE(engine::WritePng(pic, (dir / "Sprite/in..side.png").string()));
+  struct Case {
+    std::string name;
+    bool loads;
+  };
+  const Case cases[] = {{"../" + out, false},
+                        {"Sprite/../../" + out, false},
+                        {(dir.parent_path() / out).string(), false},
+                        {"Sprite\\..\\..\\" + out, false},
+                        {"", false},
+                        {"Sprite/in..side", true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(!engine::Sprites::Load(c.name)->placeholder(), c.loads) << c.name;
+    EXPECT_EQ(engine::IsSafeAssetName(c.name), c.loads) << c.name;
+  }
+  EXPECT_EQ(engine::Sprites::LoadAtlas("../" + out), nullptr);
+  std::filesystem::remove(dir.parent_path() / (out + ".png"));
+  std::filesystem::remove(dir.parent_path() / (out + ".atlas"));
 }
 
 TEST_F(AssetSpriteTest, CapturedPngReadsBackWithTheSamePixels) {
