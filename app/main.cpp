@@ -8,13 +8,17 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/engine.h"
+#include "state/game_databases.h"
 
 namespace {
 
 void RegisterPlaceholderScenes() {
   // The first scene; the app shell replaces it with the real start-up.
   if (!engine::Scenes::IsRegistered("Start"))
-    engine::Scenes::Register("Start", [] { engine::GameObject::Create("Start"); });
+    engine::Scenes::Register("Start", [] {
+      engine::GameObject::Create("Start");
+      GameDatabases::Create();
+    });
   RegisterEngineDemoScene();
 }
 

@@ -1,0 +1,243 @@
+#include "net/asset_bundle_archive.h"
+
+#include <zip.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/image.h"
+#include "platform/data_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace net {
+
+namespace {
+
+std::string Stem(const std::string& file) {
+  return fs::path(file).stem().string();
+}
+std::string Extension(const std::string& file) {
+  return fs::path(file).extension().string();
+}
+
+bool ReadArchive(const std::string& path, std::map<std::string, std::string>& out,
+                 std::string* error) {
+  int code = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (!z) {
+    if (error) *error = "not a bundle archive: " + path;
+    return false;
+  }
+  bool ok = true;
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < n && ok; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
+    std::string name = st.name;
+    if (name.empty() || name.back() == '/') continue;
+    zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+    if (!f) {
+      ok = false;
+      break;
+    }
+    std::string bytes(size_t(st.size), '\0');
+    ok = zip_fread(f, bytes.data(), st.size) == zip_int64_t(st.size);
+    zip_fclose(f);
+    out[name] = std::move(bytes);
+  }
+  zip_discard(z);
+  if (!ok && error) *error = "broken bundle archive: " + path;
+  return ok;
+}
+
+}  // namespace
+
+// ---- Bundle ----
+
+std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error) {
+  std::map<std::string, std::string> entries;
+  if (!ReadArchive(zipPath, entries, error)) return nullptr;
+  return FromEntries(Stem(fs::path(zipPath).parent_path().string()), std::move(entries));
+}
+
+std::shared_ptr<Bundle> Bundle::FromEntries(std::string name,
+                                            std::map<std::string, std::string> entries) {
+  auto b = std::make_shared<Bundle>();
+  b->name_ = std::move(name);
+  b->Index(std::move(entries));
+  return b;
+}
+
+void Bundle::Index(std::map<std::string, std::string> entries) {
+  std::map<std::string, std::string> atlases;
+  for (auto& [file, bytes] : entries) {
+    if (Extension(file) == ".atlas")
+      atlases[Stem(file)] = std::move(bytes);
+    else
+      assets_[Stem(file)] = Entry{file, std::move(bytes)};
+  }
+  // "<stem>.atlas" beside "<stem>.png" cuts the picture into named sprites.
+  for (const auto& [stem, listing] : atlases) {
+    auto png = assets_.find(stem);
+    if (png == assets_.end() || Extension(png->second.file) != ".png") continue;
+    std::optional<engine::Image> image = engine::DecodePng(png->second.bytes);
+    if (!image) continue;
+    auto atlas = engine::SpriteAtlas::Parse(
+        stem, std::make_shared<const engine::Image>(std::move(*image)), listing);
+    if (atlas)
+      for (const auto& [name, sprite] : atlas->sprites()) cut_[name] = sprite;
+  }
+}
+
+bool Bundle::Contains(const std::string& asset) const {
+  return assets_.count(asset) || cut_.count(asset);
+}
+
+std::vector<std::string> Bundle::GetAllAssetNames() const {
+  std::vector<std::string> names;
+  for (const auto& [asset, entry] : assets_) names.push_back(asset);
+  for (const auto& [asset, sprite] : cut_)
+    if (!assets_.count(asset)) names.push_back(asset);
+  return names;
+}
+
+const std::string* Bundle::Bytes(const std::string& asset) const {
+  auto it = assets_.find(asset);
+  return it == assets_.end() ? nullptr : &it->second.bytes;
+}
+
+std::shared_ptr<engine::Sprite> Bundle::LoadSprite(const std::string& asset) const {
+  if (auto c = cut_.find(asset); c != cut_.end()) return c->second;
+  if (auto s = sprites_.find(asset); s != sprites_.end()) return s->second;
+  auto it = assets_.find(asset);
+  if (it == assets_.end() || Extension(it->second.file) != ".png") return nullptr;
+  std::optional<engine::Image> image = engine::DecodePng(it->second.bytes);
+  if (!image) return nullptr;
+  const engine::Rect rect{0, 0, float(image->width()), float(image->height())};
+  auto sprite =
+      engine::Sprite::Create(asset, std::make_shared<const engine::Image>(std::move(*image)), rect);
+  sprites_[asset] = sprite;
+  return sprite;
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> Bundle::LoadAllSprites() const {
+  std::vector<std::shared_ptr<engine::Sprite>> out;
+  for (const std::string& name : GetAllAssetNames())
+    if (auto s = LoadSprite(name)) out.push_back(s);
+  return out;
+}
+
+std::shared_ptr<engine::AudioClip> Bundle::LoadClip(const std::string& asset) const {
+  if (auto c = clips_.find(asset); c != clips_.end()) return c->second;
+  auto it = assets_.find(asset);
+  if (it == assets_.end()) return nullptr;
+  const std::string ext = Extension(it->second.file);
+  if (ext != ".wav" && ext != ".ogg") return nullptr;
+  const std::string path = platform::DataPath("AssetBundleClips/" + name_ + "/" + asset + ext);
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(it->second.bytes.data(), std::streamsize(it->second.bytes.size()));
+    if (!out) return nullptr;
+  }
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->name = asset;
+  clip->path = path;
+  clip->length = engine::AudioClip::ReadLength(path).value_or(0);
+  clips_[asset] = clip;
+  return clip;
+}
+
+void Bundle::Unload(bool) {
+  assets_.clear();
+  cut_.clear();
+  sprites_.clear();
+  clips_.clear();
+  unloaded_ = true;
+}
+
+// ---- BundleRequest ----
+
+bool BundleRequest::isDone() const {
+  const_cast<BundleRequest*>(this)->Finish();
+  return done_;
+}
+
+float BundleRequest::progress() const {
+  if (done_) return 1;
+  return download_.valid() ? download_.progress() : 0;
+}
+
+void BundleRequest::Finish() {
+  if (done_ || (download_.valid() && !download_.done())) return;
+  done_ = true;
+  if (download_.valid()) {
+    if (!download_.ok()) {
+      error_ = download_.error();
+      return;
+    }
+    std::error_code ec;
+    fs::rename(temp_, path_, ec);
+    if (ec) {
+      error_ = "bundle cache write failed: " + ec.message();
+      return;
+    }
+    // Older (and other) versions of this bundle go.
+    std::vector<fs::path> stale;
+    for (const auto& e : fs::directory_iterator(fs::path(path_).parent_path(), ec))
+      if (e.path() != fs::path(path_)) stale.push_back(e.path());
+    for (const auto& p : stale) fs::remove(p, ec);
+  }
+  bundle_ = Bundle::Open(path_, &error_);
+  if (!bundle_ && error_.empty()) error_ = "bundle could not be opened";
+}
+
+// ---- BundleCache ----
+
+bool BundleCache::ready() {
+  return true;
+}
+
+std::string BundleCache::BundleName(const std::string& url) {
+  std::string name = url.substr(url.find_last_of('/') + 1);
+  if (auto q = name.find_first_of("?#"); q != std::string::npos) name.resize(q);
+  if (name.empty() || name == "." || name == "..") return "";
+  for (unsigned char c : name)
+    if (!(std::isalnum(c) || c == '_' || c == '-' || c == '.')) return "";
+  return name;
+}
+
+std::string BundleCache::CachePath(const std::string& bundleName, int version) {
+  return platform::DataPath("AssetBundles/" + bundleName + "/" + std::to_string(version) + ".zip");
+}
+
+bool BundleCache::IsCached(const std::string& url, int version) {
+  std::string name = BundleName(url);
+  std::error_code ec;
+  return !name.empty() && fs::exists(CachePath(name, version), ec);
+}
+
+std::shared_ptr<BundleRequest> BundleCache::LoadFromCacheOrDownload(const std::string& url,
+                                                                    int version) {
+  auto r = std::make_shared<BundleRequest>();
+  r->url_ = url;
+  const std::string name = BundleName(url);
+  if (name.empty()) {
+    r->done_ = true;
+    r->error_ = "not a bundle address: " + url;
+    return r;
+  }
+  r->path_ = CachePath(name, version);
+  std::error_code ec;
+  if (!fs::exists(r->path_, ec)) {
+    r->temp_ = r->path_ + ".part";
+    r->download_ = platform::http::Download(url, r->temp_);
+  }
+  return r;
+}
+
+}  // namespace net

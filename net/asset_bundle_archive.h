@@ -1,0 +1,111 @@
+#pragma once
+// Asset bundles: zip archives of sprites (PNG, optionally cut by a .atlas
+// listing of the same name) and sounds, fetched by URL and cached in the data
+// directory by bundle name and version ("AssetBundles/<name>/<version>.zip").
+// An asset's name is its file name without folder and extension.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio_clip.h"
+#include "engine/sprite.h"
+#include "platform/http.h"
+
+namespace net {
+
+class Bundle {
+ public:
+  // Reads every entry of a zip file; nothing (and `error` set) when it is
+  // not a readable archive.
+  static std::shared_ptr<Bundle> Open(const std::string& zipPath, std::string* error = nullptr);
+  // A bundle from entries in memory (file name to bytes).
+  static std::shared_ptr<Bundle> FromEntries(std::string name,
+                                             std::map<std::string, std::string> entries);
+
+  const std::string& name() const { return name_; }
+  bool Contains(const std::string& asset) const;
+  std::vector<std::string> GetAllAssetNames() const;
+  // The raw bytes of a named asset, or nullptr.
+  const std::string* Bytes(const std::string& asset) const;
+
+  // The sprite of a PNG entry or of an atlas rectangle; nullptr when absent.
+  std::shared_ptr<engine::Sprite> LoadSprite(const std::string& asset) const;
+  std::vector<std::shared_ptr<engine::Sprite>> LoadAllSprites() const;
+  // The clip of a WAV or Ogg entry (written out below the data directory for
+  // the sound backend); nullptr when absent.
+  std::shared_ptr<engine::AudioClip> LoadClip(const std::string& asset) const;
+
+  // Drops the contents; assets already taken stay alive.
+  void Unload(bool unloadAllLoadedObjects);
+  bool unloaded() const { return unloaded_; }
+
+ private:
+  struct Entry {
+    std::string file;  // the archive's file name
+    std::string bytes;
+  };
+  void Index(std::map<std::string, std::string> entries);
+
+  std::string name_;
+  std::map<std::string, Entry> assets_;                         // by asset name
+  std::map<std::string, std::shared_ptr<engine::Sprite>> cut_;  // atlas sprites by name
+  mutable std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
+  mutable std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
+  bool unloaded_ = false;
+};
+
+// Asset types a bundle hands out by name.
+template <class T>
+struct BundleAsset;
+template <>
+struct BundleAsset<engine::Sprite> {
+  static std::shared_ptr<engine::Sprite> Load(const Bundle& b, const std::string& name) {
+    return b.LoadSprite(name);
+  }
+};
+
+template <>
+struct BundleAsset<engine::AudioClip> {
+  static std::shared_ptr<engine::AudioClip> Load(const Bundle& b, const std::string& name) {
+    return b.LoadClip(name);
+  }
+};
+
+// One cached download of a bundle.
+class BundleRequest {
+ public:
+  bool isDone() const;
+  float progress() const;
+  // "" on success.
+  const std::string& error() const { return error_; }
+  const std::shared_ptr<Bundle>& assetBundle() const { return bundle_; }
+
+ private:
+  friend class BundleCache;
+  void Finish();
+  std::string url_, path_, temp_;
+  platform::http::Request download_;
+  bool done_ = false;
+  std::string error_;
+  std::shared_ptr<Bundle> bundle_;
+};
+
+class BundleCache {
+ public:
+  // Whether the cache can be used (always, once the data directory exists).
+  static bool ready();
+  // The bundle of (url, version) from the cache, else downloaded into it; a
+  // newer download replaces the older versions of the same name.
+  static std::shared_ptr<BundleRequest> LoadFromCacheOrDownload(const std::string& url,
+                                                                int version);
+  // The file of (name, version); the name is the URL's last segment.
+  static std::string CachePath(const std::string& bundleName, int version);
+  // The URL's last segment when it is a safe file name ([A-Za-z0-9_.-], not
+  // "." or ".."), else "".
+  static std::string BundleName(const std::string& url);
+  static bool IsCached(const std::string& url, int version);
+};
+
+}  // namespace net
