@@ -1,12 +1,13 @@
-// pelorin: the game. --headless runs fixed steps without a window.
+// pelorin: the game. Opens the desktop window; --headless runs fixed steps
+// without one.
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/demo_scene.h"
 #include "app/options.h"
+#include "app/runner.h"
 #include "engine/engine.h"
-#include "engine/graphics.h"
-#include "engine/image.h"
 #include "state/game_databases.h"
 
 namespace {
@@ -18,21 +19,7 @@ void RegisterPlaceholderScenes() {
       engine::GameObject::Create("Start");
       GameDatabases::Create();
     });
-}
-
-int RunHeadless(const AppOptions& o) {
-  int frames = o.frames < 0 ? 60 : o.frames;
-  engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
-  std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
-              engine::Time::frameCount);
-  if (!o.screenshot.empty()) {
-    if (engine::Graphics::frame().empty()) engine::Graphics::Render();
-    if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
-      std::fprintf(stderr, "pelorin: cannot write %s\n", o.screenshot.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  RegisterEngineDemoScene();
 }
 
 }  // namespace
@@ -55,5 +42,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Scenes::LoadScene(options->scene);
-  return RunHeadless(*options);
+  return RunApp(*options);
 }

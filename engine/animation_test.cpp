@@ -177,6 +177,20 @@ TEST_F(AnimatorTest, EventThatChangesStateWinsOverTheNextState) {
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
 }
 
+TEST_F(AnimatorTest, ANewControllerStartsInItsDefaultState) {
+  animator->Play("run", 0, 0.5f);
+  auto jump = std::make_shared<engine::AnimatorController>();
+  jump->AddState("jump", engine::AnimationClip::FromSprites("jump", Names("jump", 2), 0.5f, false));
+  jump->AddState("run", engine::AnimationClip::FromSprites("run", {"other"}, 1, true));
+  animator->runtimeAnimatorController = jump;
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "");  // the old state is gone
+  Step(1, 0.25f);
+  auto info = animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(info.IsName("jump"));
+  EXPECT_NEAR(info.normalizedTime, 0.25f, 1e-5);
+  EXPECT_EQ(Shown(), "jump1");
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorStandsStill) {
   animator->Play("run", 0, 0);
   animator->set_enabled(false);

@@ -23,13 +23,19 @@ Animator::Animator() {
 }
 
 void Animator::OnEnable() {
-  if (state_.empty() && runtimeAnimatorController &&
-      !runtimeAnimatorController->defaultState.empty())
-    Play(runtimeAnimatorController->defaultState, 0, 0);
+  StartWithController();
+}
+
+void Animator::StartWithController() {
+  if (runtimeAnimatorController.get() == played_) return;
+  played_ = runtimeAnimatorController.get();
+  state_.clear();
+  if (played_ && !played_->defaultState.empty()) Play(played_->defaultState, 0, 0);
 }
 
 const AnimatorState* Animator::Current() const {
-  return runtimeAnimatorController ? runtimeAnimatorController->Find(state_) : nullptr;
+  if (!runtimeAnimatorController || runtimeAnimatorController.get() != played_) return nullptr;
+  return runtimeAnimatorController->Find(state_);
 }
 
 bool Animator::HasState(const std::string& stateName) const {
@@ -62,6 +68,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
     if (state_ == stateName) return;
     normalizedTime = 0;
   }
+  played_ = runtimeAnimatorController.get();
   state_ = stateName;
   head_.Restart(normalizedTime);
   if (gameObject()) s->clip.Apply(*gameObject(), head_.ClipTime(s->clip));
@@ -80,7 +87,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 }
 
 void Animator::Advance(float dt) {
-  if (state_.empty()) OnEnable();  // a controller set after the animator was added
+  StartWithController();  // a controller set or changed since the last frame
   const AnimatorState* s = Current();
   if (!s || !gameObject()) return;
   Ref<Animator> self(this);

@@ -67,9 +67,12 @@ class Animator : public Behaviour, public Tracked<Animator> {
   void Advance(float dt);
 
  private:
+  // A new controller starts in its default state.
+  void StartWithController();
   const AnimatorState* Current() const;
   float StateSpeed(const AnimatorState& s) const;
 
+  const AnimatorController* played_ = nullptr;  // the controller state_ belongs to
   std::string state_;
   ClipPlayhead head_;
   std::map<std::string, float> floats_;

@@ -15,8 +15,8 @@ struct State {
   std::vector<AudioPlay> played;
 };
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();  // never destroyed: objects may outlive it at exit
+  return *s;
 }
 }  // namespace
 
@@ -39,7 +39,8 @@ bool Audio::WasPlayed(const std::string& clip) {
 }
 
 void Audio::Update(float dt) {
-  std::vector<Ref<AudioSource>> sources(AudioSource::All().begin(), AudioSource::All().end());
+  auto all = AudioSource::All();
+  std::vector<Ref<AudioSource>> sources(all.begin(), all.end());
   for (auto& s : sources)
     if (s && s->gameObject()) s->Advance(dt);
 }

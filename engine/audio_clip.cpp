@@ -9,6 +9,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/asset_name.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -72,6 +73,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   for (const char* ext : {".wav", ".ogg"}) {
+    if (!IsSafeAssetName(name)) break;
     std::string path = AssetPath(name + ext);
     if (auto len = ReadLength(path)) {
       clip->path = path;

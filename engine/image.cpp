@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/log.h"
 
@@ -22,6 +23,14 @@ void Image::Blend(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c.a <= 0) return;
   Pixel& d = at(x, y);
   float a = std::min(c.a, 1.0f);
+  if (d.a == 255 || a >= 1) {  // the usual case: onto an opaque frame
+    auto mix = [a](float s, uint8_t dst) {
+      return uint8_t(std::clamp(s, 0.0f, 1.0f) * 255.0f * a + float(dst) * (1 - a) + 0.5f);
+    };
+    d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b),
+         a >= 1 ? uint8_t(255) : uint8_t(a * 255.0f + d.a * (1 - a) + 0.5f)};
+    return;
+  }
   float da = d.a / 255.0f;
   float oa = a + da * (1 - a);
   auto mix = [&](float s, uint8_t dst) {
@@ -76,8 +85,13 @@ std::optional<Image> DecodePng(const std::string& bytes) {
 }
 
 bool WritePng(const Image& image, const std::string& path) {
-  if (image.empty() || !stbi_write_png(path.c_str(), image.width(), image.height(), 4,
-                                       image.pixels().data(), image.width() * 4)) {
+  // Written beside the target and renamed, so a failed write leaves any old file whole.
+  std::string tmp = path + ".tmp";
+  if (image.empty() ||
+      !stbi_write_png(tmp.c_str(), image.width(), image.height(), 4, image.pixels().data(),
+                      image.width() * 4) ||
+      std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
     log::Warning("cannot write PNG " + path);
     return false;
   }

@@ -44,7 +44,8 @@ class Image {
 Pixel ToPixel(const Color& c);
 Color ToColor(const Pixel& p);
 
-// PNG files and bytes; nothing or false on failure (logged).
+// PNG files and bytes; nothing or false on failure (logged). A write
+// replaces the file only once the new one is complete.
 std::optional<Image> LoadPng(const std::string& path);
 std::optional<Image> DecodePng(const std::string& bytes);
 bool WritePng(const Image& image, const std::string& path);

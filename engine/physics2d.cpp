@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/service.h"
@@ -20,8 +21,8 @@ struct State {
   std::map<std::pair<int, int>, Contact> contacts;
 };
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();  // never destroyed: objects may outlive it at exit
+  return *s;
 }
 
 bool InMask(const Collider2D* c, int mask) {
@@ -169,7 +170,8 @@ void Physics2D::UpdateContacts() {
       if (a->gameObject() == b->gameObject()) continue;
       if (GetIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer())) continue;
       if (!Overlaps(boxes[i], boxes[j]) || !ShapesOverlap(shapes[i], shapes[j])) continue;
-      auto key = std::minmax(a->GetInstanceID(), b->GetInstanceID());
+      int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+      std::pair<int, int> key{std::min(ia, ib), std::max(ia, ib)};
       auto it = contacts.find(key);
       if (it != contacts.end()) {
         it->second.seen = true;
@@ -200,6 +202,7 @@ void Physics2D::UpdateContacts() {
 }
 
 void Physics2D::EnsureHook() {
+  animation::EnsureHook();  // animations move colliders before contacts are compared
   InstallService(
       HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); }, [] { S() = State(); });
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/asset_name.h"
 #include "engine/camera.h"
 #include "engine/capture.h"
 #include "engine/graphics.h"
@@ -294,6 +295,29 @@ TEST_F(RenderTest, ColourRunsKeepTheirColours) {
   EXPECT_FALSE(wrong);
 }
 
+TEST_F(RenderTest, LinesLineUpByTheAnchorsSide) {
+  ASSERT_NE(engine::Font::Default(), nullptr);
+  engine::Font& font = *engine::Font::Default();
+  float wide = font.Measure("WWWW", 20).x, narrow = font.Measure("W", 20).x;
+  struct Case {
+    float align;
+    float expectedLeft;  // where the short second line starts
+  };
+  for (const Case& c : {Case{0, 0}, Case{0.5f, (wide - narrow) / 2}, Case{1, wide - narrow}}) {
+    engine::Image img(200, 60, Pixel{0, 0, 0, 255});
+    font.Draw(img, {{"WWWW\nW", Color::white()}}, {0, 0}, 20, {0, 0, 200, 60}, c.align);
+    int first = -1, last = -1;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 22; y < 40; ++y)
+        if (img.at(x, y).r > 128) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((first + last) / 2.0f, c.expectedLeft + narrow / 2, 3) << c.align;
+  }
+}
+
 TEST(Utf8, DecodesAndReplacesBadBytes) {
   EXPECT_EQ(engine::DecodeUtf8("aé猫🐱"), U"aé猫🐱");
   EXPECT_EQ(engine::DecodeUtf8("a\xE7\x8C"), U"a\uFFFD\uFFFD");  // cut short
@@ -347,6 +371,32 @@ TEST_F(AssetSpriteTest, LoadsByNameFromPngAndAtlas) {
   EXPECT_TRUE(engine::Sprites::FromAtlas("Sprite/none", "corner")->placeholder());
 }
 
+TEST_F(AssetSpriteTest, NamesLeavingTheAssetsFolderGivePlaceholders) {
+  // A picture and an atlas beside the assets folder, and one inside it.
+  std::string out = "pelorin_outside_" + std::to_string(::getpid());
+  engine::Image pic(2, 2, kRed);
+  ASSERT_TRUE(engine::WritePng(pic, (dir.parent_path() / (out + ".png")).string()));
+  std::ofstream(dir.parent_path() / (out + ".atlas")) << "a 0 0 1 1\n";
+  ASSERT_TRUE(engine::WritePng(pic, (dir / "Sprite/in..side.png").string()));
+  struct Case {
+    std::string name;
+    bool loads;
+  };
+  const Case cases[] = {{"../" + out, false},
+                        {"Sprite/../../" + out, false},
+                        {(dir.parent_path() / out).string(), false},
+                        {"Sprite\\..\\..\\" + out, false},
+                        {"", false},
+                        {"Sprite/in..side", true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(!engine::Sprites::Load(c.name)->placeholder(), c.loads) << c.name;
+    EXPECT_EQ(engine::IsSafeAssetName(c.name), c.loads) << c.name;
+  }
+  EXPECT_EQ(engine::Sprites::LoadAtlas("../" + out), nullptr);
+  std::filesystem::remove(dir.parent_path() / (out + ".png"));
+  std::filesystem::remove(dir.parent_path() / (out + ".atlas"));
+}
+
 TEST_F(AssetSpriteTest, CapturedPngReadsBackWithTheSamePixels) {
   MakeSprite("a", kRed, {-1, 0, 0}, 0);
   auto* half = MakeSprite("b", kBlue, {1, 1, 0}, 1);
@@ -370,10 +420,47 @@ TEST_F(AssetSpriteTest, CapturedPngReadsBackWithTheSamePixels) {
   EXPECT_TRUE(inMemory.empty());
 }
 
-TEST_F(AssetSpriteTest, CaptureToAMissingFolderFailsAndLogs) {
+// Asks for a capture in its first Update and hides its sprite after the frame
+// is drawn.
+class CaptureThenHide : public engine::Behaviour {
+ public:
+  engine::Image captured;
+  void Start() override {
+    engine::ScreenCapture::CaptureToImage([this](const engine::Image& f) { captured = f; });
+    StartCoroutine(Hide());
+  }
+  engine::Routine Hide() {
+    co_await engine::EndOfFrame();
+    GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+  }
+};
+
+TEST_F(RenderTest, CaptureShowsTheFrameAsDrawnBeforeEndOfFrameRoutines) {
+  for (bool everyFrame : {false, true}) {
+    engine::Graphics::SetRenderEveryFrame(everyFrame);
+    auto* r = MakeSprite("shy", kRed, {0, 0, 0});
+    auto* c = r->gameObject()->AddComponent<CaptureThenHide>();
+    Step();
+    ASSERT_FALSE(c->captured.empty()) << everyFrame;
+    EXPECT_EQ(c->captured.at(50, 49), kRed) << everyFrame;
+    Step();
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 0, 255})) << everyFrame;  // hidden in the next frame
+    engine::DestroyImmediate(r->gameObject());
+  }
+  engine::Graphics::SetRenderEveryFrame(false);
+}
+
+TEST_F(AssetSpriteTest, FailedWritesLogAndLeaveTheOldFileWhole) {
   engine::ScreenCapture::CaptureScreenshot((dir / "no/such/dir/shot.png").string());
   Step();
   EXPECT_TRUE(Logged("cannot write PNG"));
+  std::string path = (dir / "photo.png").string();
+  ASSERT_TRUE(engine::WritePng(engine::Image(2, 2, kRed), path));
+  EXPECT_FALSE(engine::WritePng(engine::Image(), path));  // nothing to write
+  auto back = engine::LoadPng(path);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->at(1, 1), kRed);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 }  // namespace

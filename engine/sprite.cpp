@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/asset_name.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -85,13 +86,16 @@ Cache& C() {
 }
 
 std::shared_ptr<const Image> LoadTexture(const std::string& name) {
+  if (!IsSafeAssetName(name)) return nullptr;
   if (auto bytes = ReadAssetText(name + ".png"))
     if (auto img = DecodePng(*bytes)) return std::make_shared<const Image>(std::move(*img));
   return nullptr;
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprites::Load(const std::string& name) {
+std::shared_ptr<Sprite> Sprites::Load(const std::string& given) {
+  std::string name = given;
+  if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
   auto& cache = C().sprites;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Sprite> s;
@@ -113,7 +117,7 @@ std::shared_ptr<SpriteAtlas> Sprites::LoadAtlas(const std::string& name) {
   auto& cache = C().atlases;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<SpriteAtlas> atlas;
-  auto listing = ReadAssetText(name + ".atlas");
+  auto listing = IsSafeAssetName(name) ? ReadAssetText(name + ".atlas") : std::nullopt;
   auto tex = listing ? LoadTexture(name) : nullptr;
   if (tex)
     atlas = SpriteAtlas::Parse(name, tex, *listing);

@@ -10,18 +10,25 @@ namespace engine {
 template <class T>
 class Tracked {
  public:
-  static const std::vector<T*>& All() { return List(); }
+  // Every instance, oldest first.
+  static std::vector<T*> All() {
+    std::vector<T*> out;
+    out.reserve(List().size());
+    for (Tracked* t : List()) out.push_back(static_cast<T*>(t));
+    return out;
+  }
 
  protected:
-  Tracked() { List().push_back(static_cast<T*>(this)); }
+  Tracked() { List().push_back(this); }
   Tracked(const Tracked&) : Tracked() {}
   Tracked& operator=(const Tracked&) = delete;
-  ~Tracked() { std::erase(List(), static_cast<T*>(this)); }
+  ~Tracked() { std::erase(List(), this); }
 
  private:
-  static std::vector<T*>& List() {
-    static std::vector<T*> list;
-    return list;
+  // Never destroyed: scene objects still alive at exit unregister here.
+  static std::vector<Tracked*>& List() {
+    static auto* list = new std::vector<Tracked*>();
+    return *list;
   }
 };
 
