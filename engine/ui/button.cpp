@@ -64,10 +64,7 @@ void Button::SetState(State s) {
 
 void Button::OnClick() {
   if (!isEnabled()) return;
-  Button* before = current;
-  current = this;
-  Execute(onClick);
-  current = before;
+  ExecuteAs(current, this, onClick);
 }
 
 void Button::OnPress(bool down) {

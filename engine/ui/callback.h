@@ -31,4 +31,14 @@ using CallbackList = std::vector<Callback>;
 // Calls every entry in order; entries added by a call run in the same walk.
 void Execute(const CallbackList& list);
 
+// Runs the list with `current` (a widget class's "the one whose list is
+// running") pointing at `self` meanwhile.
+template <class T>
+void ExecuteAs(T*& current, T* self, const CallbackList& list) {
+  T* before = current;
+  current = self;
+  Execute(list);
+  current = before;
+}
+
 }  // namespace engine::ui

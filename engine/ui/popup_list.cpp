@@ -57,10 +57,7 @@ void PopupList::set_value(std::string v) {
   if (Label* l = textLabel.get()) l->set_text(v);
   if (v == value_) return;
   value_ = std::move(v);
-  PopupList* before = current;
-  current = this;
-  Execute(onChange);
-  current = before;
+  ExecuteAs(current, this, onChange);
 }
 
 void PopupList::Start() {

@@ -18,10 +18,7 @@ void Slider::set_value(float v) {
   if (v == value_) return;
   value_ = v;
   Refresh();
-  Slider* before = current;
-  current = this;
-  Execute(onChange);
-  current = before;
+  ExecuteAs(current, this, onChange);
 }
 
 void Slider::Start() {

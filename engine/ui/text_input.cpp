@@ -35,23 +35,16 @@ std::string LimitUtf16(const std::string& text, int limit) {
   return out;
 }
 
-void TextInput::Run(const CallbackList& list) {
-  TextInput* before = current;
-  current = this;
-  Execute(list);
-  current = before;
-}
-
 void TextInput::set_value(std::string v) {
   v = LimitUtf16(v, characterLimit);
   if (v == value_) return;
   value_ = std::move(v);
   UpdateLabel();
-  Run(onChange);
+  ExecuteAs(current, this, onChange);
 }
 
 void TextInput::Submit() {
-  Run(onSubmit);
+  ExecuteAs(current, this, onSubmit);
   if (UiCamera::selectedObject() == gameObject()) UiCamera::set_selectedObject(nullptr);
   selected_ = false;
   UpdateLabel();

@@ -38,7 +38,6 @@ class TextInput : public Behaviour {
   const MethodTable* GetMethods() const override;
 
  private:
-  void Run(const CallbackList& list);
   std::string value_;
   bool selected_ = false;
 };

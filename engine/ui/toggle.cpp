@@ -28,10 +28,7 @@ void Toggle::set_value(bool on) {
     for (Toggle* t : FindObjectsOfType<Toggle>(true))
       if (t != this && t->group == group) t->set_value(false);
   Show();
-  Toggle* before = current;
-  current = this;
-  Execute(onChange);
-  current = before;
+  ExecuteAs(current, this, onChange);
 }
 
 void Toggle::Show() {
