@@ -1,12 +1,13 @@
-// pelorin: the game. --headless runs fixed steps without a window.
+// pelorin: the game. Opens the desktop window; --headless runs fixed steps
+// without one.
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/demo_scene.h"
 #include "app/options.h"
+#include "app/runner.h"
 #include "engine/engine.h"
-#include "engine/graphics.h"
-#include "engine/image.h"
 
 namespace {
 
@@ -14,21 +15,7 @@ void RegisterPlaceholderScenes() {
   // The first scene; the app shell replaces it with the real start-up.
   if (!engine::Scenes::IsRegistered("Start"))
     engine::Scenes::Register("Start", [] { engine::GameObject::Create("Start"); });
-}
-
-int RunHeadless(const AppOptions& o) {
-  int frames = o.frames < 0 ? 60 : o.frames;
-  engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
-  std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
-              engine::Time::frameCount);
-  if (!o.screenshot.empty()) {
-    if (engine::Graphics::frame().empty()) engine::Graphics::Render();
-    if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
-      std::fprintf(stderr, "pelorin: cannot write %s\n", o.screenshot.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  RegisterEngineDemoScene();
 }
 
 }  // namespace
@@ -51,5 +38,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Scenes::LoadScene(options->scene);
-  return RunHeadless(*options);
+  return RunApp(*options);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/service.h"
 
 namespace engine {
 namespace {
@@ -13,16 +14,15 @@ std::vector<std::function<void(const Image&)>>& Pending() {
 }
 
 void EnsureCaptureHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
   Graphics::EnsureHook();
-  Engine::AddHook(HookPhase::EndOfFrame, "engine.capture", [] {
-    auto fns = std::move(Pending());
-    Pending().clear();
-    for (auto& f : fns) f(Graphics::frame());
-  });
-  Engine::OnReset([] { Pending().clear(); });
+  InstallService(
+      HookPhase::EndOfFrame, "engine.capture",
+      [] {
+        auto fns = std::move(Pending());
+        Pending().clear();
+        for (auto& f : fns) f(Graphics::frame());
+      },
+      [] { Pending().clear(); });
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/renderer.h"
 #include "engine/screen.h"
+#include "engine/service.h"
 
 namespace engine {
 namespace {
@@ -95,14 +96,12 @@ void Graphics::Render() {
 }
 
 void Graphics::EnsureHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Engine::AddHook(HookPhase::Render, "engine.graphics", [] { Render(); });
-  Engine::OnReset([] {
-    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    SortingLayers::Define({});
-  });
+  InstallService(
+      HookPhase::Render, "engine.graphics", [] { Render(); },
+      [] {
+        Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        SortingLayers::Define({});
+      });
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <bitset>
 #include <deque>
 
-#include "engine/engine.h"
+#include "engine/service.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -198,11 +198,8 @@ const std::string& Input::inputString() {
 }
 
 void Input::EnsureHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Engine::AddHook(HookPhase::PreUpdate, "engine.input", [] { Update(); });
-  Engine::OnReset([] { S() = State(); });
+  InstallService(
+      HookPhase::PreUpdate, "engine.input", [] { Update(); }, [] { S() = State(); });
 }
 
 void InputDevice::TouchDown(int id, Vector2 p) {

@@ -142,11 +142,17 @@ void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& l
   if (label.empty() || !Font::Default()) return;
   Vector2 c = m.Apply(local.center());
   float h = std::fabs(local.height * sy), w = std::fabs(local.width * sx);
+  // Shrink a long name to fit; when even that fails, show its last part.
   float size = std::clamp(h / 4, 8.0f, 18.0f);
-  Vector2 o = m.Apply({local.x, local.y});
-  Rect screenBox{std::min(o.x, c.x - w / 2), c.y - h / 2, w, h};
-  PushClip(screenBox);
-  DrawText({{label, Color{0, 0, 0, tint.a}}}, c, size, TextAnchor::MiddleCenter);
+  std::string text = label;
+  float room = w - 4;
+  if (float tw = Font::Default()->Measure(text, size).x; tw > room) {
+    size = std::max(8.0f, size * room / tw);
+    if (Font::Default()->Measure(text, size).x > room && text.find('/') != std::string::npos)
+      text = text.substr(text.rfind('/') + 1);
+  }
+  PushClip({c.x - w / 2, c.y - h / 2, w, h});
+  DrawText({{text, Color{0, 0, 0, tint.a}}}, c, size, TextAnchor::MiddleCenter);
   PopClip();
 }
 

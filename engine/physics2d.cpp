@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/service.h"
 
 namespace engine {
 namespace {
@@ -199,11 +200,8 @@ void Physics2D::UpdateContacts() {
 }
 
 void Physics2D::EnsureHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Engine::AddHook(HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); });
-  Engine::OnReset([] { S() = State(); });
+  InstallService(
+      HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); }, [] { S() = State(); });
 }
 
 }  // namespace engine

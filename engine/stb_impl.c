@@ -5,3 +5,4 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
+#include <stb/stb_vorbis.h>

@@ -1,0 +1,60 @@
+#pragma once
+// The desktop window: shows the engine's frame letterboxed at 9:16 in a
+// resizable SDL2 window and feeds mouse and keys to the engine's input.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/image.h"
+#include "engine/math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+// Where the 9:16 frame sits inside a window, in window pixels.
+struct FrameLayout {
+  int x = 0, y = 0, width = 1, height = 1;
+};
+
+class DesktopWindow {
+ public:
+  // Opens a window of the given size; nullptr with `error` set when there is
+  // no display to open it on.
+  static std::unique_ptr<DesktopWindow> Open(int width, int height, std::string& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // The largest 9:16 rectangle centred in a window of this size.
+  static FrameLayout Fit(int windowWidth, int windowHeight);
+  // A window pixel (top-left origin) as a screen point of the frame
+  // (bottom-left origin); nothing over the bars.
+  static std::optional<engine::Vector2> WindowToScreen(const FrameLayout& l, int x, int y);
+  std::optional<engine::Vector2> WindowToScreen(int x, int y) const {
+    return WindowToScreen(layout_, x, y);
+  }
+  const FrameLayout& layout() const { return layout_; }
+
+  // Handles waiting window events; false once the window was closed.
+  bool PumpEvents();
+  void Handle(const SDL_Event& e);
+  // Shows the frame in the window.
+  void Present(const engine::Image& frame);
+  // Pixels of the window as last presented (top-left origin).
+  engine::Image ReadWindow() const;
+  uint32_t windowId() const;
+
+ private:
+  DesktopWindow() = default;
+  void Relayout();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  FrameLayout layout_;
+  bool closed_ = false;
+};

@@ -1,0 +1,72 @@
+#include "app/runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/desktop_window.h"
+#include "app/sdl_audio.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/screen.h"
+
+namespace {
+
+int WriteScreenshot(const AppOptions& o) {
+  if (o.screenshot.empty()) return 0;
+  if (engine::Graphics::frame().empty()) engine::Graphics::Render();
+  if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
+    std::fprintf(stderr, "pelorin: cannot write %s\n", o.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& o) {
+  engine::Graphics::EnsureHook();
+  int frames = o.frames < 0 ? 60 : o.frames;
+  engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
+  std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
+              engine::Time::frameCount);
+  return WriteScreenshot(o);
+}
+
+int RunDesktop(const AppOptions& o, DesktopWindow& window) {
+  engine::Graphics::EnsureHook();
+  constexpr double kFrameSeconds = 1.0 / 60.0;
+  const double freq = double(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  for (int n = 0; o.frames < 0 || n < o.frames; ++n) {
+    if (!window.PumpEvents()) engine::Engine::Quit();
+    if (engine::Engine::QuitRequested()) break;
+    uint64_t now = SDL_GetPerformanceCounter();
+    engine::Engine::Step(float(double(now - last) / freq));
+    last = now;
+    window.Present(engine::Graphics::frame());
+    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < kFrameSeconds) SDL_Delay(uint32_t((kFrameSeconds - spent) * 1000));
+  }
+  return WriteScreenshot(o);
+}
+
+int RunApp(const AppOptions& o) {
+  if (o.headless) return RunHeadless(o);
+  std::string error;
+  auto window =
+      DesktopWindow::Open(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, error);
+  if (!window) {
+    std::fprintf(stderr, "pelorin: no display (%s); running headless\n", error.c_str());
+    return RunHeadless(o);
+  }
+  std::string audioError;
+  if (auto audio = OpenSdlAudio(audioError))
+    engine::Audio::SetBackend(std::move(audio));
+  else
+    std::fprintf(stderr, "pelorin: no sound (%s)\n", audioError.c_str());
+  int rc = RunDesktop(o, *window);
+  engine::Audio::SetBackend(nullptr);
+  return rc;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Running the game: in the desktop window by the real clock, or headless by
+// fixed steps.
+
+#include "app/options.h"
+
+class DesktopWindow;
+
+// Fixed steps of 1/60 s; writes the last frame when a screenshot is asked.
+int RunHeadless(const AppOptions& o);
+// Steps by the real clock until the window closes, the game quits or the
+// asked number of frames has run.
+int RunDesktop(const AppOptions& o, DesktopWindow& window);
+// Opens the window unless headless; with no display says so and runs headless.
+int RunApp(const AppOptions& o);
