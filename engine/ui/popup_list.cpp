@@ -36,14 +36,6 @@ class PopupChoice : public Behaviour {
   }
 };
 
-TextureWidget* Box(GameObject* parent, const std::string& name, Color color, int w, int h) {
-  auto* box = AddChild<TextureWidget>(parent, name);
-  box->SetImage(Image(1, 1, {255, 255, 255, 255}));
-  box->color = color;
-  box->SetDimensions(w, h);
-  return box;
-}
-
 }  // namespace
 
 PopupList* PopupList::current = nullptr;
@@ -75,7 +67,7 @@ void PopupList::Open() {
   GameObject* list = CreateChild(rootObject, "Drop-down List");
   list->AddComponent<Panel>()->depth = kListDepth;
   // A blocker over the whole screen closes the list.
-  TextureWidget* blocker = Box(list, "Blocker", Color::clear(), screen * 4, screen * 4);
+  TextureWidget* blocker = SolidBox(list, "Blocker", Color::clear(), screen * 4, screen * 4);
   FitCollider(blocker);
   blocker->gameObject()->AddComponent<PopupChoice>()->owner = this;
 
@@ -85,7 +77,7 @@ void PopupList::Open() {
   int height = int(itemHeight * items.size());
   Vector3 below = rootObject->transform().InverseTransformPoint(
       transform().TransformPoint({r.xMin(), r.yMin(), 0}));
-  TextureWidget* back = Box(list, "Background", backgroundColor, width, height);
+  TextureWidget* back = SolidBox(list, "Background", backgroundColor, width, height);
   back->pivot = Pivot::TopLeft;
   back->depth = 1;
   back->transform().set_localPosition(below);

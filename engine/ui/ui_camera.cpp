@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 
@@ -45,6 +46,16 @@ std::vector<UiCamera*> Cameras() {
     return a->camera()->depth > b->camera()->depth;
   });
   return out;
+}
+
+// A widget clipped away by its panel cannot be touched there.
+bool Clipped(const GameObject* go, Vector2 point) {
+  Widget* w = go->GetComponent<Widget>();
+  Panel* p = w ? w->panel() : go->GetComponentInParent<Panel>();
+  if (!p) return false;
+  bool clipped = false;
+  Rect clip = p->worldClipRect(clipped);
+  return clipped && !clip.Contains(point);
 }
 
 int DrawOrderOf(const GameObject* go) {
@@ -195,6 +206,7 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
     int bestOrder = 0;
     for (const RaycastHit2D& h : hits) {  // nearest first; the top widget wins
       GameObject* go = h.collider->gameObject();
+      if (Clipped(go, h.point)) continue;
       int order = DrawOrderOf(go);
       if (!best || order > bestOrder) best = go, bestOrder = order;
     }
