@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/value.h"
 
@@ -27,6 +28,9 @@ struct Callback {
 };
 
 using CallbackList = std::vector<Callback>;
+
+// After a clone: targets inside the cloned hierarchy become their copies.
+void RemapTargets(CallbackList& list, const CloneMap& map);
 
 // Calls every entry in order; entries added by a call run in the same walk.
 void Execute(const CallbackList& list);

@@ -326,3 +326,27 @@ TEST_F(EventsTest, PopupListOpensAboveEverythingAndChoosesAnItem) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(EventsTest, ClonedRowsPointAtTheirOwnParts) {
+  EventLog* log = Target(root->gameObject(), "Row", 0, 0, 200, 50);
+  auto* icon = AddChild<SpriteWidget>(log->gameObject(), "Icon");
+  auto* button = log->gameObject()->AddComponent<Button>();
+  button->tweenTarget = icon->gameObject();
+  button->onClick.push_back(Callback(icon->gameObject(), "OnClick"));
+  icon->gameObject()->AddComponent<EventLog>();
+  GameObject* copy = Instantiate(log->gameObject(), &root->transform());
+  copy->transform().set_localPosition({0, 200, 0});
+  Step();
+  auto* copied = copy->GetComponent<Button>();
+  GameObject* copiedIcon = copy->transform().Find("Icon")->gameObject();
+  EXPECT_EQ(copied->tweenTarget.get(), copiedIcon);
+  Tap(Screen(0, 200));
+  EXPECT_EQ(copiedIcon->GetComponent<EventLog>()->seen, std::vector<std::string>{"click"});
+  EXPECT_TRUE(icon->GetComponent<EventLog>()->seen.empty());
+}
+
+}  // namespace
+}  // namespace engine::ui

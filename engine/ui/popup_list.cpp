@@ -58,6 +58,12 @@ void PopupList::Start() {
   if (Label* l = textLabel.get()) l->set_text(value_);
 }
 
+void PopupList::OnCloned(const CloneMap& map) {
+  textLabel = map.Map(textLabel);
+  RemapTargets(onChange, map);
+  list_.reset();  // the copy starts closed
+}
+
 void PopupList::Open() {
   if (isOpen() || !gameObject()) return;
   GameObject* rootObject = transform().root()->gameObject();

@@ -36,6 +36,7 @@ class PopupList : public Behaviour {
   void Close();
 
   void Start() override;
+  void OnCloned(const CloneMap& map) override;
   void OnClick();
   void OnDisable() override { Close(); }
   const MethodTable* GetMethods() const override;

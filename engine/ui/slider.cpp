@@ -28,6 +28,12 @@ void Slider::Start() {
   Refresh();
 }
 
+void Slider::OnCloned(const CloneMap& map) {
+  foregroundWidget = map.Map(foregroundWidget);
+  thumb = map.Map(thumb);
+  RemapTargets(onChange, map);
+}
+
 void Slider::Refresh() {
   bool horizontal = direction == Direction::Horizontal;
   if (Widget* fg = foregroundWidget.get()) {

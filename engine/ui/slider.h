@@ -28,6 +28,7 @@ class Slider : public Behaviour {
   void set_value(float v);
 
   void Start() override;
+  void OnCloned(const CloneMap& map) override;
   void OnPress(bool down);
   void OnDrag();
   const MethodTable* GetMethods() const override;

@@ -59,6 +59,13 @@ void TextInput::UpdateLabel() {
   l->set_text(placeholder ? defaultText : value_ + (selected_ ? "|" : ""));
 }
 
+void TextInput::OnCloned(const CloneMap& map) {
+  label = map.Map(label);
+  RemapTargets(onChange, map);
+  RemapTargets(onSubmit, map);
+  selected_ = false;
+}
+
 void TextInput::Start() {
   if (!GetComponent<Collider2D>()) FitCollider(GetComponent<Widget>());
   UpdateLabel();

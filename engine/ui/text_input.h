@@ -33,6 +33,7 @@ class TextInput : public Behaviour {
   void UpdateLabel();
 
   void Start() override;
+  void OnCloned(const CloneMap& map) override;
   void Update() override;
   void OnSelect(bool on);
   const MethodTable* GetMethods() const override;

@@ -20,6 +20,11 @@ void Toggle::Start() {
   Show();
 }
 
+void Toggle::OnCloned(const CloneMap& map) {
+  activeSprite = map.Map(activeSprite);
+  RemapTargets(onChange, map);
+}
+
 void Toggle::set_value(bool on) {
   started_ = true;
   if (value_ == on) return;

@@ -25,6 +25,7 @@ class Toggle : public Behaviour {
   void set_value(bool on);
 
   void Start() override;
+  void OnCloned(const CloneMap& map) override;
   void OnClick();
   const MethodTable* GetMethods() const override;
 

@@ -20,10 +20,13 @@ struct State {
   const UiCamera::TouchInfo* current = nullptr;
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
+  ControlScheme scheme = ControlScheme::Touch;
 };
 
 State& S() {
   static State s;
+  static bool resets = (Engine::OnReset([] { s = State(); }), true);
+  (void)resets;
   return s;
 }
 
@@ -165,13 +168,19 @@ void InstallHook() {
   installed = true;
   Input::EnsureHook();  // input first: events read this frame's touches
   Engine::AddHook(HookPhase::PreUpdate, "ui.events", [] { ProcessEvents(); });
-  Engine::OnReset([] { S() = State(); });
 }
 
 }  // namespace
 
 UiCamera::UiCamera() {
   InstallHook();
+}
+
+ControlScheme UiCamera::currentScheme() {
+  return S().scheme;
+}
+void UiCamera::set_currentScheme(ControlScheme s) {
+  S().scheme = s;
 }
 
 const UiCamera::TouchInfo* UiCamera::currentTouch() {
