@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "testing/engine_fixture.h"
 
@@ -102,6 +103,24 @@ TEST_F(DrawTest, ColourCodesColourTheTextThatFollowsAndAreNotPrinted) {
     }
   EXPECT_GT(red, 20);
   EXPECT_GT(white, 20);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(DrawTest, WorldCamerasNeverDrawWidgets) {
+  GameObject* world = GameObject::Create("Main Camera");
+  auto* cam = world->AddComponent<Camera>();
+  cam->backgroundColor = Color::black();
+  cam->orthographicSize = 1;  // a widget would cover its whole view
+  root->camera()->GetComponent<UiCamera>()->set_enabled(false);
+  root->camera()->set_enabled(false);
+  Box(root->gameObject(), 0, 0, 1, 1);
+  Step();
+  EXPECT_EQ(At(0, 0), Pixel({0, 0, 0, 255}));
 }
 
 }  // namespace
