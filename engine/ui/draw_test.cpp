@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/graphics.h"
 #include "engine/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
@@ -121,6 +126,69 @@ TEST_F(DrawTest, WorldCamerasNeverDrawWidgets) {
   Box(root->gameObject(), 0, 0, 1, 1);
   Step();
   EXPECT_EQ(At(0, 0), Pixel({0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(DrawTest, TexturesComeFromPngBytesOrFilesAndBadDataKeepsThePicture) {
+  Image red(3, 2, {255, 0, 0, 255});
+  std::string path = ::testing::TempDir() + "/texture_widget_test.png";
+  ASSERT_TRUE(WritePng(red, path));
+  auto* tex = AddChild<TextureWidget>(root->gameObject(), "Photo");
+  EXPECT_FALSE(tex->hasPicture());
+  ASSERT_TRUE(tex->LoadFile(path));
+  tex->MakePixelPerfect();
+  EXPECT_EQ(tex->width(), 3);
+  EXPECT_EQ(tex->height(), 2);
+
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto* other = AddChild<TextureWidget>(root->gameObject(), "Download");
+  ASSERT_TRUE(other->LoadBytes(bytes));
+  other->SetDimensions(40, 40);
+  other->transform().set_localPosition({50, 0, 0});
+  EXPECT_FALSE(other->LoadBytes("not a picture"));
+  EXPECT_FALSE(tex->LoadFile(path + ".missing"));
+  Step();
+  EXPECT_EQ(At(50, 0), Pixel({255, 0, 0, 255}));  // still the first picture
+}
+
+TEST_F(DrawTest, SpritesSizeToTheirPictureAndFillPartly) {
+  auto* placeholder = AddChild<SpriteWidget>(root->gameObject(), "Missing");
+  placeholder->set_spriteName("no_such_picture");  // a placeholder of 100 pixels
+  placeholder->pixelSize = 0.5f;
+  placeholder->MakePixelPerfect();
+  EXPECT_EQ(placeholder->width(), 50);
+  placeholder->set_alpha(0);
+
+  std::string dir = ::testing::TempDir() + "/sprite_widget_assets";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(WritePng(Image(4, 4, {255, 255, 255, 255}), dir + "/gauge.png"));
+  const char* before = std::getenv("PELORIN_ASSETS");
+  std::string saved = before ? before : "";
+  setenv("PELORIN_ASSETS", dir.c_str(), 1);
+  auto* s = AddChild<SpriteWidget>(root->gameObject(), "Gauge");
+  s->set_spriteName("gauge");
+  s->pixelSize = 10;
+  s->MakePixelPerfect();
+  EXPECT_EQ(s->width(), 40);
+  s->type = SpriteWidget::Type::Filled;
+  s->fillAmount = 0.5f;
+  Step();
+  EXPECT_EQ(At(-10, 0).r, 255);  // the left half shows
+  EXPECT_EQ(At(10, 0).r, 0);
+  s->invert = true;
+  Step();
+  EXPECT_EQ(At(-10, 0).r, 0);
+  EXPECT_EQ(At(10, 0).r, 255);
+  s->fillAmount = 0;
+  Step();
+  EXPECT_EQ(At(10, 0).r, 0);
+  before ? setenv("PELORIN_ASSETS", saved.c_str(), 1) : unsetenv("PELORIN_ASSETS");
 }
 
 }  // namespace
