@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +190,46 @@ TEST_F(DrawTest, SpritesSizeToTheirPictureAndFillPartly) {
   Step();
   EXPECT_EQ(At(10, 0).r, 0);
   before ? setenv("PELORIN_ASSETS", saved.c_str(), 1) : unsetenv("PELORIN_ASSETS");
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// The left- and rightmost screen columns holding a lit pixel, from the centre.
+std::pair<int, int> LitColumns() {
+  const Image& f = Graphics::frame();
+  int lo = 1000, hi = -1000;
+  for (int y = 0; y < f.height(); ++y)
+    for (int x = 0; x < f.width(); ++x)
+      if (f.at(x, y).r > 128) lo = std::min(lo, x - 100), hi = std::max(hi, x - 100);
+  return {lo, hi};
+}
+
+TEST_F(DrawTest, LabelsAlignInsideTheirWidthAndKeepToTheLineLimit) {
+  auto* label = AddChild<Label>(root->gameObject(), "Label");
+  label->SetDimensions(160, 100);
+  label->fontSize = 20;
+  label->set_text("MM");
+  float w = TextWidth("MM", 20);
+  const std::pair<Alignment, float> cases[] = {
+      {Alignment::Left, -80}, {Alignment::Center, -w / 2}, {Alignment::Right, 80 - w}};
+  for (auto [alignment, left] : cases) {
+    label->alignment = alignment;
+    Step();
+    auto [lo, hi] = LitColumns();
+    EXPECT_NEAR(lo, left, 5) << int(alignment);  // glyphs sit inside their advance
+    EXPECT_NEAR(hi, left + w, 5) << int(alignment);
+  }
+  label->SetDimensions(100, 100);  // one "MMMM" a line
+  label->set_text("MMMM MMMM MMMM MMMM");
+  EXPECT_EQ(label->Lines().size(), 4u);
+  EXPECT_FLOAT_EQ(label->printedSize().y, 4 * LineHeight(20));
+  label->maxLineCount = 2;
+  EXPECT_EQ(label->Lines().size(), 2u);
+  EXPECT_LE(label->printedSize().x, 100);
 }
 
 }  // namespace
