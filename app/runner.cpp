@@ -15,7 +15,6 @@ namespace {
 
 int WriteScreenshot(const AppOptions& o) {
   if (o.screenshot.empty()) return 0;
-  if (engine::Graphics::frame().empty()) engine::Graphics::Render();
   if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
     std::fprintf(stderr, "pelorin: cannot write %s\n", o.screenshot.c_str());
     return 1;
@@ -35,7 +34,7 @@ int RunHeadless(const AppOptions& o) {
 }
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {
-  engine::Graphics::EnsureHook();
+  engine::Graphics::SetRenderEveryFrame(true);
   constexpr double kFrameSeconds = 1.0 / 60.0;
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
@@ -49,6 +48,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     if (spent < kFrameSeconds) SDL_Delay(uint32_t((kFrameSeconds - spent) * 1000));
   }
+  engine::Graphics::SetRenderEveryFrame(false);
   return WriteScreenshot(o);
 }
 

@@ -32,6 +32,7 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
 
 void ScreenCapture::CaptureToImage(std::function<void(const Image&)> fn) {
   EnsureCaptureHook();
+  Graphics::WantFrame();
   Pending().push_back(std::move(fn));
 }
 

@@ -15,8 +15,8 @@ class ScreenCapture {
   static void CaptureScreenshot(const std::string& path);
   // Hands this frame's pixels to `fn` at the end of the frame.
   static void CaptureToImage(std::function<void(const Image&)> fn);
-  // The pixels of the frame as last rendered; from a routine waiting for the
-  // end of the frame these are this frame's.
+  // The pixels of the frame now; from a routine waiting for the end of the
+  // frame these are this frame's.
   static Image CaptureScreenshotAsImage();
 };
 

@@ -77,6 +77,7 @@ void Engine::SetApplicationPause(bool paused) {
   if (E().paused == paused) return;
   E().paused = paused;
   ForEachAwakeComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+  RunHooks(HookPhase::Pause);
 }
 
 bool Engine::IsPaused() {
@@ -87,6 +88,7 @@ void Engine::Quit() {
   if (E().quit) return;
   E().quit = true;
   ForEachAwakeComponent([](Component* c) { c->OnApplicationQuit(); });
+  RunHooks(HookPhase::Quit);
 }
 
 bool Engine::QuitRequested() {

@@ -18,7 +18,9 @@
 
 namespace engine {
 
-enum class HookPhase { PreUpdate, PostUpdate, Render, EndOfFrame };
+// Pause hooks run after the components' OnApplicationPause (IsPaused() tells
+// which way), Quit hooks after their OnApplicationQuit.
+enum class HookPhase { PreUpdate, PostUpdate, Render, EndOfFrame, Pause, Quit };
 
 class Engine {
  public:

@@ -123,11 +123,22 @@ Vector2 Font::Measure(std::string_view text, float pixelSize) const {
 }
 
 void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft, float pixelSize,
-                Rect clip) const {
+                Rect clip, float align) const {
   int px = int(LineHeight(pixelSize));
   float scale = impl_->Scale(px);
   float baseline = topLeft.y + std::round(impl_->ascent * scale);
-  float x = topLeft.x;
+  std::vector<float> widths{0};
+  for (const TextRun& run : runs)
+    for (char32_t cp : DecodeUtf8(run.text)) {
+      if (cp == U'\n')
+        widths.push_back(0);
+      else
+        widths.back() += impl_->Get(cp, px).advance;
+    }
+  float block = *std::max_element(widths.begin(), widths.end());
+  size_t line = 0;
+  auto lineStart = [&] { return topLeft.x + std::round((block - widths[line]) * align); };
+  float x = lineStart();
   int cx0 = std::max(0, int(std::ceil(clip.x - 0.5f)));
   int cy0 = std::max(0, int(std::ceil(clip.y - 0.5f)));
   int cx1 = std::min(target.width(), int(std::ceil(clip.xMax() - 0.5f)));
@@ -135,7 +146,8 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
   for (const TextRun& run : runs) {
     for (char32_t cp : DecodeUtf8(run.text)) {
       if (cp == U'\n') {
-        x = topLeft.x;
+        ++line;
+        x = lineStart();
         baseline += px;
         continue;
       }

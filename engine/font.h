@@ -31,10 +31,11 @@ class Font {
   // Width of the widest line and height of all lines, in pixels.
   Vector2 Measure(std::string_view text, float pixelSize) const;
   float LineHeight(float pixelSize) const;
-  // Draws runs with the top left of the first line at (x, y) in image pixels
-  // (row 0 at the top), inside the clip rectangle (image pixels).
+  // Draws runs with the top left of the text block at (x, y) in image pixels
+  // (row 0 at the top), inside the clip rectangle (image pixels). Each line
+  // is placed in the block's width by `align`: 0 left, 0.5 centred, 1 right.
   void Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft, float pixelSize,
-            Rect clip) const;
+            Rect clip, float align = 0) const;
 
  private:
   struct Impl;

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 struct State {
   Image frame;
+  bool fresh = false;  // drawn since the last Render phase
+  bool everyFrame = false;
+  bool wanted = false;
   std::vector<std::string> layers{"Default"};
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
@@ -84,10 +87,22 @@ Renderer::Renderer() {
 }
 
 const Image& Graphics::frame() {
+  if (!S().fresh) Render();
   return S().frame;
 }
 
+void Graphics::SetRenderEveryFrame(bool on) {
+  EnsureHook();
+  S().everyFrame = on;
+}
+
+void Graphics::WantFrame() {
+  EnsureHook();
+  S().wanted = true;
+}
+
 void Graphics::Render() {
+  S().fresh = true;
   Image& frame = S().frame;
   if (frame.width() != Screen::width || frame.height() != Screen::height)
     frame = Image(Screen::width, Screen::height);
@@ -97,8 +112,14 @@ void Graphics::Render() {
 
 void Graphics::EnsureHook() {
   InstallService(
-      HookPhase::Render, "engine.graphics", [] { Render(); },
+      HookPhase::Render, "engine.graphics",
       [] {
+        S().fresh = false;
+        if (S().everyFrame || S().wanted) Render();
+        S().wanted = false;
+      },
+      [] {
+        S().fresh = false;
         Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
         SortingLayers::Define({});
       });

@@ -22,6 +22,14 @@ void Image::Blend(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || c.a <= 0) return;
   Pixel& d = at(x, y);
   float a = std::min(c.a, 1.0f);
+  if (d.a == 255 || a >= 1) {  // the usual case: onto an opaque frame
+    auto mix = [a](float s, uint8_t dst) {
+      return uint8_t(std::clamp(s, 0.0f, 1.0f) * 255.0f * a + float(dst) * (1 - a) + 0.5f);
+    };
+    d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b),
+         a >= 1 ? uint8_t(255) : uint8_t(a * 255.0f + d.a * (1 - a) + 0.5f)};
+    return;
+  }
   float da = d.a / 255.0f;
   float oa = a + da * (1 - a);
   auto mix = [&](float s, uint8_t dst) {

@@ -169,9 +169,8 @@ bool KeyBit(const std::bitset<size_t(KeyCode::Count)>& bits, KeyCode k) {
 }  // namespace
 
 bool Input::GetMouseButton(int b) {
-  return ButtonBit(S().held, b) || ButtonBit(S().released, b) ||
-         (b == 0 && FirstTouchIn({TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
-                                  TouchPhase::Ended}));
+  return ButtonBit(S().held, b) ||
+         (b == 0 && FirstTouchIn({TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary}));
 }
 bool Input::GetMouseButtonDown(int b) {
   return ButtonBit(S().pressed, b) || (b == 0 && FirstTouchIn({TouchPhase::Began}));
@@ -182,7 +181,7 @@ bool Input::GetMouseButtonUp(int b) {
 }
 
 bool Input::GetKey(KeyCode k) {
-  return KeyBit(S().keys, k) || KeyBit(S().keysUp, k);
+  return KeyBit(S().keys, k);
 }
 bool Input::GetKeyDown(KeyCode k) {
   return KeyBit(S().keysDown, k);

@@ -84,6 +84,7 @@ class Input {
   static const std::vector<Touch>& touches();
 
   static Vector3 mousePosition();
+  // Held this frame (false in the frame it comes up, as for keys).
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

@@ -109,6 +109,7 @@ TEST_F(InputTest, MouseIsTheFirstTouchAndThePointer) {
   InputDevice::MouseButton(0, false);
   Step();
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
   Step();
   EXPECT_FALSE(Input::GetMouseButton(0));
@@ -130,6 +131,7 @@ TEST_F(InputTest, KeysGoDownHeldAndUpAndEscapeIsTheBackKey) {
   Step();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   Step();
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));

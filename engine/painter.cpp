@@ -167,7 +167,7 @@ void Painter::DrawText(const std::vector<TextRun>& runs, Vector2 screen, float p
   float left = screen.x - size.x * 0.5f * float(col);
   float top = screen.y + size.y * 0.5f * float(row);  // screen y grows upwards
   Vector2 topLeft{std::round(left), std::round(float(target_->height()) - top)};
-  font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clips_.back()));
+  font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clips_.back()), 0.5f * float(col));
 }
 
 }  // namespace engine

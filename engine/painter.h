@@ -72,6 +72,7 @@ class Painter {
   // A tinted box with a darker border and the label in the middle.
   void DrawPlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint);
   // Text placed by its anchor at a screen point; pixelSize is the line height.
+  // Lines line up by the anchor's side (left, centre or right).
   void DrawText(const std::vector<TextRun>& runs, Vector2 screen, float pixelSize,
                 TextAnchor anchor = TextAnchor::UpperLeft);
 

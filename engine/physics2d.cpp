@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/service.h"
@@ -200,6 +201,7 @@ void Physics2D::UpdateContacts() {
 }
 
 void Physics2D::EnsureHook() {
+  animation::EnsureHook();  // animations move colliders before contacts are compared
   InstallService(
       HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); }, [] { S() = State(); });
 }

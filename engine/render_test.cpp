@@ -294,6 +294,29 @@ TEST_F(RenderTest, ColourRunsKeepTheirColours) {
   EXPECT_FALSE(wrong);
 }
 
+TEST_F(RenderTest, LinesLineUpByTheAnchorsSide) {
+  ASSERT_NE(engine::Font::Default(), nullptr);
+  engine::Font& font = *engine::Font::Default();
+  float wide = font.Measure("WWWW", 20).x, narrow = font.Measure("W", 20).x;
+  struct Case {
+    float align;
+    float expectedLeft;  // where the short second line starts
+  };
+  for (const Case& c : {Case{0, 0}, Case{0.5f, (wide - narrow) / 2}, Case{1, wide - narrow}}) {
+    engine::Image img(200, 60, Pixel{0, 0, 0, 255});
+    font.Draw(img, {{"WWWW\nW", Color::white()}}, {0, 0}, 20, {0, 0, 200, 60}, c.align);
+    int first = -1, last = -1;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 22; y < 40; ++y)
+        if (img.at(x, y).r > 128) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR((first + last) / 2.0f, c.expectedLeft + narrow / 2, 3) << c.align;
+  }
+}
+
 TEST(Utf8, DecodesAndReplacesBadBytes) {
   EXPECT_EQ(engine::DecodeUtf8("aé猫🐱"), U"aé猫🐱");
   EXPECT_EQ(engine::DecodeUtf8("a\xE7\x8C"), U"a\uFFFD\uFFFD");  // cut short
@@ -368,6 +391,36 @@ TEST_F(AssetSpriteTest, CapturedPngReadsBackWithTheSamePixels) {
   inMemory = engine::Image();
   Step();
   EXPECT_TRUE(inMemory.empty());
+}
+
+// Asks for a capture in its first Update and hides its sprite after the frame
+// is drawn.
+class CaptureThenHide : public engine::Behaviour {
+ public:
+  engine::Image captured;
+  void Start() override {
+    engine::ScreenCapture::CaptureToImage([this](const engine::Image& f) { captured = f; });
+    StartCoroutine(Hide());
+  }
+  engine::Routine Hide() {
+    co_await engine::EndOfFrame();
+    GetComponent<engine::SpriteRenderer>()->set_enabled(false);
+  }
+};
+
+TEST_F(RenderTest, CaptureShowsTheFrameAsDrawnBeforeEndOfFrameRoutines) {
+  for (bool everyFrame : {false, true}) {
+    engine::Graphics::SetRenderEveryFrame(everyFrame);
+    auto* r = MakeSprite("shy", kRed, {0, 0, 0});
+    auto* c = r->gameObject()->AddComponent<CaptureThenHide>();
+    Step();
+    ASSERT_FALSE(c->captured.empty()) << everyFrame;
+    EXPECT_EQ(c->captured.at(50, 49), kRed) << everyFrame;
+    Step();
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 0, 255})) << everyFrame;  // hidden in the next frame
+    engine::DestroyImmediate(r->gameObject());
+  }
+  engine::Graphics::SetRenderEveryFrame(false);
 }
 
 TEST_F(AssetSpriteTest, CaptureToAMissingFolderFailsAndLogs) {

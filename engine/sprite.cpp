@@ -91,7 +91,9 @@ std::shared_ptr<const Image> LoadTexture(const std::string& name) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprites::Load(const std::string& name) {
+std::shared_ptr<Sprite> Sprites::Load(const std::string& given) {
+  std::string name = given;
+  if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
   auto& cache = C().sprites;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Sprite> s;

@@ -61,7 +61,8 @@ class SpriteAtlas {
 // The cache of sprites and atlases loaded by name; cleared by Engine::Reset().
 class Sprites {
  public:
-  // The sprite of assets/<name>.png; a placeholder when there is no such file.
+  // The sprite of assets/<name>.png ("<name>.png" is read the same); a
+  // placeholder when there is no such file.
   static std::shared_ptr<Sprite> Load(const std::string& name);
   // Whether a picture exists for the name (loads it).
   static bool Exists(const std::string& name);

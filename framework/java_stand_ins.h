@@ -1,0 +1,53 @@
+#pragma once
+// The desktop build's and the tests' stand-ins for the plug-in classes of the
+// phone's Java side, put into the bridge registry by Install(). Each records
+// its calls (platform::java::StandIn::calls). The registry is emptied by the
+// engine reset, so the game installs them at start and every test that needs
+// them installs them in its set-up.
+
+#include <set>
+#include <string>
+
+namespace platform::java {
+class StandIn;
+}
+
+class JavaStandIns {
+ public:
+  // What the device getters answer; settable, back to these by the reset.
+  struct DeviceData {
+    std::string countryCode = "JP";
+    std::string countryCodeSim = "JP";
+    std::string deviceId;  // a desktop has neither id nor hardware address
+    std::string macAddress;
+    std::string advertisingId;
+    std::string deviceModel = "Desktop";
+    std::string packageName = "pelorin";
+    int versionCode = 45;
+    std::string versionName = "45";
+    int sdkLevel = 26;  // hosts use https; read when Install runs
+    std::set<std::string> installedPackages;
+    std::set<std::string> installedApplications;
+  };
+
+  static constexpr const char* kUserData = "com.tarnwick.utility.UserData";
+  static constexpr const char* kDialog = "com.tarnwick.utility.Dialog";
+  static constexpr const char* kProgressDialog = "com.tarnwick.utility.ProgressDialog";
+  static constexpr const char* kMenuActivity = "com.tarnwick.utility.MenuActivity";
+  static constexpr const char* kDialogManager = "com.tarnwick.unityplugin.DialogManager";
+  static constexpr const char* kAppExitDialog = "com.tarnwick.unityplugin.AppExitDialog";
+  static constexpr const char* kAndroidCommandManager =
+      "com.tarnwick.unityplugin.AndroidCommandManager";
+  static constexpr const char* kReferrerReceiver = "com.tarnwk.referrer.ReferrerReceiver";
+  static constexpr const char* kUrlScheme = "com.tarnwick.utility.UrlScheme";
+  static constexpr const char* kLocalNotification =
+      "com.tarnwick.notification.local.LocalNotification";
+  static constexpr const char* kAnalyticsManager = "com.tarnwick.analytics.AnalyticsManager";
+  static constexpr const char* kBuildVersion = "android.os.Build$VERSION";
+
+  // Registers every stand-in (replacing earlier ones).
+  static void Install();
+  static DeviceData& Device();
+  // The stand-in of a class once installed, for scripting and call records.
+  static platform::java::StandIn* Find(const std::string& className);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The one directory that holds the player's state: $PELORIN_DATA_DIR, else
+// $XDG_DATA_HOME/pelorin, else ~/.local/share/pelorin. Made on first use.
+
+#include <string>
+
+namespace platform {
+
+// The directory, created when missing. Read from the environment on every
+// call, so a test that points PELORIN_DATA_DIR elsewhere takes effect at once.
+std::string DataDir();
+// A path below the data directory ("prefs.db", "bundles/cat.zip"); the
+// folders on the way are not created.
+std::string DataPath(const std::string& relative);
+
+}  // namespace platform

@@ -1,0 +1,275 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/engine.h"
+
+namespace platform::http {
+
+struct State {
+  std::string url;
+  Outcome outcome = Outcome::Pending;
+  int status = 0;
+  std::string body, error;
+  int64_t received = 0, total = 0;
+  engine::Completion completion;
+
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string postBody;
+  bool hasOwner = false;
+  std::shared_ptr<engine::LifeToken> owner;
+  std::string path, partPath;  // downloads
+  std::FILE* file = nullptr;
+  char curlError[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+struct Multi {
+  CURLM* handle = nullptr;
+  std::vector<std::shared_ptr<State>> active;
+};
+
+void Finish(State& s, Outcome outcome, std::string error);
+
+Multi& M() {
+  static Multi m = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    Multi made;
+    made.handle = curl_multi_init();
+    engine::Engine::OnReset([] {
+      auto active = M().active;  // Finish edits the list
+      for (auto& s : active) Finish(*s, Outcome::Cancelled, "cancelled");
+    });
+    engine::Engine::AddHook(engine::HookPhase::PreUpdate, "platform.http", Poll);
+    return made;
+  }();
+  return m;
+}
+
+const std::string& Empty() {
+  static const std::string e;
+  return e;
+}
+
+size_t WriteBody(char* data, size_t size, size_t n, void* user) {
+  auto* s = static_cast<State*>(user);
+  if (s->file) return std::fwrite(data, size, n, s->file);
+  s->body.append(data, size * n);
+  return size * n;
+}
+
+int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+  auto* s = static_cast<State*>(user);
+  s->total = dltotal;
+  s->received = dlnow;
+  return 0;
+}
+
+void Release(State& s) {
+  if (s.easy) {
+    curl_multi_remove_handle(M().handle, s.easy);
+    curl_easy_cleanup(s.easy);
+    s.easy = nullptr;
+  }
+  if (s.headers) curl_slist_free_all(s.headers);
+  s.headers = nullptr;
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+void Finish(State& s, Outcome outcome, std::string error) {
+  if (s.outcome != Outcome::Pending) return;
+  Release(s);
+  if (!s.partPath.empty()) {
+    std::error_code ec;
+    if (outcome == Outcome::Success) {
+      std::filesystem::rename(s.partPath, s.path, ec);
+      if (ec) {
+        outcome = Outcome::FileError;
+        error = "cannot write " + s.path;
+      }
+    }
+    if (outcome != Outcome::Success) std::filesystem::remove(s.partPath, ec);
+  }
+  s.outcome = outcome;
+  s.error = std::move(error);
+  s.completion.Complete();
+  std::erase_if(M().active, [&](const std::shared_ptr<State>& a) { return a.get() == &s; });
+}
+
+void FinishTransfer(State& s, CURLcode code) {
+  if (code == CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(s.easy, CURLINFO_RESPONSE_CODE, &status);
+    s.status = static_cast<int>(status);
+    if (s.status >= 400)
+      Finish(s, Outcome::HttpError, "HTTP " + std::to_string(s.status));
+    else
+      Finish(s, Outcome::Success, "");
+    return;
+  }
+  std::string message = s.curlError[0] ? s.curlError : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return Finish(s, Outcome::TimedOut, message);
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return Finish(s, Outcome::ConnectFailed, message);
+    case CURLE_WRITE_ERROR:
+      if (s.file) return Finish(s, Outcome::FileError, message);
+      return Finish(s, Outcome::TransportError, message);
+    default:
+      return Finish(s, Outcome::TransportError, message);
+  }
+}
+
+Request Start(std::shared_ptr<State> s, const Options& options) {
+  Multi& m = M();
+  if (options.owner) {
+    s->hasOwner = true;
+    s->owner = options.owner->life();
+  }
+  CURL* e = s->easy = curl_easy_init();
+  curl_easy_setopt(e, CURLOPT_URL, s->url.c_str());
+  curl_easy_setopt(e, CURLOPT_PRIVATE, s.get());
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s->curlError);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, s.get());
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, s.get());
+  if (options.timeoutSeconds > 0)
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0));
+  if (s->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, s->headers);
+  m.active.push_back(s);
+  if (curl_multi_add_handle(m.handle, e) != CURLM_OK)
+    Finish(*s, Outcome::TransportError, "cannot start the request");
+  return Request(std::move(s));
+}
+
+std::shared_ptr<State> NewState(const std::string& url) {
+  auto s = std::make_shared<State>();
+  s->url = url;
+  return s;
+}
+}  // namespace
+
+bool Request::done() const {
+  return !state_ || state_->outcome != Outcome::Pending;
+}
+Outcome Request::outcome() const {
+  return state_ ? state_->outcome : Outcome::Cancelled;
+}
+const std::string& Request::url() const {
+  return state_ ? state_->url : Empty();
+}
+int Request::status() const {
+  return state_ ? state_->status : 0;
+}
+const std::string& Request::body() const {
+  return state_ ? state_->body : Empty();
+}
+const std::string& Request::error() const {
+  static const std::string none = "no request";
+  return state_ ? state_->error : none;
+}
+int64_t Request::bytesReceived() const {
+  return state_ ? state_->received : 0;
+}
+int64_t Request::bytesTotal() const {
+  return state_ ? state_->total : 0;
+}
+float Request::progress() const {
+  if (!state_ || state_->total <= 0) return 0;
+  return static_cast<float>(static_cast<double>(state_->received) / state_->total);
+}
+void Request::Cancel() {
+  if (state_) Finish(*state_, Outcome::Cancelled, "cancelled");
+}
+engine::Completion Request::completion() const {
+  if (state_) return state_->completion;
+  engine::Completion done;
+  done.Complete();
+  return done;
+}
+
+std::string EncodeForm(const FormPairs& pairs) {
+  std::string out;
+  auto escape = [&](const std::string& text) {
+    char* e = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    out += e ? e : "";
+    curl_free(e);
+  };
+  for (const auto& [key, value] : pairs) {
+    if (!out.empty()) out += '&';
+    escape(key);
+    out += '=';
+    escape(value);
+  }
+  return out;
+}
+
+Request Post(const std::string& url, const FormPairs& pairs, const Options& options) {
+  auto s = NewState(url);
+  s->postBody = EncodeForm(pairs);
+  s->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  Request r = Start(s, options);
+  if (s->easy) {
+    curl_easy_setopt(s->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(s->postBody.size()));
+    curl_easy_setopt(s->easy, CURLOPT_POSTFIELDS, s->postBody.c_str());
+  }
+  return r;
+}
+
+Request Get(const std::string& url, const Options& options) {
+  return Start(NewState(url), options);
+}
+
+Request Download(const std::string& url, const std::string& path, const Options& options) {
+  auto s = NewState(url);
+  s->path = path;
+  s->partPath = path + ".part";
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  s->file = std::fopen(s->partPath.c_str(), "wb");
+  Request r = Start(s, options);
+  if (!s->file) Finish(*s, Outcome::FileError, "cannot write " + path);
+  return r;
+}
+
+void Poll() {
+  Multi& m = M();
+  auto active = m.active;
+  for (auto& s : active)
+    if (s->hasOwner && !(s->owner && s->owner->alive)) Finish(*s, Outcome::Cancelled, "cancelled");
+  if (m.active.empty()) return;
+  int running = 0;
+  curl_multi_perform(m.handle, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(m.handle, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    State* s = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &s);
+    if (s) FinishTransfer(*s, msg->data.result);
+  }
+}
+
+int InFlight() {
+  return static_cast<int>(M().active.size());
+}
+
+}  // namespace platform::http

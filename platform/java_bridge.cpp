@@ -1,0 +1,153 @@
+#include "platform/java_bridge.h"
+
+#include <deque>
+
+#include "engine/engine.h"
+
+namespace platform::java {
+namespace {
+struct Pending {
+  int frame;
+  std::string object, method, text;
+};
+struct State {
+  std::map<std::string, std::unique_ptr<StandIn>, std::less<>> classes;
+  std::deque<Pending> pending;
+  bool hooked = false;
+};
+void Deliver();
+State& S() {
+  static State s;
+  if (!s.hooked) {
+    s.hooked = true;
+    engine::Engine::OnReset([] {
+      S().classes.clear();
+      S().pending.clear();
+    });
+    engine::Engine::AddHook(engine::HookPhase::PreUpdate, "platform.java", Deliver);
+  }
+  return s;
+}
+
+void Deliver() {
+  auto& queue = S().pending;
+  // Only what was sent before this frame; a reply sent now waits a frame.
+  while (!queue.empty() && queue.front().frame < engine::Time::frameCount) {
+    Pending p = std::move(queue.front());
+    queue.pop_front();
+    if (engine::GameObject* target = engine::GameObject::Find(p.object))
+      target->SendMessage(p.method, engine::Value(p.text));
+  }
+}
+
+std::string Missing(std::string_view kind, std::string_view cls, std::string_view member) {
+  return std::string(kind) + ": " + std::string(cls) + "." + std::string(member);
+}
+}  // namespace
+
+int32_t Value::AsInt() const {
+  if (auto* i = std::get_if<int32_t>(&v)) return *i;
+  return 0;
+}
+bool Value::AsBool() const {
+  if (auto* b = std::get_if<bool>(&v)) return *b;
+  return false;
+}
+std::string Value::AsString() const {
+  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  return "";
+}
+
+StandIn& StandIn::Static(std::string method, Handler fn) {
+  statics_.insert_or_assign(std::move(method), std::move(fn));
+  return *this;
+}
+StandIn& StandIn::Returns(std::string method, Value value) {
+  return Static(std::move(method), [value](const Args&) { return CallResult{true, value, {}}; });
+}
+StandIn& StandIn::Instance(std::string method, InstanceHandler fn) {
+  instance_.insert_or_assign(std::move(method), std::move(fn));
+  return *this;
+}
+StandIn& StandIn::StaticInt(std::string field, int32_t value) {
+  staticInts_.insert_or_assign(std::move(field), value);
+  return *this;
+}
+StandIn& StandIn::Constructible(bool on) {
+  constructible_ = on;
+  return *this;
+}
+std::vector<CallRecord> StandIn::CallsOf(std::string_view method) const {
+  std::vector<CallRecord> out;
+  for (const auto& c : calls_)
+    if (c.method == method) out.push_back(c);
+  return out;
+}
+
+StandIn& Registry::Register(std::string name) {
+  auto standIn = std::make_unique<StandIn>(name);
+  StandIn& ref = *standIn;
+  S().classes.insert_or_assign(std::move(name), std::move(standIn));
+  return ref;
+}
+void Registry::Unregister(std::string_view name) {
+  if (auto it = S().classes.find(name); it != S().classes.end()) S().classes.erase(it);
+}
+StandIn* Registry::Find(std::string_view name) {
+  auto it = S().classes.find(name);
+  return it == S().classes.end() ? nullptr : it->second.get();
+}
+void Registry::Clear() {
+  S().classes.clear();
+}
+
+std::optional<JavaClass> JavaClass::Bind(std::string_view name) {
+  if (!Registry::Find(name)) return std::nullopt;
+  return JavaClass(std::string(name));
+}
+
+CallResult JavaClass::CallStatic(std::string_view method, const Args& args) const {
+  StandIn* cls = Registry::Find(name_);
+  if (!cls) return CallResult::Fail(Missing("NoClassDefFoundError", name_, method));
+  cls->calls_.push_back({0, std::string(method), args});
+  auto it = cls->statics_.find(method);
+  if (it == cls->statics_.end())
+    return CallResult::Fail(Missing("NoSuchMethodError", name_, method));
+  return it->second(args);
+}
+
+CallResult JavaClass::GetStaticInt(std::string_view field) const {
+  StandIn* cls = Registry::Find(name_);
+  if (!cls) return CallResult::Fail(Missing("NoClassDefFoundError", name_, field));
+  auto it = cls->staticInts_.find(field);
+  if (it == cls->staticInts_.end())
+    return CallResult::Fail(Missing("NoSuchFieldError", name_, field));
+  return {true, it->second, {}};
+}
+
+std::optional<JavaObject> JavaClass::New() const {
+  StandIn* cls = Registry::Find(name_);
+  if (!cls || !cls->constructible_) return std::nullopt;
+  return JavaObject(name_, ++cls->objects_);
+}
+
+CallResult JavaObject::Call(std::string_view method, const Args& args) const {
+  StandIn* cls = Registry::Find(className_);
+  if (!cls) return CallResult::Fail(Missing("NoClassDefFoundError", className_, method));
+  cls->calls_.push_back({id_, std::string(method), args});
+  auto it = cls->instance_.find(method);
+  if (it == cls->instance_.end())
+    return CallResult::Fail(Missing("NoSuchMethodError", className_, method));
+  return it->second(id_, args);
+}
+
+void SendToGame(std::string objectName, std::string method, std::string text) {
+  S().pending.push_back(
+      {engine::Time::frameCount, std::move(objectName), std::move(method), std::move(text)});
+}
+
+int PendingMessages() {
+  return static_cast<int>(S().pending.size());
+}
+
+}  // namespace platform::java

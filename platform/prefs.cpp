@@ -1,0 +1,175 @@
+#include "platform/prefs.h"
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "platform/data_dir.h"
+#include "platform/sql.h"
+
+namespace platform {
+namespace {
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER, value);";
+
+struct Row {
+  std::string key;
+  int kind = 0;
+  int64_t number = 0;
+  double real = 0;
+  std::string text;
+  static constexpr auto Members() {
+    return MemberList(Member("key", &Row::key), Member("kind", &Row::kind),
+                      Member("number", &Row::number), Member("real", &Row::real),
+                      Member("text", &Row::text));
+  }
+};
+}  // namespace
+
+PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
+  sql::Database db;
+  if (!db.Open(path_) || !db.ExecuteScript(kSchema)) return;
+  for (const Row& r : db.Query<Row>(
+           "SELECT key, kind, value AS number, value AS real, value AS text FROM prefs")) {
+    if (r.kind == 0)
+      entries_[r.key] = static_cast<int>(r.number);
+    else if (r.kind == 1)
+      entries_[r.key] = static_cast<float>(r.real);
+    else
+      entries_[r.key] = r.text;
+  }
+}
+
+template <class T>
+T PrefsStore::Get(std::string_view key, T defaultValue) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return defaultValue;
+  const T* v = std::get_if<T>(&it->second);
+  return v ? *v : defaultValue;
+}
+
+int PrefsStore::GetInt(std::string_view key, int d) const {
+  return Get<int>(key, d);
+}
+float PrefsStore::GetFloat(std::string_view key, float d) const {
+  return Get<float>(key, d);
+}
+std::string PrefsStore::GetString(std::string_view key, std::string_view d) const {
+  return Get<std::string>(key, std::string(d));
+}
+
+void PrefsStore::Set(std::string_view key, Entry value) {
+  entries_.insert_or_assign(std::string(key), std::move(value));
+  dirty_ = true;
+}
+void PrefsStore::SetInt(std::string_view key, int v) {
+  Set(key, v);
+}
+void PrefsStore::SetFloat(std::string_view key, float v) {
+  Set(key, v);
+}
+void PrefsStore::SetString(std::string_view key, std::string_view v) {
+  Set(key, std::string(v));
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+  return entries_.contains(key);
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    entries_.erase(it);
+    dirty_ = true;
+  }
+}
+
+void PrefsStore::DeleteAll() {
+  entries_.clear();
+  dirty_ = true;
+}
+
+bool PrefsStore::Save() {
+  if (!dirty_) return true;
+  sql::Database db;
+  bool ok = db.Open(path_) && db.ExecuteScript(kSchema);
+  if (ok) {
+    auto tx = db.BeginTransaction();
+    ok = tx.active() && db.Execute("DELETE FROM prefs");
+    for (auto it = entries_.begin(); ok && it != entries_.end(); ++it) {
+      sql::Param value = std::visit(
+          [](const auto& v) -> sql::Param {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+              return static_cast<double>(v);
+            else
+              return v;
+          },
+          it->second);
+      ok = db.Execute("INSERT INTO prefs VALUES(?, ?, ?)",
+                      {it->first, static_cast<int>(it->second.index()), value});
+    }
+    ok = ok && tx.Commit();
+  }
+  if (!ok) {
+    engine::log::Warning("preferences not saved: " + db.lastError());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+namespace {
+std::unique_ptr<PrefsStore>& Current() {
+  static std::unique_ptr<PrefsStore> store;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    engine::Engine::OnReset([] { store.reset(); });
+    auto saveIfOpen = [] {
+      if (store) store->Save();
+    };
+    engine::Engine::AddHook(engine::HookPhase::Pause, "platform.prefs.pause", [saveIfOpen] {
+      if (engine::Engine::IsPaused()) saveIfOpen();
+    });
+    engine::Engine::AddHook(engine::HookPhase::Quit, "platform.prefs.quit", saveIfOpen);
+  }
+  return store;
+}
+}  // namespace
+
+PrefsStore& PlayerPrefs::Store() {
+  auto& store = Current();
+  if (!store) store = std::make_unique<PrefsStore>(DataPath("prefs.db"));
+  return *store;
+}
+
+int PlayerPrefs::GetInt(std::string_view k, int d) {
+  return Store().GetInt(k, d);
+}
+float PlayerPrefs::GetFloat(std::string_view k, float d) {
+  return Store().GetFloat(k, d);
+}
+std::string PlayerPrefs::GetString(std::string_view k, std::string_view d) {
+  return Store().GetString(k, d);
+}
+void PlayerPrefs::SetInt(std::string_view k, int v) {
+  Store().SetInt(k, v);
+}
+void PlayerPrefs::SetFloat(std::string_view k, float v) {
+  Store().SetFloat(k, v);
+}
+void PlayerPrefs::SetString(std::string_view k, std::string_view v) {
+  Store().SetString(k, v);
+}
+bool PlayerPrefs::HasKey(std::string_view k) {
+  return Store().HasKey(k);
+}
+void PlayerPrefs::DeleteKey(std::string_view k) {
+  Store().DeleteKey(k);
+}
+void PlayerPrefs::DeleteAll() {
+  Store().DeleteAll();
+}
+bool PlayerPrefs::Save() {
+  return Store().Save();
+}
+
+}  // namespace platform

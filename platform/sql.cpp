@@ -1,0 +1,245 @@
+#include "platform/sql.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <utility>
+
+namespace platform::sql {
+
+namespace detail {
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+}  // namespace detail
+
+Statement::Statement(Statement&& o) noexcept
+    : db_(std::exchange(o.db_, nullptr)),
+      stmt_(std::exchange(o.stmt_, nullptr)),
+      error_(std::move(o.error_)) {}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(stmt_);
+    db_ = std::exchange(o.db_, nullptr);
+    stmt_ = std::exchange(o.stmt_, nullptr);
+    error_ = std::move(o.error_);
+  }
+  return *this;
+}
+
+Statement::~Statement() {
+  sqlite3_finalize(stmt_);
+}
+
+void Statement::SetError() {
+  error_ = db_ ? sqlite3_errmsg(db_) : "no database";
+}
+
+bool Statement::Bind(int index, const Param& value) {
+  int rc = std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>)
+          return sqlite3_bind_null(stmt_, index);
+        else if constexpr (std::is_same_v<T, int>)
+          return sqlite3_bind_int(stmt_, index, v);
+        else if constexpr (std::is_same_v<T, int64_t>)
+          return sqlite3_bind_int64(stmt_, index, v);
+        else if constexpr (std::is_same_v<T, double>)
+          return sqlite3_bind_double(stmt_, index, v);
+        else
+          return sqlite3_bind_text(stmt_, index, v.data(), static_cast<int>(v.size()),
+                                   SQLITE_TRANSIENT);
+      },
+      value);
+  if (rc != SQLITE_OK) SetError();
+  return rc == SQLITE_OK;
+}
+
+bool Statement::Bind(const Params& params) {
+  if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_)) {
+    error_ = "statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
+             " values, got " + std::to_string(params.size());
+    return false;
+  }
+  for (size_t i = 0; i < params.size(); ++i)
+    if (!Bind(static_cast<int>(i) + 1, params[i])) return false;
+  return true;
+}
+
+StepResult Statement::Step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return StepResult::Row;
+  if (rc == SQLITE_DONE) return StepResult::Done;
+  SetError();
+  return StepResult::Error;
+}
+
+void Statement::Reset() {
+  sqlite3_reset(stmt_);
+}
+
+int Statement::ColumnCount() const {
+  return sqlite3_column_count(stmt_);
+}
+std::string_view Statement::ColumnName(int i) const {
+  const char* n = sqlite3_column_name(stmt_, i);
+  return n ? n : "";
+}
+ColumnType Statement::Type(int i) const {
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+      return ColumnType::Integer;
+    case SQLITE_FLOAT:
+      return ColumnType::Float;
+    case SQLITE_TEXT:
+      return ColumnType::Text;
+    case SQLITE_BLOB:
+      return ColumnType::Blob;
+    default:
+      return ColumnType::Null;
+  }
+}
+int64_t Statement::Int64(int i) const {
+  return sqlite3_column_int64(stmt_, i);
+}
+double Statement::Double(int i) const {
+  return sqlite3_column_double(stmt_, i);
+}
+std::string Statement::Text(int i) const {
+  const unsigned char* t = sqlite3_column_text(stmt_, i);
+  return t ? std::string(reinterpret_cast<const char*>(t),
+                         static_cast<size_t>(sqlite3_column_bytes(stmt_, i)))
+           : std::string();
+}
+
+Transaction::Transaction(Transaction&& o) noexcept : db_(std::exchange(o.db_, nullptr)) {}
+
+Transaction::~Transaction() {
+  Rollback();
+}
+
+bool Transaction::Commit() {
+  if (!db_) return false;
+  if (!db_->Execute("RELEASE pelorin_tx")) return false;  // still open: rolled back later
+  db_ = nullptr;
+  return true;
+}
+
+void Transaction::Rollback() {
+  if (!db_) return;
+  // ROLLBACK TO keeps the savepoint open; RELEASE then ends it.
+  std::string error = db_->error_;
+  db_->Execute("ROLLBACK TO pelorin_tx");
+  db_->Execute("RELEASE pelorin_tx");
+  db_->error_ = error;  // keep the error that caused the rollback
+  db_ = nullptr;
+}
+
+Database::Database(Database&& o) noexcept
+    : db_(std::exchange(o.db_, nullptr)), error_(std::move(o.error_)) {}
+
+Database& Database::operator=(Database&& o) noexcept {
+  if (this != &o) {
+    Close();
+    db_ = std::exchange(o.db_, nullptr);
+    error_ = std::move(o.error_);
+  }
+  return *this;
+}
+
+Database::~Database() {
+  Close();
+}
+
+bool Database::Fail(const std::string& message) {
+  error_ = message;
+  return false;
+}
+
+bool Database::Open(const std::string& path) {
+  Close();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    error_ = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    return false;
+  }
+  db_ = db;
+  error_.clear();
+  return true;
+}
+
+void Database::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+std::optional<Statement> Database::Prepare(std::string_view sql) {
+  if (!db_) return Fail("database not open"), std::nullopt;
+  sqlite3_stmt* stmt = nullptr;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+  if (rc != SQLITE_OK) return Fail(sqlite3_errmsg(db_)), std::nullopt;
+  if (!stmt) return Fail("no statement in the SQL text"), std::nullopt;
+  Statement s(db_, stmt);
+  // A second statement after the first would be silently skipped.
+  for (const char* p = tail; p && p < sql.data() + sql.size(); ++p)
+    if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';')
+      return Fail("more than one statement; use ExecuteScript"), std::nullopt;
+  return s;
+}
+
+bool Database::Execute(std::string_view sql, const Params& params) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return false;
+  if (!stmt->Bind(params)) return Fail(stmt->error());
+  StepResult r;
+  while ((r = stmt->Step()) == StepResult::Row) {
+  }
+  if (r == StepResult::Error) return Fail(stmt->error());
+  return true;
+}
+
+bool Database::ExecuteScript(const std::string& sql) {
+  if (!db_) return Fail("database not open");
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    error_ = message ? message : sqlite3_errmsg(db_);
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+std::optional<int64_t> Database::QueryInt(std::string_view sql, const Params& params) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return std::nullopt;
+  if (!stmt->Bind(params)) return Fail(stmt->error()), std::nullopt;
+  StepResult r = stmt->Step();
+  if (r == StepResult::Error) Fail(stmt->error());
+  if (r != StepResult::Row || stmt->ColumnCount() < 1) return std::nullopt;
+  return stmt->Int64(0);
+}
+
+int Database::Changes() const {
+  return db_ ? sqlite3_changes(db_) : 0;
+}
+int64_t Database::LastInsertRowId() const {
+  return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+Transaction Database::BeginTransaction() {
+  if (!Execute("SAVEPOINT pelorin_tx")) return Transaction(nullptr);
+  return Transaction(this);
+}
+
+}  // namespace platform::sql

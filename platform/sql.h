@@ -1,0 +1,217 @@
+#pragma once
+// SQLite behind a thin RAII wrapper. Values always travel as bound
+// parameters (the "?" marks, in order), never inside the SQL text. Rows map
+// onto records by column name (members listed once, platform/members.h;
+// names compared without regard to ASCII case). Failures come back as
+// results and lastError(); nothing is thrown.
+//
+//   platform::sql::Database db;
+//   if (!db.Open(platform::DataPath("user.db"))) ...
+//   db.Execute("INSERT INTO Tbl_Data_Str VALUES(?, ?);", {id, text});
+//   auto rows = db.Query<Tbl_Data_Str>("SELECT * FROM Tbl_Data_Str order by Id asc");
+//   {
+//     auto tx = db.BeginTransaction();
+//     ... writes ...
+//     tx.Commit();  // without it the writes are rolled back
+//   }
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/members.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::sql {
+
+using Param = std::variant<std::nullptr_t, int, int64_t, double, std::string>;
+using Params = std::vector<Param>;
+
+enum class ColumnType { Integer, Float, Text, Blob, Null };
+enum class StepResult { Row, Done, Error };
+
+class Database;
+
+// One prepared statement. Bind, then Step through the rows.
+class Statement {
+ public:
+  Statement(Statement&& o) noexcept;
+  Statement& operator=(Statement&& o) noexcept;
+  Statement(const Statement&) = delete;
+  ~Statement();
+
+  // Binds the values to the marks 1..n; false (see error()) when one fails.
+  bool Bind(const Params& params);
+  bool Bind(int index, const Param& value);  // index from 1
+  StepResult Step();
+  // Back to before the first row, bindings kept.
+  void Reset();
+
+  int ColumnCount() const;
+  std::string_view ColumnName(int i) const;
+  ColumnType Type(int i) const;
+  int64_t Int64(int i) const;
+  double Double(int i) const;
+  std::string Text(int i) const;
+  const std::string& error() const { return error_; }
+
+ private:
+  friend class Database;
+  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  void SetError();
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  std::string error_;
+};
+
+// Rolls back everything since BeginTransaction unless Commit() succeeded.
+// Transactions nest (savepoints).
+class Transaction {
+ public:
+  Transaction(Transaction&& o) noexcept;
+  Transaction& operator=(Transaction&&) = delete;
+  Transaction(const Transaction&) = delete;
+  ~Transaction();
+  // Whether the transaction began and is still open.
+  bool active() const { return db_ != nullptr; }
+  bool Commit();
+  void Rollback();
+
+ private:
+  friend class Database;
+  explicit Transaction(Database* db) : db_(db) {}
+  Database* db_;
+};
+
+class Database {
+ public:
+  Database() = default;
+  Database(Database&& o) noexcept;
+  Database& operator=(Database&& o) noexcept;
+  Database(const Database&) = delete;
+  ~Database();
+
+  // Opens (creating when missing) a database file; ":memory:" for a
+  // database in memory. Closes what was open before.
+  bool Open(const std::string& path);
+  bool OpenMemory() { return Open(":memory:"); }
+  void Close();
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& lastError() const { return error_; }
+
+  std::optional<Statement> Prepare(std::string_view sql);
+  // Runs one statement with its values to the end.
+  bool Execute(std::string_view sql, const Params& params = {});
+  // Runs SQL source of several statements without values (schema, shipped
+  // data); never for text that holds outside input.
+  bool ExecuteScript(const std::string& sql);
+
+  // Every row as a record; empty on failure (`ok`, when given, says which).
+  template <MappedRecord R>
+  std::vector<R> Query(std::string_view sql, const Params& params = {}, bool* ok = nullptr);
+  // The first row; nothing when there is none or the query fails.
+  template <MappedRecord R>
+  std::optional<R> QueryFirst(std::string_view sql, const Params& params = {});
+  // The first column of the first row as int64; nothing when no row.
+  std::optional<int64_t> QueryInt(std::string_view sql, const Params& params = {});
+
+  int Changes() const;
+  int64_t LastInsertRowId() const;
+  Transaction BeginTransaction();
+
+ private:
+  friend class Transaction;
+  bool Fail(const std::string& message);
+  template <MappedRecord R>
+  bool Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out);
+  sqlite3* db_ = nullptr;
+  std::string error_;
+};
+
+namespace detail {
+bool SameName(std::string_view a, std::string_view b);
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
+
+template <class T>
+void ReadColumn(const Statement& s, int i, T& out) {
+  if constexpr (IsOptional<T>::value) {
+    if (s.Type(i) == ColumnType::Null) {
+      out.reset();
+    } else {
+      typename T::value_type v{};
+      ReadColumn(s, i, v);
+      out = std::move(v);
+    }
+  } else if (s.Type(i) == ColumnType::Null) {
+    return;  // keeps the member's default
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out = s.Int64(i) != 0;
+  } else if constexpr (std::is_integral_v<T>) {
+    out = static_cast<T>(s.Int64(i));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out = static_cast<T>(s.Double(i));
+  } else {
+    static_assert(std::is_same_v<T, std::string>, "a row member is a number, bool or text");
+    out = s.Text(i);
+  }
+}
+}  // namespace detail
+
+template <MappedRecord R>
+bool Database::Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return false;
+  if (!stmt->Bind(params)) return Fail(stmt->error());
+  constexpr size_t n = std::tuple_size_v<decltype(R::Members())>;
+  std::array<int, n> columnOf;
+  columnOf.fill(-1);
+  size_t k = 0;
+  ForEachMember<R>([&](const auto& m) {
+    for (int c = 0; c < stmt->ColumnCount(); ++c)
+      if (detail::SameName(stmt->ColumnName(c), m.name)) columnOf[k] = c;
+    ++k;
+  });
+  while (out.size() < limit) {
+    StepResult r = stmt->Step();
+    if (r == StepResult::Done) break;
+    if (r == StepResult::Error) return Fail(stmt->error());
+    R row{};
+    k = 0;
+    ForEachMember<R>([&](const auto& m) {
+      if (columnOf[k] >= 0) detail::ReadColumn(*stmt, columnOf[k], row.*(m.ptr));
+      ++k;
+    });
+    out.push_back(std::move(row));
+  }
+  return true;
+}
+
+template <MappedRecord R>
+std::vector<R> Database::Query(std::string_view sql, const Params& params, bool* ok) {
+  std::vector<R> rows;
+  bool good = Rows(sql, params, SIZE_MAX, rows);
+  if (!good) rows.clear();
+  if (ok) *ok = good;
+  return rows;
+}
+
+template <MappedRecord R>
+std::optional<R> Database::QueryFirst(std::string_view sql, const Params& params) {
+  std::vector<R> rows;
+  if (!Rows(sql, params, 1, rows) || rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+}  // namespace platform::sql

@@ -1,0 +1,38 @@
+#include "shell/ui_localize_custom.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+
+void UILocalizeCustom::Start() {
+  mStarted = true;
+  OnLocalize();
+}
+
+void UILocalizeCustom::OnEnable() {
+  if (mStarted) OnLocalize();
+}
+
+void UILocalizeCustom::OnLocalize() {
+  if (key.empty()) {
+    if (auto* label = GetComponent<engine::ui::Label>()) key = label->text();
+  }
+  if (!key.empty()) set_value(LocalizationCustom::Get(key, localizeType));
+}
+
+void UILocalizeCustom::set_value(const std::string& value) {
+  if (value.empty()) return;
+  auto* widget = GetComponent<engine::ui::Widget>();
+  if (auto* label = dynamic_cast<engine::ui::Label*>(widget)) {
+    label->set_text(value);
+  } else if (auto* sprite = dynamic_cast<engine::ui::SpriteWidget*>(widget)) {
+    sprite->set_spriteName(value);
+    sprite->MakePixelPerfect();
+  }
+}
+
+const engine::MethodTable* UILocalizeCustom::GetMethods() const {
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(), {engine::Method("OnLocalize", &UILocalizeCustom::OnLocalize)});
+  return &table;
+}
