@@ -34,6 +34,11 @@ void Button::Start() {
   if (!isEnabled()) SetState(State::Disabled);
 }
 
+void Button::OnCloned(const CloneMap& map) {
+  tweenTarget = map.Map(tweenTarget);
+  RemapTargets(onClick, map);
+}
+
 bool Button::isEnabled() const {
   auto* c = GetComponent<Collider2D>();
   return enabled() && c && c->enabled();
@@ -64,10 +69,7 @@ void Button::SetState(State s) {
 
 void Button::OnClick() {
   if (!isEnabled()) return;
-  Button* before = current;
-  current = this;
-  Execute(onClick);
-  current = before;
+  ExecuteAs(current, this, onClick);
 }
 
 void Button::OnPress(bool down) {

@@ -43,6 +43,7 @@ class Button : public Behaviour {
   void SetState(State s);
 
   void Start() override;
+  void OnCloned(const CloneMap& map) override;
   void OnClick();
   void OnPress(bool down);
   void OnHover(bool over);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/value.h"
 
@@ -28,7 +29,20 @@ struct Callback {
 
 using CallbackList = std::vector<Callback>;
 
+// After a clone: targets inside the cloned hierarchy become their copies.
+void RemapTargets(CallbackList& list, const CloneMap& map);
+
 // Calls every entry in order; entries added by a call run in the same walk.
 void Execute(const CallbackList& list);
+
+// Runs the list with `current` (a widget class's "the one whose list is
+// running") pointing at `self` meanwhile.
+template <class T>
+void ExecuteAs(T*& current, T* self, const CallbackList& list) {
+  T* before = current;
+  current = self;
+  Execute(list);
+  current = before;
+}
 
 }  // namespace engine::ui

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/graphics.h"
 #include "engine/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "testing/engine_fixture.h"
 
@@ -102,6 +109,127 @@ TEST_F(DrawTest, ColourCodesColourTheTextThatFollowsAndAreNotPrinted) {
     }
   EXPECT_GT(red, 20);
   EXPECT_GT(white, 20);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(DrawTest, WorldCamerasNeverDrawWidgets) {
+  GameObject* world = GameObject::Create("Main Camera");
+  auto* cam = world->AddComponent<Camera>();
+  cam->backgroundColor = Color::black();
+  cam->orthographicSize = 1;  // a widget would cover its whole view
+  root->camera()->GetComponent<UiCamera>()->set_enabled(false);
+  root->camera()->set_enabled(false);
+  Box(root->gameObject(), 0, 0, 1, 1);
+  Step();
+  EXPECT_EQ(At(0, 0), Pixel({0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(DrawTest, TexturesComeFromPngBytesOrFilesAndBadDataKeepsThePicture) {
+  Image red(3, 2, {255, 0, 0, 255});
+  std::string path = ::testing::TempDir() + "/texture_widget_test.png";
+  ASSERT_TRUE(WritePng(red, path));
+  auto* tex = AddChild<TextureWidget>(root->gameObject(), "Photo");
+  EXPECT_FALSE(tex->hasPicture());
+  ASSERT_TRUE(tex->LoadFile(path));
+  tex->MakePixelPerfect();
+  EXPECT_EQ(tex->width(), 3);
+  EXPECT_EQ(tex->height(), 2);
+
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto* other = AddChild<TextureWidget>(root->gameObject(), "Download");
+  ASSERT_TRUE(other->LoadBytes(bytes));
+  other->SetDimensions(40, 40);
+  other->transform().set_localPosition({50, 0, 0});
+  EXPECT_FALSE(other->LoadBytes("not a picture"));
+  EXPECT_FALSE(tex->LoadFile(path + ".missing"));
+  Step();
+  EXPECT_EQ(At(50, 0), Pixel({255, 0, 0, 255}));  // still the first picture
+}
+
+TEST_F(DrawTest, SpritesSizeToTheirPictureAndFillPartly) {
+  auto* placeholder = AddChild<SpriteWidget>(root->gameObject(), "Missing");
+  placeholder->set_spriteName("no_such_picture");  // a placeholder of 100 pixels
+  placeholder->pixelSize = 0.5f;
+  placeholder->MakePixelPerfect();
+  EXPECT_EQ(placeholder->width(), 50);
+  placeholder->set_alpha(0);
+
+  std::string dir = ::testing::TempDir() + "/sprite_widget_assets";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(WritePng(Image(4, 4, {255, 255, 255, 255}), dir + "/gauge.png"));
+  const char* before = std::getenv("PELORIN_ASSETS");
+  std::string saved = before ? before : "";
+  setenv("PELORIN_ASSETS", dir.c_str(), 1);
+  auto* s = AddChild<SpriteWidget>(root->gameObject(), "Gauge");
+  s->set_spriteName("gauge");
+  s->pixelSize = 10;
+  s->MakePixelPerfect();
+  EXPECT_EQ(s->width(), 40);
+  s->type = SpriteWidget::Type::Filled;
+  s->fillAmount = 0.5f;
+  Step();
+  EXPECT_EQ(At(-10, 0).r, 255);  // the left half shows
+  EXPECT_EQ(At(10, 0).r, 0);
+  s->invert = true;
+  Step();
+  EXPECT_EQ(At(-10, 0).r, 0);
+  EXPECT_EQ(At(10, 0).r, 255);
+  s->fillAmount = 0;
+  Step();
+  EXPECT_EQ(At(10, 0).r, 0);
+  before ? setenv("PELORIN_ASSETS", saved.c_str(), 1) : unsetenv("PELORIN_ASSETS");
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// The left- and rightmost screen columns holding a lit pixel, from the centre.
+std::pair<int, int> LitColumns() {
+  const Image& f = Graphics::frame();
+  int lo = 1000, hi = -1000;
+  for (int y = 0; y < f.height(); ++y)
+    for (int x = 0; x < f.width(); ++x)
+      if (f.at(x, y).r > 128) lo = std::min(lo, x - 100), hi = std::max(hi, x - 100);
+  return {lo, hi};
+}
+
+TEST_F(DrawTest, LabelsAlignInsideTheirWidthAndKeepToTheLineLimit) {
+  auto* label = AddChild<Label>(root->gameObject(), "Label");
+  label->SetDimensions(160, 100);
+  label->fontSize = 20;
+  label->set_text("MM");
+  float w = TextWidth("MM", 20);
+  const std::pair<Alignment, float> cases[] = {
+      {Alignment::Left, -80}, {Alignment::Center, -w / 2}, {Alignment::Right, 80 - w}};
+  for (auto [alignment, left] : cases) {
+    label->alignment = alignment;
+    Step();
+    auto [lo, hi] = LitColumns();
+    EXPECT_NEAR(lo, left, 5) << int(alignment);  // glyphs sit inside their advance
+    EXPECT_NEAR(hi, left + w, 5) << int(alignment);
+  }
+  label->SetDimensions(100, 100);  // one "MMMM" a line
+  label->set_text("MMMM MMMM MMMM MMMM");
+  EXPECT_EQ(label->Lines().size(), 4u);
+  EXPECT_FLOAT_EQ(label->printedSize().y, 4 * LineHeight(20));
+  label->maxLineCount = 2;
+  EXPECT_EQ(label->Lines().size(), 2u);
+  EXPECT_LE(label->printedSize().x, 100);
 }
 
 }  // namespace

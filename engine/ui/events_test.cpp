@@ -5,8 +5,13 @@
 #include "engine/input.h"
 #include "engine/physics2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/popup_list.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite_widget.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_root.h"
 #include "testing/engine_fixture.h"
@@ -184,6 +189,163 @@ TEST_F(EventsTest, DraggingARowScrollsItsListAndIsNoClick) {
   int clicked = 0;
   for (EventLog* r : rows) clicked += int(std::count(r->seen.begin(), r->seen.end(), "click"));
   EXPECT_EQ(clicked, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(EventsTest, TogglesFlipAndRadioGroupsKeepOneOn) {
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    EventLog* log = Target(root->gameObject(), "Option", -120 + 120.0f * i, 0, 100, 100);
+    auto* t = log->gameObject()->AddComponent<Toggle>();
+    t->group = 1;
+    t->startsActive = i == 0;
+    t->activeSprite = AddChild<SpriteWidget>(log->gameObject(), "Check");
+    toggles.push_back(t);
+  }
+  int changes = 0;
+  for (Toggle* t : toggles) t->onChange.push_back(Callback([&] { ++changes; }));
+  Step();
+  EXPECT_EQ(Toggle::GetActiveToggle(1), toggles[0]);
+  Tap(Screen(120, 0));
+  EXPECT_EQ(Toggle::GetActiveToggle(1), toggles[2]);
+  EXPECT_FALSE(toggles[0]->value());
+  EXPECT_EQ(toggles[0]->activeSprite->alpha(), 0.0f);
+  EXPECT_EQ(toggles[2]->activeSprite->alpha(), 1.0f);
+  EXPECT_EQ(changes, 2);  // one off, one on
+  Tap(Screen(120, 0));    // the one that is on stays on
+  EXPECT_TRUE(toggles[2]->value());
+  EXPECT_EQ(changes, 2);
+
+  EventLog* single = Target(root->gameObject(), "Sound", 0, 200, 100, 100);
+  auto* sound = single->gameObject()->AddComponent<Toggle>();
+  Step();
+  Tap(Screen(0, 200));
+  EXPECT_TRUE(sound->value());
+  Tap(Screen(0, 200));
+  EXPECT_FALSE(sound->value());
+}
+
+TEST_F(EventsTest, SliderTakesItsValueFromTheFingerInSteps) {
+  auto* track = AddChild<SpriteWidget>(root->gameObject(), "Slider");
+  track->SetDimensions(200, 20);
+  auto* slider = track->gameObject()->AddComponent<Slider>();
+  auto* fill = AddChild<SpriteWidget>(track->gameObject(), "Fill");
+  fill->type = SpriteWidget::Type::Filled;
+  slider->foregroundWidget = fill;
+  GameObject* thumb = CreateChild(track->gameObject(), "Thumb");
+  slider->thumb = thumb;
+  float seen = -1;
+  slider->onChange.push_back(Callback([&] { seen = Slider::current->value(); }));
+  Step();
+  InputDevice::TouchDown(0, Screen(-50, 0));  // a quarter along the track
+  Step();
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-3f);
+  EXPECT_NEAR(fill->fillAmount, 0.25f, 1e-3f);
+  EXPECT_NEAR(thumb->transform().localPosition().x, -50, 1e-3f);
+  EXPECT_NEAR(seen, 0.25f, 1e-3f);
+  InputDevice::TouchMove(0, Screen(300, 0));  // dragged past the end
+  Step();
+  EXPECT_EQ(slider->value(), 1.0f);
+  InputDevice::TouchUp(0);
+  Step();
+  slider->numberOfSteps = 5;
+  slider->set_value(0.3f);
+  EXPECT_EQ(slider->value(), 0.25f);
+}
+
+TEST_F(EventsTest, TextInputTypesUpToItsLimitAndSubmits) {
+  EventLog* log = Target(root->gameObject(), "Name", 0, 0, 300, 60);
+  auto* input = log->gameObject()->AddComponent<TextInput>();
+  auto* label = AddChild<Label>(log->gameObject(), "Text");
+  input->label = label;
+  input->defaultText = "名前を入力";
+  input->characterLimit = 4;
+  std::vector<std::string> changes;
+  std::string submitted;
+  input->onChange.push_back(Callback([&] { changes.push_back(TextInput::current->value()); }));
+  input->onSubmit.push_back(Callback([&] { submitted = TextInput::current->value(); }));
+  Step();
+  EXPECT_EQ(label->text(), "名前を入力");
+  Tap(Screen(0, 0));
+  EXPECT_TRUE(input->isSelected());
+  InputDevice::TypeText("ab");
+  Step();
+  InputDevice::TypeText("c😀d");  // the emoji takes two units: only "c" fits
+  Step();
+  EXPECT_EQ(input->value(), "abc");
+  InputDevice::KeyPress(KeyCode::Backspace);
+  Step(2);
+  EXPECT_EQ(input->value(), "ab");
+  InputDevice::TypeText("[FF0000]");
+  Step();
+  EXPECT_EQ(input->value(), "ab[F");
+  EXPECT_FALSE(label->supportEncoding);  // the player's text is shown as typed
+  InputDevice::KeyPress(KeyCode::Return);
+  Step(2);
+  EXPECT_EQ(submitted, "ab[F");
+  EXPECT_FALSE(input->isSelected());
+  EXPECT_EQ(label->text(), "ab[F");
+  EXPECT_EQ(changes, (std::vector<std::string>{"ab", "abc", "ab", "ab[F"}));
+  EXPECT_EQ(LimitUtf16("😀😀x", 3), "😀");
+}
+
+TEST_F(EventsTest, PopupListOpensAboveEverythingAndChoosesAnItem) {
+  EventLog* log = Target(root->gameObject(), "Popup", 0, 100, 200, 40, 60);
+  auto* popup = log->gameObject()->AddComponent<PopupList>();
+  popup->items = {"Japanese", "English", "Chinese", "Taiwan"};
+  popup->itemHeight = 40;
+  auto* caption = AddChild<Label>(log->gameObject(), "Caption");
+  popup->textLabel = caption;
+  EventLog* behind = Target(root->gameObject(), "Behind", 0, 0, 400, 400, 50);
+  std::string chosen;
+  popup->onChange.push_back(Callback([&] { chosen = PopupList::current->value(); }));
+  Step();
+  EXPECT_EQ(caption->text(), "Japanese");
+  Tap(Screen(0, 100));
+  EXPECT_TRUE(popup->isOpen());
+  EXPECT_TRUE(PopupList::IsAnyPopupOpen());
+  // The list starts under the popup's bottom edge (y = 80): row 2 at 80 - 40 * 1.5.
+  behind->seen.clear();
+  Tap(Screen(0, 20));
+  EXPECT_EQ(chosen, "English");
+  EXPECT_EQ(caption->text(), "English");
+  EXPECT_FALSE(PopupList::IsAnyPopupOpen());
+  EXPECT_TRUE(behind->seen.empty());
+  // Open again and click beside the list: it closes with the value kept.
+  Tap(Screen(0, 100));
+  Tap(Screen(190, -300));
+  EXPECT_FALSE(popup->isOpen());
+  EXPECT_EQ(popup->value(), "English");
+  EXPECT_TRUE(behind->seen.empty());
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(EventsTest, ClonedRowsPointAtTheirOwnParts) {
+  EventLog* log = Target(root->gameObject(), "Row", 0, 0, 200, 50);
+  auto* icon = AddChild<SpriteWidget>(log->gameObject(), "Icon");
+  auto* button = log->gameObject()->AddComponent<Button>();
+  button->tweenTarget = icon->gameObject();
+  button->onClick.push_back(Callback(icon->gameObject(), "OnClick"));
+  icon->gameObject()->AddComponent<EventLog>();
+  GameObject* copy = Instantiate(log->gameObject(), &root->transform());
+  copy->transform().set_localPosition({0, 200, 0});
+  Step();
+  auto* copied = copy->GetComponent<Button>();
+  GameObject* copiedIcon = copy->transform().Find("Icon")->gameObject();
+  EXPECT_EQ(copied->tweenTarget.get(), copiedIcon);
+  Tap(Screen(0, 200));
+  EXPECT_EQ(copiedIcon->GetComponent<EventLog>()->seen, std::vector<std::string>{"click"});
+  EXPECT_TRUE(icon->GetComponent<EventLog>()->seen.empty());
 }
 
 }  // namespace

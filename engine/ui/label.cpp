@@ -27,12 +27,16 @@ void Label::set_text(std::string t) {
 }
 
 std::vector<TextLine> Label::Lines() const {
+  LayoutKey key{text_, fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
+  if (cachedKey_ == key) return cachedLines_;
   std::vector<TextRun> runs =
       supportEncoding ? ParseColorCodes(text_, color) : std::vector<TextRun>{{text_, color}};
   float size = float(fontSize);
   float maxWidth = overflowMethod == Overflow::ClampContent ? float(width_) : 0;
-  return BreakLines(runs, maxWidth, maxLineCount,
-                    [size](std::string_view s) { return TextWidth(s, size); });
+  cachedLines_ = BreakLines(runs, maxWidth, maxLineCount,
+                            [size](std::string_view s) { return TextWidth(s, size); });
+  cachedKey_ = key;
+  return cachedLines_;
 }
 
 Vector2 Label::printedSize() const {

@@ -3,6 +3,7 @@
 // breaks into lines at line feeds and at the widget's width, up to a line
 // limit, and is aligned left, centred or right inside the rectangle.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,18 @@ class Label : public Widget {
   void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
 
  private:
+  // The settings the lines were broken with; they are kept until one changes.
+  struct LayoutKey {
+    std::string text;
+    int fontSize, width, maxLineCount;
+    Overflow overflow;
+    bool encoding;
+    Color color;
+    bool operator==(const LayoutKey&) const = default;
+  };
   std::string text_;
+  mutable std::optional<LayoutKey> cachedKey_;
+  mutable std::vector<TextLine> cachedLines_;
 };
 
 // Width of a text on one line at a line height, in the same units.

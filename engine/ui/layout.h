@@ -33,6 +33,7 @@ class Grid : public Behaviour {
   // Cell i: right and down from the grid's origin, row after row.
   void Reposition();
   void Start() override { Reposition(); }
+  void OnCloned(const CloneMap& map) override { RemapTargets(onReposition, map); }
 };
 
 class Table : public Behaviour {
@@ -50,6 +51,7 @@ class Table : public Behaviour {
   // tallest; children's top-left corners on the cell's, padded.
   void Reposition();
   void Start() override { Reposition(); }
+  void OnCloned(const CloneMap& map) override { RemapTargets(onReposition, map); }
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/texture_widget.h"
 
+#include "engine/ui/ui_root.h"
+
 namespace engine::ui {
 
 bool TextureWidget::LoadBytes(const std::string& pngBytes) {
@@ -28,6 +30,14 @@ void TextureWidget::MakePixelPerfect() {
 
 void TextureWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
   if (sprite_) painter.DrawSprite(*sprite_, m, drawingDimensions(), tint);
+}
+
+TextureWidget* SolidBox(GameObject* parent, const std::string& name, Color color, int w, int h) {
+  auto* box = AddChild<TextureWidget>(parent, name);
+  box->SetImage(Image(1, 1, {255, 255, 255, 255}));
+  box->color = color;
+  box->SetDimensions(w, h);
+  return box;
 }
 
 }  // namespace engine::ui

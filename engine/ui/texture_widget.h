@@ -30,4 +30,7 @@ class TextureWidget : public Widget {
   std::shared_ptr<Sprite> sprite_;
 };
 
+// A plain box of one colour on a new child object.
+TextureWidget* SolidBox(GameObject* parent, const std::string& name, Color color, int w, int h);
+
 }  // namespace engine::ui

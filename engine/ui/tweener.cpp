@@ -52,10 +52,7 @@ void Tweener::Update() {
         factor_ = std::clamp(factor_, 0.0, 1.0);
         Sample(float(factor_));
         set_enabled(false);
-        Tweener* before = current;
-        current = this;
-        Execute(onFinished);
-        current = before;
+        ExecuteAs(current, this, onFinished);
         return;
       }
       break;

@@ -42,6 +42,7 @@ class Tweener : public Behaviour {
   void Sample(float factor);
 
   void OnEnable() override;
+  void OnCloned(const CloneMap& map) override { RemapTargets(onFinished, map); }
   void Update() override;
 
  protected:

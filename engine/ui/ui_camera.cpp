@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 
@@ -19,10 +20,13 @@ struct State {
   const UiCamera::TouchInfo* current = nullptr;
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
+  ControlScheme scheme = ControlScheme::Touch;
 };
 
 State& S() {
   static State s;
+  static bool resets = (Engine::OnReset([] { s = State(); }), true);
+  (void)resets;
   return s;
 }
 
@@ -45,6 +49,16 @@ std::vector<UiCamera*> Cameras() {
     return a->camera()->depth > b->camera()->depth;
   });
   return out;
+}
+
+// A widget clipped away by its panel cannot be touched there.
+bool Clipped(const GameObject* go, Vector2 point) {
+  Widget* w = go->GetComponent<Widget>();
+  Panel* p = w ? w->panel() : go->GetComponentInParent<Panel>();
+  if (!p) return false;
+  bool clipped = false;
+  Rect clip = p->worldClipRect(clipped);
+  return clipped && !clip.Contains(point);
 }
 
 int DrawOrderOf(const GameObject* go) {
@@ -154,13 +168,19 @@ void InstallHook() {
   installed = true;
   Input::EnsureHook();  // input first: events read this frame's touches
   Engine::AddHook(HookPhase::PreUpdate, "ui.events", [] { ProcessEvents(); });
-  Engine::OnReset([] { S() = State(); });
 }
 
 }  // namespace
 
 UiCamera::UiCamera() {
   InstallHook();
+}
+
+ControlScheme UiCamera::currentScheme() {
+  return S().scheme;
+}
+void UiCamera::set_currentScheme(ControlScheme s) {
+  S().scheme = s;
 }
 
 const UiCamera::TouchInfo* UiCamera::currentTouch() {
@@ -195,6 +215,7 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
     int bestOrder = 0;
     for (const RaycastHit2D& h : hits) {  // nearest first; the top widget wins
       GameObject* go = h.collider->gameObject();
+      if (Clipped(go, h.point)) continue;
       int order = DrawOrderOf(go);
       if (!best || order > bestOrder) best = go, bestOrder = order;
     }

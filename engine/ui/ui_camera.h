@@ -23,9 +23,16 @@ namespace engine::ui {
 
 class ScrollView;
 
+// How the player works the widgets; texts may differ per scheme.
+enum class ControlScheme { Mouse, Touch, Controller };
+
 class UiCamera : public Behaviour, public Tracked<UiCamera> {
  public:
   UiCamera();
+
+  // Touch unless set otherwise: the game is played by touch.
+  static ControlScheme currentScheme();
+  static void set_currentScheme(ControlScheme s);
 
   int eventReceiverMask = ~0;  // narrowed by the camera's culling mask
   float dragThreshold = 10;    // screen pixels before a press becomes a drag

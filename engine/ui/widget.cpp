@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
 namespace {
@@ -77,6 +78,8 @@ int Widget::drawOrder() const {
 }
 
 void Widget::Draw(Painter& painter) const {
+  // Only UI cameras show widgets, whatever a world camera's culling mask.
+  if (!painter.camera().GetComponent<UiCamera>()) return;
   Color tint = finalColor();
   if (tint.a <= 0) return;
   Panel* p = panel();

@@ -19,7 +19,7 @@ Vector2 PivotFraction(Pivot p);
 
 // The object layer of widgets; only UI cameras draw it.
 constexpr int kLayer = 5;
-// A culling mask for world cameras: everything but the widgets.
+// A mask for world cameras and their raycasts: everything but the widgets.
 constexpr int kWorldCullingMask = ~(1 << kLayer);
 
 class Widget : public Renderer, public Tracked<Widget> {

@@ -1,0 +1,95 @@
+#include "engine/ui/text_input.h"
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_camera.h"
+
+namespace engine::ui {
+namespace {
+
+// The byte length of the last code point of a non-empty UTF-8 text.
+size_t LastCodePoint(const std::string& s) {
+  size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return s.size() - i;
+}
+
+}  // namespace
+
+TextInput* TextInput::current = nullptr;
+
+std::string LimitUtf16(const std::string& text, int limit) {
+  if (limit <= 0) return text;
+  std::string out;
+  int units = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    int u = n == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+    if (units + u > limit) break;
+    units += u;
+    out += text.substr(i, n);
+    i += n;
+  }
+  return out;
+}
+
+void TextInput::set_value(std::string v) {
+  v = LimitUtf16(v, characterLimit);
+  if (v == value_) return;
+  value_ = std::move(v);
+  UpdateLabel();
+  ExecuteAs(current, this, onChange);
+}
+
+void TextInput::Submit() {
+  ExecuteAs(current, this, onSubmit);
+  if (UiCamera::selectedObject() == gameObject()) UiCamera::set_selectedObject(nullptr);
+  selected_ = false;
+  UpdateLabel();
+}
+
+void TextInput::UpdateLabel() {
+  Label* l = label.get();
+  if (!l) return;
+  bool placeholder = value_.empty() && !selected_;
+  // The player's own text is shown as typed, codes and all.
+  l->supportEncoding = placeholder;
+  l->set_text(placeholder ? defaultText : value_ + (selected_ ? "|" : ""));
+}
+
+void TextInput::OnCloned(const CloneMap& map) {
+  label = map.Map(label);
+  RemapTargets(onChange, map);
+  RemapTargets(onSubmit, map);
+  selected_ = false;
+}
+
+void TextInput::Start() {
+  if (!GetComponent<Collider2D>()) FitCollider(GetComponent<Widget>());
+  UpdateLabel();
+}
+
+void TextInput::Update() {
+  if (!selected_) return;
+  std::string v = value_;
+  if (Input::GetKeyDown(KeyCode::Backspace) && !v.empty()) v.resize(v.size() - LastCodePoint(v));
+  for (char c : Input::inputString())
+    if (static_cast<unsigned char>(c) >= 0x20) v += c;  // control bytes are keys, not text
+  set_value(v);
+  if (Input::GetKeyDown(KeyCode::Return)) Submit();
+}
+
+void TextInput::OnSelect(bool on) {
+  selected_ = on;
+  UpdateLabel();
+}
+
+const MethodTable* TextInput::GetMethods() const {
+  static const MethodTable table(Behaviour::GetMethods(),
+                                 {Method("OnSelect", &TextInput::OnSelect)});
+  return &table;
+}
+
+}  // namespace engine::ui
