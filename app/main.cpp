@@ -8,6 +8,8 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/engine.h"
+#include "engine/ui/sample_scene.h"
+#include "framework/java_stand_ins.h"
 #include "state/game_databases.h"
 
 namespace {
@@ -20,6 +22,7 @@ void RegisterPlaceholderScenes() {
       GameDatabases::Create();
     });
   RegisterEngineDemoScene();
+  engine::ui::RegisterSampleScenes();
 }
 
 }  // namespace
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
   }
   if (!options->dataDir.empty()) setenv("PELORIN_DATA_DIR", options->dataDir.c_str(), 1);
   if (options->seed) engine::Random::Seed(*options->seed);
+  JavaStandIns::Install();  // the desktop answers the phone's Java side
   RegisterPlaceholderScenes();
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());

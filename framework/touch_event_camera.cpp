@@ -1,5 +1,8 @@
 #include "framework/touch_event_camera.h"
 
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/widget.h"
+
 #include "engine/game_object.h"
 #include "engine/messages.h"
 #include "engine/screen.h"
@@ -64,8 +67,17 @@ TouchEventCamera::Event TouchEventCamera::GetEvent() {
 }
 
 bool TouchEventCamera::Cast() {
+  // A touch that went down on a widget belongs to the UI: a window blocks the
+  // town behind it. Widgets' own colliders are never world targets.
+  if (engine::ui::UiCamera::IsTouchOverUi(touch.fingerId)) {
+    admit = false;
+    hitCollider_ = nullptr;
+    return false;
+  }
   engine::Ray ray = targetCamera->ScreenPointToRay(touch.position);
-  admit = engine::Physics::Raycast(ray, hit);
+  admit = engine::Physics::Raycast(ray, hit, engine::Physics::kInfinity,
+                                   engine::LayerMask::kDefaultRaycastLayers &
+                                       engine::ui::kWorldCullingMask);
   hitCollider_ = admit ? hit.collider : nullptr;
   return admit;
 }

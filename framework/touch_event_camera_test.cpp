@@ -7,6 +7,10 @@
 
 #include "engine/engine.h"
 #include "engine/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "testing/engine_fixture.h"
 
 namespace {
@@ -204,3 +208,26 @@ TEST_F(TouchTest, DestroyedTargetGetsNothing) {
 }
 
 }  // namespace
+
+// A window's widget above a pet takes the touch; the pet hears nothing.
+TEST_F(TouchTest, WidgetAboveTargetBlocksTheTouch) {
+  MakeCamera("Cam", 0);
+  MakeTarget("Pet", 0);
+  auto* root = engine::ui::UiRoot::Create();
+  auto* panel = engine::ui::AddChild<engine::ui::SpriteWidget>(root->gameObject(), "Window");
+  panel->SetDimensions(200, 200);
+  engine::ui::FitCollider(panel);
+  Step();
+  InputDevice::TouchDown(0, kCentre);
+  Step(2);
+  InputDevice::TouchUp(0);
+  Step();
+  EXPECT_TRUE(Take().empty());
+
+  // Beside the window the pet is reached as before.
+  panel->transform().set_localPosition({0, 300, 0});
+  Step();
+  InputDevice::TouchDown(0, kCentre);
+  Frame();
+  EXPECT_EQ(Take(), Heard{"Pet:Down"});
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct State {
   std::map<int, UiCamera::TouchInfo> touches;  // by finger, while held
+  std::set<int> releasedThisFrame;              // lifted this frame, still the UI's
   const UiCamera::TouchInfo* current = nullptr;
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
@@ -144,6 +146,7 @@ void Hover() {
 void ProcessEvents() {
   auto cams = Cameras();
   float threshold = cams.empty() ? 10 : cams.front()->dragThreshold;
+  S().releasedThisFrame.clear();
   for (const Touch& touch : Input::touches()) {
     if (touch.phase == TouchPhase::Began) {
       Began(touch);
@@ -154,6 +157,7 @@ void ProcessEvents() {
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
       UiCamera::TouchInfo t = it->second;
       S().touches.erase(it);
+      S().releasedThisFrame.insert(touch.fingerId);
       Ended(t, touch.phase == TouchPhase::Canceled);
     } else {
       Moved(it->second, touch, threshold);
@@ -197,7 +201,7 @@ void UiCamera::set_selectedObject(GameObject* go) {
 }
 
 bool UiCamera::IsTouchOverUi(int fingerId) {
-  return S().touches.contains(fingerId);
+  return S().touches.contains(fingerId) || S().releasedThisFrame.contains(fingerId);
 }
 
 bool UiCamera::IsOverUi(Vector2 screen) {

@@ -54,7 +54,8 @@ class UiCamera : public Behaviour, public Tracked<UiCamera> {
   static GameObject* hoveredObject();
   static GameObject* selectedObject();
   static void set_selectedObject(GameObject* go);
-  // Whether the finger went down on a widget (its touch is the UI's).
+  // Whether the finger went down on a widget (its touch is the UI's, also on
+  // the frame it is lifted).
   static bool IsTouchOverUi(int fingerId);
   // Whether a widget's collider lies under a screen point.
   static bool IsOverUi(Vector2 screen);
