@@ -36,6 +36,7 @@ void DrawCamera(Image& frame, const Camera& cam) {
   }
   struct Item {
     const Renderer* r;
+    int queue;
     int layer;
     float z;
   };
@@ -44,9 +45,12 @@ void DrawCamera(Image& frame, const Camera& cam) {
     if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) continue;
     int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) continue;
-    items.push_back({r, SortingLayers::ValueOf(r->sortingLayerName), r->transform().position().z});
+    int queue = r->sharedMaterial ? r->sharedMaterial->renderQueue : Material::kDefaultRenderQueue;
+    items.push_back(
+        {r, queue, SortingLayers::ValueOf(r->sortingLayerName), r->transform().position().z});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
     return a.z > b.z;

@@ -104,6 +104,29 @@ TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenDistance) {
   }
 }
 
+TEST_F(RenderTest, RenderQueueComesBeforeLayerAndOrderAndClonesShareTheMaterial) {
+  engine::SortingLayers::Define({"Default", "Front"});
+  auto* front = MakeSprite("front", kRed, {0, 0, 0}, 100, "Front");
+  auto* late = MakeSprite("late", kBlue, {0, 0, 0}, -5);
+  late->sharedMaterial->renderQueue = 10000;
+  Step();
+  EXPECT_EQ(At(50, 50), kBlue);
+
+  // A clone shares the material, so lowering the original's queue lowers both.
+  auto* clone = engine::Instantiate(late->gameObject());
+  clone->transform().set_position({0.5f, 0, 0});
+  late->sharedMaterial->renderQueue = engine::Material::kDefaultRenderQueue;
+  Step();
+  EXPECT_EQ(At(50, 50), kRed);
+  EXPECT_EQ(At(62, 50), kBlue);  // the clone, beside the front sprite
+  EXPECT_EQ(clone->GetComponent<engine::SpriteRenderer>()->sharedMaterial, late->sharedMaterial);
+
+  front->sharedMaterial.reset();  // no material: the default queue
+  late->sharedMaterial->renderQueue = 10000;
+  Step();
+  EXPECT_EQ(At(50, 50), kBlue);
+}
+
 TEST_F(RenderTest, HigherDepthCameraDrawsOverLowerWhateverTheSortingOrder) {
   auto* ui = MakeCamera("UI Camera", 10);
   ui->clearFlags = engine::CameraClearFlags::Depth;

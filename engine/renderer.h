@@ -1,8 +1,10 @@
 #pragma once
 // The base of every component that draws. A camera draws the renderers of
-// the layers in its culling mask, ordered by sorting layer, then sorting
-// order, then distance (farther first), then creation.
+// the layers in its culling mask, ordered by their material's render queue,
+// then sorting layer, then sorting order, then distance (farther first),
+// then creation.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,21 @@ class SortingLayers {
   static const std::vector<std::string>& Names();
 };
 
+// Draw settings that renderers can share: a change reaches every renderer
+// holding it (a clone shares its original's).
+struct Material {
+  static constexpr int kDefaultRenderQueue = 3000;
+  int renderQueue = kDefaultRenderQueue;  // lower queues draw first
+};
+
 class Renderer : public Behaviour, public Tracked<Renderer> {
  public:
   Renderer();
 
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  // Never empty unless set so; an empty one draws in the default queue.
+  std::shared_ptr<Material> sharedMaterial = std::make_shared<Material>();
 
   // Draws the component for one camera.
   virtual void Draw(Painter& painter) const = 0;
