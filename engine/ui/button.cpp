@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/collider.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/widget.h"
@@ -19,6 +20,12 @@ BoxCollider2D* FitCollider(Widget* widget) {
   return box;
 }
 
+// The 2D collider, else a 3D one: either takes the touches.
+Behaviour* Button::collider() const {
+  if (auto* c = GetComponent<Collider2D>()) return c;
+  return GetComponent<Collider>();
+}
+
 Widget* Button::target() const {
   GameObject* go = tweenTarget ? tweenTarget.get() : gameObject();
   return go ? go->GetComponent<Widget>() : nullptr;
@@ -30,7 +37,7 @@ void Button::Start() {
     if (auto* s = dynamic_cast<SpriteWidget*>(w); s && normalSprite.empty())
       normalSprite = s->spriteName();
   }
-  if (!GetComponent<Collider2D>()) FitCollider(GetComponent<Widget>());
+  if (!collider()) FitCollider(GetComponent<Widget>());
   if (!isEnabled()) SetState(State::Disabled);
 }
 
@@ -40,12 +47,12 @@ void Button::OnCloned(const CloneMap& map) {
 }
 
 bool Button::isEnabled() const {
-  auto* c = GetComponent<Collider2D>();
+  auto* c = collider();
   return enabled() && c && c->enabled();
 }
 
 void Button::set_isEnabled(bool on) {
-  if (auto* c = GetComponent<Collider2D>()) c->set_enabled(on);
+  if (auto* c = collider()) c->set_enabled(on);
   SetState(on ? (hovered_ ? State::Hover : State::Normal) : State::Disabled);
 }
 

@@ -2,7 +2,8 @@
 // A button: a box collider fitted to the widget on its object takes the
 // touches; the target widget shows the normal, hover, pressed or disabled
 // colour (and sprite, where named); a click runs the onClick list. Turning
-// the collider off disables the button.
+// the collider off disables the button. A 3D box collider set up on the
+// object serves as well; then none is fitted.
 
 #include <string>
 
@@ -53,6 +54,7 @@ class Button : public Behaviour {
 
  private:
   Widget* target() const;
+  Behaviour* collider() const;
   State state_ = State::Normal;
   Color defaultColor_ = Color::white();
   bool hovered_ = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/physics2d.h"
 #include "engine/ui/button.h"
@@ -130,6 +133,34 @@ TEST_F(EventsTest, TheTopWidgetTakesTheTouchAndDisabledButtonsIgnoreIt) {
   button->set_isEnabled(true);
   Tap(Screen(0, 0));
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsTest, AThreeDBoxColliderTakesTouchesAndServesAsTheButtonsCollider) {
+  EventLog* back = Target(root->gameObject(), "Back", 0, 0, 400, 400, 0);
+  auto* label = AddChild<Label>(root->gameObject(), "Caption");
+  label->depth = 5;
+  auto* box = label->gameObject()->AddComponent<BoxCollider>();
+  box->size = {120, 30, 1};
+  box->center = {-60, 15, 0};  // fitted to a bottom-right pivot
+  auto* log = label->gameObject()->AddComponent<EventLog>();
+  auto* button = label->gameObject()->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.push_back(Callback([&] { ++clicks; }));
+  Step();
+  EXPECT_EQ(label->GetComponent<BoxCollider2D>(), nullptr);  // none fitted beside it
+
+  Tap(Screen(-100, 20));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(log->seen.back(), "click");
+  EXPECT_TRUE(back->seen.empty());
+  Tap(Screen(20, 20));  // outside the box: the widget behind
+  EXPECT_EQ(back->seen.back(), "click");
+
+  button->set_isEnabled(false);
+  EXPECT_FALSE(box->enabled());
+  Tap(Screen(-100, 20));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(std::count(back->seen.begin(), back->seen.end(), "click"), 2);  // fell through
 }
 
 TEST_F(EventsTest, PressColoursAndDraggingOutCancelsTheClick) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/collider.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -18,7 +19,7 @@ namespace {
 
 struct State {
   std::map<int, UiCamera::TouchInfo> touches;  // by finger, while held
-  std::set<int> releasedThisFrame;              // lifted this frame, still the UI's
+  std::set<int> releasedThisFrame;             // lifted this frame, still the UI's
   const UiCamera::TouchInfo* current = nullptr;
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
@@ -61,6 +62,24 @@ bool Clipped(const GameObject* go, Vector2 point) {
   bool clipped = false;
   Rect clip = p->worldClipRect(clipped);
   return clipped && !clip.Contains(point);
+}
+
+struct Hit {
+  GameObject* object;
+  Vector2 point;
+  float distance;
+};
+
+// The objects whose 2D or 3D colliders the ray meets, nearest first.
+std::vector<Hit> HitsUnder(const Ray& ray, int mask) {
+  std::vector<Hit> hits;
+  for (const RaycastHit2D& h : Physics2D::GetRayIntersectionAll(ray, Physics2D::kInfinity, mask))
+    hits.push_back({h.collider->gameObject(), h.point, h.distance});
+  for (const RaycastHit& h : Physics::RaycastAll(ray, Physics::kInfinity, mask))
+    hits.push_back({h.collider->gameObject(), {h.point.x, h.point.y}, h.distance});
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+  return hits;
 }
 
 int DrawOrderOf(const GameObject* go) {
@@ -213,12 +232,10 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
     Camera* cam = ui->camera();
     if (!cam->pixelRect().Contains(screen)) continue;
     int mask = cam->cullingMask & ui->eventReceiverMask;
-    auto hits =
-        Physics2D::GetRayIntersectionAll(cam->ScreenPointToRay(screen), Physics2D::kInfinity, mask);
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (const RaycastHit2D& h : hits) {  // nearest first; the top widget wins
-      GameObject* go = h.collider->gameObject();
+    for (const Hit& h : HitsUnder(cam->ScreenPointToRay(screen), mask)) {  // the top widget wins
+      GameObject* go = h.object;
       if (Clipped(go, h.point)) continue;
       int order = DrawOrderOf(go);
       if (!best || order > bestOrder) best = go, bestOrder = order;

@@ -1,7 +1,7 @@
 #pragma once
 // The event system of the widgets. A UiCamera sits beside the camera of a
 // UI root. Every frame, before any Update, it finds the widget under each
-// finger (the collider on the widget layer drawn on top, UI cameras of
+// finger (the 2D or 3D collider on the widget layer drawn on top, UI cameras of
 // higher depth first) and sends it by-name messages:
 //   "OnPress" (bool)   the finger went down on it / came up
 //   "OnClick"          it was pressed and released without dragging away
