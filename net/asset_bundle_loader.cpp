@@ -37,10 +37,6 @@ Host* MakeHost(engine::Ref<Host>& ref, const char* name) {
   return ref.get();
 }
 
-std::string TimeText(float t) {
-  return std::to_string(t);
-}
-
 }  // namespace
 
 // ---- AssetBundleLoadParameter ----
@@ -160,7 +156,11 @@ void AssetBundleLoader::Start() {
 
 void AssetBundleLoader::Stop() {
   if (IsComplete) return;
+  // A stopped loader is never restarted: it leaves the cache, so a later
+  // request for its URL downloads afresh instead of waiting on it.
+  auto keep = weak_from_this().lock();
   AssetBundleLoaderManager::ForgetIdle(this);
+  AssetBundleLoaderManager::ForgetCached(this);
   Dispose();
   OnFailure(this, "Stop");
 }
@@ -169,6 +169,8 @@ void AssetBundleLoader::Dispose() {
   ++run_;
   IsLoading = false;
   IsComplete = false;
+  // The download stops now, so a new loader for the same file starts clean.
+  if (_www) _www->Cancel();
   _www.reset();
   UnloadBundle();
 }
@@ -217,7 +219,7 @@ engine::Routine AssetBundleLoader::Download(std::shared_ptr<AssetBundleLoader> s
   self->IsLoading = false;
   self->IsComplete = true;
   const std::string head = "AssetBundleLoader : ";
-  const std::string where = "\nUrl : " + self->Url() + "\nTime : " + TimeText(time);
+  const std::string where = "\nUrl : " + self->Url() + "\nTime : " + net::NumberText(time);
   if (timeout) {
     Debug::LogError(head + "Failure" + where + "\nError : Timeout");
     self->_www.reset();
@@ -337,6 +339,10 @@ void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownloadAndRemoveFromDe
 
 void AssetBundleLoaderManager::ForgetIdle(const AssetBundleLoader* loader) {
   std::erase_if(State().idle, [&](const auto& l) { return l.get() == loader; });
+}
+
+void AssetBundleLoaderManager::ForgetCached(const AssetBundleLoader* loader) {
+  std::erase_if(State().cache, [&](const auto& l) { return l.get() == loader; });
 }
 
 engine::Routine AssetBundleLoaderManager::Schedule() {
