@@ -60,7 +60,7 @@ bool ReadArchive(const std::string& path, std::map<std::string, std::string>& ou
 std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error) {
   std::map<std::string, std::string> entries;
   if (!ReadArchive(zipPath, entries, error)) return nullptr;
-  return FromEntries(Stem(fs::path(zipPath).parent_path().string()), std::move(entries));
+  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries));
 }
 
 std::shared_ptr<Bundle> Bundle::FromEntries(std::string name,
