@@ -32,9 +32,11 @@ class URL {
   static std::string FileServer();
   static std::string AssetBundle() { return FileServer() + "AssetBundles/Android/"; }
   static std::string StoreURL() { return "market://details?id=com.tarnwick.pelorin"; }
+  // "GetMstProduct": the diamond shop's catalogue (main client, key "deviceId").
   static std::string Purchase(std::string_view action) {
     return Api("/Purchase/") + std::string(action);
   }
+  // "GetUserFromTakeoverId", "SetTakeoverId", "ChangeGenerateId".
   static std::string Takeover(std::string_view action) {
     return Api("/Takeover/") + std::string(action);
   }
