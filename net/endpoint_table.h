@@ -9,7 +9,9 @@ namespace net {
 
 struct Endpoint {
   enum class Host { Api, PathOnly };
-  enum class Client { None, Main, Second };  // None: no caller
+  // Path-only rows name the client their callers would use, also those without
+  // a caller; None marks the API-host endpoints that nothing calls.
+  enum class Client { None, Main, Second };
 
   std::string_view property;  // the URL getter
   std::string_view path;
