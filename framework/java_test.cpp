@@ -140,6 +140,18 @@ TEST_F(JavaTest, GenerateIdFile) {
   EXPECT_FALSE(Logged("id-4"));  // the id itself is never logged
 }
 
+TEST_F(JavaTest, GenerateIdWithoutJavaSideStaysInTheDataDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path stray = fs::current_path() / Utility::GenerateIdFile;
+  ASSERT_FALSE(fs::exists(stray));
+  Utility::SetGenerateId("id-7");
+  bool strayWritten = fs::exists(stray);
+  if (strayWritten) fs::remove(stray);
+  EXPECT_FALSE(strayWritten) << "written to the working directory";
+  EXPECT_TRUE(fs::is_regular_file(platform::DataDir() + "/GenerateId.txt"));
+  EXPECT_EQ(Utility::GenerateId(), "id-7");
+}
+
 // Binds com.tarnwick.unityplugin.DialogManager.
 struct DialogManager : DontDestroyAndroidSingleton<DialogManager> {};
 
@@ -166,6 +178,26 @@ TEST_F(JavaTest, PluginByName) {
   EXPECT_EQ(DialogManager::GetPlugin("a.Two")->name(), "a.One");
   EXPECT_EQ(DialogManager::className(), "a.Two");
   EXPECT_TRUE(Logged("a.Twoは存在しません。"));
+}
+
+TEST_F(JavaTest, ResetForgetsEveryJavaStatic) {
+  JavaStandIns::Install();
+  JavaStandIns::Device().countryCode = "TW";
+  ASSERT_NE(DialogManager::GetPlugin(), nullptr);
+  DialogManager::GetPlugin("x.Named");
+  ASSERT_EQ(UserData::CountryCode(), "TW");
+  ASSERT_FALSE(AndroidApiLevel::IsOlder());
+  Utility::SetGenerateId("id-9");
+  ASSERT_EQ(Utility::GenerateId(), "id-9");
+
+  engine::Engine::Reset();
+  EXPECT_EQ(DialogManager::GetPlugin(), nullptr);  // not the handle of the last run
+  EXPECT_EQ(DialogManager::className(), "");
+  EXPECT_FALSE(UserData::AJC);
+  EXPECT_FALSE(AndroidApiLevel::isInitialized);
+  EXPECT_EQ(AndroidApiLevel::androidVersion, 999);
+  EXPECT_EQ(Utility::generateId, "");
+  EXPECT_EQ(JavaStandIns::Device().countryCode, "JP");
 }
 
 struct TestBridge : AndroidBase<TestBridge> {

@@ -9,6 +9,7 @@
 #include "framework/file_custom.h"
 #include "framework/text_case.h"
 #include "framework/user_data.h"
+#include "platform/data_dir.h"
 #include "platform/prefs.h"
 
 std::string Utility::generateId;
@@ -19,8 +20,12 @@ const bool registered = [] {
   return true;
 }();
 
+// In the save folder; without the Java side that folder is unknown, and the
+// id file stays in the data directory rather than the working directory.
 std::string GenerateIdPath() {
-  return UserData::SaveStorageDirectory() + Utility::GenerateIdFile;
+  std::string folder = UserData::SaveStorageDirectory();
+  if (folder.empty()) folder = platform::DataDir() + "/";
+  return folder + Utility::GenerateIdFile;
 }
 }  // namespace
 

@@ -31,7 +31,8 @@ class Utility {
   // Keeps the id under DeviceIdKey and saves the preferences.
   static void SetDeviceId(const std::string& id);
 
-  // The id kept in "GenerateId.txt" of the save folder; null without the file.
+  // The id kept in "GenerateId.txt" of the save folder (the data directory
+  // without the Java side); null without the file.
   static NullableText GenerateId();
   // Replaces the file, readable and writable by its owner only: the id is
   // the player's credential.

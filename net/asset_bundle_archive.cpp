@@ -60,7 +60,7 @@ bool ReadArchive(const std::string& path, std::map<std::string, std::string>& ou
 std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error) {
   std::map<std::string, std::string> entries;
   if (!ReadArchive(zipPath, entries, error)) return nullptr;
-  return FromEntries(Stem(fs::path(zipPath).parent_path().string()), std::move(entries));
+  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries));
 }
 
 std::shared_ptr<Bundle> Bundle::FromEntries(std::string name,
@@ -162,6 +162,17 @@ void Bundle::Unload(bool) {
 
 // ---- BundleRequest ----
 
+BundleRequest::~BundleRequest() {
+  Cancel();
+}
+
+void BundleRequest::Cancel() {
+  if (done_) return;
+  if (download_.valid()) download_.Cancel();
+  done_ = true;
+  error_ = "cancelled";
+}
+
 bool BundleRequest::isDone() const {
   const_cast<BundleRequest*>(this)->Finish();
   return done_;
@@ -180,20 +191,20 @@ void BundleRequest::Finish() {
       error_ = download_.error();
       return;
     }
+    // Older (and other) versions of this bundle go; downloads still running
+    // keep their partial files.
     std::error_code ec;
-    fs::rename(temp_, path_, ec);
-    if (ec) {
-      error_ = "bundle cache write failed: " + ec.message();
-      return;
-    }
-    // Older (and other) versions of this bundle go.
     std::vector<fs::path> stale;
     for (const auto& e : fs::directory_iterator(fs::path(path_).parent_path(), ec))
-      if (e.path() != fs::path(path_)) stale.push_back(e.path());
+      if (e.path() != fs::path(path_) && e.path().extension() != ".part") stale.push_back(e.path());
     for (const auto& p : stale) fs::remove(p, ec);
   }
   bundle_ = Bundle::Open(path_, &error_);
-  if (!bundle_ && error_.empty()) error_ = "bundle could not be opened";
+  if (bundle_) return;
+  if (error_.empty()) error_ = "bundle could not be opened";
+  // A copy that cannot be read goes, so the next request downloads again.
+  std::error_code ec;
+  fs::remove(path_, ec);
 }
 
 // ---- BundleCache ----
@@ -234,8 +245,8 @@ std::shared_ptr<BundleRequest> BundleCache::LoadFromCacheOrDownload(const std::s
   r->path_ = CachePath(name, version);
   std::error_code ec;
   if (!fs::exists(r->path_, ec)) {
-    r->temp_ = r->path_ + ".part";
-    r->download_ = platform::http::Download(url, r->temp_);
+    // The download writes "<path>.part" and renames it when complete.
+    r->download_ = platform::http::Download(url, r->path_);
   }
   return r;
 }

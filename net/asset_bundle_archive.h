@@ -76,6 +76,13 @@ struct BundleAsset<engine::AudioClip> {
 // One cached download of a bundle.
 class BundleRequest {
  public:
+  BundleRequest() = default;
+  BundleRequest(const BundleRequest&) = delete;
+  BundleRequest& operator=(const BundleRequest&) = delete;
+  // Dropping a request that is still downloading cancels it.
+  ~BundleRequest();
+  // Stops a running download (its partial file goes); error "cancelled".
+  void Cancel();
   bool isDone() const;
   float progress() const;
   // "" on success.
@@ -85,7 +92,7 @@ class BundleRequest {
  private:
   friend class BundleCache;
   void Finish();
-  std::string url_, path_, temp_;
+  std::string url_, path_;
   platform::http::Request download_;
   bool done_ = false;
   std::string error_;

@@ -12,8 +12,8 @@ namespace {
 using Audio = AssetBundleAudioControllerBase;
 
 struct AudioStatics {
-  std::vector<engine::Ref<Audio>> controllers;
-  engine::Ref<Audio> bgm;
+  std::vector<engine::Ref<Audio>> _assetBundleAudioControllerBaseList;
+  engine::Ref<Audio> Bgm;
 };
 AudioStatics& Statics() {
   return ResetStatic<AudioStatics>();
@@ -22,7 +22,7 @@ AudioStatics& Statics() {
 // The registered controllers that play sound effects.
 template <class Fn>
 void ForEachSe(Fn&& fn) {
-  for (const auto& c : Statics().controllers)
+  for (const auto& c : Statics()._assetBundleAudioControllerBaseList)
     if (c && !c->_bgm) fn(*c);
 }
 
@@ -70,12 +70,12 @@ void Audio::SetVolumeSe(float volume) {
 }
 
 Audio* Audio::Bgm() {
-  return Statics().bgm.get();
+  return Statics().Bgm.get();
 }
 
 void Audio::AddAssetBundleAudioControllerBaseList(Audio* controller) {
   if (!controller) return;
-  auto& list = Statics().controllers;
+  auto& list = Statics()._assetBundleAudioControllerBaseList;
   for (size_t i = list.size(); i-- > 0;) {
     if (!list[i])
       list.erase(list.begin() + std::ptrdiff_t(i));
@@ -139,7 +139,7 @@ void Audio::CommonExecute(Mode mode) {
     SetVolume(VolumeSe());
   } else if (Bgm() != this) {
     if (Audio* old = Bgm()) old->Stop();
-    Statics().bgm = this;
+    Statics().Bgm = this;
     source->mute = MuteBgm();
     SetVolume(VolumeBgm());
   }

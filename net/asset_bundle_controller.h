@@ -61,10 +61,10 @@ class AssetBundleControllerBase : public engine::Behaviour, public IAssetBundleL
     return Url() + name;
   }
 
-  virtual void SetOnSuccess(ControllerAction a) { Set(onSuccess_, std::move(a)); }
-  virtual void RemoveOnSuccess() { onSuccess_.clear(); }
-  virtual void SetOnFailure(ControllerAction a) { Set(onFailure_, std::move(a)); }
-  virtual void RemoveOnFailure() { onFailure_.clear(); }
+  virtual void SetOnSuccess(ControllerAction a) { Set(_onSuccess, std::move(a)); }
+  virtual void RemoveOnSuccess() { _onSuccess.clear(); }
+  virtual void SetOnFailure(ControllerAction a) { Set(_onFailure, std::move(a)); }
+  virtual void RemoveOnFailure() { _onFailure.clear(); }
 
   void OnStart(AssetBundleLoader*) override {}
   void OnStop(AssetBundleLoader*) override {}
@@ -75,11 +75,11 @@ class AssetBundleControllerBase : public engine::Behaviour, public IAssetBundleL
       asset = net::BundleAsset<U>::Load(*loader->AssetBundle, _fileName);
     SetAsset(_target.get(), asset);
     isComplete_ = true;
-    Run(onSuccess_);
+    Run(_onSuccess);
   }
   void OnFailure(AssetBundleLoader*, const std::string&) override {
     isLoading_ = false;
-    Run(onFailure_);
+    Run(_onFailure);
   }
 
   // Puts an asset into the target; the name and asset now on the target.
@@ -94,7 +94,7 @@ class AssetBundleControllerBase : public engine::Behaviour, public IAssetBundleL
   bool isComplete_ = false;
 
  private:
-  std::vector<ControllerAction> onSuccess_, onFailure_;
+  std::vector<ControllerAction> _onSuccess, _onFailure;
   static void Set(std::vector<ControllerAction>& list, ControllerAction a) {
     std::erase_if(list, [&](const ControllerAction& x) { return x.key == a.key; });
     list.push_back(std::move(a));

@@ -9,8 +9,8 @@
 namespace {
 
 struct LoadState {
-  std::string nextScene;
-  std::vector<AssetBundleLoadManager::Param> params;
+  std::string _nextScene;
+  std::vector<AssetBundleLoadManager::Param> _params;
   AssetBundleLoadManager::SceneChanger* changer = nullptr;
   std::function<std::vector<AssetBundleLoadManager::OwnedPet>()> pets;
 };
@@ -37,15 +37,15 @@ void AssetBundleLoadManager::SetOwnedPetsSource(std::function<std::vector<OwnedP
 }
 
 const std::string& AssetBundleLoadManager::NextScene() {
-  return State().nextScene;
+  return State()._nextScene;
 }
 const std::vector<AssetBundleLoadManager::Param>& AssetBundleLoadManager::Params() {
-  return State().params;
+  return State()._params;
 }
 
 void AssetBundleLoadManager::LoadScene(const std::string& sceneName, std::vector<Param> params) {
-  State().nextScene = sceneName;
-  State().params = std::move(params);
+  State()._nextScene = sceneName;
+  State()._params = std::move(params);
   LoadThroughChanger(kSceneName);
 }
 
@@ -66,7 +66,7 @@ void AssetBundleLoadManager::RegisterScene() {
 
 void AssetBundleLoadManager::Complete() {
   IsComplete_ = true;
-  LoadThroughChanger(State().nextScene);
+  LoadThroughChanger(State()._nextScene);
 }
 
 void AssetBundleLoadManager::CommonResult() {
@@ -87,7 +87,7 @@ void AssetBundleLoadManager::Update() {
     // and leave the scene waiting.
     QV::AssetBundle::ParameterList requests;
     std::set<std::string> names;
-    for (const Param& p : State().params)
+    for (const Param& p : State()._params)
       if (names.insert(p.AssetBundleName()).second)
         requests.push_back(std::make_shared<QV::AssetBundle::AssetBundleLoadParameter>(
             this, URL::AssetBundle() + p.AssetBundleName(), p.Version(),

@@ -12,11 +12,12 @@ namespace QV::AssetBundle {
 
 namespace {
 
+// The static fields of the loader and the scheduler.
 struct SchedulerState {
-  std::vector<std::shared_ptr<AssetBundleLoader>> cache;
-  std::vector<std::shared_ptr<AssetBundleLoader>> idle;
-  engine::Ref<AssetBundleThread> loaderHost;
-  engine::Ref<AssetBundleLoaderManagerThread> schedulerHost;
+  std::vector<std::shared_ptr<AssetBundleLoader>> _assetBundleLoaderCacheList;
+  std::vector<std::shared_ptr<AssetBundleLoader>> _assetBundleLoaderIdleList;
+  engine::Ref<AssetBundleThread> loaderThread;                // AssetBundleLoader._thread
+  engine::Ref<AssetBundleLoaderManagerThread> managerThread;  // AssetBundleLoaderManager._thread
 };
 
 SchedulerState& State() {
@@ -35,10 +36,6 @@ Host* MakeHost(engine::Ref<Host>& ref, const char* name) {
     ref = go->AddComponent<Host>();
   }
   return ref.get();
-}
-
-std::string TimeText(float t) {
-  return std::to_string(t);
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ void AssetBundleLoadParameter::OnFailure(AssetBundleLoader* loader, const std::s
 // ---- AssetBundleLoader ----
 
 AssetBundleThread* AssetBundleLoader::Thread() {
-  return MakeHost(State().loaderHost, "AssetBundle Thread");
+  return MakeHost(State().loaderThread, "AssetBundle Thread");
 }
 
 void AssetBundleLoader::UnloadBundle() {
@@ -160,7 +157,11 @@ void AssetBundleLoader::Start() {
 
 void AssetBundleLoader::Stop() {
   if (IsComplete) return;
+  // A stopped loader is never restarted: it leaves the cache, so a later
+  // request for its URL downloads afresh instead of waiting on it.
+  auto keep = weak_from_this().lock();
   AssetBundleLoaderManager::ForgetIdle(this);
+  AssetBundleLoaderManager::ForgetCached(this);
   Dispose();
   OnFailure(this, "Stop");
 }
@@ -169,6 +170,8 @@ void AssetBundleLoader::Dispose() {
   ++run_;
   IsLoading = false;
   IsComplete = false;
+  // The download stops now, so a new loader for the same file starts clean.
+  if (_www) _www->Cancel();
   _www.reset();
   UnloadBundle();
 }
@@ -217,7 +220,7 @@ engine::Routine AssetBundleLoader::Download(std::shared_ptr<AssetBundleLoader> s
   self->IsLoading = false;
   self->IsComplete = true;
   const std::string head = "AssetBundleLoader : ";
-  const std::string where = "\nUrl : " + self->Url() + "\nTime : " + TimeText(time);
+  const std::string where = "\nUrl : " + self->Url() + "\nTime : " + net::NumberText(time);
   if (timeout) {
     Debug::LogError(head + "Failure" + where + "\nError : Timeout");
     self->_www.reset();
@@ -235,19 +238,19 @@ engine::Routine AssetBundleLoader::Download(std::shared_ptr<AssetBundleLoader> s
 // ---- AssetBundleLoaderManager ----
 
 AssetBundleLoaderManagerThread* AssetBundleLoaderManager::Thread() {
-  return MakeHost(State().schedulerHost, "AssetBundleLoaderManager Thread");
+  return MakeHost(State().managerThread, "AssetBundleLoaderManager Thread");
 }
 
 const std::vector<std::shared_ptr<AssetBundleLoader>>& AssetBundleLoaderManager::CacheList() {
-  return State().cache;
+  return State()._assetBundleLoaderCacheList;
 }
 const std::vector<std::shared_ptr<AssetBundleLoader>>& AssetBundleLoaderManager::IdleList() {
-  return State().idle;
+  return State()._assetBundleLoaderIdleList;
 }
 
 int AssetBundleLoaderManager::LoadingCount() {
   int n = 0;
-  const auto& cache = State().cache;
+  const auto& cache = State()._assetBundleLoaderCacheList;
   for (size_t i = cache.size(); i-- > 0 && n < LoadLimit;)
     if (cache[i]->IsLoading) ++n;
   return n;
@@ -262,27 +265,27 @@ void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(
 
 void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(const ParameterList& params) {
   SchedulerState& s = State();
-  const bool wasIdle = s.idle.empty();
+  const bool wasIdle = s._assetBundleLoaderIdleList.empty();
   for (const auto& p : params) {
     if (!p) continue;
     std::shared_ptr<AssetBundleLoader> cached = GetAssetBundleLoaderFromCache(p->Url());
     if (!cached || cached->Version() < p->Version()) {
       if (cached) RemoveAssetBundleLoaderFromCache(p->Url());
       auto loader = std::make_shared<AssetBundleLoader>(*p);
-      s.idle.push_back(loader);
-      s.cache.push_back(loader);
+      s._assetBundleLoaderIdleList.push_back(loader);
+      s._assetBundleLoaderCacheList.push_back(loader);
     } else if (cached->IsComplete) {
       p->OnSuccess(cached.get());
     } else {
       cached->AddEvent(*p);
     }
   }
-  if (wasIdle && !s.idle.empty()) Thread()->StartCoroutine(Schedule());
+  if (wasIdle && !s._assetBundleLoaderIdleList.empty()) Thread()->StartCoroutine(Schedule());
 }
 
 std::shared_ptr<AssetBundleLoader> AssetBundleLoaderManager::GetAssetBundleLoaderFromCache(
     const std::string& url) {
-  auto& cache = State().cache;
+  auto& cache = State()._assetBundleLoaderCacheList;
   for (size_t i = cache.size(); i-- > 0;) {
     if (Failed(*cache[i])) {
       cache.erase(cache.begin() + std::ptrdiff_t(i));
@@ -310,7 +313,7 @@ void AssetBundleLoaderManager::Retire(const std::shared_ptr<AssetBundleLoader>& 
 }
 
 void AssetBundleLoaderManager::RemoveAssetBundleLoaderFromCache(const std::string& url) {
-  auto& cache = State().cache;
+  auto& cache = State()._assetBundleLoaderCacheList;
   std::vector<std::shared_ptr<AssetBundleLoader>> removed;
   for (size_t i = cache.size(); i-- > 0;) {
     if (cache[i]->Url() != url) continue;
@@ -321,14 +324,14 @@ void AssetBundleLoaderManager::RemoveAssetBundleLoaderFromCache(const std::strin
 }
 
 void AssetBundleLoaderManager::RemoveAllAssetBundleLoaderFromCache() {
-  auto cache = std::move(State().cache);
-  State().cache.clear();
+  auto cache = std::move(State()._assetBundleLoaderCacheList);
+  State()._assetBundleLoaderCacheList.clear();
   for (const auto& l : cache) Retire(l);
 }
 
 void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownloadAndRemoveFromDesignation(
     const ParameterList& params) {
-  std::erase_if(State().cache, [&](const auto& loader) {
+  std::erase_if(State()._assetBundleLoaderCacheList, [&](const auto& loader) {
     return std::none_of(params.begin(), params.end(),
                         [&](const auto& p) { return p && p->Url() == loader->Url(); });
   });
@@ -336,19 +339,25 @@ void AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownloadAndRemoveFromDe
 }
 
 void AssetBundleLoaderManager::ForgetIdle(const AssetBundleLoader* loader) {
-  std::erase_if(State().idle, [&](const auto& l) { return l.get() == loader; });
+  std::erase_if(State()._assetBundleLoaderIdleList,
+                [&](const auto& l) { return l.get() == loader; });
+}
+
+void AssetBundleLoaderManager::ForgetCached(const AssetBundleLoader* loader) {
+  std::erase_if(State()._assetBundleLoaderCacheList,
+                [&](const auto& l) { return l.get() == loader; });
 }
 
 engine::Routine AssetBundleLoaderManager::Schedule() {
   while (true) {
-    auto& idle = State().idle;
+    auto& idle = State()._assetBundleLoaderIdleList;
     const int n = std::min<int>(LoadLimit - LoadingCount(), int(idle.size()));
     for (int i = n - 1; i >= 0; --i) {
-      std::shared_ptr<AssetBundleLoader> loader = State().idle[size_t(i)];
-      State().idle.erase(State().idle.begin() + i);
+      std::shared_ptr<AssetBundleLoader> loader = State()._assetBundleLoaderIdleList[size_t(i)];
+      State()._assetBundleLoaderIdleList.erase(State()._assetBundleLoaderIdleList.begin() + i);
       loader->Start();
     }
-    if (State().idle.empty()) co_return;
+    if (State()._assetBundleLoaderIdleList.empty()) co_return;
     co_await engine::NextFrame{};
   }
 }

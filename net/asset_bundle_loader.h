@@ -136,7 +136,8 @@ class AssetBundleLoader : public AssetBundleLoadParameter,
   float Progress() const { return _www ? _www->progress() : 0; }
 
   void Start();
-  // A loader without a result stops and tells its listeners "Stop".
+  // A loader without a result stops, leaves the cache and tells its
+  // listeners "Stop".
   void Stop();
   virtual void Dispose();
   // Hands out one AssetLoader per asset name, disposing each afterwards.
@@ -176,6 +177,7 @@ class AssetBundleLoaderManager {
  private:
   friend class AssetBundleLoader;
   static void ForgetIdle(const AssetBundleLoader* loader);
+  static void ForgetCached(const AssetBundleLoader* loader);
   static void Retire(const std::shared_ptr<AssetBundleLoader>& loader);
   static engine::Routine Schedule();
 };

@@ -160,6 +160,48 @@ TEST_F(AssetBundleLoaderTest, ReplacedOrStoppedPendingLoaderFailsItsListeners) {
   EXPECT_EQ(stopped.heard.events, (std::vector<std::string>{"start", "failure:Stop"}));
   loader->Stop();
   EXPECT_EQ(stopped.heard.events.size(), 3u) << "stopped again: not complete, so it tells again";
+
+  // A later request for the stopped URL gets a fresh loader, not the stopped one.
+  Serve("chara_10", CatBundle());
+  RecordingListener later;
+  AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(&later, BundleUrl("chara_10"), 2,
+                                                               {});
+  ASSERT_TRUE(StepUntil([&] { return later.answered(); }));
+  EXPECT_EQ(later.heard.events.back(), "success");
+  EXPECT_NE(later.heard.loader, loader.get());
+}
+
+TEST_F(AssetBundleLoaderTest, AnUnreadableCopyIsDroppedSoTheNextRequestDownloadsAgain) {
+  bool broken = true;
+  const std::string zip = net::testing::ZipBytes(CatBundle());
+  server_.Handle(std::string(kFolder) + "chara_13", [&broken, zip](const auto&) {
+    return testkit::ServerReply{200, broken ? std::string("<html>busy</html>") : zip,
+                                "application/zip"};
+  });
+  RecordingListener first;
+  AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(&first, BundleUrl("chara_13"), 2,
+                                                               {});
+  ASSERT_TRUE(StepUntil([&] { return first.answered(); }));
+  EXPECT_EQ(first.heard.events.back().rfind("failure:", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(net::BundleCache::CachePath("chara_13", 2)));
+
+  broken = false;
+  RecordingListener again;
+  AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(&again, BundleUrl("chara_13"), 2,
+                                                               {});
+  ASSERT_TRUE(StepUntil([&] { return again.answered(); }));
+  EXPECT_EQ(again.heard.events.back(), "success");
+  EXPECT_EQ(Downloads("chara_13"), 2);
+}
+
+TEST_F(AssetBundleLoaderTest, LogLinesNameTheUrlAndTheTimeInSeconds) {
+  RecordingListener l;
+  const std::string url = "http://h/AssetBundles/Android/..";
+  AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(&l, url, 2, {});
+  ASSERT_TRUE(StepUntil([&] { return l.answered(); }));
+  EXPECT_TRUE(Logged("AssetBundleLoader : Start\nUrl : " + url));
+  EXPECT_TRUE(Logged("AssetBundleLoader : Failure\nUrl : " + url +
+                     "\nTime : 0\nError : not a bundle address: " + url));
 }
 
 TEST_F(AssetBundleLoaderTest, ListenerThatThrowsOrIsGoneDoesNotStopTheOthers) {

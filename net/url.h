@@ -2,15 +2,23 @@
 // Server addresses: one getter per endpoint, and the hosts. Each call builds
 // its text anew, so a changed setting or SDK level shows at once.
 //
-// Endpoints on the API host answer the full address. The older families
-// (events, some leaderboards, guilds, invitations, user-made stages, old house
-// visits) are paths alone; the setting "net.path_only_base" (empty by default) is
-// put in front of them, so with no base those requests fail.
+// Paths, clients and device-id keys come from the endpoint table
+// (net/endpoint_table.h). Endpoints on the API host answer the full address.
+// The older families (events, some leaderboards, guilds, invitations,
+// user-made stages, old house visits) are paths alone; the setting
+// "net.path_only_base" (empty by default) is put in front of them, so with no
+// base those requests fail.
 
 #include <string>
 #include <string_view>
 
+#include "net/endpoint_table.h"
+
 class URL {
+  static consteval const net::Endpoint& Row(std::string_view property) {
+    return net::EndpointRow(property);
+  }
+
  public:
   // Setting keys and their defaults.
   static constexpr const char* kApiHostKey = "net.api_host";
@@ -24,144 +32,149 @@ class URL {
   static std::string FileServer();
   static std::string AssetBundle() { return FileServer() + "AssetBundles/Android/"; }
   static std::string StoreURL() { return "market://details?id=com.tarnwick.pelorin"; }
+  // "GetMstProduct": the diamond shop's catalogue (main client, key "deviceId").
   static std::string Purchase(std::string_view action) {
     return Api("/Purchase/") + std::string(action);
   }
+  // "GetUserFromTakeoverId", "SetTakeoverId", "ChangeGenerateId".
   static std::string Takeover(std::string_view action) {
     return Api("/Takeover/") + std::string(action);
   }
 
   // Endpoints on the API host.
-  static std::string UpdateUserStatus() { return Api("/user/updateUserStatus"); }
-  static std::string InsertUserLogin() { return Api("/history/insertUserLogin"); }
-  static std::string InsertUserAction() { return Api("/history/insertUserAction"); }
-  static std::string InsertUserAction2() { return Api("/history/insertUserAction2"); }
-  static std::string InsertUserAction2_2() { return Api("/history/insertUserAction2_2"); }
-  static std::string InsertUserAction_2() { return Api("/history/insertUserAction_2"); }
-  static std::string LoadAdStatus() { return Api("/user/loadAdStatus"); }
-  static std::string LoadAdStatusById() { return Api("/user/loadAdStatusById"); }
-  static std::string LoadIncentiveFlgResource() { return Api("/user/loadIncentiveFlgResource"); }
-  static std::string UtilFlags() { return Api("/user/checkUtil"); }
-  static std::string InsertUserItems() { return Api("/history/insertUserItems"); }
-  static std::string RequestPresentList() { return Api("/user/requestPresentList"); }
-  static std::string RequestPresentHistory() { return Api("/user/requestPresentHistory"); }
-  static std::string RequestPresentItem() { return Api("/user/requestPresentItem"); }
-  static std::string LoadUserStatusJoin() { return Api("/user/loadUserStatusJoin"); }
-  static std::string UpdateJoinStatus() { return Api("/user/updateJoinStatus"); }
-  static std::string DeviceLoadChangeCode() { return Api("/device/loadChangeCode"); }
-  static std::string DeviceExecuteDeviceChange() { return Api("/device/executeDeviceChange"); }
-  static std::string LoadProductInfo() { return Api("/user/loadProductInfo"); }
-  static std::string LoadAdReferrerType() { return Api("/referrer/loadAdReferrerType"); }
-  static std::string UpdateUserScore2() { return Api("/battle/updateUserScore2"); }
-  static std::string LoadUserRank2() { return Api("/battle/loadUserRank2"); }
-  static std::string LoadGaccaList() { return Api("/user/loadGaccaList"); }
-  static std::string LoadMstSale() { return Api("/user/loadMstSale2"); }
-  static std::string CheckPost() { return Api("/Post/CheckPost"); }
-  static std::string CheckRequest() { return Api("/Post/CheckRequest"); }
-  static std::string CheckLetter() { return Api("/Post/CheckLetter"); }
-  static std::string InsertRequest() { return Api("/Post/InsertRequest"); }
-  static std::string GetRequestList() { return Api("/Post/GetRequestList"); }
-  static std::string ExecuteRequest() { return Api("/Post/ExecuteRequest"); }
-  static std::string SetIconId() { return Api("/User/SetIconId"); }
-  static std::string SetComment() { return Api("/User/SetComment"); }
-  static std::string OpenFriend() { return Api("/Friend/OpenFriend"); }
-  static std::string GetFriendList() { return Api("/Friend/GetFriendList"); }
-  static std::string AddFriend() { return Api("/Friend/AddFriend"); }
-  static std::string GetRecommendedFriend() { return Api("/Friend/GetRecommendedFriend"); }
-  static std::string SearchFriend() { return Api("/Friend/SearchFriend"); }
-  static std::string LoadMstFriendShop() { return Api("/Friend/LoadMstFriendShop"); }
-  static std::string BuyFriendShop() { return Api("/Friend/BuyFriendShop"); }
-  static std::string VisitFriend() { return Api("/Friend/VisitFriend"); }
-  static std::string StrokeAnimal() { return Api("/Friend/StrokeAnimal"); }
-  static std::string CheckVisitedUser() { return Api("/Friend/CheckVisitedUser"); }
-  static std::string FGetCityData() { return Api("/Friend/GetCityData"); }
-  static std::string GetVisitedHistory() { return Api("/Friend/GetVisitedHistory"); }
-  static std::string GetVoteData() { return Api("/Friend/GetVoteData"); }
-  static std::string VoteFloor() { return Api("/Friend/VoteFloor"); }
-  static std::string ResetVoteFloor() { return Api("/Friend/ResetVoteFloor"); }
-  static std::string SendStamp() { return Api("/Friend/SendStamp"); }
-  static std::string GetStampData() { return Api("/Friend/GetStampData"); }
-  static std::string GetVisitor() { return Api("/Friend/GetVisitor"); }
-  static std::string FinishVisitor() { return Api("/Friend/FinishVisitor"); }
-  static std::string FinishRestaurantOrder() { return Api("/Friend/FinishRestaurantOrder"); }
-  static std::string GetNews() { return Api("/News/GetNews"); }
-  static std::string SetRead() { return Api("/News/SetRead"); }
-  static std::string GetExhibitionSale() { return Api("/ExhibitionSale/GetExhibitionSale"); }
+  static std::string UpdateUserStatus() { return At(Row("UpdateUserStatus")); }
+  static std::string InsertUserLogin() { return At(Row("InsertUserLogin")); }
+  static std::string InsertUserAction() { return At(Row("InsertUserAction")); }
+  static std::string InsertUserAction2() { return At(Row("InsertUserAction2")); }
+  static std::string InsertUserAction2_2() { return At(Row("InsertUserAction2_2")); }
+  static std::string InsertUserAction_2() { return At(Row("InsertUserAction_2")); }
+  static std::string LoadAdStatus() { return At(Row("LoadAdStatus")); }
+  static std::string LoadAdStatusById() { return At(Row("LoadAdStatusById")); }
+  static std::string LoadIncentiveFlgResource() { return At(Row("LoadIncentiveFlgResource")); }
+  static std::string UtilFlags() { return At(Row("UtilFlags")); }
+  static std::string InsertUserItems() { return At(Row("InsertUserItems")); }
+  static std::string RequestPresentList() { return At(Row("RequestPresentList")); }
+  static std::string RequestPresentHistory() { return At(Row("RequestPresentHistory")); }
+  static std::string RequestPresentItem() { return At(Row("RequestPresentItem")); }
+  static std::string LoadUserStatusJoin() { return At(Row("LoadUserStatusJoin")); }
+  static std::string UpdateJoinStatus() { return At(Row("UpdateJoinStatus")); }
+  static std::string DeviceLoadChangeCode() { return At(Row("DeviceLoadChangeCode")); }
+  static std::string DeviceExecuteDeviceChange() { return At(Row("DeviceExecuteDeviceChange")); }
+  static std::string LoadProductInfo() { return At(Row("LoadProductInfo")); }
+  static std::string LoadAdReferrerType() { return At(Row("LoadAdReferrerType")); }
+  static std::string UpdateUserScore2() { return At(Row("UpdateUserScore2")); }
+  static std::string LoadUserRank2() { return At(Row("LoadUserRank2")); }
+  static std::string LoadGaccaList() { return At(Row("LoadGaccaList")); }
+  static std::string LoadMstSale() { return At(Row("LoadMstSale")); }
+  static std::string CheckPost() { return At(Row("CheckPost")); }
+  static std::string CheckRequest() { return At(Row("CheckRequest")); }
+  static std::string CheckLetter() { return At(Row("CheckLetter")); }
+  static std::string InsertRequest() { return At(Row("InsertRequest")); }
+  static std::string GetRequestList() { return At(Row("GetRequestList")); }
+  static std::string ExecuteRequest() { return At(Row("ExecuteRequest")); }
+  static std::string SetIconId() { return At(Row("SetIconId")); }
+  static std::string SetComment() { return At(Row("SetComment")); }
+  static std::string OpenFriend() { return At(Row("OpenFriend")); }
+  static std::string GetFriendList() { return At(Row("GetFriendList")); }
+  static std::string AddFriend() { return At(Row("AddFriend")); }
+  static std::string GetRecommendedFriend() { return At(Row("GetRecommendedFriend")); }
+  static std::string SearchFriend() { return At(Row("SearchFriend")); }
+  static std::string LoadMstFriendShop() { return At(Row("LoadMstFriendShop")); }
+  static std::string BuyFriendShop() { return At(Row("BuyFriendShop")); }
+  static std::string VisitFriend() { return At(Row("VisitFriend")); }
+  static std::string StrokeAnimal() { return At(Row("StrokeAnimal")); }
+  static std::string CheckVisitedUser() { return At(Row("CheckVisitedUser")); }
+  static std::string FGetCityData() { return At(Row("FGetCityData")); }
+  static std::string GetVisitedHistory() { return At(Row("GetVisitedHistory")); }
+  static std::string GetVoteData() { return At(Row("GetVoteData")); }
+  static std::string VoteFloor() { return At(Row("VoteFloor")); }
+  static std::string ResetVoteFloor() { return At(Row("ResetVoteFloor")); }
+  static std::string SendStamp() { return At(Row("SendStamp")); }
+  static std::string GetStampData() { return At(Row("GetStampData")); }
+  static std::string GetVisitor() { return At(Row("GetVisitor")); }
+  static std::string FinishVisitor() { return At(Row("FinishVisitor")); }
+  static std::string FinishRestaurantOrder() { return At(Row("FinishRestaurantOrder")); }
+  static std::string GetNews() { return At(Row("GetNews")); }
+  static std::string SetRead() { return At(Row("SetRead")); }
+  static std::string GetExhibitionSale() { return At(Row("GetExhibitionSale")); }
   static std::string InsertHistoryExhibitionSale() {
-    return Api("/ExhibitionSale/InsertHistoryExhibitionSale");
+    return At(Row("InsertHistoryExhibitionSale"));
   }
-  static std::string GetShowroomData() { return Api("/Showroom/GetShowroomData"); }
-  static std::string StartNewBaby() { return Api("/Babyroom/StartNewBaby"); }
-  static std::string FinishBabyCare() { return Api("/Babyroom/FinishBabyCare"); }
-  static std::string SendCrashLog() { return Api("/User/SendCrashLog"); }
-  static std::string GetStampShop() { return Api("/Friend/GetStampShop"); }
-  static std::string BuyStampShop() { return Api("/Friend/BuyStampShop"); }
-  static std::string SendStamp2() { return Api("/Friend/SendStamp2"); }
-  static std::string LoadAdTable() { return Api("/ad/loadAdTable"); }
+  static std::string GetShowroomData() { return At(Row("GetShowroomData")); }
+  static std::string StartNewBaby() { return At(Row("StartNewBaby")); }
+  static std::string FinishBabyCare() { return At(Row("FinishBabyCare")); }
+  static std::string SendCrashLog() { return At(Row("SendCrashLog")); }
+  static std::string GetStampShop() { return At(Row("GetStampShop")); }
+  static std::string BuyStampShop() { return At(Row("BuyStampShop")); }
+  static std::string SendStamp2() { return At(Row("SendStamp2")); }
+  static std::string LoadAdTable() { return At(Row("LoadAdTable")); }
 
   // Endpoints given by path alone.
-  static std::string InsertUserScore() { return PathOnly("/battle/insertUserScore"); }
-  static std::string LoadDateTime() { return PathOnly("/battle/loadDateTime"); }
-  static std::string LoadRankingList() { return PathOnly("/battle/loadRankingList"); }
-  static std::string LoadStarRankingList() { return PathOnly("/battle/loadStarRankingList"); }
-  static std::string UpdateFurnitureStatus() { return PathOnly("/user/updateFurnitureStatus"); }
-  static std::string UpdateDecorationStatus() { return PathOnly("/user/updateUserDecoration"); }
-  static std::string UpdateUserOuchiInfo() { return PathOnly("/friend/updateUserOuchiInfo"); }
-  static std::string LoadUserOuchiInfo() { return PathOnly("/friend/loadUserOuchiInfo"); }
-  static std::string LoadOuchiUserList() { return PathOnly("/friend/loadOuchiUserList"); }
-  static std::string LoadCurrentEvent() { return PathOnly("/battle/LoadCurrentEvent"); }
-  static std::string LoadEventRewards() { return PathOnly("/battle/LoadEventRewards"); }
-  static std::string LoadEventUserRank() { return PathOnly("/battle/LoadEventUserRank"); }
-  static std::string InsertEventUserScore() { return PathOnly("/battle/insertEventUserScore"); }
-  static std::string WLoadEventInfo() { return PathOnly("/battle_w/loadEventInfo"); }
-  static std::string WLoadEventRewards() { return PathOnly("/battle_w/loadEventRewards"); }
-  static std::string WLoadEventUserRank() { return PathOnly("/battle_w/loadEventUserRank"); }
-  static std::string WInsertUserScore() { return PathOnly("/battle_w/insertUserScore"); }
-  static std::string WLoadDateTime() { return PathOnly("/battle_w/loadDateTime"); }
-  static std::string LoadBadgeRankingList() { return PathOnly("/battle/loadBadgeRankingList"); }
-  static std::string BLoadEventInfo() { return PathOnly("/battle_3/loadEventInfo"); }
-  static std::string BLoadEventRewards() { return PathOnly("/battle_3/loadEventRewards"); }
-  static std::string BLoadEventUserRank() { return PathOnly("/battle_3/loadEventUserRank"); }
-  static std::string BInsertUserScore() { return PathOnly("/battle_3/insertUserScore"); }
-  static std::string LoadNadeEsaRank() { return PathOnly("/battle/loadNadeEsaRank"); }
-  static std::string InsertFacebook() { return PathOnly("/facebook/insertFacebook"); }
-  static std::string UpdateFacebookUser() { return PathOnly("/facebook/updateFacebookUser"); }
-  static std::string GetFBAlreadyInvitedIds() { return PathOnly("/user/getFBInvitedFriendIdList"); }
-  static std::string InsertFBInvitation() { return PathOnly("/user/insertUserFBInvitation"); }
-  static std::string InsertDeviceToken() { return PathOnly("/user/updateDeviceTokenStatus"); }
-  static std::string GetAdId() { return PathOnly("/user/getAdId"); }
-  static std::string LoadWheelGameList() { return PathOnly("/user/loadWheelGameList"); }
-  static std::string UpdateUserCollection() { return PathOnly("/user/updateUserCollection"); }
-  static std::string UpdateDressStatus() { return PathOnly("/user/updateDressStatus"); }
-  static std::string SubmitInviteCode() { return PathOnly("/user/submitInviteCode"); }
-  static std::string LoadInviteRewardList() { return PathOnly("/user/loadInviteRewardList"); }
-  static std::string LoadCurrentRace() { return PathOnly("/battle_r/loadEventInfo"); }
-  static std::string LoadRaceRewards() { return PathOnly("/battle_r/loadEventRewards"); }
-  static std::string LoadRaceUserRank() { return PathOnly("/battle_r/loadEventUserRank"); }
-  static std::string InsertRaceUserScore() { return PathOnly("/battle_r/insertUserScore"); }
-  static std::string LosdPostingStageList() { return PathOnly("/user/losdPostingStageList"); }
-  static std::string InsertPostingStage() { return PathOnly("/user/insertPostingStage"); }
-  static std::string UpdatePostingStage() { return PathOnly("/user/updatePostingStage"); }
-  static std::string GuildMy() { return PathOnly("/guild_2/my"); }
-  static std::string GuildLeague() { return PathOnly("/guild_2/league"); }
-  static std::string GuildTop() { return PathOnly("/guild_2/top"); }
-  static std::string GuildGuild() { return PathOnly("/guild_2/guild"); }
-  static std::string GuildList() { return PathOnly("/guild_2/list"); }
-  static std::string GuildMList() { return PathOnly("/guild_2/mlist"); }
-  static std::string GuildPic() { return PathOnly("/guild_2/pic"); }
-  static std::string GuildGen() { return PathOnly("/guild_2/gen"); }
-  static std::string GuildDel() { return PathOnly("/guild_2/del"); }
-  static std::string GuildInj() { return PathOnly("/guild_2/inj"); }
-  static std::string GuildWtd() { return PathOnly("/guild_2/wtd"); }
-  static std::string GuildIng() { return PathOnly("/guild_2/ing"); }
-  static std::string GuildRank() { return PathOnly("/guild_2/rank"); }
-  static std::string GuildEvInfo() { return PathOnly("/guild_2/evInfo"); }
-  static std::string GuildLoadEventRewards() { return PathOnly("/guild_2/loadEventRewards"); }
-  static std::string GuildLoadEventUserRank() { return PathOnly("/guild_2/loadEventUserRank"); }
-  static std::string GuildSendScore() { return PathOnly("/guild_2/sendScore"); }
+  static std::string InsertUserScore() { return At(Row("InsertUserScore")); }
+  static std::string LoadDateTime() { return At(Row("LoadDateTime")); }
+  static std::string LoadRankingList() { return At(Row("LoadRankingList")); }
+  static std::string LoadStarRankingList() { return At(Row("LoadStarRankingList")); }
+  static std::string UpdateFurnitureStatus() { return At(Row("UpdateFurnitureStatus")); }
+  static std::string UpdateDecorationStatus() { return At(Row("UpdateDecorationStatus")); }
+  static std::string UpdateUserOuchiInfo() { return At(Row("UpdateUserOuchiInfo")); }
+  static std::string LoadUserOuchiInfo() { return At(Row("LoadUserOuchiInfo")); }
+  static std::string LoadOuchiUserList() { return At(Row("LoadOuchiUserList")); }
+  static std::string LoadCurrentEvent() { return At(Row("LoadCurrentEvent")); }
+  static std::string LoadEventRewards() { return At(Row("LoadEventRewards")); }
+  static std::string LoadEventUserRank() { return At(Row("LoadEventUserRank")); }
+  static std::string InsertEventUserScore() { return At(Row("InsertEventUserScore")); }
+  static std::string WLoadEventInfo() { return At(Row("WLoadEventInfo")); }
+  static std::string WLoadEventRewards() { return At(Row("WLoadEventRewards")); }
+  static std::string WLoadEventUserRank() { return At(Row("WLoadEventUserRank")); }
+  static std::string WInsertUserScore() { return At(Row("WInsertUserScore")); }
+  static std::string WLoadDateTime() { return At(Row("WLoadDateTime")); }
+  static std::string LoadBadgeRankingList() { return At(Row("LoadBadgeRankingList")); }
+  static std::string BLoadEventInfo() { return At(Row("BLoadEventInfo")); }
+  static std::string BLoadEventRewards() { return At(Row("BLoadEventRewards")); }
+  static std::string BLoadEventUserRank() { return At(Row("BLoadEventUserRank")); }
+  static std::string BInsertUserScore() { return At(Row("BInsertUserScore")); }
+  static std::string LoadNadeEsaRank() { return At(Row("LoadNadeEsaRank")); }
+  static std::string InsertFacebook() { return At(Row("InsertFacebook")); }
+  static std::string UpdateFacebookUser() { return At(Row("UpdateFacebookUser")); }
+  static std::string GetFBAlreadyInvitedIds() { return At(Row("GetFBAlreadyInvitedIds")); }
+  static std::string InsertFBInvitation() { return At(Row("InsertFBInvitation")); }
+  static std::string InsertDeviceToken() { return At(Row("InsertDeviceToken")); }
+  static std::string GetAdId() { return At(Row("GetAdId")); }
+  static std::string LoadWheelGameList() { return At(Row("LoadWheelGameList")); }
+  static std::string UpdateUserCollection() { return At(Row("UpdateUserCollection")); }
+  static std::string UpdateDressStatus() { return At(Row("UpdateDressStatus")); }
+  static std::string SubmitInviteCode() { return At(Row("SubmitInviteCode")); }
+  static std::string LoadInviteRewardList() { return At(Row("LoadInviteRewardList")); }
+  static std::string LoadCurrentRace() { return At(Row("LoadCurrentRace")); }
+  static std::string LoadRaceRewards() { return At(Row("LoadRaceRewards")); }
+  static std::string LoadRaceUserRank() { return At(Row("LoadRaceUserRank")); }
+  static std::string InsertRaceUserScore() { return At(Row("InsertRaceUserScore")); }
+  static std::string LosdPostingStageList() { return At(Row("LosdPostingStageList")); }
+  static std::string InsertPostingStage() { return At(Row("InsertPostingStage")); }
+  static std::string UpdatePostingStage() { return At(Row("UpdatePostingStage")); }
+  static std::string GuildMy() { return At(Row("GuildMy")); }
+  static std::string GuildLeague() { return At(Row("GuildLeague")); }
+  static std::string GuildTop() { return At(Row("GuildTop")); }
+  static std::string GuildGuild() { return At(Row("GuildGuild")); }
+  static std::string GuildList() { return At(Row("GuildList")); }
+  static std::string GuildMList() { return At(Row("GuildMList")); }
+  static std::string GuildPic() { return At(Row("GuildPic")); }
+  static std::string GuildGen() { return At(Row("GuildGen")); }
+  static std::string GuildDel() { return At(Row("GuildDel")); }
+  static std::string GuildInj() { return At(Row("GuildInj")); }
+  static std::string GuildWtd() { return At(Row("GuildWtd")); }
+  static std::string GuildIng() { return At(Row("GuildIng")); }
+  static std::string GuildRank() { return At(Row("GuildRank")); }
+  static std::string GuildEvInfo() { return At(Row("GuildEvInfo")); }
+  static std::string GuildLoadEventRewards() { return At(Row("GuildLoadEventRewards")); }
+  static std::string GuildLoadEventUserRank() { return At(Row("GuildLoadEventUserRank")); }
+  static std::string GuildSendScore() { return At(Row("GuildSendScore")); }
 
  private:
   static std::string Scheme();
   static std::string Api(std::string_view path);
   static std::string PathOnly(std::string_view path);
+  static std::string At(const net::Endpoint& e) {
+    return e.host == net::Endpoint::Host::Api ? Api(e.path) : PathOnly(e.path);
+  }
 };

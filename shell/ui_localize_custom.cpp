@@ -1,8 +1,10 @@
 #include "shell/ui_localize_custom.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
+#include "engine/ui/text_input.h"
 
 void UILocalizeCustom::Start() {
   mStarted = true;
@@ -24,8 +26,22 @@ void UILocalizeCustom::set_value(const std::string& value) {
   if (value.empty()) return;
   auto* widget = GetComponent<engine::ui::Widget>();
   if (auto* label = dynamic_cast<engine::ui::Label*>(widget)) {
-    label->set_text(value);
+    // The label of a text field shows the placeholder, not the value.
+    auto* input = GetComponentInParent<engine::ui::TextInput>();
+    if (input && input->label.get() == label) {
+      input->defaultText = value;
+      input->UpdateLabel();
+    } else {
+      label->set_text(value);
+    }
   } else if (auto* sprite = dynamic_cast<engine::ui::SpriteWidget*>(widget)) {
+    // A button that colours this sprite goes back to the new picture.
+    auto* button = GetComponentInParent<engine::ui::Button>();
+    if (button) {
+      engine::GameObject* target =
+          button->tweenTarget ? button->tweenTarget.get() : button->gameObject();
+      if (target == gameObject()) button->normalSprite = value;
+    }
     sprite->set_spriteName(value);
     sprite->MakePixelPerfect();
   }

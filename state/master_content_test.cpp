@@ -71,6 +71,8 @@ TEST_F(MasterContentTest, KitchensAndRecipesFitTogether) {
       ++advancedPerCookingCategory[r.CookingCategory()];
     EXPECT_GT(r.time, 0);
     EXPECT_GE(r.cource_order, 1);
+    // A restaurant that loses coins on every dish it serves earns nothing.
+    EXPECT_GT(r.reward_coin, r.money) << "recipe " << r.id;
   }
   for (int c : kitchenCategories) EXPECT_GE(basicPerKitchenCategory[c], 6) << "category " << c;
   for (int c = 1; c <= 6; ++c) EXPECT_GE(advancedPerCookingCategory[c], 6) << "cooking " << c;
@@ -114,6 +116,10 @@ TEST_F(MasterContentTest, BuildingsNamedByTheGameHaveTheirCategories) {
     EXPECT_GT(b.size1, 0) << id;
     EXPECT_GT(b.size2, 0) << id;
     EXPECT_TRUE(b.name.has_value()) << id;
+    // Diamond prices on sale stay within a player's reach.
+    if (b.money_type == 1 && b.release_lv >= 0) {
+      EXPECT_LE(b.money, 200) << id;
+    }
   }
   // A new player can buy a second kitchen and table early.
   EXPECT_LE(buildings[2].release_lv, 5);

@@ -238,13 +238,13 @@ for k in range(1, 13):
         else:
             rid = 72 + (k - 1) * 3 + (j - 6)
             need = 12 + (j - 6) + (k - 1) // 6 * 3
-        money = 50 + rid * 10
+        money = 50 + rid * 10  # a served dish pays back half as much again
         time = 60 * (1 + (j - 1) % 6) * (1 + (k - 1) // 4)
         exp = f"{cc}_{5 + j * 2}"
         if j >= 7:
             exp += f",{cc % 6 + 1}_{j}"
         recipes.append((rid, k, f"recipe_name_{rid}", 2 + rid, money, time, f"{cc}_{need}", exp,
-                        20 + j * 5, 30 + j * 10, 1 + (j - 1) % 3, money // 2 + 20, 5 + j * 2))
+                        20 + j * 5, 30 + j * 10, 1 + (j - 1) % 3, money + money // 2, 5 + j * 2))
 recipes.sort()
 rows("mst_recipe", ["id", "category", "name", "item_id", "money", "time", "need_level",
                     "reward_exp", "eat_time", "cool_time", "cource_order", "reward_coin",
@@ -274,7 +274,8 @@ for i in range(1, TOTAL_BUILDINGS + 1):
     name = f"building_name_{i}"
     if i <= 12:          # kitchens
         lv = [1, 2, 4, 6, 9, 12, 15, 19, 23, 28, 34, 40][i - 1]
-        money = 0 if i == 1 else 800 * i
+        # every fourth kitchen is paid in diamonds
+        money = 0 if i == 1 else 800 * i if i % 4 else 10 * i
         b.append((i, 1, name, money, i, 0 if i % 4 else 1, 2, 2, lv, 1, 1 + (lv - 1) // 5,
                   0, 0, 1, 0, 0))
     elif i <= 20:        # tables
