@@ -55,6 +55,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void FixedUpdate() {}  // every physics step, before Update
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
@@ -105,7 +106,7 @@ class Component : public Object {
 class Behaviour : public Component {};
 
 namespace detail {
-enum Step : uint8_t { kStart = 1, kUpdate = 2, kLateUpdate = 4 };
+enum Step : uint8_t { kStart = 1, kUpdate = 2, kLateUpdate = 4, kFixedUpdate = 8 };
 
 // Whether T has its own version of a step. A step that cannot be named from
 // here (declared private in T) counts as present.
@@ -127,6 +128,12 @@ constexpr uint8_t StepsOf() {
       s |= kLateUpdate;
   } else {
     s |= kLateUpdate;
+  }
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+      s |= kFixedUpdate;
+  } else {
+    s |= kFixedUpdate;
   }
   return s;
 }

@@ -22,6 +22,24 @@ EngineState& E() {
   return e;
 }
 
+double g_fixedClock = 0;  // scaled time reached by physics steps
+
+// Physics steps of fixedDeltaTime until they catch up with scaled time; while
+// one runs, deltaTime reads as the step's length.
+void RunFixedSteps(World& w) {
+  if (Time::fixedDeltaTime <= 0) return;
+  float frameDelta = Time::deltaTime;
+  int budget = int(Time::maximumDeltaTime / Time::fixedDeltaTime) + 1;
+  while (g_fixedClock + Time::fixedDeltaTime <= Time::TimeExact() + 1e-9 && budget-- > 0) {
+    g_fixedClock += Time::fixedDeltaTime;
+    Time::fixedTime = static_cast<float>(g_fixedClock);
+    Time::deltaTime = Time::fixedDeltaTime;
+    w.RunFixedUpdates();
+  }
+  if (budget < 0) g_fixedClock = Time::TimeExact();  // too far behind: drop the rest
+  Time::deltaTime = frameDelta;
+}
+
 void RunHooks(HookPhase phase) {
   // Copy: a hook may add or remove hooks.
   std::vector<std::function<void()>> fns;
@@ -50,6 +68,7 @@ void Engine::Step(float realDelta) {
   Scenes::ApplyPending();
   RunHooks(HookPhase::PreUpdate);
   w.RunStarts();
+  RunFixedSteps(w);
   w.RunUpdates();
   routines::RunPhase(false);
   RunHooks(HookPhase::PostUpdate);
@@ -103,6 +122,7 @@ void Engine::Reset() {
   World::Get().Clear();
   Scenes::Reset();
   Time::Reset();
+  g_fixedClock = 0;
   Random::Seed(0);
   Clock::UseRealClock();
   E().paused = false;

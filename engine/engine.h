@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. One frame:
-//   scene loads -> PreUpdate hooks -> Start -> Update -> routines ->
+//   scene loads -> PreUpdate hooks -> Start -> FixedUpdate (each physics step
+//   due) -> Update -> routines ->
 //   PostUpdate hooks -> LateUpdate -> Render hooks -> end-of-frame routines ->
 //   EndOfFrame hooks -> destroys.
 

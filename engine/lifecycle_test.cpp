@@ -196,3 +196,32 @@ TEST_F(LifecycleTest, ResetDropsObjectsWithoutRunningSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+class Physical : public engine::Behaviour {
+ public:
+  int steps = 0;
+  float seenDelta = 0;
+  void FixedUpdate() override {
+    ++steps;
+    seenDelta = engine::Time::deltaTime;
+  }
+};
+
+TEST_F(LifecycleTest, FixedUpdateRunsOncePerPhysicsStepOfScaledTime) {
+  auto* p = engine::GameObject::Create("body")->AddComponent<Physical>();
+  StepSeconds(1.0f);  // 60 frames of 1/60 s: 50 steps of 0.02 s
+  EXPECT_EQ(p->steps, 50);
+  EXPECT_FLOAT_EQ(p->seenDelta, 0.02f);
+  EXPECT_NEAR(engine::Time::deltaTime, 1.0f / 60.0f, 1e-6);
+  engine::Time::timeScale = 0;
+  Step(30);
+  EXPECT_EQ(p->steps, 50);
+  engine::Time::timeScale = 1;
+  p->set_enabled(false);
+  StepSeconds(0.5f);
+  EXPECT_EQ(p->steps, 50);
+}
+
+}  // namespace

@@ -36,6 +36,8 @@ void Time::Reset() {
   time = unscaledTime = realtimeSinceStartup = 0;
   frameCount = 0;
   maximumDeltaTime = 1.0f / 3.0f;
+  fixedDeltaTime = 0.02f;
+  fixedTime = 0;
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ struct Time {
   static inline float realtimeSinceStartup = 0;  // real seconds since start
   static inline int frameCount = 0;
   static inline float maximumDeltaTime = 1.0f / 3.0f;  // longer frames are clamped
+  static inline float fixedDeltaTime = 0.02f;          // seconds of one physics step
+  static inline float fixedTime = 0;                   // scaled time of the last physics step
 
   // Scaled and real time as doubles, for waits that must not drift.
   static double TimeExact();

@@ -15,6 +15,7 @@ World& World::Get() {
 void World::Register(Component* c) {
   if (c->steps_ & detail::kUpdate) updateList.push_back(c);
   if (c->steps_ & detail::kLateUpdate) lateList.push_back(c);
+  if (c->steps_ & detail::kFixedUpdate) fixedList.push_back(c);
   if (c->steps_ & detail::kStart)
     startList.push_back(c);
   else
@@ -83,6 +84,14 @@ void World::RunUpdates() {
   }
 }
 
+void World::RunFixedUpdates() {
+  size_t n = fixedList.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = fixedList[i];
+    if (c->started_ && c->enableCalled_ && !c->destroyed_) c->FixedUpdate();
+  }
+}
+
 void World::RunLateUpdates() {
   size_t n = lateList.size();
   for (size_t i = 0; i < n; ++i) {
@@ -138,6 +147,7 @@ void World::Compact() {
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(updateList, gone);
   std::erase_if(lateList, gone);
+  std::erase_if(fixedList, gone);
   std::erase_if(startList, gone);
   std::erase_if(deferred, gone);
   for (auto& g : objects) {
@@ -197,6 +207,7 @@ void World::Clear() {
   objects.clear();
   updateList.clear();
   lateList.clear();
+  fixedList.clear();
   startList.clear();
   deferred.clear();
   destroyQueue.clear();

@@ -14,7 +14,7 @@ class World {
   static World& Get();
 
   std::vector<std::unique_ptr<GameObject>> objects;  // load order
-  std::vector<Component*> updateList, lateList, startList;
+  std::vector<Component*> updateList, lateList, fixedList, startList;
   int batchDepth = 0;
   std::vector<Component*> deferred;  // waiting for Awake/OnEnable
   int buildScene = 0;                // scene objects are created in while building
@@ -34,6 +34,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
+  void RunFixedUpdates();
   void ProcessDestroys(bool all = false);
   void DestroyNow(Object* o);
   void DestroyScene(int scene);
