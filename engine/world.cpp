@@ -76,28 +76,22 @@ void World::RunStarts() {
   std::erase_if(startList, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
+void World::RunStep(const std::vector<Component*>& list, void (Component::*step)()) {
+  size_t n = list.size();  // components added during the step wait for the next frame
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->enableCalled_ && !c->destroyed_) (c->*step)();
+  }
+}
+
 void World::RunUpdates() {
-  size_t n = updateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList[i];
-    if (c->started_ && c->enableCalled_ && !c->destroyed_) c->Update();
-  }
+  RunStep(updateList, &Component::Update);
 }
-
 void World::RunFixedUpdates() {
-  size_t n = fixedList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = fixedList[i];
-    if (c->started_ && c->enableCalled_ && !c->destroyed_) c->FixedUpdate();
-  }
+  RunStep(fixedList, &Component::FixedUpdate);
 }
-
 void World::RunLateUpdates() {
-  size_t n = lateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = lateList[i];
-    if (c->started_ && c->enableCalled_ && !c->destroyed_) c->LateUpdate();
-  }
+  RunStep(lateList, &Component::LateUpdate);
 }
 
 void World::CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {

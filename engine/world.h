@@ -44,6 +44,9 @@ class World {
   static uint8_t StepsOf(const Component* c) { return c->steps_; }
 
  private:
+  // Runs one per-frame step on the components of a list that have started
+  // and are enabled on an active object.
+  static void RunStep(const std::vector<Component*>& list, void (Component::*step)());
   void CollectSubtree(GameObject* g, std::vector<GameObject*>& out);
   void Compact();
   bool dirty_ = false;
