@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "framework/enum_ops.h"
+#include "framework/text_case.h"
 
 namespace framework_detail {
 
@@ -29,12 +30,7 @@ std::string StringOps::Append(const std::vector<engine::Value>* items) {
 }
 
 bool StringOps::CompareLikeSize(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return EqualsIgnoreCaseAscii(a, b);
 }
 
 std::string StringOps::SubstringLeft(const std::string& text, int n) {

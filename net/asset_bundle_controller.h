@@ -4,8 +4,6 @@
 // an audio source. The audio form also keeps the four sound preferences and
 // the one controller that plays the background music.
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "framework/text_case.h"
 #include "net/asset_bundle_loader.h"
 
 namespace QV::AssetBundle {
@@ -54,12 +53,7 @@ class AssetBundleControllerBase : public engine::Behaviour, public IAssetBundleL
   }
 
   // The folder URL followed by the bundle name in lower case.
-  std::string BundleAddress() const {
-    std::string name = _assetBundleName;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return Url() + name;
-  }
+  std::string BundleAddress() const { return Url() + ToLowerAscii(_assetBundleName); }
 
   virtual void SetOnSuccess(ControllerAction a) { Set(_onSuccess, std::move(a)); }
   virtual void RemoveOnSuccess() { _onSuccess.clear(); }
