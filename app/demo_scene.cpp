@@ -1,12 +1,12 @@
 #include "app/demo_scene.h"
 
-#include "engine/audio.h"
-#include "engine/camera.h"
-#include "engine/engine.h"
-#include "engine/input.h"
-#include "engine/physics2d.h"
-#include "engine/scenes.h"
-#include "engine/text_renderer.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/core/scenes.h"
+#include "engine/render/text_renderer.h"
 
 namespace {
 

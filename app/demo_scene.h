@@ -4,8 +4,8 @@
 // button. It checks the window and the renderer before the game's scenes
 // exist.
 
-#include "engine/component.h"
-#include "engine/sprite_renderer.h"
+#include "engine/core/component.h"
+#include "engine/render/sprite_renderer.h"
 
 // The demo's button: a tap on its collider flips its colour and plays a sound.
 class DemoButton : public engine::Behaviour {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/input.h"
-#include "engine/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/image.h"
-#include "engine/math.h"
+#include "engine/render/image.h"
+#include "engine/core/math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -7,7 +7,7 @@
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/runner.h"
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "state/game_databases.h"

@@ -6,10 +6,10 @@
 
 #include "app/desktop_window.h"
 #include "app/sdl_audio.h"
-#include "engine/audio.h"
-#include "engine/engine.h"
-#include "engine/graphics.h"
-#include "engine/screen.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio.h"
+#include "engine/audio/audio.h"
 
 // Opens the sound device; nullptr with `error` set when there is none.
 std::unique_ptr<engine::AudioBackend> OpenSdlAudio(std::string& error);

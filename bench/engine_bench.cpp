@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/engine.h"
-#include "engine/graphics.h"
-#include "engine/screen.h"
+#include "engine/core/engine.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"

@@ -1,6 +1,6 @@
 #include "framework/android_api_level.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/debug.h"
 #include "platform/java_bridge.h"
 

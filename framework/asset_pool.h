@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "framework/text_asset.h"
 #include "framework/texture2d.h"
 

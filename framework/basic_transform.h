@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
 
 namespace Tarnwick::Basic {
 

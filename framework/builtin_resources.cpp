@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/assets.h"
-#include "engine/engine.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
 #include "framework/reset_static.h"
 #include "framework/text_asset.h"
 #include "framework/texture2d.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 // Which kind of object a load asks for.
 struct ResourceType {

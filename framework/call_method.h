@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/value.h"
+#include "engine/core/game_object.h"
+#include "engine/core/value.h"
 
 namespace Velkor {
 

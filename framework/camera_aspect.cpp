@@ -1,6 +1,6 @@
 #include "framework/camera_aspect.h"
 
-#include "engine/screen.h"
+#include "engine/render/screen.h"
 #include "framework/debug.h"
 
 namespace framework_detail {

@@ -2,8 +2,8 @@
 // Letterboxing a camera to the 9:16 design: its viewport becomes the largest
 // centred rectangle of the design aspect on the current screen.
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
 
 namespace framework_detail {
 struct AspectRule {

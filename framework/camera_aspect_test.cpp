@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/screen.h"
+#include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "framework/ordered_dictionary.h"
 #include "framework/text_units.h"
 

@@ -4,7 +4,7 @@
 // DontDestroySingleton removes the duplicate's whole object and keeps the
 // instance's object through scene loads.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "framework/type_name.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 #ifndef PELORIN_DEV_BUILD
 #define PELORIN_DEV_BUILD 0

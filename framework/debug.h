@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/math.h"
-#include "engine/object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 
 class Debug {
  public:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/debug.h"
 #include "testing/engine_fixture.h"
 

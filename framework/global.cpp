@@ -1,6 +1,6 @@
 #include "framework/global.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 engine::Ref<engine::Component> Global::owner;
 engine::Ref<SceneManager> Global::scene;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 class SceneManager;  // the in-scene content switcher of the app shell
 

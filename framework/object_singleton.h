@@ -1,7 +1,7 @@
 #pragma once
 // The last ObjectSingleton created is the instance; no duplicate check.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 class ObjectSingleton : public engine::Behaviour {
  public:

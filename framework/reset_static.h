@@ -2,7 +2,7 @@
 // Process-wide state that the engine reset puts back to its first value, so
 // tests never leak it into each other.
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 // One S per type S, value-initialised again by every engine::Engine::Reset().
 template <class S>

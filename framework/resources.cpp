@@ -1,6 +1,6 @@
 #include "framework/resources.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 std::map<std::string, engine::Ref<engine::Object>> Resources::Cache;
 bool Resources::LoadStop = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/builtin_resources.h"
 
 class Resources {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/panel.h"
 #include "framework/texture2d.h"
 

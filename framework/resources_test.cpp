@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/assets.h"
-#include "engine/engine.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
 #include "framework/test_assets.h"
 #include "framework/text_asset.h"
 #include "testing/engine_fixture.h"

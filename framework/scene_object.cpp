@@ -1,6 +1,6 @@
 #include "framework/scene_object.h"
 
-#include "engine/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/builtin_resources.h"
 #include "framework/resources.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/collection_ops.h"
 #include "framework/debug.h"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/engine.h"
-#include "engine/sprite_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/asset_pool.h"
 #include "framework/builtin_resources.h"
 #include "framework/file_custom.h"

@@ -3,7 +3,7 @@
 // a later one removes its whole scene object. Velkor::SingletonDontDestroy
 // also keeps the instance's object through scene loads.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "framework/type_name.h"

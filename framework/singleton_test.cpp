@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/component_singleton.h"
 #include "framework/global.h"
 #include "framework/object_singleton.h"

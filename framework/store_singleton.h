@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "framework/reset_static.h"
 #include "framework/type_name.h"
 

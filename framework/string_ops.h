@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 #include "framework/text_units.h"
 
 namespace framework_detail {

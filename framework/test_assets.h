@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/image.h"
+#include "engine/render/image.h"
 
 namespace framework_test {
 

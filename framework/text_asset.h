@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 class TextAsset : public engine::Object {
  public:

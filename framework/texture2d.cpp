@@ -1,6 +1,6 @@
 #include "framework/texture2d.h"
 
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 
 Texture2D::Texture2D(int width, int height, TextureFormat f, bool mips)
     : format(f), mipmaps(mips), image_(std::make_shared<engine::Image>(width, height)) {}

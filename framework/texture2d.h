@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/image.h"
-#include "engine/object.h"
-#include "engine/sprite.h"
+#include "engine/render/image.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
 
 enum class TextureFormat { RGBA32, ARGB32, RGB24, Alpha8 };
 enum class FilterMode { Point, Bilinear, Trilinear };

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace Velkor {
 

@@ -3,9 +3,9 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/widget.h"
 
-#include "engine/game_object.h"
-#include "engine/messages.h"
-#include "engine/screen.h"
+#include "engine/core/game_object.h"
+#include "engine/core/messages.h"
+#include "engine/render/screen.h"
 
 namespace {
 const engine::MessageName& MessageOf(TouchEventCamera::Event e) {

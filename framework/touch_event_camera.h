@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/collider.h"
-#include "engine/input.h"
+#include "engine/render/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/input/input.h"
 
 class TouchEventCamera : public engine::Behaviour {
  public:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/screen.h"
+#include "engine/core/engine.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"

@@ -4,7 +4,7 @@
 // Euler angles are degrees. Setting one component keeps the other two of the
 // same property; adding adds component by component.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace Velkor {
 

@@ -1,6 +1,6 @@
 #include "framework/user_data.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/java_value.h"
 #include "framework/text_case.h"
 

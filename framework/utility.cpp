@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/debug.h"
 #include "framework/file_custom.h"
 #include "framework/text_case.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One component of a 3-vector by number: 0 x, 1 y, 2 z.
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 inline float Axis(engine::Vector3 v, int axis) {
   return axis == 0 ? v.x : axis == 1 ? v.y : v.z;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/image.h"
+#include "engine/render/image.h"
 #include "platform/data_dir.h"
 
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/sprite.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite.h"
 #include "platform/http.h"
 
 namespace net {

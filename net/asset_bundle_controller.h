@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio.h"
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
+#include "engine/audio/audio.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "framework/text_case.h"
 #include "net/asset_bundle_loader.h"

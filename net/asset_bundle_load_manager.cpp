@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/scenes.h"
+#include "engine/core/scenes.h"
 #include "framework/reset_static.h"
 #include "net/url.h"
 

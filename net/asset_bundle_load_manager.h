@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "net/asset_bundle_loader.h"
 
 class AssetBundleLoadManager : public engine::Behaviour,

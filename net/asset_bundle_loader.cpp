@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "net/form_value.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "net/asset_bundle_archive.h"
 
 namespace QV::AssetBundle {

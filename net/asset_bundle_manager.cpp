@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace QV::AssetBundle {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_renderer.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "net/asset_bundle_manager.h"
 
 namespace QV::AssetBundle {

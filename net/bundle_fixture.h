@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include "engine/image.h"
+#include "engine/render/image.h"
 #include "framework/java_stand_ins.h"
 #include "net/asset_bundle_loader.h"
 #include "net/url.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input.h"
-#include "engine/time.h"
+#include "engine/input/input.h"
+#include "engine/core/time.h"
 
 using engine::Vector3;
 

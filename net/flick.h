@@ -4,8 +4,8 @@
 // goes back under its old parent, keeping its place) once the finger is up
 // and the carrier has arrived.
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
 
 class Flick : public engine::Behaviour {
  public:

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/reset_static.h"
 
 namespace net {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/routine.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "framework/debug.h"
 #include "framework/type_name.h"
 #include "net/json_reply.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "net/flick.h"
 #include "net/scene_object_components.h"
 #include "net/speed_per_time.h"

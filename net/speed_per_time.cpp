@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace {
 // Sets an unset range (top == bottom) to -|v|..|v| when v is not 0.

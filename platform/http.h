@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 namespace platform::http {
 

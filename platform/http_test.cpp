@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "testing/loopback_server.h"
 #include "testing/temp_data_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace platform::java {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/data_dir.h"
 #include "platform/sql.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "testing/temp_data_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/data_dir.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_root.h"
 #include "framework/debug.h"
 #include "framework/resources.h"

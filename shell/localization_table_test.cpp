@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 #include "shell/localization_custom.h"
 #include "testing/temp_data_dir.h"
 

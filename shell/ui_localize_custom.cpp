@@ -1,6 +1,6 @@
 #include "shell/ui_localize_custom.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shell/localization_custom.h"
 
 class UILocalizeCustom : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "stages/event1_stage_data.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "stages/stage_data.h"
 
 int Event1StageData::worldNumber = -1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class Event1StageData : public engine::Behaviour {
  public:

@@ -1,6 +1,6 @@
 #include "stages/stage_data_extra.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "framework/debug.h"
 #include "framework/resources.h"
 #include "framework/text_asset.h"

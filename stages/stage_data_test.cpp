@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 #include "stages/stage_data_extra.h"
 #include "stages/world_manager.h"
 #include "testing/engine_fixture.h"

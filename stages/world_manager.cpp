@@ -1,6 +1,6 @@
 #include "stages/world_manager.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "stages/event1_stage_data.h"
 #include "stages/stage_data.h"
 

@@ -2,7 +2,7 @@
 // Keep-alive holders of the three databases' scene objects: the first of a
 // class survives every scene change; a later copy removes its own object.
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 namespace db_holders_detail {
 // The creation rule shared by the holders and the access objects: false (and

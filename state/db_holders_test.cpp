@@ -1,6 +1,6 @@
 #include "state/db_holders.h"
 
-#include "engine/scenes.h"
+#include "engine/core/scenes.h"
 #include "testing/engine_fixture.h"
 
 namespace {

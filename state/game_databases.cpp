@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"

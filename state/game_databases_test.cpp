@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "state/save_data_rows.h"
 #include "testing/temp_data_dir.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 
 #include "state/master_db_fixture.h"
 

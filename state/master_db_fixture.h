@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "platform/sql.h"
 #include "state/orm_access_mst.h"
 #include "testing/engine_fixture.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/clock.h"
-#include "engine/random.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "framework/debug.h"
 #include "framework/global.h"
 #include "framework/reset_static.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "platform/sql.h"
 #include "state/user_tables.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "framework/text_asset.h"
 #include "platform/sql.h"
 #include "state/master_records.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 #include "platform/prefs.h"
 #include "state/db_holders.h"
 #include "state/game_databases.h"

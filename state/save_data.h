@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 
 class ORMAccess;
 class ORMAccessMst;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "framework/debug.h"
 #include "state/db_rows.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "state/user_db_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "platform/sql.h"
 #include "state/orm_access.h"
 #include "state/user_tables.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 namespace engine::tween {
 namespace {

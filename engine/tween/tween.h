@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
-#include "engine/math.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/tween/easing.h"
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace engine::tween {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/widget.h"
 

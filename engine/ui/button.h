@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/collider2d.h"
-#include "engine/component.h"
+#include "engine/physics/collider2d.h"
+#include "engine/core/component.h"
 #include "engine/ui/callback.h"
 
 namespace engine::ui {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/value.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/value.h"
 
 namespace engine::ui {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/font.h"
-#include "engine/math.h"
+#include "engine/render/font.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
 

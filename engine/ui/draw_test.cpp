@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/graphics.h"
-#include "engine/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite_widget.h"

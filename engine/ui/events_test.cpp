@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/collider.h"
-#include "engine/input.h"
-#include "engine/physics2d.h"
+#include "engine/physics/collider.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/popup_list.h"

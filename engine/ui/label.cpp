@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/font.h"
+#include "engine/render/font.h"
 #include "engine/ui/color_codes.h"
 
 namespace engine::ui {

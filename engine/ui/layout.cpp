@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/ui/callback.h"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #include "engine/ui/panel.h"
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {

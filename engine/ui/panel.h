@@ -3,8 +3,8 @@
 // panels multiply through), its depth orders them, and with clipping on they
 // draw only inside its clip region, moved by the clip offset.
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/ui/callback.h"
 #include "engine/ui/label.h"
 

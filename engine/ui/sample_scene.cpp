@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scenes.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"

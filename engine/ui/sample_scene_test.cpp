@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics.h"
-#include "engine/input.h"
-#include "engine/scenes.h"
-#include "engine/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/input/input.h"
+#include "engine/core/scenes.h"
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"

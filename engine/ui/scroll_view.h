@@ -4,8 +4,8 @@
 // momentum, which dies away, and springs back inside the clip region when
 // it was pulled past an edge.
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/ui/panel.h"
 
 namespace engine::ui {

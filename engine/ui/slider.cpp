@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_camera.h"

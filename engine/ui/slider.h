@@ -4,7 +4,7 @@
 // The foreground shows the value (a filled sprite by its fill, another
 // widget by its length) and the thumb sits at it.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/ui/callback.h"
 #include "engine/ui/widget.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/sprite.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #include "engine/ui/text_input.h"
 
-#include "engine/game_object.h"
-#include "engine/input.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_camera.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/render/image.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {

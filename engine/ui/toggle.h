@@ -2,7 +2,7 @@
 // A toggle: a click flips its value; toggles of one group (> 0) are radio
 // buttons, exactly one of them on. The active sprite shows while it is on.
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/ui/callback.h"
 #include "engine/ui/widget.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
-#include "engine/time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/tween/easing.h"
 #include "engine/ui/callback.h"
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "engine/collider.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/physics2d.h"
+#include "engine/physics/collider.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"

@@ -15,9 +15,9 @@
 
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/component.h"
-#include "engine/tracked.h"
+#include "engine/render/camera.h"
+#include "engine/core/component.h"
+#include "engine/core/tracked.h"
 
 namespace engine::ui {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/camera.h"
-#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
 
 namespace engine::ui {
 

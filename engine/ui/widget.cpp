@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
 

@@ -3,10 +3,10 @@
 // by a pivot, with a colour and a depth. Widgets draw through the nearest
 // panel at or above them, which multiplies their alpha and clips them.
 
-#include "engine/math.h"
-#include "engine/painter.h"
-#include "engine/renderer.h"
-#include "engine/tracked.h"
+#include "engine/core/math.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/core/tracked.h"
 
 namespace engine::ui {
 

@@ -1,0 +1,67 @@
+#include <set>
+
+#include "engine/core/engine.h"
+#include "testing/engine_fixture.h"
+
+namespace {
+
+using ChanceTest = testkit::EngineTest;
+
+TEST_F(ChanceTest, IntRangeExcludesUpperBoundFloatRangeIncludesBoth) {
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(engine::Random::Range(0, 4));
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(engine::Random::Range(5, 5), 5);
+  EXPECT_EQ(engine::Random::Range(5, 2), 5);
+  EXPECT_EQ(engine::Random::Range(-3, -2), -3);
+  for (int i = 0; i < 2000; ++i) {
+    float f = engine::Random::Range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+  }
+}
+
+TEST_F(ChanceTest, SameSeedSameSequence) {
+  engine::Random::Seed(99);
+  int a = engine::Random::Range(0, 1000000);
+  float b = engine::Random::value();
+  engine::Random::Seed(99);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), a);
+  EXPECT_EQ(engine::Random::value(), b);
+}
+
+TEST_F(ChanceTest, TicksCountFromYearOne) {
+  struct Case {
+    engine::DateTime date;
+    int64_t ticks;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 0, 0, 0}, 0},
+      {{1970, 1, 1, 0, 0, 0}, 621355968000000000LL},
+      {{2000, 1, 1, 0, 0, 0}, 630822816000000000LL},
+      {{2024, 2, 29, 12, 30, 15}, 638448066150000000LL},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::Clock::TicksFromDate(c.date), c.ticks);
+    EXPECT_EQ(engine::Clock::DateFromTicks(c.ticks), c.date);
+  }
+  EXPECT_EQ(engine::Clock::DayOfWeek(engine::Clock::TicksFromDate(kStartDate)), 1);  // Monday
+}
+
+TEST_F(ChanceTest, FixedClockAndTime) {
+  int64_t start = engine::Clock::NowTicks();
+  EXPECT_EQ(start, engine::Clock::TicksFromDate(kStartDate));
+  engine::Clock::Advance(engine::Clock::kTicksPerSecond);
+  EXPECT_EQ(engine::Clock::NowTicks() - start, engine::Clock::kTicksPerSecond);
+  Step(60);
+  EXPECT_EQ(engine::Time::frameCount, 60);
+  EXPECT_NEAR(engine::Time::time, 1.0f, 1e-4);
+  engine::Time::timeScale = 0.5f;
+  Step(60);
+  EXPECT_NEAR(engine::Time::time, 1.5f, 1e-4);
+  EXPECT_NEAR(engine::Time::realtimeSinceStartup, 2.0f, 1e-4);
+  Step(1, 5.0f);  // a long frame is clamped
+  EXPECT_NEAR(engine::Time::deltaTime, 0.5f / 3.0f, 1e-4);
+}
+
+}  // namespace

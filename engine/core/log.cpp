@@ -1,0 +1,51 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace engine::log {
+namespace {
+struct LogState {
+  bool capture = false;
+  bool echo = true;
+  std::vector<LogLine> lines;
+};
+LogState& State() {
+  static LogState s;
+  return s;
+}
+const char* Prefix(LogLevel l) {
+  switch (l) {
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    default:
+      return "";
+  }
+}
+}  // namespace
+
+void Write(LogLevel level, std::string_view text) {
+  auto& s = State();
+  if (s.capture) s.lines.push_back({level, std::string(text)});
+  if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+}
+void SetCapture(bool on) {
+  State().capture = on;
+}
+const std::vector<LogLine>& Captured() {
+  return State().lines;
+}
+void ClearCaptured() {
+  State().lines.clear();
+}
+bool CapturedContains(std::string_view fragment) {
+  for (const auto& l : State().lines)
+    if (l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+void SetEcho(bool on) {
+  State().echo = on;
+}
+
+}  // namespace engine::log

@@ -1,0 +1,184 @@
+#include "engine/core/routine.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    log::Error(std::string("routine failed: ") + e.what());
+  } catch (...) {
+    log::Error("routine failed");
+  }
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (h_) h_.destroy();
+    h_ = o.h_;
+    o.h_ = {};
+  }
+  return *this;
+}
+Routine::~Routine() {
+  if (h_) h_.destroy();
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + seconds, {}, {}};
+}
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Wait{Wait::Kind::RealUntil, Time::RealtimeExact() + seconds, {}, {}};
+}
+
+namespace {
+struct Entry {
+  int id;
+  Routine::Handle handle;
+  Component* owner;
+  std::shared_ptr<LifeToken> ownerLife;
+  Completion done;
+  bool stopped = false;
+  bool running = false;
+};
+
+struct Scheduler {
+  std::vector<std::unique_ptr<Entry>> entries;
+  int nextId = 1;
+};
+Scheduler& S() {
+  static Scheduler s;
+  return s;
+}
+
+bool OwnerUsable(const Entry& e) {
+  return e.ownerLife && e.ownerLife->alive && e.owner->gameObject() &&
+         e.owner->gameObject()->activeInHierarchy();
+}
+
+void Finish(Entry& e) {
+  e.stopped = true;
+  e.done.Complete();
+}
+
+// Resumes one routine; marks it finished when its body has returned.
+void Resume(Entry& e) {
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  if (e.handle.done()) Finish(e);
+}
+
+bool Ready(const Wait& w, bool endOfFrame) {
+  if (endOfFrame) return w.kind == Wait::Kind::EndOfFrame;
+  switch (w.kind) {
+    case Wait::Kind::NextFrame:
+      return true;
+    case Wait::Kind::EndOfFrame:
+      return false;
+    case Wait::Kind::ScaledUntil:
+      return Time::TimeExact() >= w.until - 1e-9;
+    case Wait::Kind::RealUntil:
+      return Time::RealtimeExact() >= w.until - 1e-9;
+    case Wait::Kind::Condition:
+      return w.condition && w.condition();
+    case Wait::Kind::Completion:
+      return w.completion.done();
+  }
+  return false;
+}
+
+void Sweep() {
+  auto& v = S().entries;
+  std::erase_if(v, [](const std::unique_ptr<Entry>& e) {
+    if (!e->stopped || e->running) return false;
+    e->handle.destroy();
+    return true;
+  });
+}
+}  // namespace
+
+namespace routines {
+
+Coroutine Start(Component* owner, Routine r) {
+  auto h = r.Release();
+  if (!h) return {};
+  h.promise().owner = owner;
+  auto e = std::make_unique<Entry>();
+  e->id = S().nextId++;
+  e->handle = h;
+  e->owner = owner;
+  e->ownerLife = owner ? owner->life() : nullptr;
+  Coroutine result(e->id, e->done);
+  Entry* raw = e.get();
+  S().entries.push_back(std::move(e));
+  if (!OwnerUsable(*raw)) {
+    log::Warning("a routine cannot start on an inactive or destroyed component");
+    Finish(*raw);
+    return result;
+  }
+  Resume(*raw);
+  return result;
+}
+
+void Stop(int id) {
+  for (auto& e : S().entries)
+    if (e->id == id) Finish(*e);
+}
+
+void StopAll(const Component* owner) {
+  for (auto& e : S().entries)
+    if (e->owner == owner) Finish(*e);
+}
+
+void RunPhase(bool endOfFrame) {
+  auto& v = S().entries;
+  size_t n = v.size();  // routines started during the phase wait for the next one
+  for (size_t i = 0; i < n; ++i) {
+    Entry& e = *v[i];
+    if (e.stopped) continue;
+    if (!OwnerUsable(e)) {
+      Finish(e);
+      continue;
+    }
+    if (Ready(e.handle.promise().wait, endOfFrame)) Resume(e);
+  }
+  Sweep();
+}
+
+void Clear() {
+  for (auto& e : S().entries) e->handle.destroy();
+  S().entries.clear();
+}
+
+int LiveCount() {
+  int n = 0;
+  for (auto& e : S().entries) n += e->stopped ? 0 : 1;
+  return n;
+}
+
+}  // namespace routines
+
+bool Routine::Awaiter::await_ready() {
+  return !child;
+}
+
+void Routine::Awaiter::await_suspend(Handle parent) {
+  Coroutine c = routines::Start(parent.promise().owner, Routine(child));
+  child = {};
+  done = c.completion();
+  parent.promise().wait = Wait{Wait::Kind::Completion, 0, {}, done};
+}
+
+Routine::Awaiter Routine::operator co_await() && {
+  return Awaiter{Release(), {}};
+}
+
+}  // namespace engine

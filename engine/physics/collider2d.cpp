@@ -1,0 +1,158 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/physics2d.h"
+
+namespace engine {
+
+Rect Shape2D::Bounds() const {
+  if (circle) return {center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+  if (points.empty()) return {};
+  float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (auto p : points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+float Cross(Vector2 a, Vector2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+bool SegmentsIntersect(Vector2 p1, Vector2 p2, Vector2 q1, Vector2 q2) {
+  auto side = [](Vector2 a, Vector2 b, Vector2 c) { return Cross(b - a, c - a); };
+  auto onSeg = [](Vector2 a, Vector2 b, Vector2 c) {
+    return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+           c.y <= std::max(a.y, b.y);
+  };
+  float d1 = side(q1, q2, p1), d2 = side(q1, q2, p2), d3 = side(p1, p2, q1), d4 = side(p1, p2, q2);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return true;
+  return (d1 == 0 && onSeg(q1, q2, p1)) || (d2 == 0 && onSeg(q1, q2, p2)) ||
+         (d3 == 0 && onSeg(p1, p2, q1)) || (d4 == 0 && onSeg(p1, p2, q2));
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+  Vector2 ab = b - a;
+  float len = ab.sqrMagnitude();
+  float t = len > 0 ? std::clamp(Vector2::Dot(p - a, ab) / len, 0.0f, 1.0f) : 0;
+  return Vector2::Distance(p, a + ab * t);
+}
+
+template <class Fn>
+void ForEachEdge(const std::vector<Vector2>& pts, Fn fn) {
+  for (size_t i = 0; i < pts.size(); ++i) fn(pts[i], pts[(i + 1) % pts.size()]);
+}
+
+bool PolygonContains(const std::vector<Vector2>& pts, Vector2 p) {
+  bool in = false;
+  ForEachEdge(pts, [&](Vector2 a, Vector2 b) {
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  });
+  if (in) return true;
+  bool onEdge = false;  // the outline itself counts as inside
+  ForEachEdge(pts, [&](Vector2 a, Vector2 b) { onEdge |= SegmentDistance(p, a, b) < 1e-6f; });
+  return onEdge;
+}
+
+bool CirclePolygon(const Shape2D& c, const Shape2D& poly) {
+  if (PolygonContains(poly.points, c.center)) return true;
+  bool hit = false;
+  ForEachEdge(poly.points,
+              [&](Vector2 a, Vector2 b) { hit |= SegmentDistance(c.center, a, b) <= c.radius; });
+  return hit;
+}
+}  // namespace
+
+bool ShapeContains(const Shape2D& s, Vector2 p) {
+  if (s.circle) return Vector2::Distance(s.center, p) <= s.radius;
+  return s.points.size() >= 3 && PolygonContains(s.points, p);
+}
+
+bool ShapesOverlap(const Shape2D& a, const Shape2D& b) {
+  if (a.circle && b.circle) return Vector2::Distance(a.center, b.center) <= a.radius + b.radius;
+  if (a.circle) return b.points.size() >= 3 && CirclePolygon(a, b);
+  if (b.circle) return a.points.size() >= 3 && CirclePolygon(b, a);
+  if (a.points.size() < 3 || b.points.size() < 3) return false;
+  bool cross = false;
+  ForEachEdge(a.points, [&](Vector2 p1, Vector2 p2) {
+    if (cross) return;
+    ForEachEdge(b.points,
+                [&](Vector2 q1, Vector2 q2) { cross |= SegmentsIntersect(p1, p2, q1, q2); });
+  });
+  return cross || PolygonContains(a.points, b.points[0]) || PolygonContains(b.points, a.points[0]);
+}
+
+float RayToShape(const Shape2D& s, Vector2 o, Vector2 d) {
+  if (ShapeContains(s, o)) return 0;
+  if (s.circle) {
+    Vector2 m = o - s.center;
+    float b = Vector2::Dot(m, d), c = m.sqrMagnitude() - s.radius * s.radius;
+    float disc = b * b - c;
+    if (disc < 0) return -1;
+    float t = -b - std::sqrt(disc);
+    return t >= 0 ? t : -1;
+  }
+  float best = -1;
+  ForEachEdge(s.points, [&](Vector2 a, Vector2 b) {
+    Vector2 e = b - a;
+    float den = Cross(d, e);
+    if (std::fabs(den) < 1e-12f) return;
+    float t = Cross(a - o, e) / den, u = Cross(a - o, d) / den;
+    if (t >= 0 && u >= 0 && u <= 1 && (best < 0 || t < best)) best = t;
+  });
+  return best;
+}
+
+Collider2D::Collider2D() {
+  Physics2D::EnsureHook();
+}
+
+void Collider2D::OnDisable() {
+  Physics2D::EndContacts(this);
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+  return ShapesOverlap(WorldShape(), other.WorldShape());
+}
+
+bool Collider2D::Participates() const {
+  return alive() && gameObject() && isActiveAndEnabled();
+}
+
+namespace {
+Vector2 World(const Transform& t, Vector2 local) {
+  return t.TransformPoint(local);
+}
+}  // namespace
+
+Shape2D BoxCollider2D::WorldShape() const {
+  Shape2D s;
+  Vector2 h = size * 0.5f;
+  const Transform& t = transform();
+  s.points = {World(t, offset + Vector2{-h.x, -h.y}), World(t, offset + Vector2{h.x, -h.y}),
+              World(t, offset + Vector2{h.x, h.y}), World(t, offset + Vector2{-h.x, h.y})};
+  return s;
+}
+
+Shape2D CircleCollider2D::WorldShape() const {
+  Shape2D s;
+  s.circle = true;
+  s.center = World(transform(), offset);
+  Vector3 sc = transform().lossyScale();
+  s.radius = radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  return s;
+}
+
+Shape2D PolygonCollider2D::WorldShape() const {
+  Shape2D s;
+  for (Vector2 p : points) s.points.push_back(World(transform(), p + offset));
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The base of every component that draws. A camera draws the renderers of
+// the layers in its culling mask, ordered by their material's render queue,
+// then sorting layer, then sorting order, then distance (farther first),
+// then creation.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/painter.h"
+#include "engine/core/tracked.h"
+
+namespace engine {
+
+// The named sorting layers, lowest first. "Default" always exists.
+class SortingLayers {
+ public:
+  static void Define(const std::vector<std::string>& namesLowestFirst);
+  // The layer's place in the order; 0 ("Default"'s place) for an unknown name.
+  static int ValueOf(const std::string& name);
+  static const std::vector<std::string>& Names();
+};
+
+// Draw settings that renderers can share: a change reaches every renderer
+// holding it (a clone shares its original's).
+struct Material {
+  static constexpr int kDefaultRenderQueue = 3000;
+  int renderQueue = kDefaultRenderQueue;  // lower queues draw first
+};
+
+class Renderer : public Behaviour, public Tracked<Renderer> {
+ public:
+  Renderer();
+
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  // Never empty unless set so; an empty one draws in the default queue.
+  std::shared_ptr<Material> sharedMaterial = std::make_shared<Material>();
+
+  // Draws the component for one camera.
+  virtual void Draw(Painter& painter) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/asset_name.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<const Image> texture,
+                                       Rect rect, Vector2 pivot, float pixelsPerUnit) {
+  auto s = std::make_shared<Sprite>();
+  s->name = std::move(name);
+  s->texture = std::move(texture);
+  s->rect = rect;
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : kPixelsPerUnit;
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder(std::string name) {
+  return Create(std::move(name), nullptr, {0, 0, kPlaceholderPixels, kPlaceholderPixels});
+}
+
+Rect Sprite::localBounds() const {
+  Vector2 sz = size();
+  return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+}
+
+Pixel Sprite::Sample(float u, float v) const {
+  if (!texture || texture->empty()) return {};
+  int x = int(std::floor(rect.x + std::clamp(u, 0.0f, 0.99999f) * rect.width));
+  int y = int(std::floor(rect.y + (1 - std::clamp(v, 0.00001f, 1.0f)) * rect.height));
+  x = std::clamp(x, 0, texture->width() - 1);
+  y = std::clamp(y, 0, texture->height() - 1);
+  return texture->at(x, y);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name,
+                                                std::shared_ptr<const Image> texture,
+                                                const std::string& listing) {
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->name_ = std::move(name);
+  std::istringstream lines(listing);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    std::string id;
+    Rect r;
+    Vector2 pivot{0.5f, 0.5f};
+    if (!(in >> id >> r.x >> r.y >> r.width >> r.height)) {
+      if (line.find_first_not_of(" \t\r") != std::string::npos)
+        log::Warning("atlas " + atlas->name_ + ": bad line \"" + line + "\"");
+      continue;
+    }
+    in >> pivot.x >> pivot.y;
+    atlas->sprites_[id] = Sprite::Create(id, texture, r, pivot);
+  }
+  return atlas;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& sprite) const {
+  auto it = sprites_.find(sprite);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+namespace {
+struct Cache {
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
+  bool hooked = false;
+};
+Cache& C() {
+  static Cache c;
+  if (!c.hooked) {
+    c.hooked = true;
+    Engine::OnReset([] { Sprites::Clear(); });
+  }
+  return c;
+}
+
+std::shared_ptr<const Image> LoadTexture(const std::string& name) {
+  if (!IsSafeAssetName(name)) return nullptr;
+  if (auto bytes = ReadAssetText(name + ".png"))
+    if (auto img = DecodePng(*bytes)) return std::make_shared<const Image>(std::move(*img));
+  return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Sprites::Load(const std::string& given) {
+  std::string name = given;
+  if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
+  auto& cache = C().sprites;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_ptr<Sprite> s;
+  if (auto tex = LoadTexture(name)) {
+    s = Sprite::Create(name, tex, {0, 0, float(tex->width()), float(tex->height())});
+  } else {
+    log::Warning("sprite \"" + name + "\" has no picture; drawing a placeholder");
+    s = Sprite::Placeholder(name);
+  }
+  cache[name] = s;
+  return s;
+}
+
+bool Sprites::Exists(const std::string& name) {
+  return !Load(name)->placeholder();
+}
+
+std::shared_ptr<SpriteAtlas> Sprites::LoadAtlas(const std::string& name) {
+  auto& cache = C().atlases;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_ptr<SpriteAtlas> atlas;
+  auto listing = IsSafeAssetName(name) ? ReadAssetText(name + ".atlas") : std::nullopt;
+  auto tex = listing ? LoadTexture(name) : nullptr;
+  if (tex)
+    atlas = SpriteAtlas::Parse(name, tex, *listing);
+  else
+    log::Warning("atlas \"" + name + "\" is missing");
+  cache[name] = atlas;
+  return atlas;
+}
+
+std::shared_ptr<Sprite> Sprites::FromAtlas(const std::string& atlas, const std::string& sprite) {
+  if (auto a = LoadAtlas(atlas))
+    if (auto s = a->GetSprite(sprite)) return s;
+  return Sprite::Placeholder(sprite);
+}
+
+void Sprites::Clear() {
+  C().sprites.clear();
+  C().atlases.clear();
+}
+
+}  // namespace engine

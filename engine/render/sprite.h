@@ -1,0 +1,76 @@
+#pragma once
+// Sprites: a named part of a picture with a pivot. Pictures load by name from
+// PNG files under the assets directory ("Sprite/Help/help01" reads
+// assets/Sprite/Help/help01.png) or from an atlas: a PNG with a text file of
+// named rectangles beside it. A name without a picture gives a placeholder
+// sprite, drawn as a tinted box with its name.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Sprite {
+ public:
+  static constexpr float kPixelsPerUnit = 100;
+  static constexpr float kPlaceholderPixels = 100;
+
+  // A sprite over `rect` (pixels, top-left origin) of `texture`.
+  static std::shared_ptr<Sprite> Create(std::string name, std::shared_ptr<const Image> texture,
+                                        Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = kPixelsPerUnit);
+  // A sprite with no picture.
+  static std::shared_ptr<Sprite> Placeholder(std::string name);
+
+  std::string name;
+  std::shared_ptr<const Image> texture;  // empty for a placeholder
+  Rect rect;                             // pixels in the texture, top-left origin
+  Vector2 pivot{0.5f, 0.5f};             // fraction of the rect from its bottom left
+  float pixelsPerUnit = kPixelsPerUnit;
+
+  bool placeholder() const { return !texture; }
+  // Size in world units.
+  Vector2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+  // The rectangle the sprite covers in its own units, pivot at the origin.
+  Rect localBounds() const;
+  // The texel under a point of the sprite, u and v from 0 to 1 (v upwards).
+  Pixel Sample(float u, float v) const;
+};
+
+// A picture cut into named sprites. The file <name>.atlas beside <name>.png
+// lists one sprite a line: "name x y width height [pivotX pivotY]" (pixels,
+// top-left origin); lines starting with "#" are comments.
+class SpriteAtlas {
+ public:
+  static std::shared_ptr<SpriteAtlas> Parse(std::string name, std::shared_ptr<const Image> texture,
+                                            const std::string& listing);
+  const std::string& name() const { return name_; }
+  // The named sprite; nullptr when the atlas has none of that name.
+  std::shared_ptr<Sprite> GetSprite(const std::string& sprite) const;
+  const std::map<std::string, std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
+
+ private:
+  std::string name_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+};
+
+// The cache of sprites and atlases loaded by name; cleared by Engine::Reset().
+class Sprites {
+ public:
+  // The sprite of assets/<name>.png ("<name>.png" is read the same); a
+  // placeholder when there is no such file.
+  static std::shared_ptr<Sprite> Load(const std::string& name);
+  // Whether a picture exists for the name (loads it).
+  static bool Exists(const std::string& name);
+  // assets/<name>.png cut by assets/<name>.atlas; nullptr when either is missing.
+  static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& name);
+  // The named sprite of an atlas; a placeholder when the atlas or sprite is missing.
+  static std::shared_ptr<Sprite> FromAtlas(const std::string& atlas, const std::string& sprite);
+  static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Draws a sprite at its object's transform, tinted and optionally flipped.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Color color = Color::white();
+  bool flipX = false, flipY = false;
+
+  // Loads the sprite by name (a placeholder when it has no picture).
+  void SetSprite(const std::string& name);
+  const std::string& spriteName() const;
+
+  void Draw(Painter& painter) const override;
+};
+
+}  // namespace engine
