@@ -86,6 +86,22 @@ TEST_F(TweenerTest, DelayCurveAndStyles) {
   EXPECT_NEAR(pulsing->transform().localPosition().x, 1, 0.05f);
 }
 
+TEST_F(TweenerTest, StoppedTimeHoldsATweenAtItsStart) {
+  auto* t = obj->AddComponent<PositionTweener>();
+  t->to = {100, 0, 0};
+  int finished = 0;
+  t->onFinished.push_back(Callback([&] { ++finished; }));
+  Time::timeScale = 0;
+  Step(5);
+  EXPECT_TRUE(t->enabled());
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(t->tweenFactor(), 0.0f);
+  Time::timeScale = 1;
+  StepSeconds(1);
+  EXPECT_EQ(obj->transform().localPosition().x, 100.0f);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TweenerTest, ColourAndAlphaReachWidgetsAndPanels) {
   UiRoot* root = UiRoot::Create();
   auto* sprite = AddChild<SpriteWidget>(root->gameObject(), "Sprite");
