@@ -130,7 +130,10 @@ void SaveData::InitData() {
 }
 
 // Places for the owned pets and town rows; they fill these.
-void SaveData::LoadCat() {}
+void SaveData::LoadCat() {
+  RecordShell* shell = Shell("pet data");
+  if (!shell || !shell->catFlag()) return;
+}
 void SaveData::GetDefaultItem(ORMAccess::CategoryType, int, int, engine::Vector2, bool) {}
 void SaveData::LoadBuildingItem() {}
 void SaveData::LoadItemCityList() {}

@@ -148,6 +148,13 @@ TEST_F(SaveDataLifecycleTest, MissingMasterDatabaseIsASetUpErrorAndTheRecordStil
   EXPECT_TRUE(Logged("no oRMAccessMst"));
 }
 
+TEST_F(SaveDataLifecycleTest, MissingAppShellIsASetUpErrorAtStartUp) {
+  access->InsertDataInt2(I(IntRowId::coinNum), 99);
+  SaveData* owner = MakeOwner(nullptr, access);
+  EXPECT_EQ(owner->data.coinNum, 99);
+  EXPECT_TRUE(Logged("no mainManager (scene set-up); skipped: pet data"));
+}
+
 TEST_F(SaveDataLifecycleTest, LoadFillsTheMasterListsAndTheCollectionsFromThem) {
   const std::string copy = dataDir().Path("database.bytes");
   std::filesystem::copy_file(PELORIN_MASTER_DB_TEST, copy);
