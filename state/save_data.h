@@ -24,6 +24,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "platform/members.h"
 #include "state/fortune_telling_type.h"
 #include "state/master_records.h"
 #include "state/orm_access.h"
@@ -685,6 +686,17 @@ class SaveData : public engine::Behaviour {
   struct CatGetData {
     int action_state01 = 0, action_state02 = 0, action_state03 = 0;
     int user_state01 = 0, user_state02 = 0, user_state03 = 0, user_state04 = 0, user_state05 = 0;
+    static constexpr auto Members() {
+      using T = CatGetData;
+      return platform::MemberList(platform::Member("action_state01", &T::action_state01),
+                                  platform::Member("action_state02", &T::action_state02),
+                                  platform::Member("action_state03", &T::action_state03),
+                                  platform::Member("user_state01", &T::user_state01),
+                                  platform::Member("user_state02", &T::user_state02),
+                                  platform::Member("user_state03", &T::user_state03),
+                                  platform::Member("user_state04", &T::user_state04),
+                                  platform::Member("user_state05", &T::user_state05));
+    }
   };
   struct CouplingCat {
     int catNo = 0, identityNo = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/global.h"
+#include "platform/json_map.h"
 #include "platform/prefs.h"
 #include "state/save_data_fixture.h"
 
@@ -233,6 +234,15 @@ TEST_F(SaveDataLifecycleTest, InformationDialogCounters) {
   owner->SaveDialogNoIdList(3);
   EXPECT_TRUE(owner->GetDialogNoIdList(3));
   EXPECT_EQ(platform::PlayerPrefs::GetInt("dialog_no_id_list_Key3"), 5);
+}
+
+TEST(SaveDataCatGetData, ReadsItsWireKeys) {
+  auto reply = platform::FromJson<SaveData::CatGetData>(
+      R"({"action_state02": 3, "user_state05": 9, "other": 1})");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->action_state02, 3);
+  EXPECT_EQ(reply->user_state05, 9);
+  EXPECT_EQ(reply->user_state01, 0);
 }
 
 TEST(SaveDataMix, PairsAndAdd) {
