@@ -69,6 +69,16 @@ void InstallRecorded(const Recorded& r) {
   for (const char* m : r.instance) s.Instance(m, [](int, const Args&) { return Ok(); });
 }
 
+// The attribution service answers every key with one id; the offer wall
+// only records its balance requests.
+void InstallServiceStandIns() {
+  Registry::Register(JavaStandIns::kAttribution)
+      .Returns("start", JavaValue(JavaStandIns::kAttributionId));
+  Registry::Register(JavaStandIns::kOfferWall).Static("requestBalance", [](const Args&) {
+    return Ok();
+  });
+}
+
 }  // namespace
 
 JavaStandIns::DeviceData& JavaStandIns::Device() {
@@ -99,4 +109,5 @@ void JavaStandIns::Install() {
     return Ok(JavaValue(int32_t(-1)));
   });
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
+  InstallServiceStandIns();
 }
