@@ -26,9 +26,9 @@ void Label::set_text(std::string t) {
   if (overflowMethod == Overflow::ResizeFreely) MakePixelPerfect();
 }
 
-std::vector<TextLine> Label::Lines() const {
-  LayoutKey key{text_, fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
-  if (cachedKey_ == key) return cachedLines_;
+const std::vector<TextLine>& Label::Lines() const {
+  LayoutKey key{fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
+  if (cachedKey_ == key && cachedText_ == text_) return cachedLines_;
   std::vector<TextRun> runs =
       supportEncoding ? ParseColorCodes(text_, color) : std::vector<TextRun>{{text_, color}};
   float size = float(fontSize);
@@ -36,12 +36,13 @@ std::vector<TextLine> Label::Lines() const {
   cachedLines_ = BreakLines(runs, maxWidth, maxLineCount,
                             [size](std::string_view s) { return TextWidth(s, size); });
   cachedKey_ = key;
+  cachedText_ = text_;
   return cachedLines_;
 }
 
 Vector2 Label::printedSize() const {
   if (text_.empty()) return {0, 0};
-  std::vector<TextLine> lines = Lines();
+  const std::vector<TextLine>& lines = Lines();
   float w = 0;
   for (const TextLine& l : lines) w = std::max(w, l.width);
   return {w, lines.size() * LineHeight(float(fontSize))};
@@ -54,7 +55,7 @@ void Label::MakePixelPerfect() {
 
 void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
   if (text_.empty()) return;
-  std::vector<TextLine> lines = Lines();
+  const std::vector<TextLine>& lines = Lines();
   Rect r = drawingDimensions();
   float lineHeight = LineHeight(float(fontSize));
   float blockHeight = lines.size() * lineHeight;
@@ -66,9 +67,9 @@ void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
     float x = alignment == Alignment::Left     ? r.xMin()
               : alignment == Alignment::Center ? r.center().x - line.width / 2
                                                : r.xMax() - line.width;
-    std::vector<TextRun> runs = line.runs;
-    for (TextRun& run : runs) run.color.a = tint.a;
-    painter.DrawText(runs, m.Apply({x, top - i * lineHeight}), fontSize * scale,
+    drawRuns_.assign(line.runs.begin(), line.runs.end());
+    for (TextRun& run : drawRuns_) run.color.a = tint.a;
+    painter.DrawText(drawRuns_, m.Apply({x, top - i * lineHeight}), fontSize * scale,
                      TextAnchor::UpperLeft);
   }
 }

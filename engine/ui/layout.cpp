@@ -7,11 +7,16 @@
 
 namespace engine::ui {
 
-Rect RelativeBounds(const Transform& relativeTo, const GameObject& content, bool& any) {
-  any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (Widget* w : content.GetComponentsInChildren<Widget>()) {
-    if (!w->enabled()) continue;
+namespace {
+// Grows the box by every enabled widget of `g` and its active descendants;
+// walks the hierarchy directly so that nothing is allocated (scroll views
+// ask every frame).
+void GrowBounds(const Transform& relativeTo, const GameObject& g, bool& any, float& x0, float& y0,
+                float& x1, float& y1) {
+  if (!g.activeInHierarchy()) return;
+  for (const auto& c : g.components()) {
+    auto* w = dynamic_cast<const Widget*>(c.get());
+    if (!w || !w->alive() || !w->enabled()) continue;
     Rect r = w->drawingDimensions();
     for (Vector3 corner : {Vector3(r.xMin(), r.yMin()), Vector3(r.xMax(), r.yMax()),
                            Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMin())}) {
@@ -22,6 +27,15 @@ Rect RelativeBounds(const Transform& relativeTo, const GameObject& content, bool
       y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
   }
+  for (const Transform* ch : g.transform().children())
+    GrowBounds(relativeTo, *ch->gameObject(), any, x0, y0, x1, y1);
+}
+}  // namespace
+
+Rect RelativeBounds(const Transform& relativeTo, const GameObject& content, bool& any) {
+  any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  GrowBounds(relativeTo, content, any, x0, y0, x1, y1);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
