@@ -42,17 +42,15 @@ void ContactPairs::Gather() {
     if (!c->Participates()) return;
     Rect box = c->bounds();
     if (!Finite(box)) return;  // an outline that is nowhere touches nothing
-    live_.push_back({c, c->gameObject(), box, c->gameObject()->layer(), c->GetInstanceID()});
+    live_.push_back({box.x, box.xMax(), box.y, box.yMax(), c, c->gameObject(),
+                     c->gameObject()->layer(), c->GetInstanceID()});
   });
   std::sort(live_.begin(), live_.end(), [](const Entry& a, const Entry& b) {
-    return a.box.x < b.box.x || (a.box.x == b.box.x && a.id < b.id);
+    return a.x0 < b.x0 || (a.x0 == b.x0 && a.id < b.id);
   });
 }
 
 void ContactPairs::Compare(const Entry& a, const Entry& b) {
-  if (a.box.x > b.box.xMax() || b.box.x > a.box.xMax() || a.box.y > b.box.yMax() ||
-      b.box.y > a.box.yMax())
-    return;
   if (a.object == b.object) return;
   const Entry& lo = a.id < b.id ? a : b;
   const Entry& hi = a.id < b.id ? b : a;
@@ -91,8 +89,11 @@ void ContactPairs::Update(bool (*ignores)(int, int)) {
     const Entry& a = live_[i];
     // Sorted by left edge: past the first one that starts right of a's
     // right edge, none can overlap a.
-    for (size_t j = i + 1; j < live_.size() && live_[j].box.x <= a.box.xMax(); ++j) {
+    for (size_t j = i + 1; j < live_.size() && live_[j].x0 <= a.x1; ++j) {
       const Entry& b = live_[j];
+      // The sweep only tells that b starts before a ends: the boxes must
+      // meet on both axes (a circle of negative radius has a negative width).
+      if (b.x1 < a.x0 || b.y0 > a.y1 || a.y0 > b.y1) continue;
       if (ignores(a.layer, b.layer)) continue;
       Compare(a, b);
     }

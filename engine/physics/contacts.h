@@ -44,9 +44,9 @@ class ContactPairs {
     uint32_t versionA = 0, versionB = 0;  // shape versions when last compared
   };
   struct Entry {
+    float x0, x1, y0, y1;  // bounds
     Collider2D* collider;
     GameObject* object;
-    Rect box;
     int layer;
     int id;
   };
