@@ -33,7 +33,6 @@ class ContactPairs {
   // once, while it is still alive. It hears nothing more itself, and a
   // partner whose Enter with it was still waiting gets neither.
   void End(Collider2D* collider);
-  int count() const { return int(contacts_.size()); }
 
  private:
   using Key = std::pair<int, int>;  // instance ids, lower first
