@@ -334,7 +334,7 @@ TEST_F(PhysicsTest, BroadPhaseFindsExactlyThePairsThatTouchAmongManyMovingCollid
   }
   std::vector<engine::Collider2D*> all;
   for (int i = 0; i < 240; ++i) {
-    auto* go = engine::GameObject::Create("c" + std::to_string(i),
+    auto* go = engine::GameObject::Create(std::to_string(i),
                                           i % 3 ? &parents[size_t(i) % 6]->transform() : nullptr);
     go->transform().set_localPosition({rnd(-25, 25), rnd(-25, 25), 0});
     go->transform().set_localEulerAngles({0, 0, rnd(0, 90)});
