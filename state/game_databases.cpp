@@ -9,8 +9,8 @@
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
+#include "platform/file_replace.h"
 #include "state/db_holders.h"
-#include "state/file_replace.h"
 #include "state/user_tables.h"
 
 #ifndef PELORIN_MASTER_DB_BUILT

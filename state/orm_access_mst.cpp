@@ -6,10 +6,10 @@
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
+#include "platform/file_replace.h"
 #include "platform/prefs.h"
 #include "state/db_holders.h"
 #include "state/db_rows.h"
-#include "state/file_replace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state/file_replace.h"
+#include "platform/file_replace.h"
 
 #include <filesystem>
 #include <fstream>
