@@ -144,10 +144,16 @@ std::shared_ptr<engine::AudioClip> Bundle::LoadClip(const std::string& asset) co
     out.write(it->second.bytes.data(), std::streamsize(it->second.bytes.size()));
     if (!out) return nullptr;
   }
+  const std::optional<float> length = engine::AudioClip::ReadLength(path);
+  if (!length) {
+    // Never handed to the sound backend: its decoder would read it again.
+    fs::remove(path, ec);
+    return nullptr;
+  }
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = asset;
   clip->path = path;
-  clip->length = engine::AudioClip::ReadLength(path).value_or(0);
+  clip->length = *length;
   clips_[asset] = clip;
   return clip;
 }

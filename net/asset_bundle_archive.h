@@ -34,7 +34,7 @@ class Bundle {
   std::shared_ptr<engine::Sprite> LoadSprite(const std::string& asset) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAllSprites() const;
   // The clip of a WAV or Ogg entry (written out below the data directory for
-  // the sound backend); nullptr when absent.
+  // the sound backend); nullptr when absent or when the sound is unreadable.
   std::shared_ptr<engine::AudioClip> LoadClip(const std::string& asset) const;
 
   // Drops the contents; assets already taken stay alive.

@@ -5,4 +5,3 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
-#include <stb/stb_vorbis.h>
