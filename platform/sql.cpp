@@ -177,6 +177,10 @@ bool Database::Open(const std::string& path) {
   return true;
 }
 
+void Database::SetBusyTimeout(int milliseconds) {
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Database::Close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;

@@ -106,6 +106,9 @@ class Database {
   void Close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& lastError() const { return error_; }
+  // How long a statement waits for another connection's lock before it
+  // fails as busy; 0 (the default) fails at once.
+  void SetBusyTimeout(int milliseconds);
 
   std::optional<Statement> Prepare(std::string_view sql);
   // Runs one statement with its values to the end.
