@@ -97,6 +97,7 @@ class PrefsFileTest : public PrefsTest {
  protected:
   void SetUp() override {
     PrefsTest::SetUp();
+    path = dataDir().Path("prefs.db");
     platform::PrefsStore first(path);
     first.SetString("Language", "Japanese");
     first.SetFloat("BGMVolume", 0.25f);
@@ -115,7 +116,7 @@ class PrefsFileTest : public PrefsTest {
     EXPECT_FLOAT_EQ(store.GetFloat("BGMVolume"), 0.25f);
     EXPECT_EQ(store.GetInt("DBVer"), 33);
   }
-  const std::string path = dataDir().Path("prefs.db");
+  std::string path;
 };
 
 // Another process holds the file's write lock while it lives.
