@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "net/asset_bundle_archive.h"
 #include "net/bundle_fixture.h"
@@ -19,7 +18,7 @@ class BundleInputTest : public testkit::DataDirTest {
  protected:
   std::shared_ptr<net::Bundle> OpenBytes(const std::string& zip, std::string& error) {
     const std::string path = dataDir().Path("case.zip");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << zip;
+    testkit::WriteFileBytes(path, zip);
     return net::Bundle::Open(path, &error);
   }
 };

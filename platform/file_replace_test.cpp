@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "testing/temp_data_dir.h"
+#include "testing/test_data.h"
 
 namespace {
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testkit::ReadFileBytes;
 
 TEST(WriteFileReplacingTest, ReplacesWholeOrLeavesTheOldFile) {
   testkit::TempDataDir dir;
@@ -23,13 +17,13 @@ TEST(WriteFileReplacingTest, ReplacesWholeOrLeavesTheOldFile) {
   std::string error;
   ASSERT_TRUE(WriteFileReplacing(path, "first", error)) << error;
   ASSERT_TRUE(WriteFileReplacing(path, std::string(100'000, 'x'), error)) << error;
-  EXPECT_EQ(Read(path), std::string(100'000, 'x'));
+  EXPECT_EQ(ReadFileBytes(path), std::string(100'000, 'x'));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
   std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be made
   EXPECT_FALSE(WriteFileReplacing(path, "lost", error));
   EXPECT_NE(error.find(path + ".tmp"), std::string::npos) << error;
-  EXPECT_EQ(Read(path), std::string(100'000, 'x'));
+  EXPECT_EQ(ReadFileBytes(path), std::string(100'000, 'x'));
 
   EXPECT_FALSE(WriteFileReplacing(dir.Path("missing/file"), "x", error));
 }

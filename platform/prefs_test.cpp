@@ -4,15 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/engine.h"
 #include "platform/sql.h"
 #include "testing/temp_data_dir.h"
+#include "testing/test_data.h"
 
 namespace {
 
@@ -105,12 +104,7 @@ class PrefsFileTest : public PrefsTest {
     first.SetInt("DBVer", 33);
     ASSERT_TRUE(first.Save());
   }
-  std::string ReadFile() const {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string ReadFile() const { return testkit::ReadFileBytes(path); }
   void ExpectKeptKeys(const platform::PrefsStore& store) const {
     EXPECT_EQ(store.GetString("Language"), "Japanese");
     EXPECT_FLOAT_EQ(store.GetFloat("BGMVolume"), 0.25f);
@@ -160,7 +154,7 @@ TEST_F(PrefsFileTest, ALockReleasedWithinTheTimeOutIsWaitedOut) {
 TEST_F(PrefsFileTest, DamagedFileIsNeverWrittenOver) {
   std::string damaged = ReadFile();
   for (size_t i = 0; i < 100 && i < damaged.size(); ++i) damaged[i] = char(i * 7);
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+  testkit::WriteFileBytes(path, damaged);
   platform::PrefsStore store(path);
   store.SetInt("DBVer", 34);
   EXPECT_FALSE(store.Save());

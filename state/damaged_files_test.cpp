@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "state/game_databases.h"
 #include "state/save_data_rows.h"
 #include "testing/temp_data_dir.h"
+#include "testing/test_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testkit::ReadFileBytes;
+using testkit::WriteFileBytes;
 
 struct Damage {
   const char* what;
@@ -77,15 +68,15 @@ TEST_F(DamagedFilesTest, DamagedUserDatabaseIsMovedAsideAndSavingWorksAgain) {
     before.coinNum = 100;
     ASSERT_TRUE(save_data_rows::Save(*GameDatabases::Access(), before));
     engine::Engine::Reset();
-    const std::string damaged = damage.bytes(Read(path));
-    Write(path, damaged);
+    const std::string damaged = damage.bytes(ReadFileBytes(path));
+    WriteFileBytes(path, damaged);
 
     Restart();
     EXPECT_TRUE(Logged("user database " + path + " is damaged"));
     const std::vector<fs::path> aside = Aside();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(aside[0].filename().string(), "user.db.damaged-20260105-090000");
-    EXPECT_EQ(Read(aside[0]), damaged) << "kept whole";
+    EXPECT_EQ(ReadFileBytes(aside[0]), damaged) << "kept whole";
     ASSERT_NE(GameDatabases::Access()->dbManager, nullptr);
     SaveData::Data after;
     after.coinNum = 250;
@@ -118,18 +109,18 @@ TEST_F(DamagedFilesTest, SoundOrLockedUserDatabaseStaysInPlace) {
 TEST_F(DamagedFilesTest, DamagedOrShortMasterCopyIsCopiedAgain) {
   Restart();
   const std::string path = ORMAccessMst::StoredPath(GameDatabases::kMasterAssetName);
-  const std::string good = Read(path);
+  const std::string good = ReadFileBytes(path);
   ASSERT_EQ(good, GameDatabases::ShippedMasterBytes());
   std::vector<Damage> damages(std::begin(kDamages), std::end(kDamages));
   damages.push_back({"empty", [](const std::string&) { return std::string(); }});
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
     engine::Engine::Reset();
-    Write(path, damage.bytes(good));
+    WriteFileBytes(path, damage.bytes(good));
     Restart();
     EXPECT_TRUE(Logged("master database copy " + path + " cannot be used"));
     EXPECT_EQ(GameDatabases::AccessMst()->GetMstItemAll().size(), 110u);
-    EXPECT_EQ(Read(path), good);
+    EXPECT_EQ(ReadFileBytes(path), good);
   }
 
   engine::Engine::Reset();  // a sound copy that lacks a table

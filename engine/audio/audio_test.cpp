@@ -105,7 +105,7 @@ TEST_F(AudioTest, OggLengthOrRefusal) {
   };
   for (const Case& c : cases) {
     const auto path = dir / "Sound/case.ogg";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    testkit::WriteFileBytes(path.string(), c.bytes);
     const std::optional<float> length = engine::AudioClip::ReadLength(path.string());
     ASSERT_EQ(length.has_value(), c.length.has_value()) << c.what;
     if (c.length) {

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
@@ -22,11 +20,9 @@ std::string PngBytes(const engine::Image& image) {
                             ("pelorin_picture_" + std::to_string(::getpid()) + ".png"))
                                .string();
   EXPECT_TRUE(engine::WritePng(image, path));
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
+  std::string bytes = testkit::ReadFileBytes(path);
   std::remove(path.c_str());
-  return bytes.str();
+  return bytes;
 }
 
 // A PNG signature and a header chunk claiming the size; no pixel data.
