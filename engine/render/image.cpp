@@ -4,11 +4,13 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -65,6 +67,28 @@ Color ToColor(const Pixel& p) {
 namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
+uint32_t BigEndian32(const char* p) {
+  return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 |
+         uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
+}
+
+// Every chunk up to the end marker lies inside the bytes, and no data chunk
+// is empty. The decoder takes memory for a data chunk by its declared length
+// before it reads it, and mishandles an empty one.
+bool ChunksFit(const std::string& bytes) {
+  size_t at = sizeof kPngSignature;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 12) return false;
+    const uint32_t length = BigEndian32(bytes.data() + at);
+    const std::string_view type(bytes.data() + at + 4, 4);
+    if (length > bytes.size() - at - 12) return false;
+    if (type == "IDAT" && length == 0) return false;
+    if (type == "IEND") return true;
+    at += 12 + size_t(length);
+  }
+  return true;
+}
+
 std::optional<Image> Refuse(const std::string& why) {
   log::Warning("cannot read PNG: " + why);
   return std::nullopt;
@@ -83,6 +107,7 @@ std::optional<Image> DecodePng(const std::string& bytes) {
       std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
     return Refuse("not a PNG file");
   if (bytes.size() > size_t(std::numeric_limits<int>::max())) return Refuse("file too large");
+  if (!ChunksFit(bytes)) return Refuse("a chunk runs past the end of the file or is empty");
   auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = int(bytes.size());
   int w = 0, h = 0, n = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "testing/engine_fixture.h"
@@ -48,6 +49,9 @@ TEST_F(PictureInputTest, DecodeAcceptsOnlyPngWithinTheSizeLimit) {
       {"a TGA named .png", testkit::ReadTestData("tga_bomb_as_png"), false},
       {"a truncated PNG (the first failure of the process)",
        testkit::ReadTestData("png_nullreason"), false},
+      {"a data chunk claiming 2 GB", testkit::ReadTestData("png_idat_length_2gb"), false},
+      {"an empty data chunk",
+       good.substr(0, 33) + std::string("\0\0\0\0IDAT\0\0\0\0", 12) + good.substr(33), false},
       {"cut after the header", good.substr(0, 40), false},
       {"the signature alone", good.substr(0, 8), false},
       {"empty", "", false},
@@ -56,6 +60,10 @@ TEST_F(PictureInputTest, DecodeAcceptsOnlyPngWithinTheSizeLimit) {
     const std::optional<engine::Image> image = engine::DecodePng(c.bytes);
     EXPECT_EQ(image.has_value(), c.decodes) << c.what;
   }
+  // Refused from the chunk list, before the decoder takes memory for it.
+  engine::log::ClearCaptured();
+  EXPECT_FALSE(engine::DecodePng(testkit::ReadTestData("png_idat_length_2gb")));
+  EXPECT_TRUE(Logged("a chunk runs past the end of the file"));
   ASSERT_TRUE(engine::DecodePng(good));
   EXPECT_EQ(engine::DecodePng(good)->at(2, 1), (engine::Pixel{1, 2, 3, 255}));
   EXPECT_TRUE(Logged("cannot read PNG"));
