@@ -44,14 +44,14 @@ bool WriteAndSync(const std::string& path, const std::string& bytes, std::string
 }
 
 // The rename itself is durable only once the directory entry is on disk.
-bool SyncDirectory(const std::string& dir, std::string& error) {
+bool SyncDirectory(const std::filesystem::path& dir, std::string& error) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    error = Reason("cannot open directory", dir);
+    error = Reason("cannot open directory", dir.string());
     return false;
   }
   const bool ok = ::fsync(fd) == 0;
-  if (!ok) error = Reason("cannot sync directory", dir);
+  if (!ok) error = Reason("cannot sync directory", dir.string());
   ::close(fd);
   return ok;
 }
@@ -71,7 +71,6 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::
     std::filesystem::remove(tmp, ec);
     return false;
   }
-  std::string dir = std::filesystem::path(path).parent_path().string();
-  if (dir.empty()) dir = ".";
-  return SyncDirectory(dir, error);
+  const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  return SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir, error);
 }
