@@ -64,7 +64,12 @@ def main(out):
     atlas = b"# name x y w h pivot\na 0 0 2 2\nb 2 0 2 2 0 1\nc 0 2 4 2\n"
     pictures = [png(4, 4), png(3, 2, 2), png(2, 2, 0), png(5, 1, 3), png(1, 1, 4),
                 png(2, 2, 6, 16), (DATA / "png_nullreason").read_bytes(),
-                (DATA / "tga_bomb_as_png").read_bytes()]
+                (DATA / "tga_bomb_as_png").read_bytes(),
+                (DATA / "png_idat_length_2gb").read_bytes()]
+    pictures += [p.read_bytes() for p in sorted((ASSETS / "Sprite").rglob("*.png"))]
+    # The three smallest shipped sound effects.
+    sounds = sorted((ASSETS / "Sound").rglob("*.wav"), key=lambda p: p.stat().st_size)[:3]
+    shipped_wavs = [p.read_bytes() for p in sounds]
     replies = test_replies() + [
         b'{"status":true,"eof":false,"count":3,"result":true}',
         b'{"deviceId":"secret","change_code":"x\\"y","invitation_code":12}',
@@ -85,13 +90,14 @@ def main(out):
         "bundle_zip": [zip_of({"sheet.png": pictures[0], "sheet.atlas": atlas, "se.ogg": tone,
                                "se2.wav": wav(), "icon.png": pictures[1]}),
                        zip_of({"dir/": b"", "a.png": pictures[2]}),
+                       zip_of({"se.wav": shipped_wavs[0], "logo.png": pictures[-1]}),
                        (DATA / "zip_bigsize.zip").read_bytes()],
         "bundle_entries": [CUT.join([pictures[0], atlas, pictures[1], tone, wav()]),
                            CUT.join([pictures[6], b"x 0 0 5e29 1\n", pictures[7],
                                      (DATA / "ogg_crash.ogg").read_bytes(), wav(3)])],
         "png": pictures,
         "audio_clip": [b"\0" + tone, b"\0" + (DATA / "ogg_crash.ogg").read_bytes(), b"\1" + wav(),
-                       b"\1" + wav(0)],
+                       b"\1" + wav(0)] + [b"\1" + w for w in shipped_wavs],
     }
     for target, items in seeds.items():
         folder = out / target
