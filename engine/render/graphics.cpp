@@ -26,6 +26,7 @@ struct State {
   // Kept from frame to frame so that drawing allocates nothing.
   PainterScratch scratch;
   std::vector<Item> items;
+  std::vector<Camera*> cameras;
   bool fresh = false;  // drawn since the last Render phase
   bool everyFrame = false;
   bool wanted = false;
@@ -123,7 +124,8 @@ void Graphics::Render() {
   Image& frame = S().frame;
   if (frame.width() != Screen::width || frame.height() != Screen::height)
     frame = Image(Screen::width, Screen::height);
-  std::vector<Camera*> cameras = Camera::allCameras();
+  std::vector<Camera*>& cameras = S().cameras;
+  Camera::CollectCameras(cameras);
   // Black where no camera clears; not worth a pass when the first clears all.
   bool covered = false;
   if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
