@@ -70,9 +70,16 @@ Vector2 Painter::ToScreen(Vector3 world) const {
 }
 
 Affine2 Painter::ScreenMatrix(const Transform& t) const {
-  Vector2 o = ToScreen(t.TransformPoint({0, 0, 0}));
-  Vector2 ex = ToScreen(t.TransformPoint({1, 0, 0})) - o;
-  Vector2 ey = ToScreen(t.TransformPoint({0, 1, 0})) - o;
+  // The origin and the two unit points taken up the parent chain together,
+  // each step as Transform::TransformPoint takes it, one rotation a level.
+  Vector3 p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  for (const Transform* at = &t; at; at = at->parent()) {
+    Quaternion q = at->localRotation();
+    for (Vector3& v : p) v = q * Vector3::Scale(at->localScale(), v) + at->localPosition();
+  }
+  Vector2 o = ToScreen(p[0]);
+  Vector2 ex = ToScreen(p[1]) - o;
+  Vector2 ey = ToScreen(p[2]) - o;
   return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
 }
 
