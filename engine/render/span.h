@@ -18,6 +18,8 @@
 
 namespace engine {
 
+static_assert(sizeof(Pixel) == 4, "the row loops read a pixel as four bytes r, g, b, a");
+
 // A colour times its alpha, 16.16 fixed point of 0..255 a channel, with the
 // share of the destination that shows through (65536: all of it).
 struct PremulColor {
@@ -75,10 +77,18 @@ inline void FillSpan(Pixel* d, int n, Pixel p) {
   for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(d + i), &v, sizeof v);
 }
 
-// One premultiplied colour over n opaque pixels.
+// One premultiplied colour over n opaque pixels. The channels are walked as
+// bytes with the alpha's source chosen so that it stays 255: the same values
+// as BlendPixel, in a loop the vectoriser packs better.
 inline void BlendSpan(Pixel* d, int n, const PremulColor& s) {
   if (s.opaque()) return FillSpan(d, n, s.pixel());
-  for (int i = 0; i < n; ++i) BlendPixel(d[i], s.r, s.g, s.b, s.keep);
+  auto* bytes = static_cast<uint8_t*>(static_cast<void*>(d));
+  const uint32_t source[4] = {s.r + 32768, s.g + 32768, s.b + 32768,
+                              (65536 - s.keep) * 255 + 32768};
+  const uint32_t keep = s.keep;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 4; ++c)
+      bytes[4 * i + c] = uint8_t((source[c] + bytes[4 * i + c] * keep) >> 16);
 }
 
 // A colour through a coverage mask (0..255 a pixel) over n opaque pixels.
