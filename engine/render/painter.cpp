@@ -174,7 +174,7 @@ Color Tinted(Pixel p, const Color& tint) {
 }
 }  // namespace
 
-void Painter::FillPixels(const Affine2& m, Rect local, Color color) {
+void Painter::FillRect(const Affine2& m, Rect local, Color color) {
   if (color.a <= 0) return;
   if (opaque_) {
     PremulColor c = PremulColor::From(color);
@@ -188,10 +188,6 @@ void Painter::FillPixels(const Affine2& m, Rect local, Color color) {
   Raster(m, local, [&](int x, int y, float, float) { target_->Blend(x, y, color); });
 }
 
-void Painter::FillRect(const Affine2& m, Rect local, Color color) {
-  FillPixels(m, local, color);
-}
-
 void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Color tint, bool flipX,
                          bool flipY, const SpriteFill& fill) {
   if (sprite.placeholder()) {
@@ -202,7 +198,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Col
   if (tex.empty()) return;
   // A one-texel picture (a solid box) is a fill of its colour.
   if (fill.method == FillMethod::None && tex.width() == 1 && tex.height() == 1) {
-    if (tex.at(0, 0).a != 0) FillPixels(m, local, Tinted(tex.at(0, 0), tint));
+    if (tex.at(0, 0).a != 0) FillRect(m, local, Tinted(tex.at(0, 0), tint));
     return;
   }
   if (fill.method != FillMethod::None || (m.b != 0 || m.c != 0)) {
@@ -222,11 +218,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Col
   TexelTint texelTint = TexelTint::From(tint);
   TexelLut lut;
   bool lutBuilt = false;
-  bool contiguous = true;
-  int firstCol = -1;
+  bool mapped = false, contiguous = true;
   RasterRows(m, local, [&](Pixel* d, int n, int first, float v) {
-    if (firstCol != first) {  // the first row: map the columns
-      firstCol = first;
+    if (!mapped) {  // every row has the same columns
+      mapped = true;
       cols.resize(size_t(n));
       for (int i = 0; i < n; ++i) {
         float u = scratch_->u[size_t(first + i)];

@@ -114,7 +114,6 @@ class Painter {
   // the rectangle. False (and nothing drawn) when m is not axis-aligned.
   template <class Row>
   bool RasterRows(const Affine2& m, Rect local, Row row);
-  void FillPixels(const Affine2& m, Rect local, Color color);
   Rect ToImageRect(Rect screen) const;
 
   Image* target_;
