@@ -63,6 +63,7 @@ struct Font::Impl {
   // glyph goes and packing starts again. Bounded: many sizes of many glyphs
   // only make it start over more often.
   static constexpr int kAtlasSize = 1024;
+  static constexpr size_t kMaxGlyphs = 8192;
   mutable std::vector<uint8_t> atlas;
   mutable int shelfX = 0, shelfY = 0, shelfH = 0;
   mutable std::unordered_map<uint64_t, Glyph> glyphs;
@@ -113,6 +114,7 @@ struct Font::Impl {
   Glyph Get(char32_t cp, int px) const {
     uint64_t key = (uint64_t(cp) << 32) | uint32_t(px);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    if (glyphs.size() >= kMaxGlyphs) Clear();  // blank glyphs take no atlas room
     if (atlas.empty()) atlas.assign(size_t(kAtlasSize) * kAtlasSize, 0);
     Glyph g;
     float s = Scale(px);
