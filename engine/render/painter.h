@@ -52,13 +52,14 @@ enum class TextAnchor {
 struct PainterScratch {
   std::vector<Rect> clips;
   std::vector<float> u;      // each column's place across the rectangle drawn
-  std::vector<int> columns;  // each column's texel column (or whether it is border)
+  std::vector<int> columns;  // each column's texel column
   std::vector<TextRun> runs;
 };
 
 // Axis-aligned rectangles (the usual sprite, box and widget) are drawn by
 // rows: the columns are mapped once, then each row is a span of pixels
-// filled, copied or blended by the loops of span.h. Rotated or sheared ones
+// filled, copied or blended by the loops of span.h; a one-texel picture (a
+// solid box) is drawn as a fill of its colour. Rotated or sheared ones
 // and partly filled sprites take the general path, which maps every pixel
 // back through the inverse matrix. Both paths light the same pixels: those
 // whose centres fall inside the mapped rectangle and the clip.
