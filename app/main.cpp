@@ -6,6 +6,7 @@
 
 #include "app/demo_scene.h"
 #include "app/options.h"
+#include "app/record_shell_stand_in.h"
 #include "app/runner.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
@@ -20,6 +21,7 @@ void RegisterPlaceholderScenes() {
     engine::Scenes::Register("Start", [] {
       engine::GameObject::Create("Start");
       GameDatabases::Create();
+      CreateRecordOwner();
     });
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
