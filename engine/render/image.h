@@ -41,6 +41,10 @@ class Image {
   std::vector<Pixel> pixels_;
 };
 
+// Blends a colour over a pixel (straight alpha, source over), whatever the
+// pixel's own alpha.
+void BlendOver(Pixel& d, const Color& c);
+
 Pixel ToPixel(const Color& c);
 Color ToColor(const Pixel& p);
 
