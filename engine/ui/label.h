@@ -30,9 +30,8 @@ class Label : public Widget {
   const std::string& text() const { return text_; }
   void set_text(std::string t);
 
-  // The lines as they are printed; kept until the text or a setting
-  // changes (the reference is good until then).
-  const std::vector<TextLine>& Lines() const;
+  // The lines as they are printed.
+  std::vector<TextLine> Lines() const;
   // Width of the widest line and height of all lines, in local units.
   Vector2 printedSize() const;
   // Sizes the widget to its printed text.
@@ -44,17 +43,20 @@ class Label : public Widget {
  private:
   // The settings the lines were broken with; they are kept until one changes.
   struct LayoutKey {
+    std::string text;
     int fontSize, width, maxLineCount;
     Overflow overflow;
     bool encoding;
     Color color;
     bool operator==(const LayoutKey&) const = default;
+    // Whether the label's settings now are these.
+    bool Same(const Label& l) const;
   };
+  const std::vector<TextLine>& CachedLines() const;
   std::string text_;
   mutable std::optional<LayoutKey> cachedKey_;
-  mutable std::string cachedText_;  // apart from the key: compared, not copied, each frame
   mutable std::vector<TextLine> cachedLines_;
-  mutable std::vector<TextRun> drawRuns_;  // scratch of OnDraw, its storage reused
+  mutable std::vector<TextRun> drawRuns_;
 };
 
 // Width of a text on one line at a line height, in the same units.
