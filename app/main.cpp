@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
+#include "platform/data_dir.h"
 #include "shell/shell_scenes.h"
 
 namespace {
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) setenv("PELORIN_DATA_DIR", options->dataDir.c_str(), 1);
+  if (auto problem = platform::DataDirProblem()) {  // nothing could be saved
+    std::fprintf(stderr, "pelorin: %s\n", problem->c_str());
+    return 1;
+  }
   if (options->seed) engine::Random::Seed(*options->seed);
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   RegisterScenes();
