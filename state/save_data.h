@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "state/old_tables.h"
 
 class ORMAccess;
 class ORMAccessMst;
@@ -569,6 +570,8 @@ class SaveData : public engine::Behaviour {
   static SaveData* instance();
 
   Data data;
+  // The old version's player row; nothing fills it.
+  std::optional<tbl_user> oldUser;
   ORMAccess* oRMAccess = nullptr;
   ORMAccessMst* oRMAccessMst = nullptr;
 
