@@ -72,21 +72,28 @@ GameObject* Draw(const StandInDialog& d) {
   // The shade keeps touches from reaching the game below.
   ui::TextureWidget* shade = ui::SolidBox(window, "Shade", {0, 0, 0, 0.5f}, 2000, 2000);
   ui::FitCollider(shade);
+  // A menu has neither title nor message: its choices fill the frame.
+  const int titleHeight = d.title.empty() ? 0 : kTitleHeight;
+  const int messageHeight = d.message.empty() ? 0 : kMessageHeight;
   const int n = static_cast<int>(d.choices.size());
-  const int height = kTitleHeight + kMessageHeight + n * kChoiceHeight + 24;
+  const int height = titleHeight + messageHeight + n * kChoiceHeight + 24;
   const float top = height / 2.0f;
   ui::SolidBox(window, "Frame", {0.97f, 0.97f, 0.97f, 1}, kWidth, height)->depth = 1;
-  ui::Label* title = AddText(window, "Title", d.title, 28, {0.1f, 0.1f, 0.1f, 1}, 2);
-  title->transform().set_localPosition({0, top - kTitleHeight / 2.0f, 0});
-  ui::Label* message = AddText(window, "Message", d.message, 24, {0.25f, 0.25f, 0.25f, 1}, 2);
-  message->transform().set_localPosition({0, top - kTitleHeight - kMessageHeight / 2.0f, 0});
+  if (titleHeight > 0)
+    AddText(window, "Title", d.title, 28, {0.1f, 0.1f, 0.1f, 1}, 2)
+        ->transform()
+        .set_localPosition({0, top - titleHeight / 2.0f, 0});
+  if (messageHeight > 0)
+    AddText(window, "Message", d.message, 24, {0.25f, 0.25f, 0.25f, 1}, 2)
+        ->transform()
+        .set_localPosition({0, top - titleHeight - messageHeight / 2.0f, 0});
   for (int i = 0; i < n; ++i) {
     const StandInChoice& c = d.choices[static_cast<size_t>(i)];
     ui::TextureWidget* box = ui::SolidBox(window, "Choice " + std::to_string(i),
                                           {0.2f, 0.45f, 0.75f, 1}, kWidth - 40, kChoiceHeight - 8);
     box->depth = 3;
     box->transform().set_localPosition(
-        {0, top - kTitleHeight - kMessageHeight - (i + 0.5f) * kChoiceHeight, 0});
+        {0, top - 12 - titleHeight - messageHeight - (i + 0.5f) * kChoiceHeight, 0});
     auto* button = box->gameObject()->AddComponent<ui::Button>();
     ui::FitCollider(box);
     AddText(box->gameObject(), "Text", c.text, 24, Color::white(), 4);
