@@ -172,9 +172,12 @@ std::optional<std::vector<T>> Preferences::Load(const std::string& key, T defaul
   const std::string separator = platform::PlayerPrefs::GetString("Separator_" + key);
   std::vector<T> out;
   if (separator.empty()) {
-    if constexpr (!std::is_same_v<T, std::string>) return std::nullopt;
-    out.push_back(text);
-    return out;
+    if constexpr (std::is_same_v<T, std::string>) {
+      out.push_back(text);
+      return out;
+    } else {
+      return std::nullopt;
+    }
   }
   size_t from = 0;
   while (true) {
