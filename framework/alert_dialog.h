@@ -26,9 +26,10 @@ class AlertDialog : public AndroidBase<AlertDialog> {
       std::string method;
       std::string value;
       Button() = default;
-      Button(std::string text_, engine::GameObject* object, std::string method_,
-             std::string value_)
-          : text(std::move(text_)), gameObject(object), method(std::move(method_)),
+      Button(std::string text_, engine::GameObject* object, std::string method_, std::string value_)
+          : text(std::move(text_)),
+            gameObject(object),
+            method(std::move(method_)),
             value(std::move(value_)) {}
       const std::string& Text() const { return text; }
       engine::GameObject* GameObject() const { return gameObject.get(); }
@@ -48,9 +49,13 @@ class AlertDialog : public AndroidBase<AlertDialog> {
               std::optional<Button> positive, std::optional<Button> neutral,
               std::optional<Button> negative,
               std::optional<std::vector<std::optional<engine::Value>>> params_)
-        : icon(icon_), title(std::move(title_)), message(std::move(message_)),
-          positiveButton(std::move(positive)), neutralButton(std::move(neutral)),
-          negativeButton(std::move(negative)), params(std::move(params_)) {}
+        : icon(icon_),
+          title(std::move(title_)),
+          message(std::move(message_)),
+          positiveButton(std::move(positive)),
+          neutralButton(std::move(neutral)),
+          negativeButton(std::move(negative)),
+          params(std::move(params_)) {}
 
     drawable Icon() const { return icon; }
     const std::string& Title() const { return title; }
@@ -80,7 +85,8 @@ class AlertDialog : public AndroidBase<AlertDialog> {
 
   // The values joined with "_": an absent value adds "_"; the first value
   // stands alone while the text so far is empty.
-  static std::string JoinParams(const std::optional<std::vector<std::optional<engine::Value>>>& params);
+  static std::string JoinParams(
+      const std::optional<std::vector<std::optional<engine::Value>>>& params);
 };
 
 class ProgressDialog : public AndroidBase<ProgressDialog> {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_root.h"
 #include "framework/alert_dialog.h"
 #include "framework/android_button.h"
 #include "framework/android_menu_button.h"
@@ -11,7 +12,6 @@
 #include "framework/bridge_test_fixture.h"
 #include "framework/java_stand_in_dialogs.h"
 #include "framework/url_scheme.h"
-#include "engine/ui/ui_root.h"
 
 namespace bridge_test {
 
@@ -46,8 +46,9 @@ TEST_F(AlertDialogTest, RecordedCalls) {
     std::optional<Args> expected;
   };
   const std::string none;
-  const Args emptyDialog = {int32_t(17301543), none, none, none, none, none, none, none,
-                            none,              none, none, none, none, none, none, none};
+  // The icon, then 15 empty texts.
+  Args emptyDialog(16, none);
+  emptyDialog[0] = int32_t(17301543);
   auto withParams = [&](std::string joined) {
     Args a = emptyDialog;
     a.back() = joined;

@@ -29,9 +29,7 @@ class AndroidButtonTest : public BridgeTest {
     button = Make<CountingButton>("Button");
     button->set_KeyCode(KeyCode::Menu);
   }
-  static void Press(KeyCode k) {
-    InputDevice::KeyDown(k);
-  }
+  static void Press(KeyCode k) { InputDevice::KeyDown(k); }
 };
 
 TEST_F(AndroidButtonTest, HeldKeyRunsOnceAndTheLockLastsASecond) {

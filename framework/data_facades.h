@@ -90,15 +90,15 @@ std::string Keelstore::ValueText(const T& data) {
   else if constexpr (std::is_same_v<T, std::string>)
     return data;
   else if constexpr (std::is_same_v<T, engine::Vector2>)
-    return "(" + keelstore_detail::NumberText(data.x) + ", " + keelstore_detail::NumberText(data.y) +
-           ")";
+    return "(" + keelstore_detail::NumberText(data.x) + ", " +
+           keelstore_detail::NumberText(data.y) + ")";
   else if constexpr (std::is_same_v<T, engine::Vector3>)
-    return "(" + keelstore_detail::NumberText(data.x) + ", " + keelstore_detail::NumberText(data.y) +
-           ", " + keelstore_detail::NumberText(data.z) + ")";
+    return "(" + keelstore_detail::NumberText(data.x) + ", " +
+           keelstore_detail::NumberText(data.y) + ", " + keelstore_detail::NumberText(data.z) + ")";
   else if constexpr (std::is_same_v<T, engine::Vector4>)
-    return "(" + keelstore_detail::NumberText(data.x) + ", " + keelstore_detail::NumberText(data.y) +
-           ", " + keelstore_detail::NumberText(data.z) + ", " +
-           keelstore_detail::NumberText(data.w) + ")";
+    return "(" + keelstore_detail::NumberText(data.x) + ", " +
+           keelstore_detail::NumberText(data.y) + ", " + keelstore_detail::NumberText(data.z) +
+           ", " + keelstore_detail::NumberText(data.w) + ")";
   else if constexpr (std::is_same_v<T, Bytes>)
     return "System.Byte[]";
   else
@@ -114,11 +114,11 @@ void Keelstore::Save(const std::string& key, const T* data) {
   }
   ::Keelstore* store = Store();
   if (!store) return;
-  constexpr bool plain =
-      std::is_same_v<T, bool> || std::is_same_v<T, Bytes> || std::is_same_v<T, float> ||
-      std::is_same_v<T, int> || std::is_same_v<T, std::string> || std::is_same_v<T, Texture2D> ||
-      std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
-      std::is_same_v<T, engine::Vector4>;
+  constexpr bool plain = std::is_same_v<T, bool> || std::is_same_v<T, Bytes> ||
+                         std::is_same_v<T, float> || std::is_same_v<T, int> ||
+                         std::is_same_v<T, std::string> || std::is_same_v<T, Texture2D> ||
+                         std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
+                         std::is_same_v<T, engine::Vector4>;
   if constexpr (plain) {
     store->Write(key, *data);
     LogSaved(key, ValueText(*data));
@@ -182,7 +182,8 @@ std::optional<std::vector<T>> Preferences::Load(const std::string& key, T defaul
   size_t from = 0;
   while (true) {
     const size_t at = text.find(separator, from);
-    const std::string part = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    const std::string part =
+        text.substr(from, at == std::string::npos ? std::string::npos : at - from);
     if constexpr (std::is_same_v<T, std::string>)
       out.push_back(part);
     else

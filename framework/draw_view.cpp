@@ -27,7 +27,8 @@ DrawView::Shared& DrawView::shared() {
   return ResetStatic<Shared>();
 }
 
-DrawView::DrawView() : debugDelegate{&DrawView::Memory, &DrawView::FramesPerSecond, &DrawView::Log} {}
+DrawView::DrawView()
+    : debugDelegate{&DrawView::Memory, &DrawView::FramesPerSecond, &DrawView::Log} {}
 
 std::string DrawView::Memory() {
   return "Memory : " + std::to_string(engine::Application::usedHeapSize() >> 20) + " / " +

@@ -94,8 +94,8 @@ TEST_F(AnalyticsManagerTest, ForwardsToTheRegisteredSender) {
     hits.push_back("event " + c + "/" + a);
   };
   sender.LogScreen = [&](const std::string& p) { hits.push_back("screen " + p); };
-  sender.LogTransaction = [&](const std::string& id, const std::string& aff, double rev,
-                              double tax, double ship, const std::string& cur) {
+  sender.LogTransaction = [&](const std::string& id, const std::string& aff, double rev, double tax,
+                              double ship, const std::string& cur) {
     hits.push_back("tx " + id + "/" + aff + "/" + std::to_string(int(rev)) + "/" +
                    std::to_string(int(tax + ship)) + "/" + cur);
   };

@@ -116,7 +116,8 @@ int JavaStandInDialogs::Open(StandInDialog dialog) {
 
 void JavaStandInDialogs::Close(int id) {
   auto& open = S().open;
-  auto it = std::find_if(open.begin(), open.end(), [id](const OpenDialog& o) { return o.dialog.id == id; });
+  auto it = std::find_if(open.begin(), open.end(),
+                         [id](const OpenDialog& o) { return o.dialog.id == id; });
   if (it == open.end()) return;
   if (GameObject* root = it->root.get()) engine::Destroy(root);
   open.erase(it);

@@ -105,8 +105,11 @@ void InstallDialogs() {
          methods = SplitAt(TextArg(a, 3), sep);
     StandInDialog d{"MenuActivity", "", "", {}, 0};
     for (size_t i = 0; i < texts.size(); ++i)
-      d.choices.push_back({texts[i], i < targets.size() ? targets[i] : "",
-                           i < methods.size() ? methods[i] : "", "", {}});
+      d.choices.push_back({texts[i],
+                           i < targets.size() ? targets[i] : "",
+                           i < methods.size() ? methods[i] : "",
+                           "",
+                           {}});
     JavaStandInDialogs::Open(std::move(d));
     return Ok();
   });
@@ -181,7 +184,8 @@ void InstallShareAndReferrer() {
     return Ok();
   });
   Registry::Register(JavaStandIns::kReferrerReceiver)
-      .Static("loadType", [](const Args&) { return Ok(JavaValue(int32_t(Statics().referrerType))); })
+      .Static("loadType",
+              [](const Args&) { return Ok(JavaValue(int32_t(Statics().referrerType))); })
       .Static("resetType", [](const Args&) {
         Statics().referrerType = -1;
         return Ok();
@@ -285,9 +289,9 @@ std::vector<JavaStandIns::Notification> JavaStandIns::Notifications() {
 std::vector<std::string> JavaStandIns::OpenedUrls() {
   std::vector<std::string> urls;
   for (size_t n = 1;; ++n) {
-    std::ifstream in(platform::DataPath(std::string(kSharedFolder) + "/url-" + std::to_string(n) +
-                                        ".txt"),
-                     std::ios::binary);
+    std::ifstream in(
+        platform::DataPath(std::string(kSharedFolder) + "/url-" + std::to_string(n) + ".txt"),
+        std::ios::binary);
     if (!in) return urls;
     urls.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }

@@ -21,8 +21,8 @@ std::string NumberText(float value) {
 
 namespace {
 std::string_view Trim(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' ||
-                        t.front() == '\r'))
+  while (!t.empty() &&
+         (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r'))
     t.remove_prefix(1);
   while (!t.empty() &&
          (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r'))
@@ -305,8 +305,8 @@ Outcome<std::array<float, N>> Keelstore::ReadEncComponents(const std::string& fi
   for (size_t i = 0; i < N; ++i)
     if (!PlayerPrefs::HasKey(ComponentKey(i, field))) return Outcome<std::array<float, N>>::Ok(c);
   for (size_t i = 0; i < N; ++i) {
-    Outcome<float> v = Number<float>(ReadEncString(ComponentKey(i, field)),
-                                     keelstore_detail::ParseFloat);
+    Outcome<float> v =
+        Number<float>(ReadEncString(ComponentKey(i, field)), keelstore_detail::ParseFloat);
     if (!v) return Outcome<std::array<float, N>>::Fail(v.error);
     c[i] = *v;
   }

@@ -73,9 +73,9 @@ void LocalNotification::RemoveIds(int id) {
 }
 
 bool LocalNotification::SetNotificationAndroid(int id, const std::string& title,
-                                               const std::string& text,
-                                               const std::string& subText, const std::string& info,
-                                               int delayTime, bool timestamp) {
+                                               const std::string& text, const std::string& subText,
+                                               const std::string& info, int delayTime,
+                                               bool timestamp) {
   if (!CallJava("setNotification", {id, title, text, subText, info, delayTime, timestamp}))
     return false;
   AddIds(id);
@@ -90,8 +90,7 @@ bool LocalNotification::CancelLocalNotification(int id) {
 
 bool LocalNotification::CancelAllLocalNotifications() {
   const std::vector<int> ids = Ids();
-  if (!CallJava("cancelNotification", {std::vector<int32_t>(ids.begin(), ids.end())}))
-    return false;
+  if (!CallJava("cancelNotification", {std::vector<int32_t>(ids.begin(), ids.end())})) return false;
   SetIds({});
   return true;
 }
@@ -99,8 +98,8 @@ bool LocalNotification::CancelAllLocalNotifications() {
 void LocalNotificationSample::Set() {
   ++index;
   const std::string n = std::to_string(index);
-  LocalNotification::SetNotificationAndroid(index, "title : " + n, "text : " + n,
-                                            "sub Text : " + n, "info : " + n, 5, true);
+  LocalNotification::SetNotificationAndroid(index, "title : " + n, "text : " + n, "sub Text : " + n,
+                                            "info : " + n, 5, true);
 }
 
 void LocalNotificationSample::RemoveLast() {

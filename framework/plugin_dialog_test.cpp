@@ -43,8 +43,8 @@ TEST_F(AlertDialogPluginTest, OpenFlagIsOneShot) {
   Step(5);
   ASSERT_EQ(Calls("openDialog"), 1u);
   auto args = *LastCall(JavaStandIns::kDialogManager, "openDialog");
-  const platform::java::Args expected = {"Title", "", "OK", "Receiver", "OnYes", "", "", "",
-                                         "Cancel", "", "", "17301543", "p-1"};
+  const platform::java::Args expected = {"Title", "",       "OK", "Receiver", "OnYes",    "",   "",
+                                         "",      "Cancel", "",   "",         "17301543", "p-1"};
   EXPECT_TRUE(args == expected) << Text(args);
   // The stand-in hands the parameter back with the chosen button's method.
   ASSERT_TRUE(JavaStandInDialogs::Choose("OK"));
@@ -105,8 +105,9 @@ TEST_F(AlertDialogPluginTest, ExitDialogCreatedOnceAndOpenedWithItsId) {
   exit->Open("Quit", "Shell", "Positive", "param", "More games", "Stay",
              "https://example.invalid/more");
   auto args = *LastCall(JavaStandIns::kAppExitDialog, "Open");
-  const platform::java::Args expected = {"exit-1",     "Quit", "Shell", "Positive", "param",
-                                         "More games", "Stay", "https://example.invalid/more"};
+  const platform::java::Args expected = {
+      "exit-1", "Quit",       "Shell", "Positive",
+      "param",  "More games", "Stay",  "https://example.invalid/more"};
   EXPECT_TRUE(args == expected) << Text(args);
   // The neutral choice opens the address as the share stand-in does.
   ASSERT_TRUE(JavaStandInDialogs::Choose("More games"));

@@ -15,10 +15,9 @@ void DialogManager::OpenDialog(const std::string& title, const std::string& text
                                const std::string& negativeObjectName,
                                const std::string& negativeMethod, const std::string& icon,
                                const std::string& parameter) {
-  CallStaticAction("openDialog",
-                   {title, text, positiveText, positiveObjectName, positiveMethod, neutralText,
-                    neutralObjectName, neutralMethod, negativeText, negativeObjectName,
-                    negativeMethod, icon, parameter});
+  CallStaticAction("openDialog", {title, text, positiveText, positiveObjectName, positiveMethod,
+                                  neutralText, neutralObjectName, neutralMethod, negativeText,
+                                  negativeObjectName, negativeMethod, icon, parameter});
 }
 
 void DialogManager::CloseDialog() {

@@ -69,15 +69,16 @@ Outcome<> SingleDatabaseSQLiteManager::Open(const std::string& filename) {
       return copied;
   }
   auto opened = std::make_unique<platform::sql::Database>();
-  if (!opened->Open(stored)) return Outcome<>::Fail("Error with opening database " + filename + " !");
+  if (!opened->Open(stored))
+    return Outcome<>::Fail("Error with opening database " + filename + " !");
   db = std::move(opened);
   return Outcome<>::Ok();
 }
 
 Outcome<> SingleDatabaseSQLiteManager::Encrypt(const char* operation) {
   if (!db) return Outcome<>::Fail(kNotReady);
-  const std::string error = std::string(operation) +
-                            ": this SQLite has no page encryption; the database was not keyed";
+  const std::string error =
+      std::string(operation) + ": this SQLite has no page encryption; the database was not keyed";
   engine::log::Error(error);
   return Outcome<>::Fail(error);
 }

@@ -20,8 +20,8 @@ class WidgetSpriteAnimation : public engine::Behaviour {
  public:
   struct Pattern {
     std::string patternName;
-    std::string spriteName;  // the frame-name prefix
-    int animationCount = 0;  // frames
+    std::string spriteName;    // the frame-name prefix
+    int animationCount = 0;    // frames
     float animationSpeed = 0;  // seconds a frame
     bool roop = false;         // repeats by itself
     engine::Ref<engine::GameObject> finishSceneObject;

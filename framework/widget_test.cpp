@@ -61,9 +61,10 @@ TEST_F(WidgetCompanionTest, LabelColliderPerPivot) {
     Pivot pivot;
     float cx, cy;  // in half widths and heights
   };
-  const Case cases[] = {{Pivot::TopLeft, 1, -1},    {Pivot::Top, 0, -1},   {Pivot::TopRight, -1, -1},
-                        {Pivot::Left, 1, 0},        {Pivot::Center, 0, 0}, {Pivot::Right, -1, 0},
-                        {Pivot::BottomLeft, 1, 1},  {Pivot::Bottom, 0, 1}, {Pivot::BottomRight, -1, 1}};
+  const Case cases[] = {
+      {Pivot::TopLeft, 1, -1},   {Pivot::Top, 0, -1},   {Pivot::TopRight, -1, -1},
+      {Pivot::Left, 1, 0},       {Pivot::Center, 0, 0}, {Pivot::Right, -1, 0},
+      {Pivot::BottomLeft, 1, 1}, {Pivot::Bottom, 0, 1}, {Pivot::BottomRight, -1, 1}};
   for (const Case& c : cases) {
     label->pivot = c.pivot;
     Step();  // the pivot changed: refitted
@@ -280,9 +281,9 @@ TEST_F(WidgetSpriteAnimationTest, OrderedEndNotifiesOnce) {
     void AEnd() { got.push_back("A end"); }
     void AllEnd() { got.push_back("all end"); }
     const engine::MethodTable* GetMethods() const override {
-      static const engine::MethodTable t(Behaviour::GetMethods(),
-                                         {engine::Method("AEnd", &Target::AEnd),
-                                          engine::Method("AllEnd", &Target::AllEnd)});
+      static const engine::MethodTable t(
+          Behaviour::GetMethods(),
+          {engine::Method("AEnd", &Target::AEnd), engine::Method("AllEnd", &Target::AllEnd)});
       return &t;
     }
   };

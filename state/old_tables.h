@@ -37,21 +37,21 @@ struct tbl_user {
   int user_total_play_time = 0;
   static constexpr auto Members() {
     using T = tbl_user;
-    return platform::MemberList(
-        platform::Member("_id", &T::_id), platform::Member("user_name", &T::user_name),
-        platform::Member("user_current_coin", &T::user_current_coin),
-        platform::Member("user_current_cash", &T::user_current_cash),
-        platform::Member("user_current_experi", &T::user_current_experi),
-        platform::Member("user_current_level", &T::user_current_level),
-        platform::Member("user_current_param05", &T::user_current_param05),
-        platform::Member("user_current_param06", &T::user_current_param06),
-        platform::Member("user_current_param07", &T::user_current_param07),
-        platform::Member("user_current_param08", &T::user_current_param08),
-        platform::Member("user_current_param09", &T::user_current_param09),
-        platform::Member("user_current_param10", &T::user_current_param10),
-        platform::Member("user_current_param11", &T::user_current_param11),
-        platform::Member("user_current_param12", &T::user_current_param12),
-        platform::Member("user_total_play_time", &T::user_total_play_time));
+    return platform::MemberList(platform::Member("_id", &T::_id),
+                                platform::Member("user_name", &T::user_name),
+                                platform::Member("user_current_coin", &T::user_current_coin),
+                                platform::Member("user_current_cash", &T::user_current_cash),
+                                platform::Member("user_current_experi", &T::user_current_experi),
+                                platform::Member("user_current_level", &T::user_current_level),
+                                platform::Member("user_current_param05", &T::user_current_param05),
+                                platform::Member("user_current_param06", &T::user_current_param06),
+                                platform::Member("user_current_param07", &T::user_current_param07),
+                                platform::Member("user_current_param08", &T::user_current_param08),
+                                platform::Member("user_current_param09", &T::user_current_param09),
+                                platform::Member("user_current_param10", &T::user_current_param10),
+                                platform::Member("user_current_param11", &T::user_current_param11),
+                                platform::Member("user_current_param12", &T::user_current_param12),
+                                platform::Member("user_total_play_time", &T::user_total_play_time));
   }
 };
 
@@ -62,9 +62,10 @@ struct tbl_user_hamster {
   std::optional<std::string> hamster_name;
   static constexpr auto Members() {
     using T = tbl_user_hamster;
-    return platform::MemberList(
-        platform::Member("_id", &T::_id), platform::Member("hamster_id", &T::hamster_id),
-        platform::Member("cage_id", &T::cage_id), platform::Member("hamster_name", &T::hamster_name));
+    return platform::MemberList(platform::Member("_id", &T::_id),
+                                platform::Member("hamster_id", &T::hamster_id),
+                                platform::Member("cage_id", &T::cage_id),
+                                platform::Member("hamster_name", &T::hamster_name));
   }
 };
 

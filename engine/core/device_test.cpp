@@ -56,8 +56,9 @@ TEST_F(DeviceTest, GuidTextForm) {
   auto upper = engine::Guid::Parse("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
   ASSERT_TRUE(upper);
   EXPECT_EQ(upper->ToString(), "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9");
-  for (const char* bad : {"", "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f", "0a1b2c3d04e5f-6071-8293-a4b5c6d7e8f9",
-                          "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8fg", "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"})
+  for (const char* bad :
+       {"", "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f", "0a1b2c3d04e5f-6071-8293-a4b5c6d7e8f9",
+        "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8fg", "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"})
     EXPECT_FALSE(engine::Guid::Parse(bad)) << bad;
 }
 

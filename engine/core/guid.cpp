@@ -41,8 +41,7 @@ std::string Guid::ToString() const {
 }
 
 std::optional<Guid> Guid::Parse(std::string_view text) {
-  if (text.size() == 38 && text.front() == '{' && text.back() == '}')
-    text = text.substr(1, 36);
+  if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
   if (text.size() != 36) return std::nullopt;
   Guid g;
   size_t nibble = 0;
