@@ -25,7 +25,7 @@ std::string AlertDialog::JoinParams(
     else if (joined.empty())
       joined += v->AsString();
     else
-      joined += Split + v->AsString();
+      joined.append(Split).append(v->AsString());
   }
   return joined;
 }

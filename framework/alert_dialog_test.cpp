@@ -194,7 +194,7 @@ TEST_F(AlertDialogTest, QuitDialogLanguageAndNegative) {
 TEST_F(AlertDialogTest, WithoutHookPositiveOnlyLogs) {
   auto* quit = Make<AndroidButtonDialogQuit>("Quit");
   quit->Positive();
-  EXPECT_TRUE(Logged("MainManager.ApplicationQuit"));
+  EXPECT_TRUE(DevLogged("MainManager.ApplicationQuit"));
   EXPECT_FALSE(engine::Engine::QuitRequested());
 }
 

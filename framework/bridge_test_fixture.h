@@ -6,11 +6,18 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "framework/debug.h"
 #include "framework/java_stand_ins.h"
 #include "platform/java_bridge.h"
 #include "testing/temp_data_dir.h"
 
 namespace bridge_test {
+
+// Whether a line of the game's log switch was written; lines are written in
+// development builds only, so elsewhere this holds whatever was logged.
+inline bool DevLogged(std::string_view fragment) {
+  return !Debug::isDebugBuild() || engine::log::CapturedContains(fragment);
+}
 
 class BridgeTest : public testkit::DataDirTest {
  protected:

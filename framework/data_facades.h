@@ -149,7 +149,8 @@ std::string Preferences::Save(const std::string& key, const std::string& separat
   if constexpr (std::is_same_v<T, std::string>) {
     for (const auto& v : values) {
       if (!v) continue;
-      joined += (joined.empty() ? "" : separator) + *v;
+      if (!joined.empty()) joined += separator;
+      joined += *v;
     }
   }
   platform::PlayerPrefs::SetString("Separator_" + key, separator);

@@ -112,7 +112,7 @@ TEST_F(AnalyticsManagerTest, ForwardsToTheRegisteredSender) {
   EXPECT_EQ(hits, (std::vector<std::string>{"event Stage/Retry", "event Stage/Retry",
                                             "screen Title", "screen Cage",
                                             "tx gem100/Gems/120/0/JPY", "event Title/Click"}));
-  EXPECT_TRUE(Logged("P = Cage"));
+  EXPECT_TRUE(DevLogged("P = Cage"));
   EXPECT_EQ(AnalyticsManager::Id(), "");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/engine.h"
+#include "framework/bridge_test_fixture.h"
 #include "framework/data_facades.h"
 #include "framework/keelstore.h"
 #include "framework/rijndael_crypt.h"
@@ -14,6 +15,8 @@
 #include "testing/temp_data_dir.h"
 
 namespace keelstore_test {
+
+using bridge_test::DevLogged;
 
 using platform::PlayerPrefs;
 namespace crypto = platform::crypto;
@@ -224,7 +227,7 @@ TEST_F(SecurityTest, SerializedObjectsStayUntilCommit) {
   ASSERT_TRUE(Serialize::Save("options", &options));
   EXPECT_EQ(Serialize::Load<Options>("options")->value().volume, 7);
   EXPECT_FALSE(Serialize::Save<Options>("none", nullptr));
-  EXPECT_TRUE(Logged("serializableObjectが設定されていません。"));
+  EXPECT_TRUE(DevLogged("serializableObjectが設定されていません。"));
   // The entry is encrypted Base64 of the JSON.
   auto plain = Tarnwick::Basic::Security::DecryptString(Serialize::Store().GetString("options"));
   EXPECT_EQ(crypto::ToText(*crypto::Base64Decode(*plain)), R"({"volume":7,"name":"ぺろ"})");
@@ -246,17 +249,17 @@ TEST_F(SecurityTest, FacadeSaveDispatchesOnType) {
   using Facade = Tarnwick::Basic::Data::Keelstore;
   Facade::Save("n", 5);
   EXPECT_EQ(PlayerPrefs::GetInt("n"), 5);  // a plain int, not JSON
-  EXPECT_TRUE(Logged("Key : n\nSave : 5"));
+  EXPECT_TRUE(DevLogged("Key : n\nSave : 5"));
   Facade::Save("flag", true);
-  EXPECT_TRUE(Logged("Save : True"));
+  EXPECT_TRUE(DevLogged("Save : True"));
   Facade::Save("o", Options{3, "a"});
   EXPECT_EQ(PlayerPrefs::GetString("o"), R"({"volume":3,"name":"a"})");
   EXPECT_EQ(Facade::Load("o", Options{}).volume, 3);
   Facade::Save<int>("x", nullptr);
-  EXPECT_TRUE(Logged("dataが設定されていません。"));
+  EXPECT_TRUE(DevLogged("dataが設定されていません。"));
   PlayerPrefs::SetString("notjson", "abc");
   EXPECT_EQ(Facade::Load("notjson", Options{9, ""}).volume, 9);
-  EXPECT_TRUE(Logged("読み込みに失敗しました。"));
+  EXPECT_TRUE(DevLogged("読み込みに失敗しました。"));
   EXPECT_EQ(Facade::LoadInt("n", 0), 5);
 }
 
@@ -267,14 +270,14 @@ TEST_F(SecurityTest, PreferencesListFacade) {
   EXPECT_EQ(PlayerPrefs::GetString("Separator_k"), ",");
   EXPECT_EQ(Prefs::Load<std::string>("k", ""), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(Prefs::Save<std::string>("run", "", Texts{"a", "b"}), "ab");
-  EXPECT_TRUE(Logged("separatorが設定されていません。"));
+  EXPECT_TRUE(DevLogged("separatorが設定されていません。"));
   EXPECT_EQ(Prefs::Load<std::string>("run", ""), std::vector<std::string>{"ab"});
   EXPECT_EQ(Prefs::Load<int>("k", 4), (std::vector<int>{4, 4, 4}));
   EXPECT_FALSE(Prefs::Load<int>("run", 4));
   EXPECT_EQ(Prefs::Save<std::string>("", ",", Texts{"a"}), "");
   EXPECT_EQ(Prefs::Save<std::string>("e", ",", Texts{}), "");
   EXPECT_FALSE(Prefs::Load<std::string>("absent", ""));
-  EXPECT_TRUE(Logged("保存データがありません。"));
+  EXPECT_TRUE(DevLogged("保存データがありません。"));
   Prefs::Save<std::string>("gaps", ",", Texts{"a", ""});
   EXPECT_EQ(Prefs::Load<std::string>("gaps", ""), (std::vector<std::string>{"a", ""}));
 }

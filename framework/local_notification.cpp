@@ -48,7 +48,10 @@ void LocalNotification::SetIds(const std::vector<int>& ids) {
     platform::PlayerPrefs::DeleteKey(IdsKey);
   } else {
     std::string text;
-    for (int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (int id : ids) {
+      if (!text.empty()) text += ',';
+      text += std::to_string(id);
+    }
     platform::PlayerPrefs::SetString(IdsKey, text);
   }
   platform::PlayerPrefs::Save();

@@ -92,7 +92,7 @@ TEST_F(LocalNotificationTest, FailingCallLeavesTheList) {
 TEST_F(LocalNotificationTest, DamagedPartIsSkippedSoTheRestIsCancelled) {
   PlayerPrefs::SetString(LocalNotification::IdsKey, "1,x,,3");
   EXPECT_EQ(LocalNotification::Ids(), (std::vector<int>{1, 3}));
-  EXPECT_TRUE(Logged("skipped the stored id \"x\""));
+  EXPECT_TRUE(DevLogged("skipped the stored id \"x\""));
   ASSERT_TRUE(LocalNotification::CancelAllLocalNotifications());
   auto args = *LastCall(JavaStandIns::kLocalNotification, "cancelNotification");
   EXPECT_TRUE(args == (platform::java::Args{std::vector<int32_t>{1, 3}})) << Text(args);

@@ -66,7 +66,7 @@ TEST_F(AlertDialogPluginTest, WithoutManagerLogsAndOpensNothing) {
   auto* d = Make<SimpleDialog>("Dialog");
   d->Open();
   d->Close();
-  EXPECT_TRUE(Logged("Tarnwick.Android.Dialog.DialogManager.Instanceが生成されていません。"));
+  EXPECT_TRUE(DevLogged("Tarnwick.Android.Dialog.DialogManager.Instanceが生成されていません。"));
   EXPECT_EQ(Calls("openDialog"), 0u);
   EXPECT_EQ(Calls("closeDialog"), 0u);
 }
@@ -88,7 +88,7 @@ TEST_F(AlertDialogPluginTest, FailingCallIsLoggedAndTheCallerGoesOn) {
   JavaStandIns::Fail(JavaStandIns::kDialogManager, "openDialog");
   EXPECT_FALSE(m->CallStaticAction("openDialog"));
   EXPECT_TRUE(JavaStandInDialogs::Shown().empty());
-  EXPECT_TRUE(Logged("の実行に失敗しました。"));
+  EXPECT_TRUE(DevLogged("の実行に失敗しました。"));
 }
 
 TEST_F(AlertDialogPluginTest, ExitDialogCreatedOnceAndOpenedWithItsId) {
