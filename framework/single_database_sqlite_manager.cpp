@@ -7,6 +7,7 @@
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
+#include "platform/file_replace.h"
 
 namespace Velkor::SQLite {
 namespace {
@@ -19,16 +20,14 @@ struct ManagerStatics {
 
 constexpr const char* kNotReady = "Error database not ready!";
 
-// Copies `from` over `to` through "<to>.tmp"; the error text on failure.
-Outcome<> CopyReplacing(const std::string& from, const std::string& to) {
-  const std::string tmp = to + ".tmp";
-  std::error_code ec;
-  fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(tmp, to, ec);
-  if (!ec) return Outcome<>::Ok();
-  std::error_code ignored;
-  fs::remove(tmp, ignored);
-  return Outcome<>::Fail("cannot copy " + from + " to " + to + ": " + ec.message());
+// The shipped database written over the stored copy; the error text on failure.
+Outcome<> CopyShipped(const std::string& name, const std::string& to) {
+  auto bytes = engine::ReadAssetText(name + SingleDatabaseSQLiteManager::DatabeseFileUnit);
+  if (!bytes)
+    return Outcome<>::Fail("cannot read " + SingleDatabaseSQLiteManager::ShippedPath(name));
+  std::string error;
+  if (!WriteFileReplacing(to, *bytes, error)) return Outcome<>::Fail(error);
+  return Outcome<>::Ok();
 }
 
 }  // namespace
@@ -65,8 +64,7 @@ Outcome<> SingleDatabaseSQLiteManager::Open(const std::string& filename) {
   }
   const std::string stored = StoredPath(*databaseFile);
   if (!fs::exists(stored) || overwriteIfExists) {
-    if (Outcome<> copied = CopyReplacing(ShippedPath(*databaseFile), stored); !copied)
-      return copied;
+    if (Outcome<> copied = CopyShipped(*databaseFile, stored); !copied) return copied;
   }
   auto opened = std::make_unique<platform::sql::Database>();
   if (!opened->Open(stored))
