@@ -1,9 +1,9 @@
 #include "shell/android_back_button_custom.h"
 
 #include "engine/core/scenes.h"
+#include "framework/analytics_manager.h"
 #include "framework/reset_static.h"
 #include "shell/main_manager.h"
-#include "shell/phone_links.h"
 #include "shell/scene_manager2.h"
 #include "shell/shell_links.h"
 #include "state/save_data.h"
@@ -23,7 +23,7 @@ constexpr int ScreenSwitchingInterstitical = 15;
 
 void LoadThenReport(const char* scene, const char* category, const char* label) {
   SceneManager2::Load(scene);
-  phone_links::SendEvent(category, "Click", label);
+  AnalyticsManager::SendEvent(category, "Click", label);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "shell/back_key_base.h"
+#include "framework/android_button.h"
 
 class AndroidBackButtonCustom : public AndroidBackButton {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "framework/analytics_manager.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_links.h"
 
@@ -32,6 +33,12 @@ class BackKeyTest : public ShellTest {
 };
 
 TEST_F(BackKeyTest, TableByActiveSceneAndFlags) {
+  std::vector<std::string> events;
+  AnalyticsSender sender;
+  sender.LogEvent = [&](const std::string& category, const std::string& action) {
+    events.push_back(category + " " + action);
+  };
+  AnalyticsManager::SetSender(sender);
   bool visit = false, wheel = false;
   shell_links::Hooks().visitMode = [&] { return visit; };
   shell_links::Hooks().rouletteAnimationNow = [&] { return wheel; };
@@ -40,20 +47,22 @@ TEST_F(BackKeyTest, TableByActiveSceneAndFlags) {
     const char* scene;
     std::function<void()> set;
     const char* want;
+    const char* event;  // "" for none
   };
   const Case cases[] = {
-      {"ranking", "Ranking", [] {}, "StageSelect000"},
-      {"map, house open", "StageSelect000", [&] { owner->data.cageStartFlag = true; }, "Cage"},
-      {"map, house not open", "StageSelect000", [&] { owner->data.cageStartFlag = false; },
-       "Title"},
+      {"ranking", "Ranking", [] {}, "StageSelect000", ""},
+      {"map, house open", "StageSelect000", [&] { owner->data.cageStartFlag = true; }, "Cage",
+       "StageSelect Click"},
+      {"map, house not open", "StageSelect000", [&] { owner->data.cageStartFlag = false; }, "Title",
+       "StageSelect Click"},
       {"map, weekly ranking open", "StageSelect000",
-       [] { AndroidBackButtonCustom::WeeklyEventRankingFlag() = true; }, "StageSelect000"},
+       [] { AndroidBackButtonCustom::WeeklyEventRankingFlag() = true; }, "StageSelect000", ""},
       {"map, ranking open", "StageSelect000",
-       [] { AndroidBackButtonCustom::NormalRankingFlag() = true; }, "StageSelect000"},
-      {"house", "Cage", [] {}, "Title"},
-      {"house while visiting", "Cage", [&] { visit = true; }, "Cage"},
-      {"house while the wheel turns", "Cage", [&] { wheel = true; }, "Cage"},
-      {"other scene", "Stage", [] {}, "Stage"},
+       [] { AndroidBackButtonCustom::NormalRankingFlag() = true; }, "StageSelect000", ""},
+      {"house", "Cage", [] {}, "Title", "Cage Click"},
+      {"house while visiting", "Cage", [&] { visit = true; }, "Cage", ""},
+      {"house while the wheel turns", "Cage", [&] { wheel = true; }, "Cage", ""},
+      {"other scene", "Stage", [] {}, "Stage", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,7 +70,9 @@ TEST_F(BackKeyTest, TableByActiveSceneAndFlags) {
     AndroidBackButtonCustom::WeeklyEventRankingFlag() = false;
     AndroidBackButtonCustom::NormalRankingFlag() = false;
     c.set();
+    events.clear();
     EXPECT_EQ(PressOn(c.scene), c.want);
+    EXPECT_EQ(events, *c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
   }
 }
 

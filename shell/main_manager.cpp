@@ -12,8 +12,10 @@
 #include "engine/core/device_info.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "framework/app_quit.h"
 #include "framework/debug.h"
 #include "framework/global.h"
+#include "framework/local_notification.h"
 #include "framework/reset_static.h"
 #include "net/json_manager.h"
 #include "net/url.h"
@@ -108,7 +110,7 @@ void MainManager::Awake() {
   } else {
     S().instance = this;
     isInstance_ = true;
-    phone_links::SetQuitHook([] {
+    AppQuit::SetHook([] {
       if (MainManager* m = instance()) m->ApplicationQuit();
     });
     InitLanguage();
@@ -397,7 +399,7 @@ void MainManager::InitFirstLogin() {
 }
 
 void MainManager::InitNotification() {
-  phone_links::CancelAllNotifications();
+  LocalNotification::CancelAllLocalNotifications();
 }
 
 bool MainManager::LoadUserStatusFirst() {

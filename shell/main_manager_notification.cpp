@@ -1,8 +1,8 @@
 // The local notifications scheduled while the app is away: lives refilled,
 // two come-back reminders and the ends of the town, wheel and nursery timers.
 
+#include "framework/local_notification.h"
 #include "shell/main_manager.h"
-#include "shell/phone_links.h"
 #include "shell/shell_links.h"
 #include "state/save_data.h"
 
@@ -23,7 +23,7 @@ void MainManager::SetNotification() {
   if (!owner) return;
   const SaveData::Data& d = owner->data;
   auto schedule = [&](int id, const char* key, float delay) {
-    phone_links::SetNotification(id, title, Text(key), "", "", int(delay), true);
+    LocalNotification::SetNotificationAndroid(id, title, Text(key), "", "", int(delay), true);
   };
   const int lifeMax = d.addChance + SaveData::chanceMax;
   if (!d.notificationFlag && d.chancePoint < lifeMax)
@@ -55,5 +55,6 @@ void MainManager::SetHarvestNotification(int index, const std::string& key,
   SaveData* owner = Owner();
   if (!owner || restTime <= 0 || restTime < float(RestTimeMin)) return;
   if (!owner->GetHarvestNotification(Kind(harvestNotificationType))) return;
-  phone_links::SetNotification(index, Text("39"), Text(key), "", "", int(restTime), true);
+  LocalNotification::SetNotificationAndroid(index, Text("39"), Text(key), "", "", int(restTime),
+                                            true);
 }

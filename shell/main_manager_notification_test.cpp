@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/local_notification.h"
 #include "platform/java_bridge.h"
-#include "shell/phone_links.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_links.h"
 
@@ -97,10 +97,10 @@ TEST_F(NotificationTest, TextsComeFromTheTableAndPauseThenResumeLeavesNone) {
             LocalizationCustom::Get("621", LocalizationCustom::LocalizeType::Normal));
   EXPECT_NE(std::get<std::string>(calls[0].args[2]), "621") << "the key has a text";
   EXPECT_TRUE(std::get<bool>(calls[0].args[6]));
-  EXPECT_EQ(phone_links::ScheduledIds(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(LocalNotification::Ids(), (std::vector<int>{2, 3}));
 
   engine::Engine::SetApplicationPause(false);
-  EXPECT_TRUE(phone_links::ScheduledIds().empty());
+  EXPECT_TRUE(LocalNotification::Ids().empty());
   auto cancels =
       JavaStandIns::Find(JavaStandIns::kLocalNotification)->CallsOf("cancelNotification");
   ASSERT_FALSE(cancels.empty());

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "framework/java_stand_in_dialogs.h"
 #include "framework/java_stand_ins.h"
 #include "framework/resources.h"
 #include "net/scripted_server.h"
@@ -129,6 +130,15 @@ TEST_F(ShellRoadTest, StartToTitleToCageAndBackByTheBackKey) {
   EXPECT_EQ(back[0].rowsWhileHeld[0], 0) << "the running timers first";
   EXPECT_EQ(back[0].rowsWhileHeld[1], 141) << "then the record";
   EXPECT_FALSE(loader->loading->activeSelf());
+
+  // The back key on the title asks whether to quit.
+  Step(70);  // past the house's one-second key lock
+  engine::InputDevice::KeyPress(engine::KeyCode::Escape);
+  Step(2);
+  ASSERT_EQ(JavaStandInDialogs::Shown().size(), 1u);
+  ASSERT_TRUE(JavaStandInDialogs::Choose(size_t(0)));
+  Step();
+  EXPECT_TRUE(engine::Engine::QuitRequested());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "framework/alert_dialog.h"
 #include "framework/resources.h"
 #include "net/asset_bundle_load_manager.h"
 #include "net/json_manager.h"
@@ -116,6 +117,10 @@ void BuildStart() {
   engine::DontDestroyOnLoad(ownerObject);
   owner->mainManager = CreateMainManager();
   GameObject::Create("JsonManager")->AddComponent<JsonManager>();
+  // The native dialogs' bridge, for the quit dialogs of every scene.
+  GameObject* dialogs = GameObject::Create("AlertDialog");
+  dialogs->AddComponent<AlertDialog>();
+  engine::DontDestroyOnLoad(dialogs);
   GameObject* start = GameObject::Create("StartManager");
   start->AddComponent<StartManager>();
   start->AddComponent<StartUp>();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "framework/alert_dialog.h"
+#include "framework/java_stand_in_dialogs.h"
+#include "framework/local_notification.h"
 #include "platform/java_bridge.h"
-#include "shell/phone_links.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_links.h"
 #include "shell/start_manager.h"
@@ -18,6 +20,7 @@ class TitleTest : public ShellTest {
     ShellTest::SetUp();
     MakeShell();
     owner->data.logoutTime = engine::Clock::NowTicks();
+    engine::GameObject::Create("AlertDialog")->AddComponent<AlertDialog>();
   }
 };
 
@@ -26,16 +29,19 @@ TEST_F(TitleTest, BackKeyOpensTheQuitDialogWhosePositiveAnswerQuits) {
   titleObject->AddComponent<TitleManager>();
   TitleQuitDialog::Create(titleObject);
   Step();
-  EXPECT_FALSE(phone_links::AnswerQuitDialog(true)) << "no dialog before the key";
+  EXPECT_TRUE(JavaStandInDialogs::Shown().empty()) << "no dialog before the key";
   engine::InputDevice::KeyPress(engine::KeyCode::Escape);
   Step(2);
+  ASSERT_EQ(JavaStandInDialogs::Shown().size(), 1u);
+  EXPECT_EQ(JavaStandInDialogs::Shown()[0].message, "アプリを終了しますか？");
   EXPECT_FALSE(engine::Engine::QuitRequested());
   owner->data.pushNotificationFlag = true;
-  ASSERT_TRUE(phone_links::AnswerQuitDialog(true));
+  ASSERT_TRUE(JavaStandInDialogs::Choose("はい"));
+  Step();  // the answer arrives on the next frame
   EXPECT_TRUE(manager->appEnd);
   EXPECT_TRUE(engine::Engine::QuitRequested());
   EXPECT_EQ(Count("select count(*) from Tbl_Data_Int"), 141) << "saved before quitting";
-  EXPECT_EQ(phone_links::ScheduledIds(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(LocalNotification::Ids(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(TitleTest, ANegativeAnswerOnlyClosesTheDialog) {
@@ -44,9 +50,10 @@ TEST_F(TitleTest, ANegativeAnswerOnlyClosesTheDialog) {
   TitleQuitDialog::Create(titleObject);
   engine::InputDevice::KeyPress(engine::KeyCode::Escape);
   Step(2);
-  ASSERT_TRUE(phone_links::AnswerQuitDialog(false));
+  ASSERT_TRUE(JavaStandInDialogs::Choose("いいえ"));
+  Step();
   EXPECT_FALSE(engine::Engine::QuitRequested());
-  EXPECT_FALSE(phone_links::AnswerQuitDialog(true));
+  EXPECT_TRUE(JavaStandInDialogs::Shown().empty());
 }
 
 TEST_F(TitleTest, StartShowsTheDebugObjectOnlyInDebugAndReportsVisitStrokes) {

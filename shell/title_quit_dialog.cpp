@@ -1,16 +1,11 @@
 #include "shell/title_quit_dialog.h"
 
-#include "shell/localization_custom.h"
-#include "shell/phone_links.h"
-
 TitleQuitDialog* TitleQuitDialog::Create(engine::GameObject* target) {
   auto* dialog = engine::GameObject::Create("QuitDialog")->AddComponent<TitleQuitDialog>();
-  dialog->target = target;
+  dialog->set_KeyCode(engine::KeyCode::Escape);
+  dialog->Reset();
+  // The positive answer goes to the title, whose Positive quits.
+  for (AlertDialog::Paramater* p : {&dialog->jp, &dialog->us})
+    if (p->positiveButton) p->positiveButton->gameObject = target;
   return dialog;
-}
-
-void TitleQuitDialog::Execute() {
-  const bool jp = LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal);
-  phone_links::ShowQuitDialog(jp ? "確認" : "Check", jp ? "アプリを終了しますか？" : "App Exit?",
-                              jp ? "はい" : "Yes", jp ? "いいえ" : "No", target.get(), "Positive");
 }

@@ -5,13 +5,10 @@
 //   TitleQuitDialog::Create(titleManagerObject);
 
 #include "engine/core/game_object.h"
-#include "shell/back_key_base.h"
+#include "framework/android_button.h"
 
-class TitleQuitDialog : public AndroidBackButton {
+class TitleQuitDialog : public AndroidButtonDialogQuit {
  public:
-  engine::Ref<engine::GameObject> target;  // receives "Positive"
-
-  // A new object holding the dialog for `target`.
+  // A new object holding the dialog, on the back key, for `target`.
   static TitleQuitDialog* Create(engine::GameObject* target);
-  void Execute() override;
 };
