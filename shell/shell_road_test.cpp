@@ -14,6 +14,7 @@
 #include "shell/scene_manager2.h"
 #include "shell/shell_scenes.h"
 #include "shell/title_manager.h"
+#include "state/save_data.h"
 #include "testing/temp_data_dir.h"
 
 namespace {
@@ -139,6 +140,34 @@ TEST_F(ShellRoadTest, StartToTitleToCageAndBackByTheBackKey) {
   ASSERT_TRUE(JavaStandInDialogs::Choose(size_t(0)));
   Step();
   EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellRoadTest, SecondFrameAsksForOneBundlePerOwnedPetKindButTheFirst) {
+  engine::Scenes::LoadScene("Start");
+  Step();
+  SaveData* owner = SaveData::instance();
+  ASSERT_NE(owner, nullptr);
+  auto pet = [](int kind, int identity) {
+    Tbl_User_Item row;
+    row.category_id = 1;
+    row.item_id = kind;
+    row.state03 = identity;
+    return row;
+  };
+  owner->tbl_user_catList = {pet(1, 0), pet(3, 0), pet(3, 1), pet(7, 0)};
+  EXPECT_TRUE(AssetBundleLoadManager::NextScene().empty());
+  Step();
+  EXPECT_EQ(AssetBundleLoadManager::NextScene(), "Title");
+  std::vector<std::string> names;
+  for (const auto& p : AssetBundleLoadManager::Params()) {
+    names.push_back(p.AssetBundleName());
+    EXPECT_EQ(p.Version(), 2);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"chara_3", "chara_7"}));
 }
 
 }  // namespace

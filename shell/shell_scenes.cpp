@@ -193,6 +193,14 @@ void CageMusic::Start() {
 void RegisterShellScenes() {
   engine::Scenes::Register("Start", BuildStart);
   AssetBundleLoadManager::RegisterScene();
+  // The title's bundle list comes from the record's owned pets.
+  AssetBundleLoadManager::SetOwnedPetsSource([] {
+    std::vector<AssetBundleLoadManager::OwnedPet> pets;
+    if (SaveData* owner = SaveData::instance())
+      for (const Tbl_User_Item& row : owner->tbl_user_catList)
+        pets.push_back({row.item_id, row.state03});
+    return pets;
+  });
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
 }
