@@ -11,36 +11,9 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
-
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + n >= s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 0 ? c : c & (0x3F >> n);
-    bool ok = true;
-    for (int k = 1; k <= n; ++k) {
-      unsigned char cc = s[i + k];
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += n + 1;
-  }
-  return out;
-}
 
 struct Font::Impl {
   std::string data;
@@ -112,7 +85,7 @@ Vector2 Font::Measure(std::string_view text, float pixelSize) const {
   int px = int(LineHeight(pixelSize));
   float w = 0, widest = 0;
   int lines = 1;
-  for (char32_t cp : DecodeUtf8(text)) {
+  for (char32_t cp : utf8::Decode(text)) {
     if (cp == U'\n') {
       widest = std::max(widest, w);
       w = 0;
@@ -131,7 +104,7 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
   float baseline = topLeft.y + std::round(impl_->ascent * scale);
   std::vector<float> widths{0};
   for (const TextRun& run : runs)
-    for (char32_t cp : DecodeUtf8(run.text)) {
+    for (char32_t cp : utf8::Decode(run.text)) {
       if (cp == U'\n')
         widths.push_back(0);
       else
@@ -146,7 +119,7 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
   int cx1 = std::min(target.width(), int(std::ceil(clip.xMax() - 0.5f)));
   int cy1 = std::min(target.height(), int(std::ceil(clip.yMax() - 0.5f)));
   for (const TextRun& run : runs) {
-    for (char32_t cp : DecodeUtf8(run.text)) {
+    for (char32_t cp : utf8::Decode(run.text)) {
       if (cp == U'\n') {
         ++line;
         x = lineStart();

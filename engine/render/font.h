@@ -18,9 +18,6 @@ struct TextRun {
   Color color = Color::white();
 };
 
-// The code points of a UTF-8 text; bad bytes read as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-
 class Font {
  public:
   // The shared font; nullptr when no font file can be read (logged once).
