@@ -13,10 +13,11 @@
 
 #include "app/demo_scene.h"
 #include "app/runner.h"
+#include "app/sdl_audio.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 
@@ -149,6 +150,25 @@ TEST_F(DesktopWindowTest, OpensDrawsTheSceneAndAnswersClicks) {
   window->Handle(key);
   Frame();
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));  // the back key
+}
+
+TEST_F(DesktopWindowTest, SdlShutsDownFullyOnceTheWindowAndTheSoundClose) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  window = DesktopWindow::Open(450, 800, error);
+  ASSERT_NE(window, nullptr) << error;
+  auto audio = OpenSdlAudio(error);
+  ASSERT_NE(audio, nullptr) << error;
+  SDL_SetHint("PELORIN_PROBE", "set");  // SDL_Quit clears hints; stopping subsystems does not
+
+  window.reset();  // the sound still plays on
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_STREQ(SDL_GetHint("PELORIN_PROBE"), "set");
+  audio.reset();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+  EXPECT_EQ(SDL_GetHint("PELORIN_PROBE"), nullptr);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(FrameLayout, LetterboxesTheFrameAndMapsWindowPixels) {
