@@ -51,7 +51,7 @@ const AppOption kOptions[] = {
 
 std::string Usage(const AppOption& option) {
   std::string out(option.name);
-  if (!option.value.empty()) out += " " + std::string(option.value);
+  if (!option.value.empty()) out.append(" ").append(option.value);
   return out;
 }
 
@@ -65,14 +65,15 @@ std::string HelpText() {
   std::string out = "usage: pelorin";
   size_t width = 0;
   for (const AppOption& option : kOptions) {
-    out += " [" + Usage(option) + "]";
-    width = std::max(width, Usage(option).size());
+    std::string usage = Usage(option);
+    out.append(" [").append(usage).append("]");
+    width = std::max(width, usage.size());
   }
-  out += "\n";
+  out.append("\n");
   for (const AppOption& option : kOptions) {
     std::string usage = Usage(option);
-    out +=
-        "  " + usage + std::string(width - usage.size() + 2, ' ') + std::string(option.help) + "\n";
+    out.append("  ").append(usage).append(width - usage.size() + 2, ' ');
+    out.append(option.help).append("\n");
   }
   return out;
 }

@@ -42,10 +42,11 @@ TEST(AppOptionsTest, HelpListsEveryOptionOfTheTable) {
   std::string help = HelpText();
   EXPECT_EQ(help.rfind("usage: pelorin", 0), 0u);
   for (const AppOption& option : AppOptionTable()) {
-    std::string usage(option.name);
-    if (!option.value.empty()) usage += " " + std::string(option.value);
-    EXPECT_NE(help.find("\n  " + usage + " "), std::string::npos) << usage;
-    EXPECT_NE(help.find(std::string(option.help)), std::string::npos) << usage;
+    std::string line = "\n  ";
+    line.append(option.name);
+    if (!option.value.empty()) line.append(" ").append(option.value);
+    EXPECT_NE(help.find(line.append(" ")), std::string::npos) << line;
+    EXPECT_NE(help.find(option.help), std::string::npos) << line;
   }
 }
 

@@ -38,5 +38,12 @@ bool CapturedContains(std::string_view fragment);
 // Whether lines are also printed to stderr (on by default, off in tests).
 void SetEcho(bool on);
 
+// The development log: the game's own log lines (framework/debug.h) are
+// written only while it is on. It starts on in development builds
+// (PELORIN_DEV_BUILD) and off in release builds; the test fixture turns it
+// on for every test, so tests that read log lines pass in both.
+void SetDevelopment(bool on);
+bool development();
+
 }  // namespace log
 }  // namespace engine
