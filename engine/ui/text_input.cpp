@@ -7,6 +7,7 @@
 #include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
+
 TextInput* TextInput::current = nullptr;
 
 std::string LimitUtf16(const std::string& text, int limit) {
@@ -15,12 +16,11 @@ std::string LimitUtf16(const std::string& text, int limit) {
   int units = 0;
   for (size_t i = 0; i < text.size();) {
     utf8::Decoded d = utf8::DecodeAt(text, i);
-    size_t n = d.size;
     int u = utf8::Utf16Units(d.codePoint);
     if (units + u > limit) break;
     units += u;
-    out += text.substr(i, n);
-    i += n;
+    out.append(text, i, d.size);
+    i += d.size;
   }
   return out;
 }
