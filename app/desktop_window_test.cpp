@@ -21,6 +21,12 @@
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 
+// libdbus keeps the connection that SDL opened on the bus until the process
+// ends (SDL 2.26 cannot shut dbus down); LeakSanitizer reads that as a leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 // An Xvfb server of this test's own, on the display it picks.
@@ -78,6 +84,11 @@ class DesktopWindowTest : public testkit::EngineTest {
     setenv("DISPLAY", xvfb.display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
+    // SDL's own software renderer, with no GL behind the window surface:
+    // Mesa's software GL driver leaks at unload, where LeakSanitizer can no
+    // longer name it. The picture is the same.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
 
   // Pushes a mouse event at a window pixel.
