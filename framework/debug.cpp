@@ -1,7 +1,6 @@
 #include "framework/debug.h"
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
