@@ -31,6 +31,13 @@ struct Decoded {
 // The code point starting at byte `at` of `text` (at < text.size()).
 Decoded DecodeAt(std::string_view text, size_t at);
 std::u32string Decode(std::string_view text);
+// The code point at byte `at`, moving `at` past it (or past the invalid
+// subpart); for walking a text without building a copy.
+inline char32_t Next(std::string_view text, size_t& at) {
+  Decoded d = DecodeAt(text, at);
+  at += d.size;
+  return d.codePoint;
+}
 
 void Append(std::string& out, char32_t codePoint);
 std::string Encode(std::u32string_view codePoints);

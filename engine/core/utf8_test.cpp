@@ -50,6 +50,9 @@ TEST(Utf8Test, DecodesWellFormedAndReplacesEachMaximalInvalidSubpart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(utf8::Decode(c.bytes), c.want);
+    std::u32string walked;
+    for (size_t i = 0; i < c.bytes.size();) walked += utf8::Next(c.bytes, i);
+    EXPECT_EQ(walked, c.want);
     if (c.bytes.empty()) continue;
     // The last code point found from the end is the one decoding finds.
     size_t last = 0, at = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/render/particles.h"
 #include "engine/core/service.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/core/time.h"
+#include "engine/render/animator.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 

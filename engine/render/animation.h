@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/sprite.h"
 #include "engine/core/tracked.h"
 #include "engine/core/value.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/render/graphics.h"
 #include "engine/core/service.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {

@@ -41,10 +41,19 @@ class Image {
   std::vector<Pixel> pixels_;
 };
 
+// Blends a colour over a pixel (straight alpha, source over), whatever the
+// pixel's own alpha.
+void BlendOver(Pixel& d, const Color& c);
+
 Pixel ToPixel(const Color& c);
 Color ToColor(const Pixel& p);
 
-// PNG files and bytes; nothing or false on failure (logged). A write
+// The widest and tallest picture that is decoded; a larger one is refused
+// from its header, before its pixels take memory.
+inline constexpr int kMaxPictureSide = 4096;
+
+// PNG files and bytes; nothing or false on failure (logged). Only PNG is
+// read (by its signature), up to kMaxPictureSide on each side. A write
 // replaces the file only once the new one is complete.
 std::optional<Image> LoadPng(const std::string& path);
 std::optional<Image> DecodePng(const std::string& bytes);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/animation.h"
-#include "engine/render/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
