@@ -4,8 +4,10 @@
 
 #include "engine/core/device_info.h"
 #include "framework/global.h"
+#include "platform/java_bridge.h"
 #include "platform/prefs.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_links.h"
 #include "shell/title_manager.h"
 
 namespace {
@@ -249,6 +251,36 @@ TEST_F(MainManagerTest, NoLifeFlagIsClearedAtStartUp) {
   D().logoutTime = Now();
   Step();
   EXPECT_EQ(platform::PlayerPrefs::GetInt(MainManager::NoLifeFlagKey, 9), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainManagerTest, StartUpRunsItsStepsInOrderOncePerProcess) {
+  std::vector<std::string> seen;
+  auto cancels = [] {
+    return JavaStandIns::Find(JavaStandIns::kLocalNotification)
+        ->CallsOf("cancelNotification")
+        .size();
+  };
+  MakeShell();
+  D().logoutTime = engine::Clock::NowTicks() - 7200 * engine::Clock::kTicksPerSecond;
+  D().chancePoint = 2;
+  D().loginTime = 0;
+  platform::PlayerPrefs::SetInt(MainManager::NoLifeFlagKey, 1);
+  shell_links::Hooks().loadProductInfo = [&] {
+    // Everything before the server settings has run.
+    EXPECT_EQ(D().chancePoint, 5) << "catch-up";
+    EXPECT_EQ(D().loginTime, engine::Clock::NowTicks()) << "crash check";
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(MainManager::NoLifeFlagKey, 9), 0);
+    EXPECT_EQ(D().loginTotal, 1) << "login count";
+    EXPECT_EQ(cancels(), 1u) << "notifications cancelled";
+    seen.push_back("settings");
+  };
+  shell_links::Hooks().loadRoulettePelorin = [&] { seen.push_back("wheel"); };
+  Step(3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"settings", "wheel"}));
 }
 
 }  // namespace
