@@ -8,7 +8,9 @@ namespace platform::java {
 namespace {
 struct Pending {
   int frame;
-  std::string object, method, text;
+  std::string object;
+  engine::MessageName method;
+  std::string text;
 };
 struct State {
   std::map<std::string, std::unique_ptr<StandIn>, std::less<>> classes;
@@ -141,9 +143,8 @@ CallResult JavaObject::Call(std::string_view method, const Args& args) const {
   return it->second(id_, args);
 }
 
-void SendToGame(std::string objectName, std::string method, std::string text) {
-  S().pending.push_back(
-      {engine::Time::frameCount, std::move(objectName), std::move(method), std::move(text)});
+void SendToGame(std::string objectName, engine::MessageName method, std::string text) {
+  S().pending.push_back({engine::Time::frameCount, std::move(objectName), method, std::move(text)});
 }
 
 int PendingMessages() {

@@ -26,8 +26,9 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::CollectCameras(std::vector<Camera*>& out) {
   out.clear();
-  for (Camera* c : All())
+  ForEach([&](Camera* c) {  // only collects: the list stays as it is
     if (c->alive() && c->gameObject() && c->isActiveAndEnabled()) out.push_back(c);
+  });
   // Insertion sort: stable, and unlike std::stable_sort it allocates nothing.
   for (size_t i = 1; i < out.size(); ++i)
     for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)

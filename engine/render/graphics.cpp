@@ -53,14 +53,14 @@ void DrawCamera(State& s, const Camera& cam) {
   }
   std::vector<Item>& items = s.items;
   items.clear();
-  for (const Renderer* r : Renderer::All()) {
-    if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) continue;
+  Renderer::ForEach([&](const Renderer* r) {  // only collects: the list stays as it is
+    if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) return;
     int layer = r->gameObject()->layer();
-    if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) continue;
+    if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) return;
     int queue = r->sharedMaterial ? r->sharedMaterial->renderQueue : Material::kDefaultRenderQueue;
     items.push_back({r, queue, SortingLayers::ValueOf(r->sortingLayerName),
                      r->transform().position().z, items.size()});
-  }
+  });
   // Creation order breaks ties (std::stable_sort would allocate a buffer).
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.queue != b.queue) return a.queue < b.queue;

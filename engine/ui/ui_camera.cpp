@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "engine/physics/collider.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
@@ -24,6 +24,11 @@ struct State {
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
   ControlScheme scheme = ControlScheme::Touch;
+  // Scratch for the queries of every frame (hover), kept so that their
+  // storage is reused: nothing is allocated while the pointer rests.
+  std::vector<UiCamera*> cameras;
+  std::vector<RaycastHit2D> hits2d;
+  std::vector<RaycastHit> hits3d;
 };
 
 State& S() {
@@ -41,15 +46,19 @@ void Notify(GameObject* go, const char* name, const Value& v, const UiCamera::To
   S().current = before;
 }
 
-// UI cameras that can take events, highest depth first.
-std::vector<UiCamera*> Cameras() {
-  std::vector<UiCamera*> out;
-  for (UiCamera* c : Tracked<UiCamera>::All())
+// UI cameras that can take events, highest depth first (equal depths in
+// the order they were made). The list is scratch: the next call refills it.
+const std::vector<UiCamera*>& Cameras() {
+  auto& out = S().cameras;
+  out.clear();
+  Tracked<UiCamera>::ForEach([&](UiCamera* c) {
     if (c->alive() && c->gameObject() && c->isActiveAndEnabled() && c->camera() &&
         c->camera()->isActiveAndEnabled())
       out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](UiCamera* a, UiCamera* b) {
-    return a->camera()->depth > b->camera()->depth;
+  });
+  std::sort(out.begin(), out.end(), [](UiCamera* a, UiCamera* b) {
+    float da = a->camera()->depth, db = b->camera()->depth;
+    return da > db || (da == db && a->GetInstanceID() < b->GetInstanceID());
   });
   return out;
 }
@@ -64,27 +73,11 @@ bool Clipped(const GameObject* go, Vector2 point) {
   return clipped && !clip.Contains(point);
 }
 
-struct Hit {
-  GameObject* object;
-  Vector2 point;
-  float distance;
-};
-
-// The objects whose 2D or 3D colliders the ray meets, nearest first.
-std::vector<Hit> HitsUnder(const Ray& ray, int mask) {
-  std::vector<Hit> hits;
-  for (const RaycastHit2D& h : Physics2D::GetRayIntersectionAll(ray, Physics2D::kInfinity, mask))
-    hits.push_back({h.collider->gameObject(), h.point, h.distance});
-  for (const RaycastHit& h : Physics::RaycastAll(ray, Physics::kInfinity, mask))
-    hits.push_back({h.collider->gameObject(), {h.point.x, h.point.y}, h.distance});
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
-  return hits;
-}
-
 int DrawOrderOf(const GameObject* go) {
   int best = std::numeric_limits<int>::min();
-  for (Widget* w : go->GetComponents<Widget>()) best = std::max(best, w->drawOrder());
+  for (const auto& c : go->components())
+    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->alive())
+      best = std::max(best, w->drawOrder());
   return best;
 }
 
@@ -163,8 +156,9 @@ void Hover() {
 }
 
 void ProcessEvents() {
-  auto cams = Cameras();
-  float threshold = cams.empty() ? 10 : cams.front()->dragThreshold;
+  const auto& cams = Cameras();
+  bool anyCamera = !cams.empty();  // taken now: the touches below refill the list
+  float threshold = anyCamera ? cams.front()->dragThreshold : 10;
   S().releasedThisFrame.clear();
   for (const Touch& touch : Input::touches()) {
     if (touch.phase == TouchPhase::Began) {
@@ -182,7 +176,7 @@ void ProcessEvents() {
       Moved(it->second, touch, threshold);
     }
   }
-  if (!cams.empty()) Hover();
+  if (anyCamera) Hover();
 }
 
 void InstallHook() {
@@ -228,18 +222,27 @@ bool UiCamera::IsOverUi(Vector2 screen) {
 }
 
 GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
-  for (UiCamera* ui : Cameras()) {
+  for (UiCamera* ui : Cameras()) {  // nothing below refills the list
     Camera* cam = ui->camera();
     if (!cam->pixelRect().Contains(screen)) continue;
     int mask = cam->cullingMask & ui->eventReceiverMask;
+    Ray ray = cam->ScreenPointToRay(screen);
+    // The top widget wins; of equal ones the nearest, 2D colliders before 3D.
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (const Hit& h : HitsUnder(cam->ScreenPointToRay(screen), mask)) {  // the top widget wins
-      GameObject* go = h.object;
-      if (Clipped(go, h.point)) continue;
+    float bestDistance = 0;
+    auto consider = [&](GameObject* go, Vector2 point, float distance) {
+      if (Clipped(go, point)) return;
       int order = DrawOrderOf(go);
-      if (!best || order > bestOrder) best = go, bestOrder = order;
-    }
+      if (!best || order > bestOrder || (order == bestOrder && distance < bestDistance))
+        best = go, bestOrder = order, bestDistance = distance;
+    };
+    Physics2D::GetRayIntersectionNonAlloc(ray, S().hits2d, Physics2D::kInfinity, mask);
+    for (const RaycastHit2D& h : S().hits2d)
+      consider(h.collider->gameObject(), h.point, h.distance);
+    Physics::RaycastNonAlloc(ray, S().hits3d, Physics::kInfinity, mask);
+    for (const RaycastHit& h : S().hits3d)
+      consider(h.collider->gameObject(), {h.point.x, h.point.y}, h.distance);
     if (best) {
       if (camera) *camera = cam;
       return best;
@@ -251,7 +254,7 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
 Vector3 UiCamera::ScreenToWorld(Vector2 screen) {
   Camera* cam = S().current && S().current->camera ? S().current->camera.get() : nullptr;
   if (!cam) {
-    auto cams = Cameras();
+    const auto& cams = Cameras();
     if (!cams.empty()) cam = cams.front()->camera();
   }
   return cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vector3(screen.x, screen.y, 0);

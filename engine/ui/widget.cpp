@@ -17,8 +17,9 @@ void InstallOrderHook() {
   if (installed) return;
   installed = true;
   Engine::AddHook(HookPhase::PostUpdate, "ui.order", [] {
-    for (Widget* w : Tracked<Widget>::All())
+    Tracked<Widget>::ForEach([](Widget* w) {
       if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
+    });
   });
 }
 
