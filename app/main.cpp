@@ -8,10 +8,12 @@
 #include "app/options.h"
 #include "app/record_shell_stand_in.h"
 #include "app/runner.h"
+#include "board/board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "platform/data_dir.h"
+#include "stages/world_manager.h"
 #include "state/game_databases.h"
 
 namespace {
@@ -26,6 +28,7 @@ void RegisterPlaceholderScenes() {
     });
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
+  RegisterBoardScenes();
 }
 
 }  // namespace
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
     return 2;
+  }
+  if (options->stage) {
+    WorldManager::worldMode = WorldManager::Mode::Normal;
+    WorldManager::SetStageNumber(*options->stage);
   }
   engine::Scenes::LoadScene(options->scene);
   return RunApp(*options);

@@ -96,7 +96,7 @@ void SetMaterials(BlockManager* b) {
 }
 
 void BuildBoardSample() {
-  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1000);
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
   BlockManager* board = BuildBoard(root->gameObject());
   board->Init();
 }

@@ -11,8 +11,8 @@
 #include "board/clover.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/utf8.h"
 #include "framework/debug.h"
-#include "framework/text_units.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 
@@ -81,7 +81,7 @@ void BlockManager::CreateBlocks() {
   if (blocks.empty())
     blocks.assign(size_t(blockTotalY), std::vector<Block*>(size_t(blockTotalX), nullptr));
 
-  std::vector<char32_t> board;
+  std::u32string board;
   if (firstCreate && haveRecord) {
     const int maxColors = int(spriteNamesValue.size());
     int colors = Decimal(Field(*table, n, Offset::BlockColorTotal), "BlockColorTotal");
@@ -109,7 +109,7 @@ void BlockManager::CreateBlocks() {
       tutorialNextColor =
           StageData::GetTutorialStageData(tutorialIndex).value_or(std::vector<int>{});
     }
-    board = ToCodePoints(Field(*table, n, Offset::Blocks));
+    board = engine::utf8::Decode(Field(*table, n, Offset::Blocks));
     const size_t cells = size_t(blockTotalX) * size_t(blockTotalY);
     if (board.size() != cells)
       Debug::LogError("board string has " + std::to_string(board.size()) + " cells, not " +
