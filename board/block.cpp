@@ -441,7 +441,7 @@ void Block::ChangeBlockColor(int color) {
       const std::string& from = blockManager->spriteNamesSeedNo;
       if (auto at = name.find(from); at != std::string::npos)
         name.replace(at, from.size(), blockManager->spriteNamesColorSeedNo);
-      name += "_" + std::to_string(colorFlower);
+      name.append("_").append(std::to_string(colorFlower));
     }
     sprite->set_spriteName(name);
     sprite->color = engine::Color::white();
@@ -534,7 +534,9 @@ void Block::SetLife(int point) {
   if (!record.bossGauge && sprite)
     record.bossGauge = blockManager->CreateBossGauge(sprite->spriteName());
   if (!record.bossGauge) {
-    Debug::Log(std::to_string(indexX) + "," + std::to_string(indexY) + "," + std::to_string(type));
+    std::string where = std::to_string(indexX);
+    where.append(",").append(std::to_string(indexY)).append(",").append(std::to_string(type));
+    Debug::Log(where);
     return;
   }
 }

@@ -373,7 +373,7 @@ class BlockManager : public engine::Behaviour {
   void SetBlackHole(int num, int changeType, const std::string& spriteName);
 
   // ---- filled by the coming judge, scoring, powers, refill, hints and effects
-  void SetReach() {}
+  bool SetReach() { return true; }
   void SetLockDoorFinish() {}
   void SetLineSprite() {}
   BossGauge* CreateBossGauge(const std::string&) { return nullptr; }

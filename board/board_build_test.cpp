@@ -33,6 +33,11 @@ TEST_F(BoardBuildTest, IngredientCellsAloneDoNotRaiseTheMaximum) {
 }
 
 TEST_F(BoardBuildTest, CodesAndTheirCounters) {
+  int ascii = 0, others = 0;
+  for (const CellCode* c = CellCodesBegin(); c != CellCodesEnd(); ++c)
+    (c->code < 0x80 ? ascii : others)++;
+  EXPECT_EQ(ascii, 45);
+  EXPECT_EQ(others, 44);
   struct Case {
     const char* codes;
     int plateTotal, flowerNeed, flowerCurrent, ribbonTotal, enemyTotal;
