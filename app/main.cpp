@@ -7,11 +7,13 @@
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "board/board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "platform/data_dir.h"
 #include "shell/shell_scenes.h"
+#include "stages/world_manager.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void RegisterScenes() {
   RegisterShellScenes();
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
+  RegisterBoardScenes();
 }
 
 }  // namespace
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
     return 2;
+  }
+  if (options->stage) {
+    WorldManager::worldMode = WorldManager::Mode::Normal;
+    WorldManager::SetStageNumber(*options->stage);
   }
   engine::Scenes::LoadScene(options->scene);
   return RunApp(*options);

@@ -47,6 +47,16 @@ const AppOption kOptions[] = {
        o.screenshot = v;
        return true;
      }},
+    {"--stage", "N", "play stage N of the Normal world (from 1)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       int n = 0;
+       if (ParseNumber(v, n) && n >= 1) {
+         o.stage = n;
+         return true;
+       }
+       error = "--stage needs a stage number from 1, not \"" + v + "\"";
+       return false;
+     }},
 };
 
 std::string Usage(const AppOption& option) {

@@ -19,6 +19,7 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string scene = "Start";
   std::string screenshot;
+  std::optional<int> stage;  // the Normal world's stage before the first scene
 };
 
 struct AppOption {

@@ -18,7 +18,7 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
   auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
-                  "--screenshot", "ui.png", "--data-dir", "/tmp/d"},
+                  "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -28,6 +28,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->scene, "UiSample");
   EXPECT_EQ(o->screenshot, "ui.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
+  EXPECT_EQ(o->stage, 291);
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());
@@ -61,6 +62,7 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--frames", "-1"}, "--frames needs a whole number of frames, not \"-1\""},
       {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
       {{"--seed", "seven"}, "--seed needs a whole number, not \"seven\""},
+      {{"--stage", "0"}, "--stage needs a stage number from 1, not \"0\""},
   };
   for (const Case& c : cases) {
     std::string error;

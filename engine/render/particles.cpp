@@ -87,15 +87,17 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::Draw(Painter& painter) const {
+  const Sprite* look = particleMaterial ? particleMaterial->sprite.get() : sprite.get();
   for (const auto& p : particles_) {
     Color c = p.color;
+    if (particleMaterial) c = c * particleMaterial->tint;
     if (fadeOut) c.a *= 1 - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     Vector2 s = painter.ToScreen(p.position);
     float k = painter.camera().pixelsPerUnit();
     Affine2 m{k, 0, 0, k, s.x, s.y};
     Rect local{-p.size / 2, -p.size / 2, p.size, p.size};
-    if (sprite)
-      painter.DrawSprite(*sprite, m, local, c);
+    if (look)
+      painter.DrawSprite(*look, m, local, c);
     else
       painter.FillRect(m, local, c);
   }

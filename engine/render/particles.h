@@ -5,6 +5,7 @@
 // one). Emission runs for `duration` seconds, again and again with `loop`.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -19,6 +20,14 @@ struct Particle {
   float lifetime = 1;
   float size = 1;
   Color color;
+};
+
+// A particle look that systems share and swap as a whole: a picture (none: a
+// plain square) and a tint laid over each particle's colour.
+struct ParticleMaterial {
+  std::string name;
+  std::shared_ptr<Sprite> sprite;
+  Color tint = Color::white();
 };
 
 class ParticleSystem : public Renderer, public Tracked<ParticleSystem> {
@@ -39,7 +48,9 @@ class ParticleSystem : public Renderer, public Tracked<ParticleSystem> {
   float coneAngle = 25;       // degrees either side of the object's up
   bool fadeOut = true;        // alpha falls to 0 at the end of a lifetime
   int maxParticles = 1000;
-  std::shared_ptr<Sprite> sprite;  // the material's picture
+  std::shared_ptr<Sprite> sprite;  // the picture when no particle material is set
+  // When set, its picture and tint replace `sprite` for every particle drawn.
+  std::shared_ptr<ParticleMaterial> particleMaterial;
 
   // Play, stop and clear reach the systems of child objects too unless told.
   void Play(bool withChildren = true);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -478,6 +479,30 @@ TEST_F(AssetSpriteTest, FailedWritesLogAndLeaveTheOldFileWhole) {
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->at(1, 1), kRed);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ParticleMaterialGivesPictureAndTintAndCanBeSwapped) {
+  auto* go = engine::GameObject::Create("burst");
+  auto* p = go->AddComponent<engine::ParticleSystem>();
+  p->playOnAwake = false;
+  p->startSpeed = 0;
+  p->startSize = 4;
+  p->fadeOut = false;
+  p->sprite = Solid(kBlue);  // the look without a material
+  auto red = std::make_shared<engine::ParticleMaterial>();
+  red->sprite = Solid({255, 255, 255, 255});
+  red->tint = {1, 0, 0, 1};
+  p->particleMaterial = red;
+  p->Emit(1);
+  Step();
+  EXPECT_EQ(At(50, 50), kRed);
+  p->particleMaterial = nullptr;
+  Step();
+  EXPECT_EQ(At(50, 50), kBlue);
 }
 
 }  // namespace

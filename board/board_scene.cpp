@@ -1,0 +1,128 @@
+#include "board/board_scene.h"
+
+#include <string>
+
+#include "board/board_parts.h"
+#include "board/clover.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/ui_root.h"
+
+namespace {
+
+constexpr float kCellPitch = 70;
+constexpr int kCellPixels = 66;
+
+engine::ui::SpriteWidget* Picture(engine::GameObject* parent, const std::string& name, int depth,
+                                  int size = kCellPixels) {
+  auto* w = engine::ui::AddChild<engine::ui::SpriteWidget>(parent, name);
+  w->depth = depth;
+  w->SetDimensions(size, size);
+  return w;
+}
+
+engine::ParticleSystem* Burst(engine::GameObject* parent, const std::string& name) {
+  auto* p = engine::ui::AddChild<engine::ParticleSystem>(parent, name);
+  p->playOnAwake = false;
+  p->loop = false;
+  p->duration = 0.3f;
+  return p;
+}
+
+Block* BuildTemplateCell(engine::GameObject* grid, BlockManager* board) {
+  engine::GameObject* go = engine::ui::CreateChild(grid, "BlockBase");
+  auto* cell = go->AddComponent<Block>();
+  cell->blockManager = board;
+  cell->background = engine::ui::CreateChild(go, "BackgroundRoot");
+  Picture(cell->background, "Background", 0, int(kCellPitch));
+  cell->plateSprite = Picture(go, "Plate", 1);
+  cell->moveObject = engine::ui::CreateChild(go, "Move");
+  cell->sprite = Picture(cell->moveObject, "Sprite", 3);
+  cell->hideSprite = Picture(cell->moveObject, "Hide", 4);
+  cell->lineSprite = Picture(go, "Line", 5);
+  cell->lineXSprite = Picture(cell->lineSprite->gameObject(), "LineX", 6);
+  cell->lineYSprite = Picture(cell->lineSprite->gameObject(), "LineY", 6);
+  cell->lineSprite->gameObject()->SetActive(false);
+  cell->lock2Sprite = Picture(go, "Lock2", 7);
+  cell->rebornLockSprite = Picture(go, "RebornLock", 7);
+  cell->life = engine::ui::CreateChild(go, "Life");
+  cell->life->transform().set_localPosition({0, -28, 0});
+  cell->lifeValue = Picture(cell->life, "LifeValue", 8, 10)->gameObject();
+  cell->particle = Burst(go, "Particle");
+  cell->bonusParticle = Burst(go, "BonusParticle");
+  cell->bigParticle = Burst(go, "BigParticle");
+  cell->plateExplosion = Burst(go, "PlateExplosion");
+  cell->blackHoleObject = engine::ui::CreateChild(go, "BlackHole");
+  return cell;
+}
+
+Clover* BuildCloverTemplate(engine::GameObject* grid) {
+  auto* clover = engine::ui::AddChild<Clover>(grid, "CloverBase");
+  for (int i = 0; i < 4; ++i) {
+    auto* leaf = Picture(clover->gameObject(), "Leaf" + std::to_string(i), 9, 32);
+    leaf->transform().set_localPosition({i % 2 ? 16.0f : -16.0f, i < 2 ? 16.0f : -16.0f, 0});
+    clover->leaves.push_back(leaf);
+  }
+  return clover;
+}
+
+BlockManager::Material NamedMaterial(const std::string& name, engine::Color tint) {
+  auto m = std::make_shared<engine::ParticleMaterial>();
+  m->name = name;
+  m->tint = tint;
+  return m;
+}
+
+void SetMaterials(BlockManager* b) {
+  const engine::Color colours[] = {{1, 0.3f, 0.3f},    {0.3f, 0.5f, 1}, {1, 0.9f, 0.3f},
+                                   {0.4f, 0.9f, 0.4f}, {0.8f, 0.4f, 1}, {1, 0.6f, 0.2f}};
+  for (int i = 0; i < 6; ++i)
+    b->particleMaterials.push_back(NamedMaterial("particle_" + std::to_string(i), colours[i]));
+  b->sameColorReleaseParticeMaterial = NamedMaterial("sameColorRelease", engine::Color::white());
+  b->plateExplosionMaterial = NamedMaterial("plateExplosion", {0.8f, 0.8f, 1});
+  b->hinderExplosionMaterial = NamedMaterial("hinderExplosion", {0.6f, 0.4f, 0.2f});
+  b->hinder2ExplosionMaterial = NamedMaterial("hinder2Explosion", {0.5f, 0.3f, 0.2f});
+  b->lockExplosionMaterial = NamedMaterial("lockExplosion", {0.7f, 0.7f, 0.7f});
+  b->boxExplosionMaterial = NamedMaterial("boxExplosion", {0.9f, 0.7f, 0.4f});
+  b->autoMoveBlockExplosionMaterial = NamedMaterial("autoMoveBlockExplosion", {0.6f, 0.6f, 0.6f});
+  b->slowBlockExplosionMaterial = NamedMaterial("slowBlockExplosion", {0.4f, 0.8f, 1});
+  b->autoColorChangeBlockExplosionMaterial =
+      NamedMaterial("autoColorChangeBlockExplosion", {1, 1, 0.6f});
+  b->autoLongSwapBlockExplosionMaterial =
+      NamedMaterial("autoLongSwapBlockExplosion", {0.9f, 0.5f, 0.9f});
+  b->randomReleaseBlockExplosionMaterial =
+      NamedMaterial("randomReleaseBlockExplosion", {1, 0.5f, 0.5f});
+  b->flowerParticeMaterial = NamedMaterial("flowerPartice", {1, 0.7f, 0.8f});
+  b->stoneExplosionMaterial = NamedMaterial("stoneExplosion", {0.5f, 0.5f, 0.5f});
+}
+
+void BuildBoardSample() {
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
+  BlockManager* board = BuildBoard(root->gameObject());
+  board->Init();
+}
+
+}  // namespace
+
+BlockManager* BuildBoard(engine::GameObject* parent) {
+  engine::GameObject* go = engine::ui::CreateChild(parent, "BlockManager");
+  auto* board = go->AddComponent<BlockManager>();
+  board->blockScale = engine::ui::CreateChild(go, "BlockScale");
+  board->blockScale->transform().set_localPosition({0, -40, 0});
+  board->blockReleaseCount = 3;
+  board->blockOffsetX = board->blockOffsetY = kCellPitch;
+  board->addTimeBlockProbability = 30;
+  SetMaterials(board);
+  board->blockBase = BuildTemplateCell(board->blockScale, board);
+  board->_cloverBase = BuildCloverTemplate(board->blockScale);
+  board->lockDoorBase = engine::ui::AddChild<LockDoor>(board->blockScale, "LockDoorBase");
+  board->lockDoorBase->lockFieldSpriteBase =
+      Picture(board->lockDoorBase->gameObject(), "LockField", 10);
+  board->blackHoleSpriteBase = engine::ui::AddChild<BlackHole>(board->blockScale, "BlackHoleBase");
+  board->blackHoleSpriteBase->sprite =
+      Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 80);
+  return board;
+}
+
+void RegisterBoardScenes() {
+  engine::Scenes::Register(kBoardSampleSceneName, BuildBoardSample);
+}

@@ -1,0 +1,29 @@
+#include "board/board_sound.h"
+
+#include "engine/core/engine.h"
+
+namespace BoardSound {
+namespace {
+std::vector<Played>& List() {
+  static std::vector<Played> list;
+  return list;
+}
+[[maybe_unused]] const bool kReset = (engine::Engine::OnReset(&Reset), true);
+}  // namespace
+
+void PlaySound(int type, bool checkIsPlay) {
+  List().push_back({type, checkIsPlay, 1, 0});
+}
+
+void PlayDelaydSound(int type, float pitch, float delay) {
+  List().push_back({type, false, pitch, delay});
+}
+
+const std::vector<Played>& Requests() {
+  return List();
+}
+void Reset() {
+  List().clear();
+}
+
+}  // namespace BoardSound

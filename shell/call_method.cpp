@@ -1,0 +1,16 @@
+#include "shell/call_method.h"
+
+#include <utility>
+
+CallMethod::CallMethod(engine::GameObject* t, std::string name, std::string text)
+    : target(t), methodName(std::move(name)), stringParam(std::move(text)) {}
+
+void CallMethod::Send() const {
+  Send(stringParam);
+}
+
+void CallMethod::Send(const std::string& text) const {
+  engine::GameObject* go = target.get();
+  if (!go) return;
+  go->SendMessage(engine::MessageName(methodName), engine::Value(text));
+}
