@@ -136,7 +136,8 @@ class MainManager : public engine::Behaviour, public RecordShell {
   void PlaySound(SoundType type, bool checkIsPlay);
   void PlayDelaydSound(SoundType type, float pitch, float delay);
   void StopSound(SoundType type);
-  void StopSoundAll();
+  void StopSoundAll() override;
+  void StopBgm() override;
   void SetBGM(BgmType type);
   void PauseBGM(bool pause);
   void SetHalfVolumeBGM();

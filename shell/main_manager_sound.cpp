@@ -131,3 +131,7 @@ void MainManager::InitBGM() {
     if (!MuteBGM()) current->Play();
   }
 }
+
+void MainManager::StopBgm() {
+  if (engine::AudioSource* music = bgm.get()) music->Stop();
+}

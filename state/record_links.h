@@ -28,6 +28,10 @@ class RecordShell {
   virtual std::string LocalizationGet(const std::string& key, TextSlot slot) = 0;
   // True when the slot's language is Japanese.
   virtual bool Japanese(TextSlot slot) = 0;
+  // Stops the music, when there is a music source.
+  virtual void StopBgm() = 0;
+  // Stops every sound effect.
+  virtual void StopSoundAll() = 0;
 };
 
 namespace record_links {

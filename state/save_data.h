@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -33,6 +34,8 @@
 #include "state/record_links.h"
 #include "state/request_item.h"
 #include "state/user_tables.h"
+
+class JsonOperation;
 
 class SaveData : public engine::Behaviour {
  public:
@@ -1029,6 +1032,56 @@ class SaveData : public engine::Behaviour {
   void LoadCollectionNumList();
   void EmergencyOrderReset();
   void InitBabyCare(float minusTime);
+
+  // ---- status join (status_join.cpp)
+  // The 141 values of this record joined with "_".
+  std::string JoinUserItems();
+  // Stores `itemNum` by the form of position `index` into the live record;
+  // an index outside 0 to 140 changes nothing. Restoring the mute flags on
+  // stops the music or the effects. Nothing is saved.
+  static void SetUserItems(int index, int itemNum);
+  // Sets every position of the server's text in order (parts past 140 are
+  // ignored). A part that is not a decimal 32-bit integer sets nothing at
+  // all: logged, false.
+  static bool RestoreUserItems(std::string_view text);
+
+  // ---- pet use flags, capacity, pet-got log, play-lock unlock (save_data_play_lock.cpp)
+  static int GetCatCapacity();
+  void SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category);
+  // False, sending nothing, while a success action is held.
+  bool SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category,
+                      std::function<void(int)> successAction);
+  void SendGetCatDataSuccess(JsonOperation& op);
+  void SendGetCatDataFairule(JsonOperation& op);
+  void FinallyCat(int catNo);
+  void CheckSendGetCatData() {}
+  void CheckSendGetItemData(ORMAccess::CategoryType) {}
+  void AddPlayLockStage(PlayUnlockType playUnlockType);
+
+  // ---- stage progress (save_data_play_lock.cpp)
+  static int CheckPlayLockStageMinNum();
+  static int CheckPlayLockStageMaxNum();
+  int CalcPlayLockStageStarNum() const;
+  static int CalcNeedPlayLockStageStarNum();
+  static float GetPlayLockStageUnlockStar() { return playLockStageUnlockStar; }
+  static float GetPlayLockTime() { return playLockTime; }
+  int GetPlusContinue(bool oldStage) const;
+  void SetPlusContinue(bool oldStage, int num);
+  // The record's staminaTime; 180 without a live owner.
+  static int StaminaTime();
+  int TrainingStamina() const;
+  bool StaminaMax() const { return true; }
+  // Nothing for an empty list; the last row past either end.
+  std::optional<Mst_Stage_Coin> GetStageCoin(int stageNo) const;
+  static int GetStageCoinNum(const std::optional<Mst_Stage_Coin>& stageCoin, int starTotal);
+  std::string JoinNormalStageStars() const;
+  std::string JoinEventStageStars() const;
+  std::string JoinDifficultStageStars() const;
+  // The sum of the record's normal stage stars.
+  static int StageStarsNumAll();
+  void SetLevelFromStar(bool save);
+  void LoadLevel();
+  void CheckStageItemRecipe() {}
 
  private:
   // The app shell, or nullptr with a set-up error logged once.

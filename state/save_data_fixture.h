@@ -26,6 +26,9 @@ class FakeShell : public RecordShell {
     return "text of " + key;
   }
   bool Japanese(TextSlot) override { return japanese; }
+  int bgmStops = 0, effectStops = 0;
+  void StopBgm() override { ++bgmStops; }
+  void StopSoundAll() override { ++effectStops; }
 };
 
 class SaveDataTest : public testkit::DataDirTest {
