@@ -6,6 +6,7 @@
 #include "framework/reset_static.h"
 #include "framework/resources.h"
 #include "shell/main_manager.h"
+#include "stages/world_manager.h"
 #include "state/save_data.h"
 
 namespace {
@@ -43,6 +44,7 @@ void SceneManager2::Awake() {
   isInstance_ = true;
   engine::DontDestroyOnLoad(gameObject());
   AssetBundleLoadManager::SetSceneChanger(&changer_);
+  WorldManager::Hooks().loadScene = [](const std::string& scene) { Load(scene); };
   _update = Step::Fadein;
   fadeTimer = fadeTime;
   if (!fadeSprite) Debug::LogError("fadeSprite");
@@ -52,6 +54,7 @@ void SceneManager2::OnDestroy() {
   if (!isInstance_ || S().instance.get() != this) return;
   S().instance = nullptr;
   AssetBundleLoadManager::SetSceneChanger(nullptr);
+  WorldManager::Hooks().loadScene = nullptr;
 }
 
 void SceneManager2::Update() {

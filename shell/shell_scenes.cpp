@@ -18,6 +18,7 @@
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
+#include "stages/world_manager.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
 
@@ -110,6 +111,7 @@ void BuildStart() {
   CreateLoader();
   // The owner before the manager: its creation sets the country code that
   // the manager's first-run language choice reads.
+  WorldManager::RegisterStarStep();
   GameObject* ownerObject = GameObject::Create("SaveData");
   auto* owner = ownerObject->AddComponent<SaveData>();
   owner->oRMAccess = GameDatabases::Access();
