@@ -7,7 +7,9 @@ namespace net {
 
 namespace {
 
-constexpr const char* kSecretKeys[] = {"device_id", "deviceId", "change_code", "invitation_code"};
+constexpr const char* kSecretKeys[] = {"device_id",           "deviceId",     "change_code",
+                                       "invitation_code",     "generateId",   "takeoverId",
+                                       "newDeviceChangeCode", "resistered_id"};
 constexpr const char* kMask = "****";
 
 struct NextFrameQueue {

@@ -29,7 +29,8 @@ using FormPairs = platform::http::FormPairs;
 // Not empty, first character "{" and last "}".
 bool IsJsonShaped(std::string_view body);
 // Log forms: the values of credential keys ("device_id", "deviceId",
-// "change_code", "invitation_code") are masked, in pairs and in reply bodies.
+// "change_code", "invitation_code", "generateId", "takeoverId",
+// "newDeviceChangeCode", "resistered_id") are masked, in pairs and in reply bodies.
 bool IsSecretKey(std::string_view key);
 std::string MaskedValue(std::string_view key, std::string_view value);
 std::string MaskSecrets(std::string_view body);
