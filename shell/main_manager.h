@@ -22,6 +22,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "shell/localization_custom.h"
+#include "shell/server_replies.h"
 #include "shell/sound_names.h"
 #include "state/record_links.h"
 
@@ -29,6 +30,10 @@ class SaveData;
 
 class MainManager : public engine::Behaviour, public RecordShell {
  public:
+  // ---- the account replies of the game server
+  using UserStatus = MainManagerUserStatus;
+  using UserStatusItems = MainManagerUserStatusItems;
+
   // ---- fixed values
   static constexpr int crashTime = 600;
   static constexpr float challengeStageSpan = 1800.0f;

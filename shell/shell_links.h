@@ -21,6 +21,8 @@ struct Steps {
   std::function<int()> adDispStage;            // 99999 when unset
   std::function<bool()> adManagerIsLoaded;     // false when unset
   std::function<void()> playTitleAd;           // the title's ad placement
+  std::function<int()> catStrokeNum;           // all pets' strokes; 0 when unset
+  std::function<int()> catEatNum;              // all pets' feedings; 0 when unset
 
   // ---- record-owner catch-ups and rest times not in the owner yet
   std::function<void(float minusTime, bool zeroFlag)> initBuildingItem;

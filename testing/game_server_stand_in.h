@@ -1,0 +1,71 @@
+#pragma once
+// A stand-in for the game server's account endpoints, on a LoopbackServer:
+// status upload (opening an account for an empty device id), status
+// download, change codes and the device change, the takeover links and the
+// action logs. Everything it stores is in memory and thread-safe.
+//
+//   testkit::GameServerStandIn game;
+//   ... post to game.server().Url("/user/updateUserStatus") ...
+//   game.AccountOf("dev-1")->Status("user_items");
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/loopback_server.h"
+
+namespace testkit {
+
+class GameServerStandIn {
+ public:
+  struct Account {
+    int user_id = 0;
+    std::string deviceId;
+    std::string resistered_id;  // the invitation code the players see
+    std::string userComment;    // the profile comment, not the "comment" pair
+    std::vector<std::pair<std::string, std::string>> status;  // the last upload's pairs
+    std::string changeCode;
+    int64_t changeCodeExpiry = 0;  // stand-in clock seconds
+    std::string Status(const std::string& key) const;
+  };
+  // Seconds a change code stays valid.
+  static constexpr int64_t kChangeCodeLife = 24 * 3600;
+
+  GameServerStandIn();
+  ~GameServerStandIn();
+  GameServerStandIn(const GameServerStandIn&) = delete;
+  GameServerStandIn& operator=(const GameServerStandIn&) = delete;
+
+  LoopbackServer& server() { return server_; }
+
+  // A copy of the account that has this device id now.
+  std::optional<Account> AccountOf(const std::string& deviceId) const;
+  int AccountCount() const;
+  // The stand-in clock that change codes expire by.
+  void SetNow(int64_t seconds);
+  // The action logs received, as their pairs.
+  std::vector<std::vector<std::pair<std::string, std::string>>> ActionLogs() const;
+
+ private:
+  using Form = std::vector<std::pair<std::string, std::string>>;
+  ServerReply UpdateUserStatus(const Form& form);
+  ServerReply LoadUserStatusJoin(const Form& form);
+  ServerReply LoadChangeCode(const Form& form);
+  ServerReply ExecuteDeviceChange(const Form& form);
+  ServerReply Takeover(const std::string& action, const Form& form);
+  Account* Find(const std::string& deviceId);
+
+  LoopbackServer server_;
+  mutable std::mutex mutex_;
+  std::vector<Account> accounts_;
+  std::map<std::pair<std::string, std::string>, std::string> takeovers_;  // (type, id) -> device
+  std::vector<Form> actionLogs_;
+  int64_t now_ = 0;
+  int nextId_ = 1;
+};
+
+}  // namespace testkit
