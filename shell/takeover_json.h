@@ -1,5 +1,6 @@
 #pragma once
-// The takeover replies: the linked account's device id, name and icon.
+// The takeover replies: the linked account's device id, name and icon, and
+// two record shapes of the same service that no request uses.
 
 #include <string>
 
@@ -25,5 +26,24 @@ struct TakeoverJson : JsonBase {
                           platform::MemberList(platform::Member("deviceId", &T::deviceId),
                                                platform::Member("userName", &T::userName),
                                                platform::Member("iconId", &T::iconId)));
+  }
+};
+
+struct UserDeviceIdJson : JsonBase {
+  std::string deviceId;
+  static constexpr auto Members() {
+    return std::tuple_cat(JsonBase::Members(), platform::MemberList(platform::Member(
+                                                   "deviceId", &UserDeviceIdJson::deviceId)));
+  }
+};
+
+struct UserDto {
+  int id = 0;
+  std::string name;
+  int iconId = 0;
+  static constexpr auto Members() {
+    return platform::MemberList(platform::Member("id", &UserDto::id),
+                                platform::Member("name", &UserDto::name),
+                                platform::Member("iconId", &UserDto::iconId));
   }
 };
