@@ -26,6 +26,8 @@ engine::ParticleSystem* Burst(engine::GameObject* parent, const std::string& nam
   p->playOnAwake = false;
   p->loop = false;
   p->duration = 0.3f;
+  p->Stop();  // it started when it was added
+  p->Clear();
   return p;
 }
 
