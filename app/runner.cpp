@@ -25,7 +25,6 @@ int WriteScreenshot(const AppOptions& o) {
 }  // namespace
 
 int RunHeadless(const AppOptions& o) {
-  engine::Graphics::EnsureHook();
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),

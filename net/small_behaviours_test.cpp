@@ -15,7 +15,6 @@ class FlickTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Input::EnsureHook();
     root_ = engine::GameObject::Create("Root");
     pet_ = engine::GameObject::Create("Pet", &root_->transform());
     pet_->transform().set_localPosition({2, 0, 0});

@@ -1,6 +1,6 @@
 #pragma once
-// HTTP on libcurl's multi interface, polled once per frame by an engine
-// hook, so no frame ever waits on the network. TLS peer and host checks are
+// HTTP on libcurl's multi interface, polled once per frame in the engine's
+// HTTP deliveries slot, so no frame ever waits on the network. TLS peer and host checks are
 // always on; only http and https addresses are fetched.
 //
 //   platform::http::Request r = platform::http::Post(url, {{"device_id", id}}, {.owner = this});
@@ -91,7 +91,8 @@ Request Get(const std::string& url, const Options& options = {});
 // existing file as it was.
 Request Download(const std::string& url, const std::string& path, const Options& options = {});
 
-// Advances every request; the engine hook calls it once per frame.
+// Advances every request; the engine's HTTP deliveries slot calls it once a
+// frame.
 void Poll();
 int InFlight();
 

@@ -1,17 +1,25 @@
 #pragma once
-// Lower-layer services run by the frame loop: each installs its frame hook
-// and its reset once, the first time it is used.
-
-#include <functional>
-#include <string>
-
-#include "engine/core/engine.h"
+// A service's process-wide state: one T per type (a struct of the service's
+// own, so no two services share one), made at first use and put
+// back to T{} by its reset, which sits beside its step in the frame schedule
+// (schedule.h) or, for state outside the frame, is given to Engine::OnReset.
+//
+//   struct Contacts { ... };
+//   Contacts& ContactState() { return engine::ServiceState<Contacts>(); }
+//   const engine::FrameSlot kSlot(engine::Slot::Contacts, &Step,
+//                                 &engine::ResetServiceState<Contacts>);
 
 namespace engine {
 
-// Installs `frame` under `name` in `phase` and `reset` with Engine::OnReset,
-// unless a service of that name is installed already.
-void InstallService(HookPhase phase, const std::string& name, std::function<void()> frame,
-                    std::function<void()> reset);
+template <class T>
+T& ServiceState() {
+  static T* state = new T();  // never destroyed: scene objects may outlive it at exit
+  return *state;
+}
+
+template <class T>
+void ResetServiceState() {
+  ServiceState<T>() = T();
+}
 
 }  // namespace engine

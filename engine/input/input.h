@@ -98,7 +98,6 @@ class Input {
 
   // Turns the device's events into this frame's state (the engine does it).
   static void Update();
-  static void EnsureHook();
 };
 
 // The device side. Events queue up and take effect at the next frame, in

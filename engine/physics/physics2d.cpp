@@ -4,10 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "engine/render/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/service.h"
+#include "engine/core/schedule.h"
 
 namespace engine {
 namespace {
@@ -201,10 +200,13 @@ void Physics2D::UpdateContacts() {
   }
 }
 
-void Physics2D::EnsureHook() {
-  animation::EnsureHook();  // animations move colliders before contacts are compared
-  InstallService(
-      HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); }, [] { S() = State(); });
+namespace {
+void ResetContacts() {
+  S() = State();
 }
+// Contacts come after tweens and animation, which move colliders, in the
+// schedule's own order.
+const FrameSlot kSlot(Slot::Contacts, &Physics2D::UpdateContacts, &ResetContacts);
+}  // namespace
 
 }  // namespace engine

@@ -1,16 +1,16 @@
 #pragma once
-// 2D physics queries and contacts. Colliders move with their objects; after
-// Update (the PostUpdate phase) overlapping pairs are compared with the last
-// frame's: new pairs get Enter on every component of both objects, pairs
+// 2D physics queries and contacts. Colliders move with their objects; in the
+// contacts slot (after Update, tweens and animation) overlapping pairs are
+// compared with the last frame's: new pairs get Enter on every component of both objects, pairs
 // that came apart (or lost a collider) get Exit. Pairs on the same object and
 // pairs whose layers ignore each other never touch.
 
 #include <limits>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -47,7 +47,6 @@ class Physics2D {
   static void EndContacts(Collider2D* collider);
   // Compares contacts now (the engine does it once a frame).
   static void UpdateContacts();
-  static void EnsureHook();
 };
 
 }  // namespace engine

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/render/particles.h"
-#include "engine/core/service.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/core/time.h"
+#include "engine/render/animator.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -88,9 +87,7 @@ void ClipPlayhead::Advance(const AnimationClip& clip, GameObject& target, float 
   if (alive) clip.FireEvents(target, from, normalizedTime, includeStart);
 }
 
-SpriteAnimation::SpriteAnimation() {
-  animation::EnsureHook();
-}
+SpriteAnimation::SpriteAnimation() = default;
 
 void SpriteAnimation::OnEnable() {
   if (playOnAwake && !started_) Play();
@@ -126,19 +123,14 @@ std::vector<Ref<T>> Running() {
 }
 }  // namespace
 
-void EnsureHook() {
-  InstallService(
-      HookPhase::PostUpdate, "engine.animation",
-      [] {
-        // Handlers of animation events may destroy animations: hold handles.
-        for (auto& a : Running<Animator>())
-          if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-        for (auto& a : Running<SpriteAnimation>())
-          if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-        for (auto& p : Running<ParticleSystem>())
-          if (p) p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-      },
-      nullptr);
+void Step() {
+  // Handlers of animation events may destroy animations: hold handles.
+  for (auto& a : Running<Animator>())
+    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  for (auto& a : Running<SpriteAnimation>())
+    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  for (auto& p : Running<ParticleSystem>())
+    if (p) p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 }  // namespace animation
 

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/animation.h"
-#include "engine/render/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/render/animation.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
 constexpr float kGravity = 9.81f;
 
-ParticleSystem::ParticleSystem() {
-  animation::EnsureHook();
-}
+ParticleSystem::ParticleSystem() = default;
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake && !started_) Play(false);

@@ -5,10 +5,11 @@
 #include <map>
 #include <set>
 
-#include "engine/physics/collider.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
@@ -27,10 +28,7 @@ struct State {
 };
 
 State& S() {
-  static State s;
-  static bool resets = (Engine::OnReset([] { s = State(); }), true);
-  (void)resets;
-  return s;
+  return ServiceState<State>();
 }
 
 void Notify(GameObject* go, const char* name, const Value& v, const UiCamera::TouchInfo* t) {
@@ -185,19 +183,12 @@ void ProcessEvents() {
   if (!cams.empty()) Hover();
 }
 
-void InstallHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Input::EnsureHook();  // input first: events read this frame's touches
-  Engine::AddHook(HookPhase::PreUpdate, "ui.events", [] { ProcessEvents(); });
-}
+// Right after the input slot: events read this frame's touches.
+const FrameSlot kSlot(Slot::UiEvents, &ProcessEvents, &ResetServiceState<State>);
 
 }  // namespace
 
-UiCamera::UiCamera() {
-  InstallHook();
-}
+UiCamera::UiCamera() = default;
 
 ControlScheme UiCamera::currentScheme() {
   return S().scheme;
