@@ -92,13 +92,13 @@ TEST(SpeedPerTimeTest, SpeedAndRanges) {
 class SceneObjectTest : public testkit::EngineTest {};
 
 TEST_F(SceneObjectTest, OnlyTheFirstUniqueObjectStays) {
-  auto* first = engine::GameObject::Create("First");
+  engine::Ref<engine::GameObject> first = engine::GameObject::Create("First");
   first->AddComponent<UniqueSceneObject>();
-  auto* second = engine::GameObject::Create("Second");
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("Second");
   second->AddComponent<UniqueSceneObject>();
   Step();
-  EXPECT_TRUE(first->alive());
-  EXPECT_FALSE(second->alive());
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
 }
 
 TEST_F(SceneObjectTest, DontDestroySceneObjectSurvivesASceneLoad) {
