@@ -1,9 +1,25 @@
 #include "engine/core/value.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
+namespace {
+
+// Truncates towards zero; a value past either end of int gives that end and
+// NaN gives 0 (a plain cast of those is undefined).
+int ClampedInt(float f) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(f)) return 0;
+  constexpr float kTop = -float(Limits::min());  // 2^31: the first float past the top
+  if (f >= kTop) return Limits::max();
+  if (f < -kTop) return Limits::min();
+  return static_cast<int>(f);
+}
+
+}  // namespace
 
 bool Value::AsBool() const {
   switch (kind()) {
@@ -29,7 +45,7 @@ int Value::AsInt() const {
     case Kind::Int:
       return std::get<int>(v_);
     case Kind::Float:
-      return static_cast<int>(std::get<float>(v_));
+      return ClampedInt(std::get<float>(v_));
     case Kind::Text: {
       const auto& s = std::get<std::string>(v_);
       int out = 0;

@@ -27,7 +27,8 @@ class Value {
   bool IsNone() const { return kind() == Kind::None; }
 
   // Lenient readers: numbers convert into each other, a text reads as its
-  // number, anything else gives the zero value.
+  // number, anything else gives the zero value. A float reads as an int
+  // truncated towards zero and held to int's range; NaN reads as 0.
   bool AsBool() const;
   int AsInt() const;
   float AsFloat() const;

@@ -24,11 +24,17 @@ class EventLog : public engine::Behaviour {
     calls.push_back("Switch");
     if (switchTo) switchTo->Play("idle", 0, 0);
   }
+  // Gives switchTo another controller.
+  std::shared_ptr<engine::AnimatorController> swapIn;
+  void Swap() {
+    calls.push_back("Swap");
+    if (switchTo) switchTo->runtimeAnimatorController = std::move(swapIn);
+  }
   const engine::MethodTable* GetMethods() const override {
     static const engine::MethodTable table(
         Behaviour::GetMethods(),
         {engine::Method("Hit", &EventLog::Hit), engine::Method("Say", &EventLog::Say),
-         engine::Method("Switch", &EventLog::Switch)});
+         engine::Method("Switch", &EventLog::Switch), engine::Method("Swap", &EventLog::Swap)});
     return &table;
   }
 };
@@ -189,6 +195,35 @@ TEST_F(AnimatorTest, ANewControllerStartsInItsDefaultState) {
   EXPECT_TRUE(info.IsName("jump"));
   EXPECT_NEAR(info.normalizedTime, 0.25f, 1e-5);
   EXPECT_EQ(Shown(), "jump1");
+}
+
+TEST_F(AnimatorTest, EventThatSwapsTheControllerLeavesNothingDangling) {
+  // The old controller's last owner is the animator, so the swap frees it
+  // while its clip is still being played: its later event and its next state
+  // must not be read from freed memory (run under AddressSanitizer).
+  auto& tap = const_cast<engine::AnimatorState&>(*controller->Find("tap"));
+  tap.clip.events = {{0.3f, "Swap", {}}, {0.45f, "Say", std::string("after")}};
+  auto other = std::make_shared<engine::AnimatorController>();
+  other->AddState("spin", engine::AnimationClip::FromSprites("spin", {"spin1"}, 1, true));
+  other->AddState("tap", engine::AnimationClip::FromSprites("tap", {"other tap"}, 1, false));
+  other->AddState("idle", engine::AnimationClip::FromSprites("idle", {"other idle"}, 1, true));
+  events->switchTo = animator;
+  events->swapIn = other;
+  animator->Play("tap");
+  controller.reset();
+  Step(1, 0.25f);
+  EXPECT_TRUE(events->calls.empty());
+  Step(1, 0.3f);  // past both events and the end of the clip
+  // The events passed in that frame were sent; the old controller's next
+  // state was not looked up in the new one.
+  EXPECT_EQ(events->calls, (std::vector<std::string>{"Swap", "after"}));
+  EXPECT_EQ(Shown(), "tap2");
+  EXPECT_FALSE(Logged("Animator.Play"));
+  Step(1, 0.25f);
+  auto info = animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(info.IsName("spin"));
+  EXPECT_NEAR(info.normalizedTime, 0.25f, 1e-5);
+  EXPECT_EQ(Shown(), "spin1");
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorStandsStill) {

@@ -25,14 +25,14 @@ void Animator::OnEnable() {
 }
 
 void Animator::StartWithController() {
-  if (runtimeAnimatorController.get() == played_) return;
-  played_ = runtimeAnimatorController.get();
+  if (runtimeAnimatorController == played_) return;
+  played_ = runtimeAnimatorController;
   state_.clear();
   if (played_ && !played_->defaultState.empty()) Play(played_->defaultState, 0, 0);
 }
 
 const AnimatorState* Animator::Current() const {
-  if (!runtimeAnimatorController || runtimeAnimatorController.get() != played_) return nullptr;
+  if (!runtimeAnimatorController || runtimeAnimatorController != played_) return nullptr;
   return runtimeAnimatorController->Find(state_);
 }
 
@@ -66,7 +66,7 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
     if (state_ == stateName) return;
     normalizedTime = 0;
   }
-  played_ = runtimeAnimatorController.get();
+  played_ = runtimeAnimatorController;
   state_ = stateName;
   head_.Restart(normalizedTime);
   if (gameObject()) s->clip.Apply(*gameObject(), head_.ClipTime(s->clip));
@@ -88,11 +88,18 @@ void Animator::Advance(float dt) {
   StartWithController();  // a controller set or changed since the last frame
   const AnimatorState* s = Current();
   if (!s || !gameObject()) return;
+  // An event may swap the controller or destroy the animator, which would
+  // free the controller and with it `s` and the clip being played: hold it
+  // for the step.
+  std::shared_ptr<const AnimatorController> controller = played_;
   Ref<Animator> self(this);
   std::string playing = state_;
   head_.Advance(s->clip, *gameObject(), dt * StateSpeed(*s));
-  // An event may have changed the state or destroyed the animator.
-  if (!self || state_ != playing) return;
+  // A changed state or controller wins over the state that follows; a new
+  // controller starts in its default state on the next frame.
+  if (!self || state_ != playing || played_ != controller ||
+      runtimeAnimatorController != controller)
+    return;
   if (!s->clip.loop && !s->next.empty() && head_.normalizedTime >= 1) Play(s->next, 0, 0);
 }
 

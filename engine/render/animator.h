@@ -72,7 +72,10 @@ class Animator : public Behaviour, public Tracked<Animator> {
   const AnimatorState* Current() const;
   float StateSpeed(const AnimatorState& s) const;
 
-  const AnimatorController* played_ = nullptr;  // the controller state_ belongs to
+  // The controller state_ belongs to. Held, not just compared: a controller
+  // swapped out and freed could otherwise be mistaken for a new one made at
+  // the same address.
+  std::shared_ptr<const AnimatorController> played_;
   std::string state_;
   ClipPlayhead head_;
   std::map<std::string, float> floats_;

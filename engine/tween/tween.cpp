@@ -1,6 +1,5 @@
 #include "engine/tween/tween.h"
 
-#include <cmath>
 #include <memory>
 #include <unordered_map>
 
@@ -20,13 +19,13 @@ struct Tween {
   Kind kind = Kind::Move;
   Mode mode = Mode::To;
   TweenArgs args;
+  MessageName onComplete;  // args.onComplete, interned once
   bool hasCompleteTarget = false;
   bool axes[3] = {false, false, false};
   Vector3 from, to;
   std::vector<Vector3> points;  // a path, its first point the start
   std::vector<float> reach;     // path length up to each point
-  double delayLeft = 0;
-  double elapsed = 0;  // double: sixty frames of 1/60 s make exactly one second
+  ProgressClock clock;
   float duration = 0;
   int createdFrame = 0;
   bool begun = false;
@@ -154,9 +153,9 @@ Vector3 ValueAt(const Tween& tw, float progress) {
 
 void Complete(Tween& tw) {
   Kill(tw);
-  if (tw.args.onComplete.empty()) return;
+  if (tw.onComplete.id() == 0) return;
   GameObject* receiver = tw.hasCompleteTarget ? tw.args.onCompleteTarget.get() : tw.target.get();
-  if (receiver) receiver->SendMessage(tw.args.onComplete, tw.args.onCompleteParams);
+  if (receiver) receiver->SendMessage(tw.onComplete, tw.args.onCompleteParams);
 }
 
 void Step(Tween& tw, float dt) {
@@ -166,35 +165,19 @@ void Step(Tween& tw, float dt) {
     return;
   }
   if (!go->activeInHierarchy()) return;
-  if (!tw.begun) {
-    tw.delayLeft -= dt;
-    if (tw.delayLeft > 0) return;
-    Begin(tw, *go);
-    tw.elapsed = -tw.delayLeft;  // the part of the frame after the delay
-  } else {
-    tw.elapsed += dt;
-  }
-  float progress = tw.duration > 0 ? float(tw.elapsed / tw.duration) : 1;
+  std::optional<double> played = tw.clock.Wait(dt, tw.args.delay);
+  if (!played) return;
+  if (!tw.begun) Begin(tw, *go);
+  ProgressClock::Tick tick = tw.clock.Run(*played, tw.duration, tw.args.loopType);
   Transform& t = go->transform();
   bool local = IsLocal(tw);
-  switch (tw.args.loopType) {
-    case LoopType::None:
-      if (progress >= 1) {
-        Write(t, tw.kind, local, Masked(tw, Read(t, tw.kind, local), tw.to));
-        Complete(tw);
-        return;
-      }
-      break;
-    case LoopType::Loop:
-      progress = std::fmod(progress, 1.0f);
-      break;
-    case LoopType::PingPong: {
-      float phase = std::fmod(progress, 2.0f);
-      progress = phase > 1 ? 2 - phase : phase;
-      break;
-    }
+  if (tick == ProgressClock::Tick::Ended) {
+    Write(t, tw.kind, local, Masked(tw, Read(t, tw.kind, local), tw.to));
+    Complete(tw);
+    return;
   }
-  Write(t, tw.kind, local, Masked(tw, Read(t, tw.kind, local), ValueAt(tw, progress)));
+  Write(t, tw.kind, local,
+        Masked(tw, Read(t, tw.kind, local), ValueAt(tw, float(tw.clock.factor()))));
 }
 
 void Advance() {
@@ -216,11 +199,11 @@ void Start(GameObject* go, Kind kind, Mode mode, const TweenArgs& args) {
   tw->kind = kind;
   tw->mode = mode;
   tw->args = args;
+  tw->onComplete = MessageName(args.onComplete);
   tw->hasCompleteTarget = static_cast<bool>(args.onCompleteTarget);
   tw->axes[0] = args.x.has_value();
   tw->axes[1] = args.y.has_value();
   tw->axes[2] = args.z.has_value();
-  tw->delayLeft = args.delay;
   tw->createdFrame = Time::frameCount;
   Tween& ref = *tw;
   Tweens().all.push_back(std::move(tw));

@@ -20,19 +20,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "engine/tween/easing.h"
 #include "engine/core/value.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/progress_clock.h"
 
 namespace engine::tween {
 
 constexpr float kDefaultTime = 1.0f;
 constexpr EaseType kDefaultEase = EaseType::EaseOutExpo;
-
-enum class LoopType {
-  None,      // plays once and sends its completion
-  Loop,      // starts again from the start, for ever
-  PingPong,  // runs back and forth, for ever
-};
 
 // The argument table of one tween.
 struct TweenArgs {
@@ -48,7 +43,8 @@ struct TweenArgs {
   LoopType loopType = LoopType::None;
   bool isLocal = false;  // move and rotate in the parent's space
   // Completion: onComplete is sent to onCompleteTarget (default: the tweened
-  // object) with onCompleteParams; nothing is sent for an empty name.
+  // object) with onCompleteParams; nothing is sent for an empty name. The
+  // name is interned when the tween is made, not at each completion.
   std::string onComplete;
   Ref<GameObject> onCompleteTarget;
   Value onCompleteParams;

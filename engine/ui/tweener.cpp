@@ -1,7 +1,6 @@
 #include "engine/ui/tweener.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -13,15 +12,14 @@ namespace engine::ui {
 Tweener* Tweener::current = nullptr;
 
 void Tweener::Play(bool forward) {
-  direction_ = forward ? 1.0f : -1.0f;
+  clock_.SetDirection(forward);
   set_enabled(true);
 }
 
 void Tweener::ResetToBeginning() {
-  factor_ = direction_ > 0 ? 0.0 : 1.0;
-  delayPending_ = true;
+  clock_.Rewind();
   begun_ = true;
-  Sample(float(factor_));
+  Sample(float(clock_.factor()));
 }
 
 void Tweener::Sample(float factor) {
@@ -33,38 +31,31 @@ void Tweener::OnEnable() {
   if (!begun_) ResetToBeginning();
 }
 
-void Tweener::Update() {
-  if (delayPending_) {
-    delayPending_ = false;
-    delayLeft_ = delay;
-  }
-  double dt = Time::deltaTime;
-  if (delayLeft_ > 0) {
-    delayLeft_ -= dt;
-    if (delayLeft_ > 0) return;
-    dt = -delayLeft_;  // the part of the frame after the delay
-  }
-  double step = duration > 0 ? dt / duration : 1.0;
-  factor_ += direction_ * step;
+namespace {
+
+tween::LoopType LoopOf(TweenStyle style) {
   switch (style) {
     case TweenStyle::Once:
-      if (factor_ >= 1 || factor_ <= 0) {
-        factor_ = std::clamp(factor_, 0.0, 1.0);
-        Sample(float(factor_));
-        set_enabled(false);
-        ExecuteAs(current, this, onFinished);
-        return;
-      }
-      break;
+      return tween::LoopType::None;
     case TweenStyle::Loop:
-      factor_ -= std::floor(factor_);
-      break;
+      return tween::LoopType::Loop;
     case TweenStyle::PingPong:
-      if (factor_ > 1) factor_ = 2 - factor_, direction_ = -1;
-      if (factor_ < 0) factor_ = -factor_, direction_ = 1;
-      break;
+      return tween::LoopType::PingPong;
   }
-  Sample(float(factor_));
+  return tween::LoopType::None;
+}
+
+}  // namespace
+
+void Tweener::Update() {
+  using Tick = tween::ProgressClock::Tick;
+  Tick tick = clock_.Advance(Time::deltaTime, delay, duration, LoopOf(style));
+  if (tick == Tick::Waiting) return;
+  Sample(float(clock_.factor()));
+  if (tick == Tick::Ended) {
+    set_enabled(false);
+    ExecuteAs(current, this, onFinished);
+  }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/tween/easing.h"
+#include "engine/tween/progress_clock.h"
 #include "engine/ui/callback.h"
 
 namespace engine::ui {
@@ -29,8 +30,8 @@ class Tweener : public Behaviour {
   static Tweener* current;
 
   // Progress from the start (0) to the end (1), before easing.
-  float tweenFactor() const { return float(factor_); }
-  bool playingForward() const { return direction_ > 0; }
+  float tweenFactor() const { return float(clock_.factor()); }
+  bool playingForward() const { return clock_.forward(); }
 
   void PlayForward() { Play(true); }
   void PlayReverse() { Play(false); }
@@ -50,11 +51,10 @@ class Tweener : public Behaviour {
   virtual void OnUpdate(float t) = 0;
 
  private:
-  double factor_ = 0;  // double: sixty frames of 1/60 s make exactly one second
-  float direction_ = 1;
-  double delayLeft_ = 0;
+  // The delay is read on the first frame after a reset, so it may be set
+  // after the tweener is added.
+  tween::ProgressClock clock_;
   bool begun_ = false;
-  bool delayPending_ = true;  // the delay is taken on the next frame it runs
 };
 
 // Local (or world) position.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"
@@ -84,6 +86,36 @@ TEST_F(TweenerTest, DelayCurveAndStyles) {
   p->PlayForward();
   Step(36);  // forward from 0.5 past the end: wraps to 0.1
   EXPECT_NEAR(pulsing->transform().localPosition().x, 1, 0.05f);
+}
+
+TEST_F(TweenerTest, ASlowFrameCarriesPingPongOverSeveralPasses) {
+  auto* t = obj->AddComponent<PositionTweener>();
+  t->to = {100, 0, 0};
+  t->duration = 0.125f;
+  t->style = TweenStyle::PingPong;
+  std::vector<float> seen;
+  for (int i = 0; i < 4; ++i) {
+    Step(1, 0.3125f);  // two and a half passes a frame
+    seen.push_back(obj->transform().localPosition().x);
+  }
+  EXPECT_EQ(seen, (std::vector<float>{50, 100, 50, 0}));
+  EXPECT_FALSE(t->playingForward());
+}
+
+TEST_F(TweenerTest, StoppedTimeHoldsATweenAtItsStart) {
+  auto* t = obj->AddComponent<PositionTweener>();
+  t->to = {100, 0, 0};
+  int finished = 0;
+  t->onFinished.push_back(Callback([&] { ++finished; }));
+  Time::timeScale = 0;
+  Step(5);
+  EXPECT_TRUE(t->enabled());
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(t->tweenFactor(), 0.0f);
+  Time::timeScale = 1;
+  StepSeconds(1);
+  EXPECT_EQ(obj->transform().localPosition().x, 100.0f);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(TweenerTest, ColourAndAlphaReachWidgetsAndPanels) {
