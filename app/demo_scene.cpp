@@ -1,11 +1,11 @@
 #include "app/demo_scene.h"
 
 #include "engine/audio/audio.h"
-#include "engine/render/camera.h"
 #include "engine/core/engine.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
-#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_renderer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/image.h"
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -14,9 +14,9 @@
 #include "app/demo_scene.h"
 #include "app/runner.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 

@@ -6,10 +6,12 @@
 
 #include "app/demo_scene.h"
 #include "app/options.h"
+#include "app/record_shell_stand_in.h"
 #include "app/runner.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
+#include "platform/data_dir.h"
 #include "state/game_databases.h"
 
 namespace {
@@ -20,6 +22,7 @@ void RegisterPlaceholderScenes() {
     engine::Scenes::Register("Start", [] {
       engine::GameObject::Create("Start");
       GameDatabases::Create();
+      CreateRecordOwner();
     });
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) setenv("PELORIN_DATA_DIR", options->dataDir.c_str(), 1);
+  if (auto problem = platform::DataDirProblem()) {  // nothing could be saved
+    std::fprintf(stderr, "pelorin: %s\n", problem->c_str());
+    return 1;
+  }
   if (options->seed) engine::Random::Seed(*options->seed);
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   RegisterPlaceholderScenes();

@@ -27,6 +27,8 @@ int WriteScreenshot(const AppOptions& o) {
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
+  // The end of the run is the app's quit: the components save on it.
+  engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
   return WriteScreenshot(o);
@@ -47,6 +49,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     if (spent < kFrameSeconds) SDL_Delay(uint32_t((kFrameSeconds - spent) * 1000));
   }
+  engine::Engine::Quit();  // once: a closed window has quit already
   engine::Graphics::SetRenderEveryFrame(false);
   return WriteScreenshot(o);
 }

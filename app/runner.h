@@ -6,10 +6,12 @@
 
 class DesktopWindow;
 
-// Fixed steps of 1/60 s; writes the last frame when a screenshot is asked.
+// Fixed steps of 1/60 s, then the engine's quit; writes the last frame when
+// a screenshot is asked.
 int RunHeadless(const AppOptions& o);
 // Steps by the real clock until the window closes, the game quits or the
-// asked number of frames has run.
+// asked number of frames has run; every way out goes through the engine's
+// quit.
 int RunDesktop(const AppOptions& o, DesktopWindow& window);
 // Opens the window unless headless; with no display says so and runs headless.
 int RunApp(const AppOptions& o);

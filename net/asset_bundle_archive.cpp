@@ -23,34 +23,59 @@ std::string Extension(const std::string& file) {
   return fs::path(file).extension().string();
 }
 
+// Reads one entry in chunks, never past its declared size.
+bool ReadEntry(zip_file_t* f, zip_uint64_t declared, std::string& bytes) {
+  char chunk[64 * 1024];
+  for (;;) {
+    const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
+    if (n < 0) return false;
+    if (n == 0) return bytes.size() == declared;
+    if (bytes.size() + zip_uint64_t(n) > declared) return false;
+    bytes.append(chunk, size_t(n));
+  }
+}
+
 bool ReadArchive(const std::string& path, std::map<std::string, std::string>& out,
                  std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why + ": " + path;
+    return false;
+  };
   int code = 0;
   zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
-  if (!z) {
-    if (error) *error = "not a bundle archive: " + path;
-    return false;
-  }
-  bool ok = true;
+  if (!z) return fail("not a bundle archive");
+  struct Item {
+    zip_uint64_t index, size;
+    std::string name;
+  };
+  // Every declared size is checked before anything is read.
+  std::vector<Item> items;
+  zip_uint64_t total = 0;
+  std::string refused;
   const zip_int64_t n = zip_get_num_entries(z, 0);
-  for (zip_int64_t i = 0; i < n && ok; ++i) {
+  for (zip_int64_t i = 0; i < n && refused.empty(); ++i) {
     zip_stat_t st;
     if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !st.name) continue;
     std::string name = st.name;
     if (name.empty() || name.back() == '/') continue;
-    zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-    if (!f) {
-      ok = false;
-      break;
-    }
-    std::string bytes(size_t(st.size), '\0');
-    ok = zip_fread(f, bytes.data(), st.size) == zip_int64_t(st.size);
-    zip_fclose(f);
-    out[name] = std::move(bytes);
+    if (!(st.valid & ZIP_STAT_SIZE) || st.size > Bundle::kMaxEntryBytes)
+      refused = "bundle entry " + name + " is over the size limit";
+    else if ((total += st.size) > Bundle::kMaxBundleBytes)
+      refused = "bundle is over the size limit";
+    else
+      items.push_back({zip_uint64_t(i), st.size, std::move(name)});
+  }
+  bool ok = refused.empty();
+  for (size_t i = 0; ok && i < items.size(); ++i) {
+    zip_file_t* f = zip_fopen_index(z, items[i].index, 0);
+    std::string bytes;
+    ok = f && ReadEntry(f, items[i].size, bytes);
+    if (f) zip_fclose(f);
+    out[items[i].name] = std::move(bytes);
   }
   zip_discard(z);
-  if (!ok && error) *error = "broken bundle archive: " + path;
-  return ok;
+  if (!refused.empty()) return fail(refused);
+  return ok || fail("broken bundle archive");
 }
 
 }  // namespace
@@ -144,10 +169,16 @@ std::shared_ptr<engine::AudioClip> Bundle::LoadClip(const std::string& asset) co
     out.write(it->second.bytes.data(), std::streamsize(it->second.bytes.size()));
     if (!out) return nullptr;
   }
+  const std::optional<float> length = engine::AudioClip::ReadLength(path);
+  if (!length) {
+    // Never handed to the sound backend: its decoder would read it again.
+    fs::remove(path, ec);
+    return nullptr;
+  }
   auto clip = std::make_shared<engine::AudioClip>();
   clip->name = asset;
   clip->path = path;
-  clip->length = engine::AudioClip::ReadLength(path).value_or(0);
+  clip->length = *length;
   clips_[asset] = clip;
   return clip;
 }

@@ -4,6 +4,7 @@
 // directory by bundle name and version ("AssetBundles/<name>/<version>.zip").
 // An asset's name is its file name without folder and extension.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,8 +18,13 @@ namespace net {
 
 class Bundle {
  public:
+  // The most an entry and a whole bundle may hold once uncompressed.
+  static constexpr uint64_t kMaxEntryBytes = 64ull << 20;
+  static constexpr uint64_t kMaxBundleBytes = 256ull << 20;
+
   // Reads every entry of a zip file; nothing (and `error` set) when it is
-  // not a readable archive.
+  // not a readable archive or its entries declare more than the limits
+  // (checked before anything is read).
   static std::shared_ptr<Bundle> Open(const std::string& zipPath, std::string* error = nullptr);
   // A bundle from entries in memory (file name to bytes).
   static std::shared_ptr<Bundle> FromEntries(std::string name,
@@ -34,7 +40,7 @@ class Bundle {
   std::shared_ptr<engine::Sprite> LoadSprite(const std::string& asset) const;
   std::vector<std::shared_ptr<engine::Sprite>> LoadAllSprites() const;
   // The clip of a WAV or Ogg entry (written out below the data directory for
-  // the sound backend); nullptr when absent.
+  // the sound backend); nullptr when absent or when the sound is unreadable.
   std::shared_ptr<engine::AudioClip> LoadClip(const std::string& asset) const;
 
   // Drops the contents; assets already taken stay alive.

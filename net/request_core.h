@@ -105,7 +105,7 @@ class JsonRequest : public HostedRequest, public std::enable_shared_from_this<Op
     const std::string& body = webRequest->text();
     if (body.empty() || !IsJsonShaped(body)) return nullptr;
     if (!json || jsonType != std::type_index(typeid(T))) {
-      Debug::Log(MaskSecrets(body));
+      if (Debug::isDebugBuild()) Debug::Log(MaskSecrets(body));
       ParseResult<T> parsed = ParseReply<T>(body);
       if (parsed.value) {
         json = std::make_shared<T>(std::move(*parsed.value));
@@ -122,6 +122,7 @@ class JsonRequest : public HostedRequest, public std::enable_shared_from_this<Op
   }
 
   void DebugLog() const {
+    if (!Debug::isDebugBuild()) return;  // no log text is built for a log that is off
     if (!webRequest) {
       Debug::Log("wwwの参照がありません。");
       return;

@@ -41,6 +41,7 @@ void JsonOperation::Start() {
 }
 
 void JsonOperation::LogParseFailure(const std::string& error, const std::string& body) const {
+  if (!Debug::isDebugBuild()) return;
   Debug::Log("Jsonのオブジェクト化に失敗 : " + error);
   Debug::Log(net::MaskSecrets(body));
 }

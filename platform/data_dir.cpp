@@ -1,6 +1,11 @@
 #include "platform/data_dir.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -25,6 +30,32 @@ std::string DataDir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir.string();
+}
+
+std::optional<std::string> DataDirProblem() {
+  const std::filesystem::path dir = Resolve();
+  auto problem = [&](const std::string& what, const std::string& reason) {
+    return "data directory " + dir.string() + " " + what + ": " + reason;
+  };
+  std::error_code ec;
+  const auto status = std::filesystem::status(dir, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    return problem("cannot be used", "it is not a directory");
+  if (!std::filesystem::create_directories(dir, ec) && ec)
+    return problem("cannot be made", ec.message());
+  std::filesystem::directory_iterator listing(dir, ec);
+  if (ec) return problem("cannot be read", ec.message());
+  const std::string probe = (dir / ".write-check").string();
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::write(fd, "ok", 2) != 2) {
+    const std::string reason = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    ::unlink(probe.c_str());
+    return problem("cannot be written", reason);
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return std::nullopt;
 }
 
 std::string DataPath(const std::string& relative) {

@@ -2,6 +2,7 @@
 // The one directory that holds the player's state: $PELORIN_DATA_DIR, else
 // $XDG_DATA_HOME/pelorin, else ~/.local/share/pelorin. Made on first use.
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -9,6 +10,10 @@ namespace platform {
 // The directory, created when missing. Read from the environment on every
 // call, so a test that points PELORIN_DATA_DIR elsewhere takes effect at once.
 std::string DataDir();
+// Why the data directory cannot hold the player's state: it cannot be made,
+// is not a directory, or cannot be read or written (tried with a scratch
+// file). One line with the path and the reason; nothing when it is usable.
+std::optional<std::string> DataDirProblem();
 // A path below the data directory ("prefs.db", "bundles/cat.zip"); the
 // folders on the way are not created.
 std::string DataPath(const std::string& relative);

@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/schedule.h"
@@ -27,18 +28,58 @@ struct Row {
 };
 }  // namespace
 
-PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
+PrefsStore::PrefsStore(std::string path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+  std::string error;
+  loaded_ = Load(entries_, error);
+  if (!loaded_)
+    engine::log::Warning("preferences not loaded: " + path_ + ": " + error +
+                         "; the file is kept and read again on the next save");
+}
+
+bool PrefsStore::Open(sql::Database& db) const {
+  if (!db.Open(path_)) return false;
+  db.SetBusyTimeout(busyTimeoutMs_);
+  return db.ExecuteScript(kSchema);
+}
+
+bool PrefsStore::Load(Entries& out, std::string& error) const {
   sql::Database db;
-  if (!db.Open(path_) || !db.ExecuteScript(kSchema)) return;
-  for (const Row& r : db.Query<Row>(
-           "SELECT key, kind, value AS number, value AS real, value AS text FROM prefs")) {
-    if (r.kind == 0)
-      entries_[r.key] = static_cast<int>(r.number);
-    else if (r.kind == 1)
-      entries_[r.key] = static_cast<float>(r.real);
-    else
-      entries_[r.key] = r.text;
+  bool ok = Open(db);
+  std::vector<Row> rows;
+  if (ok)
+    rows = db.Query<Row>(
+        "SELECT key, kind, value AS number, value AS real, value AS text FROM prefs", {}, &ok);
+  if (!ok) {
+    error = db.lastError();
+    return false;
   }
+  for (const Row& r : rows) {
+    if (r.kind == 0)
+      out[r.key] = static_cast<int>(r.number);
+    else if (r.kind == 1)
+      out[r.key] = static_cast<float>(r.real);
+    else
+      out[r.key] = r.text;
+  }
+  return true;
+}
+
+bool PrefsStore::CatchUp() {
+  if (loaded_) return true;
+  Entries file;
+  std::string error;
+  if (!Load(file, error)) {
+    engine::log::Warning("preferences not saved: " + path_ + " still cannot be read: " + error);
+    return false;
+  }
+  if (!clearedUnloaded_)
+    for (auto& [key, value] : file)
+      if (!deletedUnloaded_.contains(key)) entries_.try_emplace(key, std::move(value));
+  loaded_ = true;
+  clearedUnloaded_ = false;
+  deletedUnloaded_.clear();
+  return true;
 }
 
 template <class T>
@@ -61,6 +102,7 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view d) cons
 
 void PrefsStore::Set(std::string_view key, Entry value) {
   entries_.insert_or_assign(std::string(key), std::move(value));
+  if (auto d = deletedUnloaded_.find(key); d != deletedUnloaded_.end()) deletedUnloaded_.erase(d);
   dirty_ = true;
 }
 void PrefsStore::SetInt(std::string_view key, int v) {
@@ -78,6 +120,10 @@ bool PrefsStore::HasKey(std::string_view key) const {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
+  if (!loaded_) {
+    deletedUnloaded_.emplace(key);
+    dirty_ = true;
+  }
   if (auto it = entries_.find(key); it != entries_.end()) {
     entries_.erase(it);
     dirty_ = true;
@@ -86,13 +132,15 @@ void PrefsStore::DeleteKey(std::string_view key) {
 
 void PrefsStore::DeleteAll() {
   entries_.clear();
+  if (!loaded_) clearedUnloaded_ = true;
   dirty_ = true;
 }
 
 bool PrefsStore::Save() {
   if (!dirty_) return true;
+  if (!CatchUp()) return false;
   sql::Database db;
-  bool ok = db.Open(path_) && db.ExecuteScript(kSchema);
+  bool ok = Open(db);
   if (ok) {
     auto tx = db.BeginTransaction();
     ok = tx.active() && db.Execute("DELETE FROM prefs");

@@ -6,16 +6,26 @@
 // kind gives the default.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace platform {
+namespace sql {
+class Database;
+}
 
 class PrefsStore {
  public:
-  // Loads the file when it exists; a missing or unreadable file is empty.
-  explicit PrefsStore(std::string path);
+  // How long a lock on the file (held by a process that is ending, say) is
+  // waited for.
+  static constexpr int kBusyTimeoutMs = 1000;
+
+  // Loads the file, made when missing. A file that cannot be read (locked,
+  // damaged) is logged and never written over: the store starts empty and
+  // each Save() first tries the load again.
+  explicit PrefsStore(std::string path, int busyTimeoutMs = kBusyTimeoutMs);
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
@@ -27,18 +37,33 @@ class PrefsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Writes the store in one transaction; on failure the file keeps its last
-  // saved state and the changes stay in memory for the next try.
+  // saved state and the changes stay in memory for the next try. A store
+  // whose load failed loads the file first and lays its changes over it;
+  // while the file still cannot be read nothing is written (false).
   bool Save();
   const std::string& path() const { return path_; }
 
  private:
   using Entry = std::variant<int, float, std::string>;
+  using Entries = std::map<std::string, Entry, std::less<>>;
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Entry value);
+  // The file opened with its table, waiting out a lock up to the time-out.
+  bool Open(sql::Database& db) const;
+  // The file's entries; false, with the reason in `error`, when it cannot be read.
+  bool Load(Entries& out, std::string& error) const;
+  // Loads a file that failed to load before, keeping the changes made since.
+  bool CatchUp();
   std::string path_;
-  std::map<std::string, Entry, std::less<>> entries_;
+  int busyTimeoutMs_;
+  Entries entries_;
   bool dirty_ = false;
+  // Until the file has been read: what was deleted meanwhile, so the
+  // catch-up load does not bring it back.
+  bool loaded_ = false;
+  bool clearedUnloaded_ = false;
+  std::set<std::string, std::less<>> deletedUnloaded_;
 };
 
 // The game's store: "prefs.db" in the data directory, opened on first use.

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "engine/core/engine.h"
+#include "platform/sql.h"
 #include "testing/temp_data_dir.h"
+#include "testing/test_data.h"
 
 namespace {
 
@@ -83,6 +89,78 @@ TEST_F(PrefsTest, FailedSaveKeepsTheChangesForTheNextTry) {
   std::filesystem::create_directories(dataDir().Path("blocked"));
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(platform::PrefsStore(path).GetInt("k"), 5);
+}
+
+// The player's settings in a file, as a previous run left them.
+class PrefsFileTest : public PrefsTest {
+ protected:
+  void SetUp() override {
+    PrefsTest::SetUp();
+    path = dataDir().Path("prefs.db");
+    platform::PrefsStore first(path);
+    first.SetString("Language", "Japanese");
+    first.SetFloat("BGMVolume", 0.25f);
+    first.SetInt("Tutorial1", 1);
+    first.SetInt("DBVer", 33);
+    ASSERT_TRUE(first.Save());
+  }
+  std::string ReadFile() const { return testkit::ReadFileBytes(path); }
+  void ExpectKeptKeys(const platform::PrefsStore& store) const {
+    EXPECT_EQ(store.GetString("Language"), "Japanese");
+    EXPECT_FLOAT_EQ(store.GetFloat("BGMVolume"), 0.25f);
+    EXPECT_EQ(store.GetInt("DBVer"), 33);
+  }
+  std::string path;
+};
+
+// Another process holds the file's write lock while it lives.
+struct FileLock {
+  explicit FileLock(const std::string& path) {
+    EXPECT_TRUE(db.Open(path));
+    EXPECT_TRUE(db.Execute("BEGIN EXCLUSIVE"));
+  }
+  platform::sql::Database db;
+};
+
+TEST_F(PrefsFileTest, StoreOpenedWhileTheFileIsLockedKeepsEveryKeyOfTheFile) {
+  std::optional<FileLock> lock(path);
+  platform::PrefsStore store(path, /*busyTimeoutMs=*/20);
+  EXPECT_TRUE(Logged("preferences not loaded"));
+  EXPECT_FALSE(store.HasKey("Language"));
+  store.SetInt("Tutorial2", 1);
+  store.DeleteKey("Tutorial1");
+  EXPECT_FALSE(store.Save()) << "the file is still locked";
+  lock.reset();
+  ASSERT_TRUE(store.Save());
+  ExpectKeptKeys(store);
+
+  platform::PrefsStore after(path);
+  ExpectKeptKeys(after);
+  EXPECT_EQ(after.GetInt("Tutorial2"), 1);
+  EXPECT_FALSE(after.HasKey("Tutorial1")) << "deleted before the file could be read";
+}
+
+TEST_F(PrefsFileTest, ALockReleasedWithinTheTimeOutIsWaitedOut) {
+  auto lock = std::make_unique<FileLock>(path);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lock.reset();
+  });
+  platform::PrefsStore store(path);
+  release.join();
+  ExpectKeptKeys(store);
+}
+
+TEST_F(PrefsFileTest, DamagedFileIsNeverWrittenOver) {
+  std::string damaged = ReadFile();
+  for (size_t i = 0; i < 100 && i < damaged.size(); ++i) damaged[i] = char(i * 7);
+  testkit::WriteFileBytes(path, damaged);
+  platform::PrefsStore store(path);
+  store.SetInt("DBVer", 34);
+  EXPECT_FALSE(store.Save());
+  store.DeleteAll();
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(ReadFile(), damaged);
 }
 
 }  // namespace

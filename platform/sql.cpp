@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace platform::sql {
@@ -177,6 +178,24 @@ bool Database::Open(const std::string& path) {
   return true;
 }
 
+bool Database::OpenCopy(std::string_view fileBytes) {
+  if (!OpenMemory()) return false;
+  if (fileBytes.empty()) return true;
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(fileBytes.size()));
+  if (!copy) return Fail("out of memory");
+  std::memcpy(copy, fileBytes.data(), fileBytes.size());
+  const auto size = static_cast<sqlite3_int64>(fileBytes.size());
+  // SQLite owns the copy from here, also when it refuses it.
+  const int rc = sqlite3_deserialize(db_, "main", copy, size, size,
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+  if (rc != SQLITE_OK) return Fail(sqlite3_errmsg(db_));
+  return true;
+}
+
+void Database::SetBusyTimeout(int milliseconds) {
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Database::Close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -240,6 +259,37 @@ int64_t Database::LastInsertRowId() const {
 Transaction Database::BeginTransaction() {
   if (!Execute("SAVEPOINT pelorin_tx")) return Transaction(nullptr);
   return Transaction(this);
+}
+
+FileCheck CheckDatabaseFile(const std::string& path, int busyTimeoutMs) {
+  using Verdict = FileCheck::Verdict;
+  auto verdictOf = [](int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Verdict::Damaged
+                                                                 : Verdict::NotChecked;
+  };
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc != SQLITE_OK) {
+    FileCheck check{verdictOf(rc), db ? sqlite3_errmsg(db) : "out of memory"};
+    sqlite3_close(db);
+    return check;
+  }
+  sqlite3_busy_timeout(db, busyTimeoutMs);
+  FileCheck check;
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) {
+    const unsigned char* first = sqlite3_column_text(stmt, 0);
+    const std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
+    if (verdict != "ok") check = {Verdict::Damaged, verdict};
+  } else {
+    check = {verdictOf(rc), sqlite3_errmsg(db)};
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return check;
 }
 
 }  // namespace platform::sql

@@ -103,9 +103,14 @@ class Database {
   // database in memory. Closes what was open before.
   bool Open(const std::string& path);
   bool OpenMemory() { return Open(":memory:"); }
+  // A read-only database in memory over a copy of a database file's bytes.
+  bool OpenCopy(std::string_view fileBytes);
   void Close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& lastError() const { return error_; }
+  // How long a statement waits for another connection's lock before it
+  // fails as busy; 0 (the default) fails at once.
+  void SetBusyTimeout(int milliseconds);
 
   std::optional<Statement> Prepare(std::string_view sql);
   // Runs one statement with its values to the end.
@@ -135,6 +140,17 @@ class Database {
   sqlite3* db_ = nullptr;
   std::string error_;
 };
+
+// What a check of a database file's pages (PRAGMA quick_check) found.
+struct FileCheck {
+  enum class Verdict { Sound, Damaged, NotChecked };
+  Verdict verdict = Verdict::Sound;
+  std::string message;  // what is wrong, or why it could not be checked
+};
+// Damaged: not a database, or broken pages. NotChecked: the file could not
+// be opened or read just now (missing, locked past the time-out, no
+// access), so nothing is known of it. A hot journal is rolled back first.
+FileCheck CheckDatabaseFile(const std::string& path, int busyTimeoutMs = 1000);
 
 namespace detail {
 bool SameName(std::string_view a, std::string_view b);

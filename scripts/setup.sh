@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libstb-dev fonts-ipafont-gothic
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libzip-dev libcpp-httplib-dev
   xvfb xauth
 )

@@ -1,6 +1,7 @@
 #include "shell/localization_custom.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -300,9 +301,10 @@ std::string LocalizationCustom::Format(std::string_view key, LocalizeType type,
     if (ch == '{') {
       const size_t close = pattern.find('}', i);
       const std::string n = close == std::string::npos ? "" : pattern.substr(i + 1, close - i - 1);
-      if (!n.empty() &&
-          std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        const size_t index = std::stoul(n);
+      // Digits only, and a number that fits; any other placeholder stays as written.
+      size_t index = 0;
+      const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), index);
+      if (!n.empty() && ec == std::errc() && end == n.data() + n.size()) {
         if (index < values.size()) out += values[index];
         i = close;
         continue;

@@ -9,6 +9,7 @@
 #include "platform/prefs.h"
 #include "shell/localization_reader.h"
 #include "testing/temp_data_dir.h"
+#include "testing/test_data.h"
 
 namespace {
 
@@ -96,6 +97,25 @@ TEST_F(LocalizationTest, RowsKeysAndVariants) {
   LocalizationCustom::ClearReplacements();
   EXPECT_TRUE(LocalizationCustom::Exists("340", Slot::Button));
   EXPECT_FALSE(LocalizationCustom::Exists("999", Slot::Button));
+}
+
+TEST_F(LocalizationTest, PlaceholdersThatAreNotIndicesStayAsWritten) {
+  Table(
+      "KEY,English\n"
+      "p,\"{0}|{1}|{2}|{-1}|{+1}|{ 1}|{1x}|{}|{18446744073709551616}|{0\"\n");
+  LocalizationCustom::SetLanguage("English", Slot::Normal);
+  EXPECT_EQ(LocalizationCustom::Format("p", Slot::Normal, {"a", "b"}),
+            "a|b||{-1}|{+1}|{ 1}|{1x}|{}|{18446744073709551616}|{0");
+}
+
+TEST_F(LocalizationTest, OverflowingPlaceholderFromTheTableIsLeftAsItStands) {
+  // The kept input: a mode byte (0: the rest is the table), then the table.
+  const std::string input = testkit::ReadTestData("loc_stoul");
+  ASSERT_FALSE(input.empty());
+  ASSERT_EQ(input[0], '\0');
+  Table(input.substr(1));
+  LocalizationCustom::SetLanguage("English", Slot::Normal);
+  EXPECT_EQ(LocalizationCustom::Format("big", Slot::Normal, {"v"}), "x {99999999999999999999} y");
 }
 
 TEST_F(LocalizationTest, FirstUseChoosesTheLanguages) {

@@ -1,16 +1,20 @@
 #include "state/game_databases.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
+#include "platform/file_replace.h"
 #include "state/db_holders.h"
-#include "state/file_replace.h"
 #include "state/user_tables.h"
 
 #ifndef PELORIN_MASTER_DB_BUILT
@@ -39,9 +43,54 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
+// "<path>.damaged-YYYYMMDD-HHMMSS" by the wall clock, with a count added
+// when a file of that name is there already.
+std::string AsideName(const std::string& path) {
+  const engine::DateTime t = engine::Clock::DateFromTicks(engine::Clock::NowTicks());
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  std::string name = path + ".damaged-" + stamp;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(name, ec); ++n)
+    name = path + ".damaged-" + stamp + "-" + std::to_string(n);
+  return name;
+}
+
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Moves a damaged database file and its journal files aside whole (never
+// deleted); false, with the reason, when the file could not be moved.
+bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
+  aside = AsideName(path);
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  for (const char* suffix : kCompanionSuffixes)
+    if (std::filesystem::exists(path + suffix, ec))
+      std::filesystem::rename(path + suffix, aside + suffix, ec);
+  return true;
+}
+
 std::unique_ptr<platform::sql::Database> OpenUser() {
   auto db = std::make_unique<platform::sql::Database>();
   const std::string path = UserDatabasePath();
+  // A damaged file would fail every save from now on: it goes aside and a
+  // new database takes its place.
+  const platform::sql::FileCheck check = platform::sql::CheckDatabaseFile(path);
+  if (check.verdict == platform::sql::FileCheck::Verdict::Damaged) {
+    std::string aside, error;
+    if (!MoveAside(path, aside, error)) {
+      engine::log::Error("user database " + path + " is damaged (" + check.message +
+                         ") and cannot be moved aside: " + error);
+      return nullptr;
+    }
+    engine::log::Error("user database " + path + " is damaged (" + check.message + "); kept as " +
+                       aside + ", a new one is started");
+  }
   if (!db->Open(path) || !db->ExecuteScript(kUserDatabaseSchema)) {
     Debug::LogError("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
@@ -49,11 +98,50 @@ std::unique_ptr<platform::sql::Database> OpenUser() {
   return db;
 }
 
-// The master copy in the data directory, placed from the shipped bytes when missing.
+struct TableName {
+  std::string name;
+  static constexpr auto Members() {
+    return platform::MemberList(platform::Member("name", &TableName::name));
+  }
+};
+
+std::vector<std::string> Tables(platform::sql::Database& db) {
+  std::vector<std::string> names;
+  for (const TableName& t :
+       db.Query<TableName>("SELECT name FROM sqlite_master WHERE type = 'table'"))
+    names.push_back(t.name);
+  return names;
+}
+
+// Why the stored master copy cannot serve: damaged, or without a table the
+// shipped one has; nothing when it is sound or could not be checked now.
+std::optional<std::string> MasterCopyProblem(const std::string& path, const TextAsset* asset) {
+  const platform::sql::FileCheck check = platform::sql::CheckDatabaseFile(path);
+  if (check.verdict == platform::sql::FileCheck::Verdict::Damaged) return check.message;
+  if (check.verdict == platform::sql::FileCheck::Verdict::NotChecked || !asset) return std::nullopt;
+  platform::sql::Database stored, shipped;
+  if (!stored.Open(path) || !shipped.OpenCopy(asset->bytes())) return std::nullopt;
+  const std::vector<std::string> have = Tables(stored);
+  for (const std::string& table : Tables(shipped))
+    if (std::find(have.begin(), have.end(), table) == have.end()) return "no table " + table;
+  return std::nullopt;
+}
+
+// The master copy in the data directory, placed from the shipped bytes when
+// missing, damaged or short of tables.
 std::unique_ptr<platform::sql::Database> OpenMaster(const TextAsset* asset) {
   const std::string path = ORMAccessMst::StoredPath(kMasterAssetName);
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  bool place = !std::filesystem::exists(path, ec);
+  if (!place) {
+    if (std::optional<std::string> problem = MasterCopyProblem(path, asset)) {
+      engine::log::Error("master database copy " + path + " cannot be used (" + *problem +
+                         "); copied again from the shipped file");
+      for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(path + suffix, ec);
+      place = true;
+    }
+  }
+  if (place) {
     std::string error = "no master database asset";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!asset || !WriteFileReplacing(path, asset->bytes(), error)) {

@@ -81,6 +81,7 @@ void ORMAccess::Awake() {
 bool ORMAccess::Run(std::string_view sql, const platform::sql::Params& binds) {
   if (!dbManager) return false;
   if (dbManager->Execute(sql, binds)) return true;
+  ++failedWrites_;
   LogFailure(*dbManager, sql);
   return false;
 }

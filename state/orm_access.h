@@ -61,6 +61,10 @@ class ORMAccess : public engine::Behaviour {
 
   void Awake() override;
 
+  // How many writes have failed so far; a batch of writes compares it
+  // before and after to know whether to roll back.
+  int failedWrites() const { return failedWrites_; }
+
   // Stage results.
   Tbl_Stage GetStage(int gamemode, int stageid);
   std::vector<Tbl_Stage> GetStageList(int gamemode);
@@ -164,4 +168,5 @@ class ORMAccess : public engine::Behaviour {
 
  private:
   bool Run(std::string_view sql, const platform::sql::Params& binds);
+  int failedWrites_ = 0;
 };

@@ -6,10 +6,10 @@
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
+#include "platform/file_replace.h"
 #include "platform/prefs.h"
 #include "state/db_holders.h"
 #include "state/db_rows.h"
-#include "state/file_replace.h"
 
 namespace {
 
@@ -41,10 +41,12 @@ void ORMAccessMst::Awake() {
 }
 
 std::string ORMAccessMst::StoredPath(const std::string& assetName) {
-  std::string dir = platform::DataDir();
-  for (size_t at = dir.find("files"); at != std::string::npos; at = dir.find("files", at + 2))
-    dir.replace(at, 5, "DB");
-  return dir + "/" + assetName + FileUnit;
+  // Only the directory's own name: "files" elsewhere in the path (a parent
+  // folder, a user name) stays, so the copy never lands in another tree.
+  std::filesystem::path dir = std::filesystem::path(platform::DataDir()).lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();  // a trailing "/"
+  if (dir.filename() == "files") dir.replace_filename("DB");
+  return dir.string() + "/" + assetName + FileUnit;
 }
 
 int ORMAccessMst::RefreshStoredCopy(int storedVersion) const {

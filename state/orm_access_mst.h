@@ -115,8 +115,8 @@ class ORMAccessMst : public engine::Behaviour {
   // failure leaves the old file whole. True when written or nothing to
   // replace; false (logged) on a failure.
   static bool FileCopy(const std::string& path, const std::string& bytes);
-  // The stored copy's path for an asset name: the data directory with every
-  // "files" replaced by "DB", then "/", the name and ".bytes".
+  // The stored copy's path for an asset name: the data directory with its
+  // last segment "files" replaced by "DB", then "/", the name and ".bytes".
   static std::string StoredPath(const std::string& assetName);
   // The version rule: at 32 or below the stored copy is replaced by the
   // shipped one; the new version (33) is returned only when that succeeded,

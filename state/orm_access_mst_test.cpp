@@ -140,13 +140,15 @@ class MasterRefreshTest : public testkit::DataDirTest {
     s << in.rdbuf();
     return s.str();
   }
-  // An old master copy: a database with one item row.
+  // An old master copy: every table, but one item row.
   void PlaceOldCopy() {
+    auto shipped = GameDatabases::ShippedMasterBytes();
+    ASSERT_TRUE(shipped);
+    std::ofstream(Stored(), std::ios::binary) << *shipped;
     platform::sql::Database old;
     ASSERT_TRUE(old.Open(Stored()));
     ASSERT_TRUE(
-        old.ExecuteScript("CREATE TABLE mst_item (id INTEGER, category INTEGER, name TEXT);"
-                          "INSERT INTO mst_item VALUES (1, 1, 'old');"));
+        old.ExecuteScript("DELETE FROM mst_item WHERE id <> 1; UPDATE mst_item SET name = 'old';"));
   }
   void SetStoredVersion(int v) {
     platform::PlayerPrefs::SetInt("DBVer", v);
@@ -217,12 +219,23 @@ TEST_F(MasterRefreshTest, SecondCreateKeepsTheFirstObjects) {
   EXPECT_NE(access->dbManager, nullptr);
 }
 
-TEST(ORMAccessMstPath, FilesBecomesDB) {
+TEST(ORMAccessMstPath, OnlyTheLastSegmentFilesBecomesDB) {
   testkit::TempDataDir dir;
-  const std::string base = dir.Path("files");
-  std::filesystem::create_directories(base);
-  setenv("PELORIN_DATA_DIR", base.c_str(), 1);
-  EXPECT_EQ(ORMAccessMst::StoredPath("database"), dir.Path("DB") + "/database.bytes");
+  const struct {
+    std::string dataDir, stored;
+  } cases[] = {
+      {"files", "DB/database.bytes"},
+      {"files/", "DB/database.bytes"},
+      {"files/save/files", "files/save/DB/database.bytes"},
+      {"files/save", "files/save/database.bytes"},
+      {"myfiles", "myfiles/database.bytes"},
+  };
+  for (const auto& c : cases) {
+    const std::string base = dir.Path(c.dataDir);
+    std::filesystem::create_directories(base);
+    setenv("PELORIN_DATA_DIR", base.c_str(), 1);
+    EXPECT_EQ(ORMAccessMst::StoredPath("database"), dir.Path(c.stored)) << c.dataDir;
+  }
 }
 
 }  // namespace

@@ -1,17 +1,37 @@
 #pragma once
-// The player record and its owner. The owner here is only what the storage
-// layer needs: the one live instance, its record and its access objects.
+// The player record and its owner: the one long-lived component that holds
+// the record, the master lists read at start, the running clocks of the town
+// and the pets, and the two database access objects. Screens reach it
+// through SaveData::instance().
+//
+//   SaveData* owner = SaveData::instance();
+//   owner->data.coinNum += 100;
+//   owner->Save();
+//
+// Start-up, frame step, pause, load and save: save_data.cpp; the clocks:
+// save_data_timers.cpp; the master lookups: save_data_lookups.cpp; the
+// counters: save_data_counters.cpp.
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-
-class ORMAccess;
-class ORMAccessMst;
+#include "engine/core/math.h"
+#include "platform/members.h"
+#include "state/fortune_telling_type.h"
+#include "state/master_records.h"
+#include "state/orm_access.h"
+#include "state/orm_access_mst.h"
+#include "state/record_links.h"
+#include "state/request_item.h"
+#include "state/user_tables.h"
 
 class SaveData : public engine::Behaviour {
  public:
@@ -565,13 +585,458 @@ class SaveData : public engine::Behaviour {
     bool operator==(const Data&) const = default;
   };
 
+  // ---- constants
+  static constexpr int chanceMax = 5;
+  static constexpr float addChanceTime = 1800.0f;
+  static constexpr int babyCatCapacityMax = 30;
+  static constexpr int catCapacityBuyMax = 3;
+  static constexpr int playLockStageStart = 35;
+  static constexpr int playLockStageSecond = 60;
+  static constexpr int playLockStageSpan = 15;
+  static constexpr int playLockStageSevere = 75;
+  static constexpr float playLockStageUnlockStar = 2.4f;
+  static constexpr float playLockStageUnlockStarSevere = 2.4f;
+  static constexpr float playLockTime = 86400.0f;
+  static constexpr float playLockTimeSevere = 86400.0f;
+  static constexpr int FriendStrokeGetNumMax = 3;
+  static constexpr int FacebookInviteNumMax = 3;
+  static constexpr int PlusContinueMax = 5;
+  static constexpr int DefaultStaminaTime = 180;
+  static constexpr int MaxDust = 5;
+  static constexpr float InitLockTime = -1.0f;
+  static constexpr int NoSumMax = 5;
+  static constexpr int CookLevelNum = 6;
+  static constexpr const char* plesentIconActive_key = "plesentIconActive";
+  static constexpr const char* dialogOkIdListKey = "dialog_ok_id_list_Key";
+  static constexpr const char* dialogNoIdListKey = "dialog_no_id_list_Key";
+  // The number of collectible kinds.
+  static constexpr int Collection_Type_Num = 44;
+  // Seconds until the next emergency order may come, after one ends.
+  static constexpr float EmergencyOrderWaitTime = 1080.0f;
+
+  // ---- enumerations
+  enum class FeelingType { None = 0, Disease = 1, Wheel = 2, Food = 3, Water = 4, Max = 5 };
+  // Bit flags; a set bit switches that notice off.
+  enum class HarvestNotificationType {
+    None = 0,
+    Kitchen = 1,
+    FinishEat = 2,
+    NewGuest = 4,
+    Roulette = 8,
+    StageClearAfterCage = 256,
+  };
+  enum class UseFlag { None = 0, Have = 1, Use = -1 };
+  enum class PlayUnlockType {
+    Time = 1,
+    Star = 2,
+    Ticket = 3,
+    Diamond = 4,
+    Facebook = 5,
+    Stroke = 6
+  };
+  enum class CollectionCategory {
+    food = 1,
+    foodRank = 2,
+    restaurantRank = 3,
+    loveRank = 4,
+    cookingRank = 5,
+    None = 6,
+  };
+
+  // ---- nested records
+  struct StageStarsData {
+    std::vector<int> difficult, eventStage1, eventStage2, eventStage3, eventStage4, eventStage5,
+        saturday_sunday, monday, tuesday, wednesday, thursday, friday;
+  };
+  struct ObstacleData {
+    int itemNo = 0;
+    int identityNo = 0;
+    engine::Vector2 pos;
+    bool r = false;  // drawn mirrored
+    ObstacleData() = default;
+    ObstacleData(int itemNo, int identityNo, engine::Vector2 pos, bool r)
+        : itemNo(itemNo), identityNo(identityNo), pos(pos), r(r) {}
+  };
+  // A master item id with a count; lists of them sort by count, highest first.
+  struct ItemSort {
+    int index = 0;
+    int num = 0;
+    ItemSort(int index, int num) : index(index), num(num) {}
+    static int Compare(const ItemSort& a, const ItemSort& b) { return b.num - a.num; }
+  };
+  // The town level pair: rows of userLevelList, either may be none.
+  struct Level {
+    const Mst_User_Level* currentLevel = nullptr;
+    const Mst_User_Level* nextLevel = nullptr;
+  };
+  struct Mix {
+    struct Born {
+      int probability = 0;
+      int born_id = 0;
+      Born(int probability, int born_id) : probability(probability), born_id(born_id) {}
+    };
+    std::vector<std::optional<Born>> born;
+    Mix() = default;
+    // Pairs (probability, born_id); an odd last element is ignored.
+    explicit Mix(const std::vector<int>& pairs);
+    // Appends the other mix's births; none adds nothing.
+    void Add(const Mix* other);
+  };
+  // The reply of the pet log request.
+  struct CatGetData {
+    int action_state01 = 0, action_state02 = 0, action_state03 = 0;
+    int user_state01 = 0, user_state02 = 0, user_state03 = 0, user_state04 = 0, user_state05 = 0;
+    static constexpr auto Members() {
+      using T = CatGetData;
+      return platform::MemberList(platform::Member("action_state01", &T::action_state01),
+                                  platform::Member("action_state02", &T::action_state02),
+                                  platform::Member("action_state03", &T::action_state03),
+                                  platform::Member("user_state01", &T::user_state01),
+                                  platform::Member("user_state02", &T::user_state02),
+                                  platform::Member("user_state03", &T::user_state03),
+                                  platform::Member("user_state04", &T::user_state04),
+                                  platform::Member("user_state05", &T::user_state05));
+    }
+  };
+  struct CouplingCat {
+    int catNo = 0, identityNo = 0;
+    float restTime = 0;
+    CouplingCat(int catNo, int identityNo, float restTime)
+        : catNo(catNo), identityNo(identityNo), restTime(restTime) {}
+  };
+  struct SkillCoolTimeCat {
+    int catNo = 0, identityNo = 0;
+    float restTime = 0;
+    SkillCoolTimeCat(int catNo, int identityNo, float restTime)
+        : catNo(catNo), identityNo(identityNo), restTime(restTime) {}
+  };
+  struct FeelingTimeCat {
+    int catNo = 0, identityNo = 0;
+    float feelingTime = 0;
+    FeelingType feelingType = FeelingType::None;
+    FeelingTimeCat(int catNo, int identityNo, float feelingTime, FeelingType feelingType)
+        : catNo(catNo),
+          identityNo(identityNo),
+          feelingTime(feelingTime),
+          feelingType(feelingType) {}
+  };
+  struct StrokeCoolTimeCat {
+    int catNo = 0, identityNo = 0;
+    float restTime = 0;
+    int index = 0;  // the step into StrokeCoolTimeList
+    StrokeCoolTimeCat(int catNo, int identityNo, float restTime, int index)
+        : catNo(catNo), identityNo(identityNo), restTime(restTime), index(index) {}
+  };
+
+  // One running building: a kitchen, table, obstacle or decoration.
+  struct BuildingItem {
+    ORMAccess::CategoryType categoryType = ORMAccess::CategoryType::Kitchen;
+    int itemNo = 0;
+    int identityNo = 0;
+    float maxTime = 0;  // the recipe's time for a kitchen cooking a food, else 0
+    float restTime = 0;
+    int createNo = 0;  // the food being cooked, 0 when none
+    int animalId = 0;
+    int animalIdentityNo = 0;
+    BuildingItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo, float restTime,
+                 int createFoodNo, int animalId, int animalIdentityNo);
+    // Writes the timer to its row (obstacles have none to write).
+    void SaveBuildingItem() const;
+  };
+  // One course of a guest's order: a Restaurant row.
+  struct RestaurantItem {
+    int groupId = 0;  // item_id
+    int useFlag = 0;
+    int buildingId = 0;        // state01
+    int buildingIdentity = 0;  // state02
+    int indexId = 0;           // state03
+    int hamsterId = 0;         // state04
+    int foodId = 0;            // state05
+    float maxTime = 0;         // state06
+    float restTime = 0;        // state07
+    int rewardCheese = 0;      // state08
+    int rewardExpand = 0;      // state09
+    int userId = 0;            // state10
+    std::optional<std::string> visitorName;
+    RestaurantItem(int itemId, int useFlag, int state01, int state02, int state03, int state04,
+                   int state05, int state06, int state07, int state08, int state09, int state10,
+                   std::optional<std::string> name);
+    // Writes the course back (times in whole seconds; the name is not written).
+    void SaveRestaurantItem() const;
+  };
+  // A guest's order at a table, its courses in indexId order.
+  struct RestaurantOrder {
+    std::vector<RestaurantItem> restaurantItemList;
+    int groupId = 0;
+    float totalTime = 0;  // 0: not running
+    float restTime = 0;
+    int hamsterId = 0;
+    std::optional<std::string> visitorName;
+    int userId = 0;
+    int buildingId = 0, buildingIdentity = 0;
+    int cheese = 0, expand = 0;
+    float angryTime = 0;  // eating pauses while above 0
+
+    RestaurantOrder() = default;
+    explicit RestaurantOrder(std::vector<RestaurantItem> courses);
+    // Totals from the courses and the courses sorted by indexId.
+    void Initialize();
+    // The course being eaten and how much of it is left; both untouched
+    // when the order's time exceeds its courses.
+    void GetFoodInfo(int& foodId, float& foodRate) const;
+    // The first course carries the whole rest time, the others 0.
+    void SaveRestaurantOrder();
+    // The visitor's name, or "ななし" / "No Name".
+    std::string GetName() const;
+  };
+  // One running sale offer: a Sale row.
+  struct SaleRestTime {
+    int id = 0;
+    int identityNo = 0;  // the offer's generation
+    float restTime = 0;
+    SaleRestTime(int id, int identityNo, float restTime)
+        : id(id), identityNo(identityNo), restTime(restTime) {}
+    // Writes the row; true when the offer is over (bought, or less than one
+    // whole second left).
+    bool SaveSaleRestTime(bool buy);
+    // At 0 or below: -1 and the row written; true when the offer is over.
+    bool CheckTime();
+  };
+
+  // Which way LoadRestaurantOrder treats the orders it holds.
+  enum class OpenOrders {
+    Write,  // written to their rows first
+    Drop,   // dropped unwritten: the rows were just restored from the server
+  };
+
+  // ---- the live owner and its once-per-process flags
   // The live owner, or nullptr.
   static SaveData* instance();
+  // True until the first owner has run its start-up; true again at the reset.
+  static bool& initFlag();
+  // One-shot free-play flag of the stage screens.
+  static bool& StageFreePlay();
+  // The default town obstacle layout (filled with the default town rows).
+  static std::vector<ObstacleData>& ObstacleDataList();
 
-  Data data;
+  // ---- fields (set in the scene: mainManager, oRMAccess, oRMAccessMst, cageNo)
+  RecordShell* mainManager = nullptr;
   ORMAccess* oRMAccess = nullptr;
   ORMAccessMst* oRMAccessMst = nullptr;
+  std::vector<Mst_Cat> mst_catList;
+  std::vector<Tbl_User_Item> tbl_user_catList;
+  std::optional<Mst_Level> currentLevel, nextLevel;
+  bool levelMax = false;
+  std::vector<Mst_Skill> skillList;
+  std::vector<Mst_Stage_Coin> stageCoinList;
+  std::vector<Mst_Stage_Item> mstStageItemList;
+  std::vector<Mst_Recipe> mstRecipeList;
+  std::vector<Mst_Building> buildingList, kitchenList, tableList, decorationList, obstacleList;
+  std::vector<Mst_User_Level> userLevelList;
+  std::optional<Level> level;
+  std::vector<Mst_Item> mstItemList, mstFoodList, mstPlantList;
+  std::vector<int> foodList, recipeList, expandList, menuList, cookExpList, decorationSeedList,
+      cityMissionList;
+  std::vector<std::shared_ptr<BuildingItem>> buildingItemList;
+  std::vector<Mst_Sale> mstSaleList;
+  engine::DateTime userInsertTime, serverNowTime;
+  double minusTime = 0;
+  engine::DateTime diamondServerNowTime;
+  double diamondMinusTime = 0;
+  std::vector<CouplingCat> couplingCatList;
+  bool couplingFinish = false;
+  std::vector<SkillCoolTimeCat> skillCoolTimeCatList;
+  std::vector<FeelingTimeCat> feelingTimeCatList;
+  bool playUnlockFlag = false, playLockFlag = false;
+  int loginStrokeNum = 0, loginEatNum = 0;
+  Data data;
+  std::vector<Mst_Training> trainingList;
+  std::vector<Mst_Collection> mst_collectionList;
+  std::vector<int> collectionNumList;
+  std::vector<int> headDressList, clothesDressList, faceDressList;
+  StageStarsData stageStarsData;
+  int cageNo = 0;
+  std::vector<StrokeCoolTimeCat> strokeCoolTimeCatList;
+  std::vector<int> StrokeCoolTimeList{600, 660, 720, 780, 840, 900, 1800};
+  std::vector<int> StrokeExpList{1, 2, 3, 4, 5, 6, 0};
+  std::vector<SaleRestTime> saleRestTimeList;
+  std::vector<RequestItem::Data> requestItemDataList;
+  std::vector<Mst_Mix> mstMixList;
+  std::vector<Mix> mixList;
+  std::function<void(int)> successAction;
+  std::vector<std::shared_ptr<RestaurantOrder>> restaurantOrderList;
+  std::vector<int> collectionFoodList, collectionFoodRankList, collectionRestaurantRankList,
+      collectionLoveRankList, collectionCookingRankList;
 
+  // ---- lifecycle
   void Awake() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
+
+  // The process-wide owner, device id and country; logs them (never the id).
+  void InitGlobal();
+  // The five starting decorations, when the town tutorial is at most 20.
+  void GetDefaultItems();
+  // Runs the load again.
+  void InitData();
+
+  // ---- load and save
+  // The record from the rows, then the master and running lists. Nothing
+  // changes without the user database or when its rows cannot be read.
+  void Load();
+  // Writes every field in one transaction (the argument makes no
+  // difference). Without the user database nothing happens; a failed save
+  // (logged) leaves the last good rows.
+  void Save(bool commitFlag = false);
+  // One row of a save: the row of that id is updated and leaves the working
+  // ids; a missing one is inserted. False when the statement failed.
+  bool InsertAndUpdateInt(std::set<int>& working, int itemId, int value);
+  bool InsertAndUpdateStr(std::set<int>& working, int itemId,
+                          const std::optional<std::string>& value);
+  // Stores a stage result; nothing without the user database.
+  void StageSave(int gameMode, int stage, int data);
+  void ScoreSave(int score);
+  std::vector<Tbl_Score> GetScore();
+  // Adds lives and saves; nothing without an owner.
+  static void AddChancePoint(int add);
+  void SaveDialogOkIdList(int index, bool flag);
+  bool GetDialogOkIdList(int index);
+  void SaveDialogNoIdList(int index);
+  int GetDialogNo(int index);
+  bool GetDialogNoIdList(int index);
+
+  // Filled by the owned pets and town rows: the pet master and owned pets,
+  // a default row, the building timers, the town item counts, the sale
+  // timers and the request slots.
+  void LoadCat();
+  void GetDefaultItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo,
+                      engine::Vector2 pos, bool r);
+  void LoadBuildingItem();
+  void LoadItemCityList();
+  void LoadSaleRestTime();
+  void LoadRequestItemData();
+
+  // ---- running clocks, counted down every frame in this order
+  void UpdateBuildingItem(float dt);
+  void UpdateRestaurantOrder(float dt);
+  void UpdateStrokeCoolTimeCat(float dt);
+  void UpdateSaleRestTime(float dt);
+  void UpdateRequestItemData(float dt);
+  void UpdateFortuneTelling(float dt);
+  // Also the offline catch-up of the emergency order.
+  void MinusEmergencyOrder(float minusTime);
+  void UpdateBabyCare(float dt);
+
+  // Writes the building timers, orders, sale timers and request slots in
+  // one transaction; a failure (logged) leaves the rows and the lists as
+  // they were.
+  void SaveOtherData();
+  void SaveBuildingItem();
+  void SaveRestaurantOrder();
+  void SaveSaleRestTimeAll();
+  void SaveRequestItemData();
+  // SaveRestaurantOrder in its own transaction; false when rolled back.
+  bool SaveRestaurantOrderTransaction();
+  std::vector<RestaurantItem> LoadRestaurantItem();
+  void LoadRestaurantOrder(OpenOrders open = OpenOrders::Write);
+  void AddRestaurantOrder(std::shared_ptr<RestaurantOrder> order);
+  void RemoveRestaurantOrder(int groupId);
+  void RemoveRestaurantOrder(int buildingId, int buildingIdentity);
+  std::shared_ptr<RestaurantOrder> GetRestaurantOrder(int buildingId, int identityNo) const;
+  std::vector<Tbl_User_Item> GetRunOrderList();
+  std::optional<Tbl_User_Item> GetUserCatFromId(int catId, int identityNo) const;
+  // "hh:mm:ss"; the hours do not wrap (216000 gives 60:00:00).
+  static std::string TimeConvertToString(int time);
+
+  // ---- master lookups
+  const Mst_Recipe* GetRecipeFromId(int id) const;
+  const Mst_Recipe* GetRecipeFromItemId(int itemId) const;
+  std::vector<Mst_Recipe> GetRecipeFromCategory(int category) const;
+  std::vector<Mst_Recipe> GetRecipeFromCookingCategory(int category) const;
+  static ORMAccessMst::BuildingCategory ChangeCategoryToBuildingCategory(int category);
+  std::vector<Mst_Building>& GetBuildingList(ORMAccessMst::BuildingCategory buildingCategory);
+  std::vector<Mst_Building>& GetBuildingList(int category);
+  const Mst_Building* GetMstBuilding(int itemId) const;
+  const Mst_Building* GetMstBuilding(ORMAccessMst::BuildingCategory buildingCategory, int itemId);
+  const Mst_Building* GetMstBuilding(int category, int itemId);
+  const Mst_Building* GetMstBuilding(int category, int type, int color) const;
+  std::optional<std::vector<Mst_Building>> GetMstBuildingFromType(
+      ORMAccessMst::BuildingCategory buildingCategory, int type);
+  int GetCreateTime(int category, int itemId);
+  std::vector<Mst_Building> GetMstBuildingFromReleaseLv(int releaseLv) const;
+  const Mst_Building* GetMstBuildingFromRecipeCategory(int recipeCategory) const;
+  void LoadBuildingList();
+  std::vector<Mst_Item>& GetMstItemList(ORMAccessMst::MstItemCategory mstItemCategory);
+  const Mst_Item* GetMstItem(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo) const;
+  // The row at position itemId - 1, not a search by id.
+  const Mst_Item* GetMstItem(int itemId) const;
+  std::string GetMstItemName(int itemId);
+  std::string GetMstItemName(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo);
+  int GetMstItemMstId(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo) const;
+  static ORMAccessMst::MstItemCategory GetMstItemCategory(ORMAccess::CategoryType categoryType);
+  void LoadMstItemList();
+  Level& GetLevel();
+  int GetCurrentLevelNum();
+  int GetNextExp();
+  bool GetExpMax(int& expMax) const;
+  int GetNextExtensionLevel(int currentExtension) const;
+  const Mst_User_Level* GetMstUserLevelFromId(int id) const;
+  Level GetLevelFromCookExp(int cookExp) const;
+
+  // ---- collection counters (item numbers count from 1)
+  int GetCollectionListCount(CollectionCategory category) const;
+  // The owner's own list; a new empty one for any other category.
+  std::vector<int>& GetCollectionCityList(CollectionCategory category);
+  void LoadCollectionCityList();
+  void LoadCollectionCityList(CollectionCategory category);
+  void SaveCollectionCityList(CollectionCategory category);
+  int GetCollectionCityNum(CollectionCategory category, int itemNo);
+  void AddCollectionCity(CollectionCategory category, int itemNo, int add, bool save);
+  void SetCollectionCity(CollectionCategory category, int itemNo, int num, bool save);
+  void SetCollectionCity(CollectionCategory category, int itemNo);
+  void SetCollectionCityList(CollectionCategory category, std::vector<int> list);
+  // The server's counters. An empty text zeroes the list and keeps the
+  // record's text. A text with a piece that is not a number is refused
+  // whole (logged; list and text unchanged): false.
+  bool RestoreCollectionCityList(CollectionCategory category,
+                                 const std::optional<std::string>& itemData);
+  bool CheckCollectionCityHaveOnce(CollectionCategory category);
+  int CheckCollectionCityHaveTypeNum(CollectionCategory category);
+  // Appends the five collection texts, name then value, when any counter is
+  // above 0.
+  void SaveServerCollectionCityList(std::vector<std::string>* list);
+
+  // ---- town progress counters
+  int GetExtension(bool visitMode) const;
+  std::optional<std::string> GetExtensionFloor(bool visitMode) const;
+  std::vector<int> GetExtensionFloorList(bool visitMode) const;
+  int GetExtensionFloorCount(bool visitMode) const;
+  void AddExtensionFloor(int floorId);
+  FortuneTellingManager::Type GetFortuneTellingType() const;
+  void InitFortuneTelling(float minusTime);
+  void SetNewMarketFlag(bool flag);
+  bool GetNewMarketFlag() const;
+  void AddHarvestCount();
+  bool GetHarvestNotification(HarvestNotificationType harvestNotificationType) const;
+  void SetHarvestNotification(HarvestNotificationType harvestNotificationType, bool active);
+  int GetHaveCollection() const;
+  void SaveCollectionNumList();
+  void LoadCollectionNumList();
+  void EmergencyOrderReset();
+  void InitBabyCare(float minusTime);
+
+ private:
+  // The app shell, or nullptr with a set-up error logged once.
+  RecordShell* Shell(const char* forWhat);
+  // The master database, or nullptr with a set-up error logged once.
+  ORMAccessMst* Mst(const char* forWhat);
+  // The item's name in the body texts; "" without a row or the app shell.
+  std::string ItemNameOf(const Mst_Item* item);
+  bool shellMissingLogged_ = false;
+  bool mstMissingLogged_ = false;
+  std::vector<int> noCollection_;
+  std::vector<Mst_Building> noBuildings_;
+  std::vector<Mst_Item> noItems_;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/clock.h"
 #include "framework/debug.h"
@@ -465,42 +466,48 @@ void DecodeStr(const SaveDataRow& row, const std::optional<std::string>& value,
 
 namespace {
 
-// Ids of the rows already in a table, with how many rows hold each.
+// Ids of the rows already in a table.
 template <class T>
-std::map<int, int> StoredIds(const std::vector<T>& rows) {
-  std::map<int, int> ids;
-  for (const T& r : rows) ++ids[r.Id];
+std::set<int> StoredIds(const std::vector<T>& rows) {
+  std::set<int> ids;
+  for (const T& r : rows) ids.insert(r.Id);
   return ids;
 }
 
 }  // namespace
 
+bool InsertAndUpdateInt(platform::sql::Database& db, std::set<int>& working, int itemId,
+                        int value) {
+  if (working.erase(itemId))
+    return db.Execute(" Update Tbl_Data_Int set Data = ?  Where Id = ?;", {value, itemId});
+  return db.Execute(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", {itemId, value});
+}
+
+bool InsertAndUpdateStr(platform::sql::Database& db, std::set<int>& working, int itemId,
+                        const std::optional<std::string>& value) {
+  const platform::sql::Param v =
+      value ? platform::sql::Param(*value) : platform::sql::Param(nullptr);
+  if (working.erase(itemId))
+    return db.Execute(" Update Tbl_Data_Str set Data = ?  Where Id = ?", {v, itemId});
+  return db.Execute(" INSERT INTO Tbl_Data_Str VALUES(?, ?);", {itemId, v});
+}
+
 bool Save(ORMAccess& access, const SaveData::Data& data) {
   platform::sql::Database* db = access.dbManager;
   if (!db) return false;
   bool intsOk = false, strsOk = false;
-  const auto intIds = StoredIds(
+  auto intIds = StoredIds(
       db->Query<Tbl_Data_Int>(" SELECT * FROM Tbl_Data_Int order by Id asc", {}, &intsOk));
-  const auto strIds = StoredIds(
+  auto strIds = StoredIds(
       db->Query<Tbl_Data_Str>(" SELECT * FROM Tbl_Data_Str order by Id asc", {}, &strsOk));
   const int64_t now = engine::Clock::NowTicks();
   auto batch = db->BeginTransaction();
   bool ok = intsOk && strsOk && batch.active();
   for (const SaveDataRow& row : SaveDataRows()) {
     if (!ok) break;
-    if (row.table == RowTable::Int) {
-      const int v = EncodeInt(row, data);
-      ok = intIds.count(row.id)
-               ? db->Execute(" Update Tbl_Data_Int set Data = ?  Where Id = ?;", {v, row.id})
-               : db->Execute(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", {row.id, v});
-    } else {
-      const auto text = EncodeStr(row, data, now);
-      const platform::sql::Param v =
-          text ? platform::sql::Param(*text) : platform::sql::Param(nullptr);
-      ok = strIds.count(row.id)
-               ? db->Execute(" Update Tbl_Data_Str set Data = ?  Where Id = ?", {v, row.id})
-               : db->Execute(" INSERT INTO Tbl_Data_Str VALUES(?, ?);", {row.id, v});
-    }
+    ok = row.table == RowTable::Int
+             ? InsertAndUpdateInt(*db, intIds, row.id, EncodeInt(row, data))
+             : InsertAndUpdateStr(*db, strIds, row.id, EncodeStr(row, data, now));
   }
   if (ok && batch.Commit()) return true;
   // The batch rolls back: the last good record stays.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <variant>
@@ -46,6 +47,13 @@ std::optional<std::string> EncodeStr(const SaveDataRow& row, const SaveData::Dat
 void DecodeInt(const SaveDataRow& row, int value, SaveData::Data& data);
 void DecodeStr(const SaveDataRow& row, const std::optional<std::string>& value,
                SaveData::Data& data);
+
+// One row: the row of that id is updated (every row holding it) and the id
+// leaves `working`, the ids the save found; an id not there is inserted.
+// False when the statement failed.
+bool InsertAndUpdateInt(platform::sql::Database& db, std::set<int>& working, int itemId, int value);
+bool InsertAndUpdateStr(platform::sql::Database& db, std::set<int>& working, int itemId,
+                        const std::optional<std::string>& value);
 
 // Writes every field in one batch: rows that exist are updated (all rows of
 // an id), missing ones inserted, other rows left alone. False, with nothing

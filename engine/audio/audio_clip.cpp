@@ -1,8 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -45,13 +45,15 @@ std::optional<float> WavLength(const std::string& path) {
   return std::nullopt;
 }
 
+// libvorbisfile, the reference decoder: a stream it cannot open or time is
+// unreadable.
 std::optional<float> OggLength(const std::string& path) {
-  int error = 0;
-  stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
-  if (!v) return std::nullopt;
-  float len = stb_vorbis_stream_length_in_seconds(v);
-  stb_vorbis_close(v);
-  return len;
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return std::nullopt;
+  const double seconds = ov_time_total(&vf, -1);
+  ov_clear(&vf);
+  if (!std::isfinite(seconds) || seconds < 0) return std::nullopt;
+  return float(seconds);
 }
 
 struct ClipCache {

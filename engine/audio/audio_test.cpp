@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "testing/engine_fixture.h"
+#include "testing/test_data.h"
 
 namespace {
 
@@ -84,6 +86,32 @@ TEST_F(AudioTest, ClipLengthComesFromTheFile) {
   EXPECT_TRUE(Logged("Sound/none"));
   std::ofstream(dir / "Sound/bad.wav") << "RIFFxxxxWAVEjunk";
   EXPECT_FALSE(engine::AudioClip::ReadLength((dir / "Sound/bad.wav").string()).has_value());
+}
+
+// Ogg files: a real one, and damaged ones that must be refused without a
+// crash or a leak (the sanitizer build sees both).
+TEST_F(AudioTest, OggLengthOrRefusal) {
+  const std::string tone = testkit::ReadTestData("tone.ogg");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<float> length;
+  } cases[] = {
+      {"a quarter second", tone, 0.25f},
+      {"the decoder-crash input", testkit::ReadTestData("ogg_crash.ogg"), std::nullopt},
+      {"cut inside the headers", tone.substr(0, 200), std::nullopt},
+      {"empty", "", std::nullopt},
+      {"not Ogg", "RIFF....WAVEfmt ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto path = dir / "Sound/case.ogg";
+    testkit::WriteFileBytes(path.string(), c.bytes);
+    const std::optional<float> length = engine::AudioClip::ReadLength(path.string());
+    ASSERT_EQ(length.has_value(), c.length.has_value()) << c.what;
+    if (c.length) {
+      EXPECT_NEAR(*length, *c.length, 1e-3) << c.what;
+    }
+  }
 }
 
 TEST_F(AudioTest, HeadlessPlayIsRecordedAndLastsTheClipStretchedByPitch) {

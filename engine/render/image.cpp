@@ -4,7 +4,13 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -59,29 +65,66 @@ Color ToColor(const Pixel& p) {
 }
 
 namespace {
-std::optional<Image> FromStb(unsigned char* data, int w, int h, const std::string& what) {
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t BigEndian32(const char* p) {
+  return uint32_t(uint8_t(p[0])) << 24 | uint32_t(uint8_t(p[1])) << 16 |
+         uint32_t(uint8_t(p[2])) << 8 | uint8_t(p[3]);
+}
+
+// Every chunk up to the end marker lies inside the bytes, and no data chunk
+// is empty. The decoder takes memory for a data chunk by its declared length
+// before it reads it, and mishandles an empty one.
+bool ChunksFit(const std::string& bytes) {
+  size_t at = sizeof kPngSignature;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 12) return false;
+    const uint32_t length = BigEndian32(bytes.data() + at);
+    const std::string_view type(bytes.data() + at + 4, 4);
+    if (length > bytes.size() - at - 12) return false;
+    if (type == "IDAT" && length == 0) return false;
+    if (type == "IEND") return true;
+    at += 12 + size_t(length);
+  }
+  return true;
+}
+
+std::optional<Image> Refuse(const std::string& why) {
+  log::Warning("cannot read PNG: " + why);
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<Image> LoadPng(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  if (!(in && bytes << in.rdbuf())) return Refuse("cannot read " + path);
+  return DecodePng(bytes.str());
+}
+
+std::optional<Image> DecodePng(const std::string& bytes) {
+  if (bytes.size() < sizeof kPngSignature ||
+      std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
+    return Refuse("not a PNG file");
+  if (bytes.size() > size_t(std::numeric_limits<int>::max())) return Refuse("file too large");
+  if (!ChunksFit(bytes)) return Refuse("a chunk runs past the end of the file or is empty");
+  auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = int(bytes.size());
+  int w = 0, h = 0, n = 0;
+  // The size comes from the header, before any pixel memory is taken.
+  if (!stbi_info_from_memory(p, size, &w, &h, &n)) return Refuse("damaged header");
+  if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide)
+    return Refuse(std::to_string(w) + "x" + std::to_string(h) + " is over the limit of " +
+                  std::to_string(kMaxPictureSide) + "x" + std::to_string(kMaxPictureSide));
+  unsigned char* data = stbi_load_from_memory(p, size, &w, &h, &n, 4);
   if (!data) {
-    log::Warning("cannot read PNG " + what + ": " + stbi_failure_reason());
-    return std::nullopt;
+    const char* reason = stbi_failure_reason();  // null on some failures
+    return Refuse(reason ? reason : "damaged data");
   }
   Image img(w, h);
   std::copy_n(reinterpret_cast<const Pixel*>(data), size_t(w) * h, img.data());
   stbi_image_free(data);
   return img;
-}
-}  // namespace
-
-std::optional<Image> LoadPng(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  return FromStb(data, w, h, path);
-}
-
-std::optional<Image> DecodePng(const std::string& bytes) {
-  int w = 0, h = 0, n = 0;
-  auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
-  unsigned char* data = stbi_load_from_memory(p, int(bytes.size()), &w, &h, &n, 4);
-  return FromStb(data, w, h, "bytes");
 }
 
 bool WritePng(const Image& image, const std::string& path) {

@@ -44,7 +44,12 @@ class Image {
 Pixel ToPixel(const Color& c);
 Color ToColor(const Pixel& p);
 
-// PNG files and bytes; nothing or false on failure (logged). A write
+// The widest and tallest picture that is decoded; a larger one is refused
+// from its header, before its pixels take memory.
+inline constexpr int kMaxPictureSide = 4096;
+
+// PNG files and bytes; nothing or false on failure (logged). Only PNG is
+// read (by its signature), up to kMaxPictureSide on each side. A write
 // replaces the file only once the new one is complete.
 std::optional<Image> LoadPng(const std::string& path);
 std::optional<Image> DecodePng(const std::string& bytes);

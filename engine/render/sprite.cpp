@@ -42,6 +42,17 @@ Pixel Sprite::Sample(float u, float v) const {
   return texture->at(x, y);
 }
 
+namespace {
+// Finite, not negative and within the picture: drawing turns these into pixel indices.
+bool InsidePicture(const Rect& r, const Image* picture) {
+  const int w = picture ? picture->width() : 0;
+  const int h = picture ? picture->height() : 0;
+  for (float v : {r.x, r.y, r.width, r.height})
+    if (!std::isfinite(v) || v < 0) return false;
+  return r.x + r.width <= float(w) && r.y + r.height <= float(h);
+}
+}  // namespace
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name,
                                                 std::shared_ptr<const Image> texture,
                                                 const std::string& listing) {
@@ -61,6 +72,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name,
       continue;
     }
     in >> pivot.x >> pivot.y;
+    if (!InsidePicture(r, texture.get())) {
+      log::Warning("atlas " + atlas->name_ + ": \"" + id + "\" lies outside its picture");
+      continue;
+    }
     atlas->sprites_[id] = Sprite::Create(id, texture, r, pivot);
   }
   return atlas;

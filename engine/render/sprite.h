@@ -43,7 +43,8 @@ class Sprite {
 
 // A picture cut into named sprites. The file <name>.atlas beside <name>.png
 // lists one sprite a line: "name x y width height [pivotX pivotY]" (pixels,
-// top-left origin); lines starting with "#" are comments.
+// top-left origin); lines starting with "#" are comments. A rectangle that
+// is not wholly inside the picture is left out (logged).
 class SpriteAtlas {
  public:
   static std::shared_ptr<SpriteAtlas> Parse(std::string name, std::shared_ptr<const Image> texture,

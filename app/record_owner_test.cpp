@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/record_shell_stand_in.h"
+#include "app/runner.h"
+#include "platform/sql.h"
+#include "state/game_databases.h"
+#include "state/save_data.h"
+#include "testing/temp_data_dir.h"
+
+namespace {
+
+class RecordOwnerAppTest : public testkit::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    engine::Scenes::Register("Start", [] {
+      GameDatabases::Create();
+      CreateRecordOwner();
+    });
+    engine::Scenes::Register("Next", [] {});
+  }
+  int64_t Rows(const char* table) {
+    platform::sql::Database db;
+    if (!db.Open(dataDir().Path("user.db"))) return -1;
+    return db.QueryInt(std::string("select count(*) from ") + table).value_or(-1);
+  }
+};
+
+TEST_F(RecordOwnerAppTest, StartSceneOwnerLivesThroughSceneLoadsAndAHeadlessRunEndsWithASave) {
+  engine::Scenes::LoadScene("Start");
+  Step();
+  SaveData* owner = SaveData::instance();
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(owner->oRMAccess, GameDatabases::Access());
+  EXPECT_EQ(owner->oRMAccessMst, GameDatabases::AccessMst());
+  ASSERT_NE(owner->mainManager, nullptr);
+  EXPECT_TRUE(owner->mainManager->catFlag());
+  EXPECT_FALSE(owner->mstItemList.empty());
+  EXPECT_EQ(Rows("Tbl_Data_Int"), 0);
+
+  engine::Scenes::LoadScene("Next");
+  Step();
+  EXPECT_EQ(SaveData::instance(), owner);
+
+  AppOptions options;
+  options.headless = true;
+  options.frames = 2;
+  EXPECT_EQ(RunHeadless(options), 0);
+  EXPECT_EQ(Rows("Tbl_Data_Int"), 141);
+  EXPECT_EQ(Rows("Tbl_Data_Str"), 31);
+}
+
+}  // namespace

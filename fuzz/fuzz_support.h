@@ -1,0 +1,39 @@
+#pragma once
+// Shared start-up of the fuzz targets: a scratch data directory, a quiet log
+// with the development log switch on (so log text is built and masked), and
+// a fresh engine per input.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "framework/debug.h"
+
+namespace fuzz {
+
+inline void Start() {
+  static const bool started = [] {
+    char dir[] = "/tmp/pelorin_fuzz_XXXXXX";
+    if (mkdtemp(dir)) setenv("PELORIN_DATA_DIR", dir, 1);
+    engine::log::SetEcho(false);
+    engine::log::SetCapture(false);
+    return true;
+  }();
+  (void)started;
+  engine::Engine::Reset();
+  Debug::set_isDebugBuild(true);
+}
+
+inline std::string Text(const uint8_t* data, size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// A file below the scratch data directory holding the bytes.
+std::string WriteScratch(const std::string& name, const std::string& bytes);
+
+}  // namespace fuzz

@@ -1,0 +1,17 @@
+#include "state/cage_cats.h"
+
+#include "state/save_data.h"
+
+std::vector<Tbl_User_Item> CageManager::GetCageCats(int cageNo) {
+  std::vector<Tbl_User_Item> out;
+  if (SaveData* owner = SaveData::instance())
+    for (const Tbl_User_Item& r : owner->tbl_user_catList)
+      if (r.use_flag == cageNo) out.push_back(r);
+  return out;
+}
+
+bool CatManager::CheckCageCat(int cageNo, int catNo, int identityNo) {
+  for (const Tbl_User_Item& r : CageManager::GetCageCats(cageNo))
+    if (r.item_id == catNo && r.state03 == identityNo) return true;
+  return false;
+}

@@ -1,0 +1,30 @@
+#include "state/diamond_shop_review.h"
+
+#include "platform/prefs.h"
+
+using platform::PlayerPrefs;
+
+bool DiamondShop::ReviewHarvest() {
+  return PlayerPrefs::GetInt("ReviewHarvestKey", 0) == 1;
+}
+int DiamondShop::ReviewHarvestNum() {
+  return PlayerPrefs::GetInt("ReviewHarvestNumKey", 9999999);
+}
+bool DiamondShop::ReviewHarvestNo() {
+  return PlayerPrefs::GetInt("ReviewHarvestNoKey", 1) == 1;
+}
+int DiamondShop::ReviewHarvestNext() {
+  return PlayerPrefs::GetInt("ReviewHarvestNextKey", 9999999);
+}
+int DiamondShop::ReviewHarvestNoNext() {
+  return PlayerPrefs::GetInt("ReviewHarvestNoNextKey", 9999999);
+}
+std::string DiamondShop::ReviewHarvestURL() {
+  return PlayerPrefs::GetString("ReviewHarvestURLKey", "");
+}
+std::string DiamondShop::ReviewHarvestTitleJP() {
+  return PlayerPrefs::GetString("ReviewHarvestTitleJPKey", "");
+}
+std::string DiamondShop::ReviewHarvestTitleEN() {
+  return PlayerPrefs::GetString("ReviewHarvestTitleENKey", "");
+}
