@@ -10,7 +10,9 @@ namespace platform::java {
 namespace {
 struct Pending {
   int frame;
-  std::string object, method, text;
+  std::string object;
+  engine::MessageName method;
+  std::string text;
 };
 struct State {
   std::map<std::string, std::unique_ptr<StandIn>, std::less<>> classes;
@@ -135,9 +137,9 @@ CallResult JavaObject::Call(std::string_view method, const Args& args) const {
   return it->second(id_, args);
 }
 
-void SendToGame(std::string objectName, std::string method, std::string text) {
+void SendToGame(std::string objectName, engine::MessageName method, std::string text) {
   Bridge().pending.push_back(
-      {engine::Time::frameCount, std::move(objectName), std::move(method), std::move(text)});
+      {engine::Time::frameCount, std::move(objectName), method, std::move(text)});
 }
 
 int PendingMessages() {

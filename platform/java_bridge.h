@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/messages.h"
+
 namespace platform::java {
 
 // One argument: a 32-bit int, a bool, a text or one int array.
@@ -143,8 +145,8 @@ class JavaObject {
 
 // The Java side calling the game: calls `method` with `text` on the scene
 // object named `objectName`, on the next frame (before Update). A missing or
-// inactive object receives nothing.
-void SendToGame(std::string objectName, std::string method, std::string text);
+// inactive object receives nothing. The method name is interned here, once.
+void SendToGame(std::string objectName, engine::MessageName method, std::string text);
 // Messages sent but not yet delivered.
 int PendingMessages();
 

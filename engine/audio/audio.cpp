@@ -46,10 +46,11 @@ bool Audio::WasPlayed(const std::string& clip) {
 }
 
 void Audio::Update(float dt) {
-  auto all = AudioSource::All();
-  std::vector<Ref<AudioSource>> sources(all.begin(), all.end());
-  for (auto& s : sources)
-    if (s && s->gameObject()) s->Advance(dt);
+  // Advancing only talks to the backend: no source is made or destroyed
+  // during the walk, so the list is walked in place, allocating nothing.
+  AudioSource::ForEach([dt](AudioSource* s) {
+    if (s->alive() && s->gameObject()) s->Advance(dt);
+  });
 }
 
 AudioSource::AudioSource() = default;

@@ -10,6 +10,22 @@ namespace engine {
 
 // ---- Transform ----
 
+namespace {
+// Only ever grows; a stamp has no meaning beyond being newer than the ones
+// before it, so no reset is needed.
+uint64_t g_transformStamps = 0;
+}  // namespace
+
+void Transform::Changed() {
+  stamp_ = ++g_transformStamps;
+}
+
+uint64_t Transform::worldChangeStamp() const {
+  uint64_t newest = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+  return newest;
+}
+
 Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;
@@ -30,12 +46,13 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
   if (p) p->children_.push_back(this);
+  Changed();
   if (worldPositionStays) {
     set_position(wp);
     set_rotation(wr);
     Vector3 ps = p ? p->lossyScale() : Vector3::one();
     auto safe = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+    set_localScale({safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)});
   }
   SetSceneOfSubtree(owner_, p ? p->gameObject()->scene() : owner_->scene());
   World::Get().RefreshActive(owner_, p ? p->gameObject()->activeInHierarchy() : true);
@@ -101,7 +118,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 w) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(w) : w;
+  set_localPosition(parent_ ? parent_->InverseTransformPoint(w) : w);
 }
 
 Quaternion Transform::rotation() const {
@@ -110,7 +127,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& w) {
   Quaternion local = parent_ ? parent_->rotation().Inverse() * w : w;
-  localEuler_ = local.eulerAngles();
+  set_localEulerAngles(local.eulerAngles());
 }
 
 Vector3 Transform::lossyScale() const {

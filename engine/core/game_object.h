@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a transform in a hierarchy, active flags and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject* owner) : owner_(owner) {}
+  explicit Transform(GameObject* owner) : owner_(owner) { Changed(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -37,13 +38,13 @@ class Transform {
   bool IsChildOf(const Transform* other) const;  // true for itself too
 
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(Vector3 v) { localPosition_ = v; }
+  void set_localPosition(Vector3 v) { Set(localPosition_, v); }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void set_localEulerAngles(Vector3 v) { localEuler_ = v; }
+  void set_localEulerAngles(Vector3 v) { Set(localEuler_, v); }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 v) { localScale_ = v; }
+  void set_localScale(Vector3 v) { Set(localScale_, v); }
   Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-  void set_localRotation(const Quaternion& q) { localEuler_ = q.eulerAngles(); }
+  void set_localRotation(const Quaternion& q) { Set(localEuler_, q.eulerAngles()); }
 
   Vector3 position() const;
   void set_position(Vector3 world);
@@ -56,12 +57,25 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-  void Translate(Vector3 delta) { localPosition_ += delta; }
+  void Translate(Vector3 delta) { Set(localPosition_, localPosition_ + delta); }
+
+  // Change tracking for caches of world-space data: every change of a local
+  // value or of the parent takes a stamp newer than any before it, so the
+  // newest stamp on the way to the root differs from a remembered one
+  // exactly when the world pose may have moved since.
+  uint64_t worldChangeStamp() const;
 
  private:
   friend class GameObject;
   friend class World;
+  void Changed();
+  void Set(Vector3& field, Vector3 v) {
+    if (field == v) return;
+    field = v;
+    Changed();
+  }
   GameObject* owner_;
+  uint64_t stamp_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};

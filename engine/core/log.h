@@ -38,5 +38,15 @@ bool CapturedContains(std::string_view fragment);
 // Whether lines are also printed to stderr (on by default, off in tests).
 void SetEcho(bool on);
 
+// Receivers of every line written: the message, its stack trace (empty on
+// this build) and its type. A line written by a receiver reaches no receiver.
+// The engine reset removes them all.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+using Receiver =
+    std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+// An id for RemoveReceiver.
+int AddReceiver(Receiver receiver);
+void RemoveReceiver(int id);
+
 }  // namespace log
 }  // namespace engine

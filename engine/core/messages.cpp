@@ -4,8 +4,13 @@
 
 namespace engine {
 namespace {
+// Looked up by string_view: a name already known costs no allocation.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Interner {
-  std::unordered_map<std::string, uint32_t> ids;
+  std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> ids;
   std::deque<std::string> names{std::string()};
 };
 Interner& Names() {
@@ -17,9 +22,13 @@ Interner& Names() {
 MessageName::MessageName(std::string_view name) {
   if (name.empty()) return;
   auto& in = Names();
-  auto [it, added] = in.ids.try_emplace(std::string(name), uint32_t(in.names.size()));
-  if (added) in.names.emplace_back(name);
-  id_ = it->second;
+  if (auto it = in.ids.find(name); it != in.ids.end()) {
+    id_ = it->second;
+    return;
+  }
+  id_ = uint32_t(in.names.size());
+  in.ids.emplace(std::string(name), id_);
+  in.names.emplace_back(name);
 }
 
 const std::string& MessageName::text() const {

@@ -17,6 +17,12 @@ class Tracked {
     for (Tracked* t : List()) out.push_back(static_cast<T*>(t));
     return out;
   }
+  // Calls fn(T*) for every instance, oldest first, without copying the list;
+  // fn must not create or destroy instances of T (use All() for that).
+  template <class Fn>
+  static void ForEach(Fn fn) {
+    for (Tracked* t : List()) fn(static_cast<T*>(t));
+  }
 
  protected:
   Tracked() { List().push_back(this); }

@@ -33,18 +33,27 @@ Transform* RaycastHit::transform() const {
   return collider ? &collider->transform() : nullptr;
 }
 
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance,
+                             int layerMask) {
+  results.clear();
+  Ray r{ray.origin, ray.direction.normalized()};
+  // Only reads the colliders: none is made or destroyed during the walk.
+  Collider::ForEach([&](Collider* c) {
+    if (!c->alive() || !c->gameObject() || !c->isActiveAndEnabled()) return;
+    if (!(LayerMask::Bit(c->gameObject()->layer()) & layerMask)) return;
+    float t = c->IntersectRay(r);
+    if (t < 0 || t > maxDistance) return;
+    // Nearest first; equal distances keep collider order.
+    auto at = std::upper_bound(results.begin(), results.end(), t,
+                               [](float v, const RaycastHit& h) { return v < h.distance; });
+    results.insert(at, {c, r.GetPoint(t), t});
+  });
+  return int(results.size());
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
   std::vector<RaycastHit> hits;
-  Ray r{ray.origin, ray.direction.normalized()};
-  for (Collider* c : Collider::All()) {
-    if (!c->alive() || !c->gameObject() || !c->isActiveAndEnabled()) continue;
-    if (!(LayerMask::Bit(c->gameObject()->layer()) & layerMask)) continue;
-    float t = c->IntersectRay(r);
-    if (t >= 0 && t <= maxDistance) hits.push_back({c, r.GetPoint(t), t});
-  }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
+  RaycastNonAlloc(ray, hits, maxDistance, layerMask);
   return hits;
 }
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/core/component.h"
-#include "engine/physics/layers.h"
 #include "engine/core/tracked.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -43,6 +43,11 @@ class Physics {
   // Every hit, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                             int layerMask = LayerMask::kDefaultRaycastLayers);
+  // The same into `results` (cleared first, its storage reused), for callers
+  // that ask every frame; returns how many.
+  static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results,
+                             float maxDistance = kInfinity,
+                             int layerMask = LayerMask::kDefaultRaycastLayers);
 };
 
 }  // namespace engine

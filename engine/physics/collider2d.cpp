@@ -123,34 +123,74 @@ bool Collider2D::Participates() const {
   return alive() && gameObject() && isActiveAndEnabled();
 }
 
+const Shape2D& Collider2D::WorldShape() const {
+  uint64_t stamp = transform().worldChangeStamp();
+  bool fieldsChanged = FieldsChanged();  // always asked: it remembers them
+  ShapeCache& c = cache_;
+  if (c.valid && !fieldsChanged && c.stamp == stamp && c.offset == offset) return c.shape;
+  BuildShape(c.shape);
+  c.bounds = c.shape.Bounds();
+  c.offset = offset;
+  c.stamp = stamp;
+  c.valid = true;
+  ++c.version;
+  return c.shape;
+}
+
+Rect Collider2D::bounds() const {
+  WorldShape();
+  return cache_.bounds;
+}
+
 namespace {
 Vector2 World(const Transform& t, Vector2 local) {
   return t.TransformPoint(local);
 }
+
+// Compares and remembers in one step.
+template <class T>
+bool Changed(T& remembered, const T& now) {
+  if (remembered == now) return false;
+  remembered = now;
+  return true;
+}
 }  // namespace
 
-Shape2D BoxCollider2D::WorldShape() const {
-  Shape2D s;
+void BoxCollider2D::BuildShape(Shape2D& s) const {
   Vector2 h = size * 0.5f;
   const Transform& t = transform();
-  s.points = {World(t, offset + Vector2{-h.x, -h.y}), World(t, offset + Vector2{h.x, -h.y}),
-              World(t, offset + Vector2{h.x, h.y}), World(t, offset + Vector2{-h.x, h.y})};
-  return s;
+  s.circle = false;
+  s.points.resize(4);
+  s.points[0] = World(t, offset + Vector2{-h.x, -h.y});
+  s.points[1] = World(t, offset + Vector2{h.x, -h.y});
+  s.points[2] = World(t, offset + Vector2{h.x, h.y});
+  s.points[3] = World(t, offset + Vector2{-h.x, h.y});
 }
 
-Shape2D CircleCollider2D::WorldShape() const {
-  Shape2D s;
+bool BoxCollider2D::FieldsChanged() const {
+  return Changed(builtSize_, size);
+}
+
+void CircleCollider2D::BuildShape(Shape2D& s) const {
   s.circle = true;
+  s.points.clear();
   s.center = World(transform(), offset);
   Vector3 sc = transform().lossyScale();
   s.radius = radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
-  return s;
 }
 
-Shape2D PolygonCollider2D::WorldShape() const {
-  Shape2D s;
-  for (Vector2 p : points) s.points.push_back(World(transform(), p + offset));
-  return s;
+bool CircleCollider2D::FieldsChanged() const {
+  return Changed(builtRadius_, radius);
+}
+
+void PolygonCollider2D::BuildShape(Shape2D& s) const {
+  s.circle = false;
+  s.points.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) s.points[i] = World(transform(), points[i] + offset);
+}
+
+bool PolygonCollider2D::FieldsChanged() const {
+  return Changed(builtPoints_, points);
 }
 
 }  // namespace engine

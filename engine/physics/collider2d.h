@@ -36,30 +36,79 @@ class Collider2D : public Behaviour, public Tracked<Collider2D> {
   bool isTrigger = false;
   Vector2 offset;
 
-  virtual Shape2D WorldShape() const = 0;
-  Rect bounds() const { return WorldShape().Bounds(); }
+  // The outline in world space. It is kept between calls and built again
+  // only when the object or an ancestor moved or the collider's own fields
+  // changed, so a collider at rest costs nothing and allocates nothing here.
+  const Shape2D& WorldShape() const;
+  Rect bounds() const;
+  // Goes up each time the outline is built again: the same number means the
+  // collider has not moved.
+  uint32_t shapeVersion() const { return cache_.version; }
   bool OverlapPoint(Vector2 world) const { return ShapeContains(WorldShape(), world); }
   bool IsTouching(const Collider2D& other) const;
   // Enabled, alive and on an active object.
   bool Participates() const;
+
+ protected:
+  // Writes the world outline into `out`, reusing its storage.
+  virtual void BuildShape(Shape2D& out) const = 0;
+  // Whether the fields BuildShape reads (other than offset and the
+  // transform) differ from those of the last call; remembers them.
+  virtual bool FieldsChanged() const = 0;
+
+ private:
+  // A copy starts empty: the copy's transform is another one.
+  struct ShapeCache {
+    ShapeCache() = default;
+    ShapeCache(const ShapeCache&) {}
+    ShapeCache& operator=(const ShapeCache&) {
+      valid = false;
+      return *this;
+    }
+    Shape2D shape;
+    Rect bounds;
+    Vector2 offset;
+    uint64_t stamp = 0;  // the transform's world change stamp when built
+    uint32_t version = 0;
+    bool valid = false;
+  };
+  mutable ShapeCache cache_;
 };
 
 class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
-  Shape2D WorldShape() const override;
+
+ protected:
+  void BuildShape(Shape2D& out) const override;
+  bool FieldsChanged() const override;
+
+ private:
+  mutable Vector2 builtSize_;
 };
 
 class CircleCollider2D : public Collider2D {
  public:
-  float radius = 0.5f;
-  Shape2D WorldShape() const override;  // scaled by the larger of x and y scale
+  float radius = 0.5f;  // scaled by the larger of x and y scale
+
+ protected:
+  void BuildShape(Shape2D& out) const override;
+  bool FieldsChanged() const override;
+
+ private:
+  mutable float builtRadius_ = 0;
 };
 
 class PolygonCollider2D : public Collider2D {
  public:
   std::vector<Vector2> points;  // local corners in order; concave outlines are fine
-  Shape2D WorldShape() const override;
+
+ protected:
+  void BuildShape(Shape2D& out) const override;
+  bool FieldsChanged() const override;
+
+ private:
+  mutable std::vector<Vector2> builtPoints_;
 };
 
 }  // namespace engine

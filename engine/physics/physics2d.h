@@ -3,7 +3,8 @@
 // contacts slot (after Update, tweens and animation) overlapping pairs are
 // compared with the last frame's: new pairs get Enter on every component of both objects, pairs
 // that came apart (or lost a collider) get Exit. Pairs on the same object and
-// pairs whose layers ignore each other never touch.
+// pairs whose layers ignore each other never touch. The pairs are found by a
+// broad phase (contacts.h), not by comparing every collider with every other.
 
 #include <limits>
 #include <vector>
@@ -42,6 +43,11 @@ class Physics2D {
                                          int layerMask = LayerMask::kDefaultRaycastLayers);
   static std::vector<RaycastHit2D> GetRayIntersectionAll(
       const Ray& ray, float distance = kInfinity, int layerMask = LayerMask::kDefaultRaycastLayers);
+  // The same into `results` (cleared first, its storage reused), for callers
+  // that ask every frame; returns how many.
+  static int GetRayIntersectionNonAlloc(const Ray& ray, std::vector<RaycastHit2D>& results,
+                                        float distance = kInfinity,
+                                        int layerMask = LayerMask::kDefaultRaycastLayers);
 
   // Ends the contacts of a collider: its partners get Exit.
   static void EndContacts(Collider2D* collider);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -245,3 +250,289 @@ TEST_F(PhysicsTest, LayerNamesAndMasks) {
 }
 
 }  // namespace
+
+// Keeps the pairs its object is in contact with, as its handlers tell them.
+class PairRecorder : public engine::Behaviour {
+ public:
+  std::set<std::pair<int, int>>* pairs = nullptr;
+  int* missingPartners = nullptr;
+  void OnTriggerEnter2D(engine::Collider2D* o) override { Enter(o); }
+  void OnCollisionEnter2D(engine::Collider2D* o) override { Enter(o); }
+  void OnTriggerExit2D(engine::Collider2D* o) override { Exit(o); }
+  void OnCollisionExit2D(engine::Collider2D* o) override { Exit(o); }
+
+ private:
+  std::pair<int, int> Key(engine::Collider2D* o) const {
+    return {GetComponent<engine::Collider2D>()->GetInstanceID(), o->GetInstanceID()};
+  }
+  void Enter(engine::Collider2D* o) {
+    if (!o) return void(++*missingPartners);
+    EXPECT_TRUE(pairs->insert(Key(o)).second) << "a second Enter";
+  }
+  void Exit(engine::Collider2D* o) {
+    if (!o) return void(++*missingPartners);
+    EXPECT_EQ(pairs->erase(Key(o)), 1u) << "an Exit without Enter";
+  }
+};
+
+// A collider's outline worked out afresh from its transform, apart from
+// the outline the collider keeps.
+engine::Shape2D FreshOutline(const engine::Collider2D* c) {
+  const engine::Transform& t = c->transform();
+  auto at = [&](Vector2 local) {
+    Vector3 p = t.TransformPoint(local + c->offset);
+    return Vector2{p.x, p.y};
+  };
+  engine::Shape2D s;
+  if (auto* circle = dynamic_cast<const engine::CircleCollider2D*>(c)) {
+    Vector3 sc = t.lossyScale();
+    s.circle = true;
+    s.center = at({0, 0});
+    s.radius = circle->radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+  } else if (auto* poly = dynamic_cast<const engine::PolygonCollider2D*>(c)) {
+    for (Vector2 p : poly->points) s.points.push_back(at(p));
+  } else {
+    Vector2 h = static_cast<const engine::BoxCollider2D*>(c)->size * 0.5f;
+    s.points = {at({-h.x, -h.y}), at({h.x, -h.y}), at({h.x, h.y}), at({-h.x, h.y})};
+  }
+  return s;
+}
+
+// Every pair that should touch now, by comparing every collider with every
+// other: the answer the broad phase must give.
+std::set<std::pair<int, int>> TouchingPairs(const std::vector<engine::Collider2D*>& all) {
+  std::set<std::pair<int, int>> out;
+  for (auto* a : all)
+    for (auto* b : all) {
+      if (a == b || a->gameObject() == b->gameObject()) continue;
+      if (!a->Participates() || !b->Participates()) continue;
+      if (engine::Physics2D::GetIgnoreLayerCollision(a->gameObject()->layer(),
+                                                     b->gameObject()->layer()))
+        continue;
+      if (engine::ShapesOverlap(FreshOutline(a), FreshOutline(b)))
+        out.insert({a->GetInstanceID(), b->GetInstanceID()});
+    }
+  return out;
+}
+
+TEST_F(PhysicsTest, BroadPhaseFindsExactlyThePairsThatTouchAmongManyMovingColliders) {
+  std::set<std::pair<int, int>> pairs;
+  int missing = 0;
+  engine::Random::Seed(7);
+  auto rnd = [](float a, float b) { return engine::Random::Range(a, b); };
+  engine::Physics2D::IgnoreLayerCollision(3, 4);
+  // A collider that stops hears no Exit itself: its side of its pairs goes.
+  auto Forget = [&](engine::Collider2D* c) {
+    std::erase_if(pairs, [&](const auto& p) { return p.first == c->GetInstanceID(); });
+  };
+  // Groups under parents that move and turn, so outlines change through an
+  // ancestor; some wide ones span many others; layers 3 and 4 ignore each other.
+  std::vector<engine::GameObject*> parents;
+  for (int p = 0; p < 6; ++p) {
+    parents.push_back(engine::GameObject::Create("group"));
+    parents.back()->transform().set_position({rnd(-20, 20), rnd(-20, 20), 0});
+  }
+  std::vector<engine::Collider2D*> all;
+  for (int i = 0; i < 240; ++i) {
+    auto* go = engine::GameObject::Create(std::to_string(i),
+                                          i % 3 ? &parents[size_t(i) % 6]->transform() : nullptr);
+    go->transform().set_localPosition({rnd(-25, 25), rnd(-25, 25), 0});
+    go->transform().set_localEulerAngles({0, 0, rnd(0, 90)});
+    go->set_layer(i % 7 == 0 ? 3 : i % 7 == 1 ? 4 : 0);
+    auto* rec = go->AddComponent<PairRecorder>();
+    rec->pairs = &pairs;
+    rec->missingPartners = &missing;
+    engine::Collider2D* c;
+    if (i % 4 == 0) {
+      auto* circle = go->AddComponent<engine::CircleCollider2D>();
+      circle->radius = rnd(0.2f, 2);
+      c = circle;
+    } else if (i % 4 == 1) {
+      auto* poly = go->AddComponent<engine::PolygonCollider2D>();
+      poly->points = {{0, 0}, {rnd(1, 3), 0}, {0, rnd(1, 3)}};
+      c = poly;
+    } else {
+      auto* box = go->AddComponent<engine::BoxCollider2D>();
+      box->size = i % 40 == 2 ? Vector2{30, 0.5f} : Vector2{rnd(0.5f, 3), rnd(0.5f, 3)};
+      c = box;
+    }
+    c->isTrigger = i % 5 == 0;
+    all.push_back(c);
+  }
+  for (int frame = 0; frame < 40; ++frame) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      engine::Transform& t = all[i]->transform();
+      if (i % 5 == 0) t.Translate({rnd(-1, 1), rnd(-1, 1), 0});  // some move, most rest
+      if (i % 11 == 0 && all[i]->enabled() != (frame % 4 != 0)) {
+        all[i]->set_enabled(frame % 4 != 0);
+        Forget(all[i]);
+      }
+      if (i % 13 == 0) all[i]->offset = {rnd(-1, 1), 0};
+    }
+    if (frame % 3 == 0) {
+      engine::Transform& p = parents[size_t(frame / 3) % 6]->transform();
+      p.Translate({rnd(-2, 2), rnd(-2, 2), 0});
+      p.set_localEulerAngles({0, 0, rnd(0, 360)});
+    }
+    if (frame == 20) {  // a collider changes hands: the new parent carries it
+      all[7]->transform().SetParent(&parents[5]->transform());
+      engine::Destroy(all[8]->gameObject());
+      Forget(all[8]);
+      all.erase(all.begin() + 8);
+    }
+    Step();
+    ASSERT_EQ(pairs, TouchingPairs(all)) << "frame " << frame;
+  }
+  EXPECT_GT(pairs.size(), 20u);  // the scene does have contacts to find
+  EXPECT_EQ(missing, 0);
+}
+
+TEST_F(PhysicsTest, EveryKindOfChangeReachesTheKeptOutline) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::BoxCollider2D& box, engine::Transform& parent)> change;
+  };
+  // The box starts at x=4 under a parent at the origin, apart from a tall
+  // box at x=0; each change brings it into contact.
+  const Case cases[] = {
+      {"own position",
+       [](auto& b, auto&) {
+         b.transform().set_localPosition({0.5f, 0, 0});
+       }},
+      {"translate",
+       [](auto& b, auto&) {
+         b.transform().Translate({-3.5f, 0, 0});
+       }},
+      {"world position",
+       [](auto& b, auto&) {
+         b.transform().set_position({0.5f, 0, 0});
+       }},
+      {"parent's position",
+       [](auto&, auto& p) {
+         p.set_localPosition({-3.5f, 0, 0});
+       }},
+      {"parent's rotation",
+       [](auto&, auto& p) {
+         p.set_localEulerAngles({0, 0, 90});
+       }},
+      {"parent's scale",
+       [](auto&, auto& p) {
+         p.set_localScale({0.1f, 1, 1});
+       }},
+      {"own scale",
+       [](auto& b, auto&) {
+         b.transform().set_localScale({8, 1, 1});
+       }},
+      {"size",
+       [](auto& b, auto&) {
+         b.size = {8, 1};
+       }},
+      {"offset",
+       [](auto& b, auto&) {
+         b.offset = {-3.5f, 0};
+       }},
+      {"new parent",
+       [](auto& b, auto&) {
+         auto* other = engine::GameObject::Create("other");
+         other->transform().set_position({-3.5f, 0, 0});
+         b.transform().SetParent(&other->transform());
+       }},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    log.clear();
+    Make("still", {0, 0, 0})->size = {2, 20};
+    auto* parent = engine::GameObject::Create("parent");
+    auto* box = Make("box", {0, 0, 0});
+    box->transform().SetParent(&parent->transform());
+    box->transform().set_localPosition({4, 0, 0});
+    Step(2);
+    uint32_t restingVersion = box->shapeVersion();
+    Step(2);
+    EXPECT_EQ(box->shapeVersion(), restingVersion) << c.what << ": rebuilt at rest";
+    EXPECT_TRUE(log.empty()) << c.what;
+    c.change(*box, parent->transform());
+    Step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"still CollisionEnter box", "box CollisionEnter still"}))
+        << c.what;
+  }
+}
+
+TEST_F(PhysicsTest, PolygonAndCircleFieldsReachTheKeptOutline) {
+  auto* still = Make("still", {0, 0, 0});
+  auto* poly = Make<engine::PolygonCollider2D>("poly", {3, 0, 0});
+  poly->points = {{0, 0}, {1, 0}, {0, 1}};
+  auto* ball = Make<engine::CircleCollider2D>("ball", {0, 5, 0});
+  Step();
+  EXPECT_FALSE(still->IsTouching(*poly));
+  poly->points[0] = {-3, 0};  // edited in place
+  ball->radius = 5;
+  Step();
+  EXPECT_TRUE(still->IsTouching(*poly));
+  EXPECT_TRUE(still->IsTouching(*ball));
+  EXPECT_EQ(log.size(), 6u);  // three new pairs, each told to both sides
+}
+
+// On Enter or Exit with `partner`, destroys `victim` at once.
+class DestroyOnContact : public engine::Behaviour {
+ public:
+  std::string partner;
+  engine::GameObject* victim = nullptr;
+  bool onEnter = true;
+  void OnCollisionEnter2D(engine::Collider2D* o) override {
+    if (onEnter) Hit(o);
+  }
+  void OnCollisionExit2D(engine::Collider2D* o) override {
+    if (!onEnter) Hit(o);
+  }
+
+ private:
+  void Hit(engine::Collider2D* o) {
+    if (!victim || !o || o->name() != partner) return;
+    engine::GameObject* v = std::exchange(victim, nullptr);
+    engine::DestroyImmediate(v);
+  }
+};
+
+TEST_F(PhysicsTest, AColliderDestroyedByAContactHandlerEndsItsPairsWithARealPartner) {
+  struct Case {
+    const char* what;
+    bool onEnter;
+    std::vector<std::string> expected;
+  };
+  // a, b and c overlap; a's handler for its pair with b destroys c while
+  // the other pairs' events still wait. c hears nothing more; a partner
+  // that was told of c gets its Exit at once, naming c; one that was not
+  // told hears nothing of c at all.
+  const Case cases[] = {
+      {"while the pairs enter", true, {"a CollisionEnter b", "b CollisionEnter a"}},
+      {"while the pairs exit",
+       false,
+       {"a CollisionExit b", "a CollisionExit c", "b CollisionExit c", "b CollisionExit a"}},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    log.clear();
+    auto* a = Make("a", {0, 0, 0});
+    auto* b = Make("b", {0.2f, 0, 0});
+    auto* doomed = Make("c", {0.4f, 0, 0});
+    auto* killer = a->gameObject()->AddComponent<DestroyOnContact>();
+    killer->partner = "b";
+    killer->onEnter = c.onEnter;
+    if (!c.onEnter) {
+      Step();  // all three pairs touch
+      log.clear();
+      a->transform().set_position({-10, 0, 0});
+      b->transform().set_position({10, 0, 0});
+      doomed->transform().set_position({30, 0, 0});
+    }
+    killer->victim = doomed->gameObject();
+    Step();
+    EXPECT_EQ(log, c.expected) << c.what;
+    log.clear();
+    Step(2);
+    EXPECT_TRUE(log.empty()) << c.what << ": the pairs left are as they were";
+    EXPECT_EQ(a->IsTouching(*b), c.onEnter) << c.what;
+  }
+}

@@ -18,11 +18,19 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : All())
-    if (c->alive() && c->gameObject() && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  CollectCameras(out);
   return out;
+}
+
+void Camera::CollectCameras(std::vector<Camera*>& out) {
+  out.clear();
+  ForEach([&](Camera* c) {  // only collects: the list stays as it is
+    if (c->alive() && c->gameObject() && c->isActiveAndEnabled()) out.push_back(c);
+  });
+  // Insertion sort: stable, and unlike std::stable_sort it allocates nothing.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+      std::swap(out[j], out[j - 1]);
 }
 
 Rect Camera::pixelRect() const {

@@ -34,6 +34,8 @@ class Camera : public Behaviour, public Tracked<Camera> {
   static Camera* main();
   // Enabled cameras on active objects, lowest depth first.
   static std::vector<Camera*> allCameras();
+  // The same into `out`, whose memory is reused.
+  static void CollectCameras(std::vector<Camera*>& out);
 
   Rect pixelRect() const;
   int pixelWidth() const;

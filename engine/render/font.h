@@ -1,14 +1,16 @@
 #pragma once
 // Text drawing with a TrueType font that covers Japanese. The font file is
 // $PELORIN_FONT when set, else the first of the system's IPA Gothic paths.
+// Glyphs are rasterised once a size into a coverage atlas of bounded size
+// (started afresh when full), so drawing known text allocates nothing.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/render/image.h"
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -20,6 +22,9 @@ struct TextRun {
 
 // The code points of a UTF-8 text; bad bytes read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The code point at text[i], moving i past it; a bad byte reads as U+FFFD
+// and moves i by one. i must be inside the text.
+char32_t NextCodePoint(std::string_view text, size_t& i);
 
 class Font {
  public:
@@ -30,12 +35,15 @@ class Font {
 
   // Width of the widest line and height of all lines, in pixels.
   Vector2 Measure(std::string_view text, float pixelSize) const;
+  // The same for the runs' texts one after another.
+  Vector2 Measure(const std::vector<TextRun>& runs, float pixelSize) const;
   float LineHeight(float pixelSize) const;
   // Draws runs with the top left of the text block at (x, y) in image pixels
   // (row 0 at the top), inside the clip rectangle (image pixels). Each line
   // is placed in the block's width by `align`: 0 left, 0.5 centred, 1 right.
+  // `opaqueTarget` as for Painter: every target pixel is opaque.
   void Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft, float pixelSize,
-            Rect clip, float align = 0) const;
+            Rect clip, float align = 0, bool opaqueTarget = false) const;
 
  private:
   struct Impl;

@@ -9,11 +9,25 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/span.h"
 
 namespace engine {
 namespace {
+struct Item {
+  const Renderer* r;
+  int queue;
+  int layer;
+  float z;
+  size_t created;
+};
+
 struct GraphicsState {
   Image frame;
+  bool opaque = true;  // every frame pixel is opaque
+  // Kept from frame to frame so that drawing allocates nothing.
+  PainterScratch scratch;
+  std::vector<Item> items;
+  std::vector<Camera*> cameras;
   bool fresh = false;  // drawn since the last render slot
   bool everyFrame = false;
   bool wanted = false;
@@ -24,48 +38,36 @@ GraphicsState& Drawing() {
   return ServiceState<GraphicsState>();
 }
 
-void StepRender() {
-  Drawing().fresh = false;
-  if (Drawing().everyFrame || Drawing().wanted) Graphics::Render();
-  Drawing().wanted = false;
-}
-void ResetGraphics() {
-  Drawing().fresh = false;
-  Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  SortingLayers::Define({});
-}
-const FrameSlot kSlot(Slot::Render, &StepRender, &ResetGraphics);
-
-void DrawCamera(Image& frame, const Camera& cam) {
-  Painter painter(frame, cam);
-  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+void DrawCamera(GraphicsState& s, const Camera& cam) {
+  Image& frame = s.frame;
+  bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
+  Pixel bg = ToPixel(cam.backgroundColor);
+  if (clear && bg.a != 255) s.opaque = false;
+  Painter painter(frame, cam, &s.scratch, s.opaque);
+  if (clear) {
     Rect c = painter.clip();
-    Pixel bg = ToPixel(cam.backgroundColor);
     int x0 = int(std::ceil(c.x - 0.5f)), x1 = int(std::ceil(c.xMax() - 0.5f));
     int y0 = int(std::ceil(c.y - 0.5f)), y1 = int(std::ceil(c.yMax() - 0.5f));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) frame.at(x, frame.height() - 1 - y) = bg;
+    for (int y = y0; y < y1 && x0 < x1; ++y)
+      FillSpan(&frame.at(x0, frame.height() - 1 - y), x1 - x0, bg);
   }
-  struct Item {
-    const Renderer* r;
-    int queue;
-    int layer;
-    float z;
-  };
-  std::vector<Item> items;
-  for (const Renderer* r : Renderer::All()) {
-    if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) continue;
+  std::vector<Item>& items = s.items;
+  items.clear();
+  Renderer::ForEach([&](const Renderer* r) {  // only collects: the list stays as it is
+    if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) return;
     int layer = r->gameObject()->layer();
-    if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) continue;
+    if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) return;
     int queue = r->sharedMaterial ? r->sharedMaterial->renderQueue : Material::kDefaultRenderQueue;
-    items.push_back(
-        {r, queue, SortingLayers::ValueOf(r->sortingLayerName), r->transform().position().z});
-  }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    items.push_back({r, queue, SortingLayers::ValueOf(r->sortingLayerName),
+                     r->transform().position().z, items.size()});
+  });
+  // Creation order breaks ties (std::stable_sort would allocate a buffer).
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
-    return a.z > b.z;
+    if (a.z != b.z) return a.z > b.z;
+    return a.created < b.created;
   });
   for (const Item& it : items) it.r->Draw(painter);
 }
@@ -117,8 +119,32 @@ void Graphics::Render() {
   Image& frame = Drawing().frame;
   if (frame.width() != Screen::width || frame.height() != Screen::height)
     frame = Image(Screen::width, Screen::height);
-  frame.Fill({0, 0, 0, 255});
-  for (Camera* cam : Camera::allCameras()) DrawCamera(frame, *cam);
+  std::vector<Camera*>& cameras = Drawing().cameras;
+  Camera::CollectCameras(cameras);
+  // Black where no camera clears; not worth a pass when the first clears all.
+  bool covered = false;
+  if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
+    Rect r = cameras[0]->pixelRect();
+    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(frame.width()) &&
+              r.yMax() >= float(frame.height());
+  }
+  if (!covered) frame.Fill({0, 0, 0, 255});
+  Drawing().opaque = true;
+  for (Camera* cam : cameras) DrawCamera(Drawing(), *cam);
 }
+
+namespace {
+void StepRender() {
+  Drawing().fresh = false;
+  if (Drawing().everyFrame || Drawing().wanted) Graphics::Render();
+  Drawing().wanted = false;
+}
+void ResetGraphics() {
+  Drawing().fresh = false;
+  Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  SortingLayers::Define({});
+}
+const FrameSlot kSlot(Slot::Render, &StepRender, &ResetGraphics);
+}  // namespace
 
 }  // namespace engine

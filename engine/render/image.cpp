@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/span.h"
 
 namespace engine {
 
@@ -22,12 +23,16 @@ Image::Image(int width, int height, Pixel fill)
       pixels_(size_t(width_) * height_, fill) {}
 
 void Image::Fill(Pixel p) {
-  std::fill(pixels_.begin(), pixels_.end(), p);
+  FillSpan(pixels_.data(), int(pixels_.size()), p);
 }
 
 void Image::Blend(int x, int y, const Color& c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || c.a <= 0) return;
-  Pixel& d = at(x, y);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  BlendOver(at(x, y), c);
+}
+
+void BlendOver(Pixel& d, const Color& c) {
+  if (c.a <= 0) return;
   float a = std::min(c.a, 1.0f);
   if (d.a == 255 || a >= 1) {  // the usual case: onto an opaque frame
     auto mix = [a](float s, uint8_t dst) {
@@ -139,6 +144,18 @@ bool WritePng(const Image& image, const std::string& path) {
     return false;
   }
   return true;
+}
+
+std::optional<std::string> EncodePng(const Image& image) {
+  if (image.empty()) return std::nullopt;
+  std::string bytes;
+  auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, image.width(), image.height(), 4,
+                              image.pixels().data(), image.width() * 4))
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace engine

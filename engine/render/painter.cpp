@@ -1,10 +1,12 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "engine/render/camera.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/span.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -53,8 +55,13 @@ Color PlaceholderTint(const std::string& label) {
 }
 }  // namespace
 
-Painter::Painter(Image& target, const Camera& camera) : target_(&target), camera_(&camera) {
-  clips_.push_back(
+Painter::Painter(Image& target, const Camera& camera, PainterScratch* scratch, bool opaqueTarget)
+    : target_(&target),
+      camera_(&camera),
+      scratch_(scratch ? scratch : &own_),
+      opaque_(opaqueTarget) {
+  scratch_->clips.clear();
+  scratch_->clips.push_back(
       Intersect(camera.pixelRect(), {0, 0, float(target.width()), float(target.height())}));
 }
 
@@ -63,30 +70,33 @@ Vector2 Painter::ToScreen(Vector3 world) const {
 }
 
 Affine2 Painter::ScreenMatrix(const Transform& t) const {
-  Vector2 o = ToScreen(t.TransformPoint({0, 0, 0}));
-  Vector2 ex = ToScreen(t.TransformPoint({1, 0, 0})) - o;
-  Vector2 ey = ToScreen(t.TransformPoint({0, 1, 0})) - o;
+  // The origin and the two unit points taken up the parent chain together,
+  // each step as Transform::TransformPoint takes it, one rotation a level.
+  Vector3 p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  for (const Transform* at = &t; at; at = at->parent()) {
+    Quaternion q = at->localRotation();
+    for (Vector3& v : p) v = q * Vector3::Scale(at->localScale(), v) + at->localPosition();
+  }
+  Vector2 o = ToScreen(p[0]);
+  Vector2 ex = ToScreen(p[1]) - o;
+  Vector2 ey = ToScreen(p[2]) - o;
   return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
 }
 
 void Painter::PushClip(Rect screenRect) {
-  clips_.push_back(Intersect(clips_.back(), screenRect));
+  scratch_->clips.push_back(Intersect(scratch_->clips.back(), screenRect));
 }
 
 void Painter::PopClip() {
-  if (clips_.size() > 1) clips_.pop_back();
+  if (scratch_->clips.size() > 1) scratch_->clips.pop_back();
 }
 
 Rect Painter::ToImageRect(Rect s) const {
   return {s.x, float(target_->height()) - s.yMax(), s.width, s.height};
 }
 
-// Visits every pixel whose centre falls inside the mapped local rectangle and
-// the clip, calling shade(x, y, u, v) with image coordinates and the point's
-// place in the rectangle (0 to 1, v upwards).
-template <class Shade>
-void Painter::Raster(const Affine2& m, Rect local, Shade shade) {
-  if (local.width <= 0 || local.height <= 0 || std::fabs(m.Determinant()) < 1e-12f) return;
+bool Painter::Bounds(const Affine2& m, Rect local, PixelBox& out) const {
+  if (local.width <= 0 || local.height <= 0 || std::fabs(m.Determinant()) < 1e-12f) return false;
   Vector2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.xMax(), local.y}),
                         m.Apply({local.x, local.yMax()}), m.Apply({local.xMax(), local.yMax()})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -94,14 +104,24 @@ void Painter::Raster(const Affine2& m, Rect local, Shade shade) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  Rect box = Intersect(clips_.back(), {x0, y0, x1 - x0, y1 - y0});
-  if (box.width <= 0 || box.height <= 0) return;
+  Rect box = Intersect(clip(), {x0, y0, x1 - x0, y1 - y0});
+  if (box.width <= 0 || box.height <= 0) return false;
+  out = {int(std::ceil(box.x - 0.5f)), int(std::ceil(box.xMax() - 0.5f)),
+         int(std::ceil(box.y - 0.5f)), int(std::ceil(box.yMax() - 0.5f))};
+  return out.x0 < out.x1 && out.y0 < out.y1;
+}
+
+// Visits every pixel whose centre falls inside the mapped local rectangle and
+// the clip, calling shade(x, y, u, v) with image coordinates and the point's
+// place in the rectangle (0 to 1, v upwards).
+template <class Shade>
+void Painter::Raster(const Affine2& m, Rect local, Shade shade) {
+  PixelBox box;
+  if (!Bounds(m, local, box)) return;
   Affine2 inv = m.Inverse();
   int H = target_->height();
-  int sx0 = int(std::ceil(box.x - 0.5f)), sx1 = int(std::ceil(box.xMax() - 0.5f));
-  int sy0 = int(std::ceil(box.y - 0.5f)), sy1 = int(std::ceil(box.yMax() - 0.5f));
-  for (int sy = sy0; sy < sy1; ++sy) {
-    for (int sx = sx0; sx < sx1; ++sx) {
+  for (int sy = box.y0; sy < box.y1; ++sy) {
+    for (int sx = box.x0; sx < box.x1; ++sx) {
       Vector2 p = inv.Apply({sx + 0.5f, sy + 0.5f});
       float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
       if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
@@ -110,7 +130,61 @@ void Painter::Raster(const Affine2& m, Rect local, Shade shade) {
   }
 }
 
+// The same pixels as Raster: with b = c = 0 the inverse map's cross terms
+// are zeros, so u depends on the column alone and v on the row alone, and
+// both come out bit for bit as Raster computes them. u grows (or falls)
+// steadily along a row, so the columns inside make one run.
+template <class Row>
+bool Painter::RasterRows(const Affine2& m, Rect local, Row row) {
+  if (m.b != 0 || m.c != 0) return false;
+  PixelBox box;
+  if (!Bounds(m, local, box)) return true;
+  Affine2 inv = m.Inverse();
+  std::vector<float>& us = scratch_->u;
+  us.resize(size_t(box.x1 - box.x0));
+  int first = -1, last = -1;
+  for (int sx = box.x0; sx < box.x1; ++sx) {
+    float u = (inv.a * (sx + 0.5f) + inv.tx - local.x) / local.width;
+    us[size_t(sx - box.x0)] = u;
+    if (u < 0 || u >= 1) continue;
+    if (first < 0) first = sx - box.x0;
+    last = sx - box.x0;
+  }
+  if (first < 0) return true;
+  int n = last - first + 1;
+  int H = target_->height();
+  for (int sy = box.y0; sy < box.y1; ++sy) {
+    float v = (inv.d * (sy + 0.5f) + inv.ty - local.y) / local.height;
+    if (v < 0 || v >= 1) continue;
+    row(&target_->at(box.x0 + first, H - 1 - sy), n, first, v);
+  }
+  return true;
+}
+
+namespace {
+// p / 255 as ToColor reads a channel, without the division.
+constexpr auto kUnit = [] {
+  std::array<float, 256> t{};
+  for (int i = 0; i < 256; ++i) t[size_t(i)] = float(i) / 255.0f;
+  return t;
+}();
+
+Color Tinted(Pixel p, const Color& tint) {
+  return {kUnit[p.r] * tint.r, kUnit[p.g] * tint.g, kUnit[p.b] * tint.b, kUnit[p.a] * tint.a};
+}
+}  // namespace
+
 void Painter::FillRect(const Affine2& m, Rect local, Color color) {
+  if (color.a <= 0) return;
+  if (opaque_) {
+    PremulColor c = PremulColor::From(color);
+    if (c.invisible()) return;
+    if (RasterRows(m, local, [&](Pixel* d, int n, int, float) { BlendSpan(d, n, c); })) return;
+  } else if (RasterRows(m, local, [&](Pixel* d, int n, int, float) {
+               for (int i = 0; i < n; ++i) BlendOver(d[i], color);
+             })) {
+    return;
+  }
   Raster(m, local, [&](int x, int y, float, float) { target_->Blend(x, y, color); });
 }
 
@@ -120,11 +194,62 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Col
     DrawPlaceholder(m, local, sprite.name, tint);
     return;
   }
-  Raster(m, local, [&](int x, int y, float u, float v) {
-    if (!InsideFill(fill, u, v)) return;
-    Pixel px = sprite.Sample(flipX ? 1 - u : u, flipY ? 1 - v : v);
-    if (px.a == 0) return;
-    target_->Blend(x, y, ToColor(px) * tint);
+  const Image& tex = *sprite.texture;
+  if (tex.empty()) return;
+  // A one-texel picture (a solid box) is a fill of its colour.
+  if (fill.method == FillMethod::None && tex.width() == 1 && tex.height() == 1) {
+    if (tex.at(0, 0).a != 0) FillRect(m, local, Tinted(tex.at(0, 0), tint));
+    return;
+  }
+  if (fill.method != FillMethod::None || (m.b != 0 || m.c != 0)) {
+    Raster(m, local, [&](int x, int y, float u, float v) {
+      if (!InsideFill(fill, u, v)) return;
+      Pixel px = sprite.Sample(flipX ? 1 - u : u, flipY ? 1 - v : v);
+      if (px.a == 0) return;
+      target_->Blend(x, y, ToColor(px) * tint);
+    });
+    return;
+  }
+  // Texel columns once for all rows, as Sprite::Sample picks them.
+  const Rect& r = sprite.rect;
+  std::vector<int>& cols = scratch_->columns;
+  bool copy = opaque_ && tint == Color::white();
+  bool integerTint = opaque_ && TexelTint::Fits(tint);
+  TexelTint texelTint = TexelTint::From(tint);
+  TexelLut lut;
+  bool lutBuilt = false;
+  bool mapped = false, contiguous = true;
+  RasterRows(m, local, [&](Pixel* d, int n, int first, float v) {
+    if (!mapped) {  // every row has the same columns
+      mapped = true;
+      cols.resize(size_t(n));
+      for (int i = 0; i < n; ++i) {
+        float u = scratch_->u[size_t(first + i)];
+        u = flipX ? 1 - u : u;
+        int x = int(std::floor(r.x + std::clamp(u, 0.0f, 0.99999f) * r.width));
+        cols[size_t(i)] = std::clamp(x, 0, tex.width() - 1);
+        if (i > 0 && cols[size_t(i)] != cols[size_t(i) - 1] + 1) contiguous = false;
+      }
+    }
+    float vv = flipY ? 1 - v : v;
+    int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
+    const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
+    if (copy && contiguous) {
+      CopyTexelRun(d, texels + cols[0], n);
+    } else if (copy) {
+      CopyTexelSpan(d, texels, cols.data(), n);
+    } else if (integerTint && tint.a == 1) {
+      if (!lutBuilt) lut.Build(tint);
+      lutBuilt = true;
+      LutTexelSpan(d, texels, cols.data(), n, lut, texelTint);
+    } else if (integerTint) {
+      TintTexelSpan(d, texels, cols.data(), n, texelTint);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        Pixel t = texels[cols[size_t(i)]];
+        if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
+      }
+    }
   });
 }
 
@@ -134,25 +259,52 @@ void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& l
   // Border width: about two screen pixels in local units.
   float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   float bx = sx > 0 ? 2 / sx : 0, by = sy > 0 ? 2 / sy : 0;
-  Raster(m, local, [&](int x, int y, float u, float v) {
-    float lx = u * local.width, ly = v * local.height;
-    bool border = lx < bx || ly < by || local.width - lx <= bx || local.height - ly <= by;
-    target_->Blend(x, y, border ? edge : fill);
+  auto borderX = [&](float u) {
+    float lx = u * local.width;
+    return lx < bx || local.width - lx <= bx;
+  };
+  auto borderY = [&](float v) {
+    float ly = v * local.height;
+    return ly < by || local.height - ly <= by;
+  };
+  PremulColor fillPm = PremulColor::From(fill), edgePm = PremulColor::From(edge);
+  bool rows = RasterRows(m, local, [&](Pixel* d, int n, int first, float v) {
+    bool edgeRow = borderY(v);
+    for (int i = 0; i < n;) {  // runs of border and inside columns
+      bool border = edgeRow || borderX(scratch_->u[size_t(first + i)]);
+      int j = i + 1;
+      while (j < n && (edgeRow || borderX(scratch_->u[size_t(first + j)])) == border) ++j;
+      if (opaque_) {
+        BlendSpan(d + i, j - i, border ? edgePm : fillPm);
+      } else {
+        for (int k = i; k < j; ++k) BlendOver(d[k], border ? edge : fill);
+      }
+      i = j;
+    }
   });
+  if (!rows) {
+    Raster(m, local, [&](int x, int y, float u, float v) {
+      target_->Blend(x, y, borderX(u) || borderY(v) ? edge : fill);
+    });
+  }
   if (label.empty() || !Font::Default()) return;
   Vector2 c = m.Apply(local.center());
   float h = std::fabs(local.height * sy), w = std::fabs(local.width * sx);
   // Shrink a long name to fit; when even that fails, show its last part.
   float size = std::clamp(h / 4, 8.0f, 18.0f);
-  std::string text = label;
+  std::string_view text = label;
   float room = w - 4;
   if (float tw = Font::Default()->Measure(text, size).x; tw > room) {
     size = std::max(8.0f, size * room / tw);
     if (Font::Default()->Measure(text, size).x > room && text.find('/') != std::string::npos)
       text = text.substr(text.rfind('/') + 1);
   }
+  std::vector<TextRun>& runs = scratch_->runs;
+  runs.resize(1);
+  runs[0].text.assign(text);
+  runs[0].color = Color{0, 0, 0, tint.a};
   PushClip({c.x - w / 2, c.y - h / 2, w, h});
-  DrawText({{text, Color{0, 0, 0, tint.a}}}, c, size, TextAnchor::MiddleCenter);
+  DrawText(runs, c, size, TextAnchor::MiddleCenter);
   PopClip();
 }
 
@@ -160,14 +312,12 @@ void Painter::DrawText(const std::vector<TextRun>& runs, Vector2 screen, float p
                        TextAnchor anchor) {
   Font* font = Font::Default();
   if (!font || pixelSize <= 0) return;
-  std::string all;
-  for (const auto& r : runs) all += r.text;
-  Vector2 size = font->Measure(all, pixelSize);
+  Vector2 size = font->Measure(runs, pixelSize);
   int col = int(anchor) % 3, row = int(anchor) / 3;
   float left = screen.x - size.x * 0.5f * float(col);
   float top = screen.y + size.y * 0.5f * float(row);  // screen y grows upwards
   Vector2 topLeft{std::round(left), std::round(float(target_->height()) - top)};
-  font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clips_.back()), 0.5f * float(col));
+  font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clip()), 0.5f * float(col), opaque_);
 }
 
 }  // namespace engine

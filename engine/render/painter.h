@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
-#include "engine/core/math.h"
 
 namespace engine {
 
@@ -47,10 +47,33 @@ enum class TextAnchor {
   LowerRight
 };
 
+// Buffers a painter reuses, kept by its owner from frame to frame so that
+// drawing allocates nothing once they have grown.
+struct PainterScratch {
+  std::vector<Rect> clips;
+  std::vector<float> u;      // each column's place across the rectangle drawn
+  std::vector<int> columns;  // each column's texel column
+  std::vector<TextRun> runs;
+};
+
+// Axis-aligned rectangles (the usual sprite, box and widget) are drawn by
+// rows: the columns are mapped once, then each row is a span of pixels
+// filled, copied or blended by the loops of span.h; a one-texel picture (a
+// solid box) is drawn as a fill of its colour. Rotated or sheared ones
+// and partly filled sprites take the general path, which maps every pixel
+// back through the inverse matrix. Both paths light the same pixels: those
+// whose centres fall inside the mapped rectangle and the clip.
 class Painter {
  public:
   // Draws into `target` (the frame) for `camera`, clipped to its viewport.
-  Painter(Image& target, const Camera& camera);
+  // `scratch` holds buffers kept between frames (the painter's own when
+  // null). `opaqueTarget` promises that every target pixel is opaque, as a
+  // frame cleared to an opaque colour is; it lets the row loops blend
+  // premultiplied colour. Without it every pixel blends with straight alpha.
+  Painter(Image& target, const Camera& camera, PainterScratch* scratch = nullptr,
+          bool opaqueTarget = false);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   const Camera& camera() const { return *camera_; }
   Image& target() { return *target_; }
@@ -63,7 +86,7 @@ class Painter {
   // Clip rectangles in screen pixels; each push intersects with the last.
   void PushClip(Rect screenRect);
   void PopClip();
-  Rect clip() const { return clips_.back(); }
+  Rect clip() const { return scratch_->clips.back(); }
 
   // `m` maps local units to screen pixels; `local` is the area in local units.
   void FillRect(const Affine2& m, Rect local, Color color);
@@ -77,13 +100,28 @@ class Painter {
                 TextAnchor anchor = TextAnchor::UpperLeft);
 
  private:
+  // The pixel columns [x0, x1) and rows [y0, y1) (screen, bottom-up) whose
+  // centres the mapped rectangle's bounding box and the clip hold; false
+  // when there are none.
+  struct PixelBox {
+    int x0, x1, y0, y1;
+  };
+  bool Bounds(const Affine2& m, Rect local, PixelBox& box) const;
   template <class Shade>
   void Raster(const Affine2& m, Rect local, Shade shade);
+  // For an axis-aligned m: calls row(pixels, n, first, v) for each row the
+  // rectangle covers, with the row's first pixel in the target, the number
+  // of pixels, the index of the first in scratch u, and the row's place up
+  // the rectangle. False (and nothing drawn) when m is not axis-aligned.
+  template <class Row>
+  bool RasterRows(const Affine2& m, Rect local, Row row);
   Rect ToImageRect(Rect screen) const;
 
   Image* target_;
   const Camera* camera_;
-  std::vector<Rect> clips_;
+  PainterScratch own_;
+  PainterScratch* scratch_;
+  bool opaque_;
 };
 
 }  // namespace engine

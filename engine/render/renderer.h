@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/painter.h"
 #include "engine/core/tracked.h"
+#include "engine/render/painter.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/image.h"
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 namespace engine {
 

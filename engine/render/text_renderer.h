@@ -18,6 +18,9 @@ class TextRenderer : public Renderer {
   std::vector<TextRun> runs;
 
   void Draw(Painter& painter) const override;
+
+ private:
+  mutable std::vector<TextRun> drawRuns_;  // kept between frames
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ void Callback::Invoke() const {
     fn();
     return;
   }
-  if (GameObject* t = target.get(); t && !method.empty()) t->SendMessage(method, arg);
+  if (GameObject* t = target.get(); t && method.id() != 0) t->SendMessage(method, arg);
 }
 
 void RemapTargets(CallbackList& list, const CloneMap& map) {

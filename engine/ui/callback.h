@@ -1,9 +1,9 @@
 #pragma once
 // Callback lists of widgets: each entry is a function, or a method name sent
-// by name to a target object with an optional argument.
+// by name to a target object with an optional argument. The name is
+// interned when the entry is made, so a call is a lookup by number.
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -15,13 +15,12 @@ namespace engine::ui {
 struct Callback {
   std::function<void()> fn;
   Ref<GameObject> target;
-  std::string method;
+  MessageName method;
   Value arg;
 
   Callback() = default;
   Callback(std::function<void()> f) : fn(std::move(f)) {}  // NOLINT
-  Callback(GameObject* t, std::string m, Value a = {})
-      : target(t), method(std::move(m)), arg(std::move(a)) {}
+  Callback(GameObject* t, MessageName m, Value a = {}) : target(t), method(m), arg(std::move(a)) {}
 
   // Nothing for an entry without a function and without a live target.
   void Invoke() const;

@@ -26,22 +26,32 @@ void Label::set_text(std::string t) {
   if (overflowMethod == Overflow::ResizeFreely) MakePixelPerfect();
 }
 
-std::vector<TextLine> Label::Lines() const {
-  LayoutKey key{text_, fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
-  if (cachedKey_ == key) return cachedLines_;
+bool Label::LayoutKey::Same(const Label& l) const {
+  return text == l.text_ && fontSize == l.fontSize && width == l.width_ &&
+         maxLineCount == l.maxLineCount && overflow == l.overflowMethod &&
+         encoding == l.supportEncoding && color == l.color;
+}
+
+const std::vector<TextLine>& Label::CachedLines() const {
+  if (cachedKey_ && cachedKey_->Same(*this)) return cachedLines_;
   std::vector<TextRun> runs =
       supportEncoding ? ParseColorCodes(text_, color) : std::vector<TextRun>{{text_, color}};
   float size = float(fontSize);
   float maxWidth = overflowMethod == Overflow::ClampContent ? float(width_) : 0;
   cachedLines_ = BreakLines(runs, maxWidth, maxLineCount,
                             [size](std::string_view s) { return TextWidth(s, size); });
-  cachedKey_ = key;
+  cachedKey_ =
+      LayoutKey{text_, fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
   return cachedLines_;
+}
+
+std::vector<TextLine> Label::Lines() const {
+  return CachedLines();
 }
 
 Vector2 Label::printedSize() const {
   if (text_.empty()) return {0, 0};
-  std::vector<TextLine> lines = Lines();
+  const std::vector<TextLine>& lines = CachedLines();
   float w = 0;
   for (const TextLine& l : lines) w = std::max(w, l.width);
   return {w, lines.size() * LineHeight(float(fontSize))};
@@ -54,7 +64,7 @@ void Label::MakePixelPerfect() {
 
 void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
   if (text_.empty()) return;
-  std::vector<TextLine> lines = Lines();
+  const std::vector<TextLine>& lines = CachedLines();
   Rect r = drawingDimensions();
   float lineHeight = LineHeight(float(fontSize));
   float blockHeight = lines.size() * lineHeight;
@@ -66,9 +76,14 @@ void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
     float x = alignment == Alignment::Left     ? r.xMin()
               : alignment == Alignment::Center ? r.center().x - line.width / 2
                                                : r.xMax() - line.width;
-    std::vector<TextRun> runs = line.runs;
-    for (TextRun& run : runs) run.color.a = tint.a;
-    painter.DrawText(runs, m.Apply({x, top - i * lineHeight}), fontSize * scale,
+    // The line's runs at the widget's alpha, in a buffer kept between frames.
+    drawRuns_.resize(line.runs.size());
+    for (size_t k = 0; k < line.runs.size(); ++k) {
+      drawRuns_[k].text.assign(line.runs[k].text);
+      drawRuns_[k].color = line.runs[k].color;
+      drawRuns_[k].color.a = tint.a;
+    }
+    painter.DrawText(drawRuns_, m.Apply({x, top - i * lineHeight}), fontSize * scale,
                      TextAnchor::UpperLeft);
   }
 }

@@ -49,10 +49,14 @@ class Label : public Widget {
     bool encoding;
     Color color;
     bool operator==(const LayoutKey&) const = default;
+    // Whether the label's settings now are these.
+    bool Same(const Label& l) const;
   };
+  const std::vector<TextLine>& CachedLines() const;
   std::string text_;
   mutable std::optional<LayoutKey> cachedKey_;
   mutable std::vector<TextLine> cachedLines_;
+  mutable std::vector<TextRun> drawRuns_;
 };
 
 // Width of a text on one line at a line height, in the same units.

@@ -53,6 +53,58 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowOrColumnByColumn) {
   EXPECT_EQ(at(0), Vector2(100, -50));
 }
 
+TEST_F(LayoutTest, BoundsInAnAncestorsUnitsFollowTurnedAndScaledLevels) {
+  // A frame holding a turned, unevenly scaled group of widgets two levels
+  // down, one of them disabled and one on an inactive object.
+  auto* frame = CreateChild(root->gameObject(), "Frame");
+  frame->transform().set_localPosition({30, -20, 0});
+  frame->transform().set_localEulerAngles({0, 0, 15});
+  frame->transform().set_localScale({0.5f, 2, 1});
+  auto* group = CreateChild(frame, "Group");
+  group->transform().set_localPosition({40, 10, 0});
+  group->transform().set_localEulerAngles({0, 0, 30});
+  group->transform().set_localScale({2, 0.5f, 1});
+  auto* a = Item(group, "a", 40, 20);
+  a->transform().set_localPosition({-50, 0, 0});
+  auto* b = Item(a, "b", 10, 60);
+  b->transform().set_localPosition({20, 30, 0});
+  b->transform().set_localEulerAngles({0, 0, -45});
+  auto* off = Item(group, "disabled", 500, 500);
+  off->GetComponent<Widget>()->set_enabled(false);
+  auto* hidden = Item(group, "hidden", 500, 500);
+  hidden->SetActive(false);
+
+  // The corners of a and b, taken to world space and back into `to`'s units.
+  auto throughWorld = [&](const Transform& to) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (GameObject* g : {a, b}) {
+      Rect r = g->GetComponent<Widget>()->drawingDimensions();
+      for (Vector3 c : {Vector3(r.xMin(), r.yMin()), Vector3(r.xMax(), r.yMax()),
+                        Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMin())}) {
+        Vector3 p = to.InverseTransformPoint(g->transform().TransformPoint(c));
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  // From an ancestor, and from a transform off to the side (no ancestor).
+  auto* side = CreateChild(root->gameObject(), "Side");
+  side->transform().set_localPosition({-7, 3, 0});
+  side->transform().set_localEulerAngles({0, 0, 20});
+  for (const Transform* to : {&frame->transform(), &side->transform()}) {
+    bool any = false;
+    Rect got = RelativeBounds(*to, *group, any);
+    Rect want = throughWorld(*to);
+    const std::string& what = to->gameObject()->name();
+    ASSERT_TRUE(any) << what;
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+    EXPECT_NEAR(got.width, want.width, 1e-3f) << what;
+    EXPECT_NEAR(got.height, want.height, 1e-3f) << what;
+  }
+}
+
 TEST_F(LayoutTest, TableSizesColumnsAndRowsByTheirLargestChild) {
   auto* table = AddChild<Table>(root->gameObject(), "Table");
   table->columns = 2;

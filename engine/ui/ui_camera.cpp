@@ -25,29 +25,38 @@ struct State {
   Ref<GameObject> hovered;
   Ref<GameObject> selected;
   ControlScheme scheme = ControlScheme::Touch;
+  // Scratch for the queries of every frame (hover), kept so that their
+  // storage is reused: nothing is allocated while the pointer rests.
+  std::vector<UiCamera*> cameras;
+  std::vector<RaycastHit2D> hits2d;
+  std::vector<RaycastHit> hits3d;
 };
 
-State& S() {
+State& Events() {
   return ServiceState<State>();
 }
 
 void Notify(GameObject* go, const char* name, const Value& v, const UiCamera::TouchInfo* t) {
   if (!IsAlive(go)) return;
-  const UiCamera::TouchInfo* before = S().current;
-  S().current = t;
+  const UiCamera::TouchInfo* before = Events().current;
+  Events().current = t;
   go->SendMessage(name, v);
-  S().current = before;
+  Events().current = before;
 }
 
-// UI cameras that can take events, highest depth first.
-std::vector<UiCamera*> Cameras() {
-  std::vector<UiCamera*> out;
-  for (UiCamera* c : Tracked<UiCamera>::All())
+// UI cameras that can take events, highest depth first (equal depths in
+// the order they were made). The list is scratch: the next call refills it.
+const std::vector<UiCamera*>& Cameras() {
+  auto& out = Events().cameras;
+  out.clear();
+  Tracked<UiCamera>::ForEach([&](UiCamera* c) {
     if (c->alive() && c->gameObject() && c->isActiveAndEnabled() && c->camera() &&
         c->camera()->isActiveAndEnabled())
       out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](UiCamera* a, UiCamera* b) {
-    return a->camera()->depth > b->camera()->depth;
+  });
+  std::sort(out.begin(), out.end(), [](UiCamera* a, UiCamera* b) {
+    float da = a->camera()->depth, db = b->camera()->depth;
+    return da > db || (da == db && a->GetInstanceID() < b->GetInstanceID());
   });
   return out;
 }
@@ -62,34 +71,18 @@ bool Clipped(const GameObject* go, Vector2 point) {
   return clipped && !clip.Contains(point);
 }
 
-struct Hit {
-  GameObject* object;
-  Vector2 point;
-  float distance;
-};
-
-// The objects whose 2D or 3D colliders the ray meets, nearest first.
-std::vector<Hit> HitsUnder(const Ray& ray, int mask) {
-  std::vector<Hit> hits;
-  for (const RaycastHit2D& h : Physics2D::GetRayIntersectionAll(ray, Physics2D::kInfinity, mask))
-    hits.push_back({h.collider->gameObject(), h.point, h.distance});
-  for (const RaycastHit& h : Physics::RaycastAll(ray, Physics::kInfinity, mask))
-    hits.push_back({h.collider->gameObject(), {h.point.x, h.point.y}, h.distance});
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
-  return hits;
-}
-
 int DrawOrderOf(const GameObject* go) {
   int best = std::numeric_limits<int>::min();
-  for (Widget* w : go->GetComponents<Widget>()) best = std::max(best, w->drawOrder());
+  for (const auto& c : go->components())
+    if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->alive())
+      best = std::max(best, w->drawOrder());
   return best;
 }
 
 void Select(GameObject* go) {
-  if (S().selected == go) return;
-  GameObject* old = S().selected.get();
-  S().selected = go;
+  if (Events().selected == go) return;
+  GameObject* old = Events().selected.get();
+  Events().selected = go;
   Notify(old, "OnSelect", false, nullptr);
   Notify(go, "OnSelect", true, nullptr);
 }
@@ -103,14 +96,14 @@ Vector2 ToLocal(const UiCamera::TouchInfo& t, Vector2 screenDelta) {
 }
 
 void Began(const Touch& touch) {
-  UiCamera::TouchInfo& t = S().touches[touch.fingerId];
+  UiCamera::TouchInfo& t = Events().touches[touch.fingerId];
   t = {};
   t.fingerId = touch.fingerId;
   t.pos = touch.position;
   Camera* cam = nullptr;
   GameObject* hit = UiCamera::Raycast(touch.position, &cam);
   if (!hit) {
-    S().touches.erase(touch.fingerId);
+    Events().touches.erase(touch.fingerId);
     Select(nullptr);
     return;
   }
@@ -153,34 +146,35 @@ void Ended(UiCamera::TouchInfo& t, bool canceled) {
 
 void Hover() {
   GameObject* now = Input::touchCount() == 0 ? UiCamera::Raycast(Input::mousePosition()) : nullptr;
-  if (S().hovered == now) return;
-  GameObject* old = S().hovered.get();
-  S().hovered = now;
+  if (Events().hovered == now) return;
+  GameObject* old = Events().hovered.get();
+  Events().hovered = now;
   Notify(old, "OnHover", false, nullptr);
   Notify(now, "OnHover", true, nullptr);
 }
 
 void ProcessEvents() {
-  auto cams = Cameras();
-  float threshold = cams.empty() ? 10 : cams.front()->dragThreshold;
-  S().releasedThisFrame.clear();
+  const auto& cams = Cameras();
+  bool anyCamera = !cams.empty();  // taken now: the touches below refill the list
+  float threshold = anyCamera ? cams.front()->dragThreshold : 10;
+  Events().releasedThisFrame.clear();
   for (const Touch& touch : Input::touches()) {
     if (touch.phase == TouchPhase::Began) {
       Began(touch);
       continue;
     }
-    auto it = S().touches.find(touch.fingerId);
-    if (it == S().touches.end()) continue;
+    auto it = Events().touches.find(touch.fingerId);
+    if (it == Events().touches.end()) continue;
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
       UiCamera::TouchInfo t = it->second;
-      S().touches.erase(it);
-      S().releasedThisFrame.insert(touch.fingerId);
+      Events().touches.erase(it);
+      Events().releasedThisFrame.insert(touch.fingerId);
       Ended(t, touch.phase == TouchPhase::Canceled);
     } else {
       Moved(it->second, touch, threshold);
     }
   }
-  if (!cams.empty()) Hover();
+  if (anyCamera) Hover();
 }
 
 // Right after the input slot: events read this frame's touches.
@@ -191,27 +185,27 @@ const FrameSlot kSlot(Slot::UiEvents, &ProcessEvents, &ResetServiceState<State>)
 UiCamera::UiCamera() = default;
 
 ControlScheme UiCamera::currentScheme() {
-  return S().scheme;
+  return Events().scheme;
 }
 void UiCamera::set_currentScheme(ControlScheme s) {
-  S().scheme = s;
+  Events().scheme = s;
 }
 
 const UiCamera::TouchInfo* UiCamera::currentTouch() {
-  return S().current;
+  return Events().current;
 }
 GameObject* UiCamera::hoveredObject() {
-  return S().hovered.get();
+  return Events().hovered.get();
 }
 GameObject* UiCamera::selectedObject() {
-  return S().selected.get();
+  return Events().selected.get();
 }
 void UiCamera::set_selectedObject(GameObject* go) {
   Select(go);
 }
 
 bool UiCamera::IsTouchOverUi(int fingerId) {
-  return S().touches.contains(fingerId) || S().releasedThisFrame.contains(fingerId);
+  return Events().touches.contains(fingerId) || Events().releasedThisFrame.contains(fingerId);
 }
 
 bool UiCamera::IsOverUi(Vector2 screen) {
@@ -219,18 +213,27 @@ bool UiCamera::IsOverUi(Vector2 screen) {
 }
 
 GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
-  for (UiCamera* ui : Cameras()) {
+  for (UiCamera* ui : Cameras()) {  // nothing below refills the list
     Camera* cam = ui->camera();
     if (!cam->pixelRect().Contains(screen)) continue;
     int mask = cam->cullingMask & ui->eventReceiverMask;
+    Ray ray = cam->ScreenPointToRay(screen);
+    // The top widget wins; of equal ones the nearest, 2D colliders before 3D.
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (const Hit& h : HitsUnder(cam->ScreenPointToRay(screen), mask)) {  // the top widget wins
-      GameObject* go = h.object;
-      if (Clipped(go, h.point)) continue;
+    float bestDistance = 0;
+    auto consider = [&](GameObject* go, Vector2 point, float distance) {
+      if (Clipped(go, point)) return;
       int order = DrawOrderOf(go);
-      if (!best || order > bestOrder) best = go, bestOrder = order;
-    }
+      if (!best || order > bestOrder || (order == bestOrder && distance < bestDistance))
+        best = go, bestOrder = order, bestDistance = distance;
+    };
+    Physics2D::GetRayIntersectionNonAlloc(ray, Events().hits2d, Physics2D::kInfinity, mask);
+    for (const RaycastHit2D& h : Events().hits2d)
+      consider(h.collider->gameObject(), h.point, h.distance);
+    Physics::RaycastNonAlloc(ray, Events().hits3d, Physics::kInfinity, mask);
+    for (const RaycastHit& h : Events().hits3d)
+      consider(h.collider->gameObject(), {h.point.x, h.point.y}, h.distance);
     if (best) {
       if (camera) *camera = cam;
       return best;
@@ -240,9 +243,10 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
 }
 
 Vector3 UiCamera::ScreenToWorld(Vector2 screen) {
-  Camera* cam = S().current && S().current->camera ? S().current->camera.get() : nullptr;
+  Camera* cam =
+      Events().current && Events().current->camera ? Events().current->camera.get() : nullptr;
   if (!cam) {
-    auto cams = Cameras();
+    const auto& cams = Cameras();
     if (!cams.empty()) cam = cams.front()->camera();
   }
   return cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : Vector3(screen.x, screen.y, 0);

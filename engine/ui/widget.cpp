@@ -13,8 +13,9 @@ namespace {
 
 // Before drawing, each widget's sorting order follows its panel and depth.
 void StepWidgetOrder() {
-  for (Widget* w : Tracked<Widget>::All())
+  Tracked<Widget>::ForEach([](Widget* w) {
     if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
+  });
 }
 const FrameSlot kSlot(Slot::WidgetOrder, &StepWidgetOrder, nullptr);
 

@@ -1,0 +1,40 @@
+// Drawing whole frames of the shipped screens at rest, as the desktop window
+// does in every frame. Targets in a release build: UiSample 2 ms a frame,
+// EngineDemo 0.5 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "app/demo_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/scenes.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/sample_scene.h"
+
+namespace {
+
+void DrawScene(benchmark::State& state, const char* scene) {
+  engine::log::SetEcho(false);
+  engine::Engine::Reset();
+  engine::ui::RegisterSampleScenes();
+  RegisterEngineDemoScene();
+  engine::Scenes::LoadScene(scene);
+  engine::Engine::StepFrames(60, engine::Engine::kFixedStep);  // past the opening tweens
+  for (auto _ : state) {
+    engine::Graphics::Render();
+    benchmark::DoNotOptimize(engine::Graphics::frame().pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  engine::Engine::Reset();
+}
+
+void BM_DrawUiSample(benchmark::State& state) {
+  DrawScene(state, engine::ui::kSampleSceneName);
+}
+BENCHMARK(BM_DrawUiSample)->Unit(benchmark::kMillisecond);
+
+void BM_DrawEngineDemo(benchmark::State& state) {
+  DrawScene(state, "EngineDemo");
+}
+BENCHMARK(BM_DrawEngineDemo)->Unit(benchmark::kMillisecond);
+
+}  // namespace

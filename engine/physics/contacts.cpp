@@ -1,0 +1,159 @@
+#include "engine/physics/contacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+namespace {
+
+void Notify(Collider2D* self, Collider2D* other, bool trigger, bool enter) {
+  if (!IsAlive(self) || !IsAlive(other)) return;  // never a missing partner
+  if (!self->gameObject() || !self->gameObject()->activeInHierarchy()) return;
+  // Copy: a handler may add or destroy components.
+  std::vector<Ref<Component>> targets;
+  for (const auto& c : self->gameObject()->components()) targets.emplace_back(c.get());
+  for (auto& r : targets) {
+    Component* c = r.get();
+    if (!c) continue;
+    if (trigger)
+      enter ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
+    else
+      enter ? c->OnCollisionEnter2D(other) : c->OnCollisionExit2D(other);
+  }
+}
+
+std::pair<int, int> KeyOf(int id1, int id2) {
+  return {std::min(id1, id2), std::max(id1, id2)};
+}
+
+bool Finite(const Rect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+         std::isfinite(r.height);
+}
+
+}  // namespace
+
+void ContactPairs::Gather() {
+  live_.clear();
+  // Only reads the colliders: none is made or destroyed during the walk.
+  Tracked<Collider2D>::ForEach([this](Collider2D* c) {
+    if (!c->Participates()) return;
+    Rect box = c->bounds();
+    if (!Finite(box)) return;  // an outline that is nowhere touches nothing
+    live_.push_back({box.x, box.xMax(), box.y, box.yMax(), c, c->gameObject(),
+                     c->gameObject()->layer(), c->GetInstanceID()});
+  });
+  std::sort(live_.begin(), live_.end(), [](const Entry& a, const Entry& b) {
+    return a.x0 < b.x0 || (a.x0 == b.x0 && a.id < b.id);
+  });
+}
+
+void ContactPairs::Compare(const Entry& a, const Entry& b) {
+  if (a.object == b.object) return;
+  const Entry& lo = a.id < b.id ? a : b;
+  const Entry& hi = a.id < b.id ? b : a;
+  uint32_t va = lo.collider->shapeVersion(), vb = hi.collider->shapeVersion();
+  Key key = KeyOf(lo.id, hi.id);
+  auto it = contacts_.find(key);
+  if (it != contacts_.end()) {
+    Contact& c = it->second;
+    // Outlines that touched and have not changed still touch.
+    bool still = (c.versionA == va && c.versionB == vb) ||
+                 ShapesOverlap(lo.collider->WorldShape(), hi.collider->WorldShape());
+    if (still) {
+      c.seen = true;
+      c.versionA = va;
+      c.versionB = vb;
+    }
+    return;
+  }
+  if (!ShapesOverlap(lo.collider->WorldShape(), hi.collider->WorldShape())) return;
+  contacts_.emplace(key, Contact{lo.collider, hi.collider,
+                                 lo.collider->isTrigger || hi.collider->isTrigger, true, va, vb});
+  entered_.push_back(key);
+}
+
+void ContactPairs::Queue(const Contact& c, bool enter) {
+  events_.push_back({c.a, c.b, c.trigger, enter, false});
+  events_.push_back({c.b, c.a, c.trigger, enter, false});
+}
+
+void ContactPairs::Update(bool (*ignores)(int, int)) {
+  if (delivering_) return;
+  for (auto& [key, c] : contacts_) c.seen = false;
+  Gather();
+  entered_.clear();
+  for (size_t i = 0; i < live_.size(); ++i) {
+    const Entry& a = live_[i];
+    // Sorted by left edge: past the first one that starts right of a's
+    // right edge, none can overlap a.
+    for (size_t j = i + 1; j < live_.size() && live_[j].x0 <= a.x1; ++j) {
+      const Entry& b = live_[j];
+      // The sweep only tells that b starts before a ends: the boxes must
+      // meet on both axes (a circle of negative radius has a negative width).
+      if (b.x1 < a.x0 || b.y0 > a.y1 || a.y0 > b.y1) continue;
+      if (ignores(a.layer, b.layer)) continue;
+      Compare(a, b);
+    }
+  }
+  live_.clear();  // holds plain pointers: not kept past this frame step
+
+  events_.clear();
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    Queue(it->second, false);
+    it = contacts_.erase(it);
+  }
+  // New pairs in id order, the order in which their colliders were made.
+  std::sort(entered_.begin(), entered_.end());
+  for (const Key& k : entered_)
+    if (auto it = contacts_.find(k); it != contacts_.end()) Queue(it->second, true);
+  Deliver();
+}
+
+void ContactPairs::Deliver() {
+  delivering_ = true;
+  // By index: a handler that stops a collider runs End, which marks or
+  // sends that collider's waiting events; nothing is added meanwhile.
+  for (size_t i = 0; i < events_.size(); ++i) {
+    if (events_[i].done) continue;
+    events_[i].done = true;
+    Event e = events_[i];
+    Notify(e.self.get(), e.other.get(), e.trigger, e.enter);
+  }
+  events_.clear();
+  delivering_ = false;
+}
+
+void ContactPairs::End(Collider2D* collider) {
+  std::vector<Event> ended;
+  for (Event& e : events_) {
+    if (e.done) continue;
+    if (e.self == collider) {
+      e.done = true;  // it is stopping: it hears nothing more
+    } else if (e.other == collider) {
+      e.done = true;
+      if (!e.enter)
+        ended.push_back(e);
+      else if (Collider2D* partner = e.self.get())  // it never heard of the pair: no Exit
+        contacts_.erase(KeyOf(partner->GetInstanceID(), collider->GetInstanceID()));
+    }
+  }
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    Contact& c = it->second;
+    if (c.a == collider || c.b == collider) {
+      ended.push_back({c.a == collider ? c.b : c.a, collider, c.trigger, false, true});
+      it = contacts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Event& e : ended) Notify(e.self.get(), collider, e.trigger, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// The contact pairs of the 2D colliders, kept from frame to frame, and the
+// broad phase that finds them: colliders sorted by the left edge of their
+// bounds, each compared only with those whose left edge lies within its
+// width (sweep and prune), then box against box, then outline against
+// outline. A pair that touched and where neither collider moved is not
+// compared again. At rest nothing here allocates.
+//
+// Physics2D owns one of these; its frame step calls Update and a collider
+// that stops calls End.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
+
+namespace engine {
+
+class GameObject;
+
+class ContactPairs {
+ public:
+  // Compares this frame's overlaps with the last frame's: pairs that came
+  // apart (or lost a collider) get Exit, then new pairs get Enter, each on
+  // every component of both objects. `ignores(layer1, layer2)` tells the
+  // layers that never touch. A call from inside one of those handlers does
+  // nothing: the next frame compares again.
+  void Update(bool (*ignores)(int, int));
+  // Ends the contacts of a collider that stops: its partners get Exit at
+  // once, while it is still alive. It hears nothing more itself, and a
+  // partner whose Enter with it was still waiting gets neither.
+  void End(Collider2D* collider);
+
+ private:
+  using Key = std::pair<int, int>;  // instance ids, lower first
+  struct Contact {
+    Ref<Collider2D> a, b;  // a has the lower id
+    bool trigger = false;
+    bool seen = false;
+    uint32_t versionA = 0, versionB = 0;  // shape versions when last compared
+  };
+  struct Entry {
+    float x0, x1, y0, y1;  // bounds
+    Collider2D* collider;
+    GameObject* object;
+    int layer;
+    int id;
+  };
+  // One side's Enter or Exit, waiting to be sent.
+  struct Event {
+    Ref<Collider2D> self, other;
+    bool trigger;
+    bool enter;
+    bool done;
+  };
+  void Gather();
+  void Compare(const Entry& a, const Entry& b);
+  void Queue(const Contact& c, bool enter);
+  void Deliver();
+
+  std::map<Key, Contact> contacts_;
+  // Scratch kept between frames so that their storage is reused.
+  std::vector<Entry> live_;
+  std::vector<Key> entered_;
+  std::vector<Event> events_;
+  bool delivering_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+// The painter's row paths against its general path, and the glyph atlas.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "testing/engine_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Pixel;
+
+// Opaque and see-through texels of many colours.
+std::shared_ptr<Image> Pattern() {
+  auto img = std::make_shared<Image>(16, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x)
+      img->at(x, y) = {uint8_t(x * 16), uint8_t(255 - y * 20), uint8_t((x ^ y) & 1 ? 230 : 30),
+                       uint8_t(x < 2   ? 0
+                               : x < 5 ? 100
+                                       : 255)};
+  return img;
+}
+
+// A busy opaque background, so that a pixel lit wrongly or missed shows.
+Image Background(int w, int h) {
+  Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      img.at(x, y) = {uint8_t(x * 7 + y), uint8_t(y * 5), uint8_t((x * y) % 251), 255};
+  return img;
+}
+
+int MaxDifference(const Image& a, const Image& b) {
+  int worst = 0;
+  for (size_t i = 0; i < a.pixels().size(); ++i) {
+    const Pixel &p = a.pixels()[i], &q = b.pixels()[i];
+    worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                      std::abs(p.a - q.a)});
+  }
+  return worst;
+}
+
+class PainterTest : public testkit::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetResolution(120, 100);
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->transform().set_position({0, 0, -10});
+    camera = go->AddComponent<engine::Camera>();
+  }
+  engine::Camera* camera = nullptr;
+};
+
+// An axis-aligned sprite takes the row path; a fill of the whole sprite takes
+// the general path, pixel by pixel through the inverse matrix. Both must light
+// the same pixels with the same texels: exactly so with straight alpha, and
+// within the rounding of fixed point on an opaque target.
+TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
+  struct Case {
+    const char* what;
+    engine::Affine2 m;
+    Color tint;
+    bool flipX, flipY;
+    bool solid;  // one texel: drawn as a fill
+  };
+  const Color white = Color::white();
+  const Case cases[] = {
+      {"unscaled on whole pixels", {1, 0, 0, 1, 40, 30}, white, false, false, false},
+      {"unscaled between pixels", {1, 0, 0, 1, 40.37f, 30.71f}, white, false, false, false},
+      {"scaled up", {2.37f, 0, 0, 1.61f, 31.2f, 22.9f}, white, false, false, false},
+      {"scaled down", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, white, false, false, false},
+      {"mirrored", {-2.1f, 0, 0, 1.7f, 90.3f, 20.2f}, white, false, false, false},
+      {"upside down", {1.9f, 0, 0, -2.2f, 30.6f, 80.1f}, white, false, false, false},
+      {"flipped", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, white, true, true, false},
+      {"tinted", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, {1, 0.8f, 0.6f, 1}, false, false, false},
+      {"see-through tint", {3, 0, 0, 3, 45.5f, 35}, {0.5f, 1, 1, 0.6f}, true, false, false},
+      {"tint above one", {3, 0, 0, 3, 45.5f, 35}, {1.5f, 1, 0.3f, 1}, false, false, false},
+      {"off the edge", {4, 0, 0, 4, -20.3f, -10.8f}, white, false, false, false},
+      {"solid box", {3.3f, 0, 0, 2.1f, 20.5f, 30.5f}, {0.3f, 0.6f, 0.9f, 1}, false, false, true},
+      {"see-through box",
+       {3.3f, 0, 0, 2.1f, 20.5f, 30.5f},
+       {0.3f, 0.6f, 0.9f, 0.45f},
+       false,
+       false,
+       true},
+  };
+  auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  auto solid = engine::Sprite::Create(
+      "solid", std::make_shared<Image>(1, 1, Pixel{200, 255, 120, 255}), {0, 0, 1, 1}, {0, 0}, 1);
+  const engine::SpriteFill whole{engine::FillMethod::Horizontal, 1, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Sprite& s = c.solid ? *solid : *pattern;
+    engine::Rect local{0, 0, 16, 12};
+    Image general = Background(120, 100);
+    {
+      engine::Painter p(general, *camera);
+      p.PushClip({5, 5, 105, 88});
+      p.DrawSprite(s, c.m, local, c.tint, c.flipX, c.flipY, whole);
+    }
+    for (bool opaque : {false, true}) {
+      Image rows = Background(120, 100);
+      engine::Painter p(rows, *camera, nullptr, opaque);
+      p.PushClip({5, 5, 105, 88});
+      p.DrawSprite(s, c.m, local, c.tint, c.flipX, c.flipY);
+      EXPECT_LE(MaxDifference(general, rows), opaque ? 2 : 0) << "opaque target " << opaque;
+    }
+    EXPECT_GT(MaxDifference(general, Background(120, 100)), 0) << "nothing drawn";
+  }
+}
+
+// A frame cleared to a see-through colour is blended with straight alpha, so
+// premultiplied spans must not be used on it.
+TEST_F(PainterTest, SeeThroughBackgroundBlendsWithStraightAlpha) {
+  camera->backgroundColor = {0, 0, 1, 0.5f};
+  camera->orthographicSize = 5;  // 10 pixels a unit
+  auto* go = engine::GameObject::Create("box");
+  auto* r = go->AddComponent<engine::SpriteRenderer>();
+  r->sprite = engine::Sprite::Create("box", std::make_shared<Image>(1, 1, Pixel{255, 0, 0, 255}),
+                                     {0, 0, 1, 1}, {0.5f, 0.5f}, 0.1f);
+  r->color = {1, 1, 1, 0.5f};
+  Step();
+  // Half red over half blue: three quarters opaque, two thirds of it red.
+  Pixel p = engine::Graphics::frame().at(60, 50);
+  EXPECT_NEAR(p.r, 170, 1);
+  EXPECT_NEAR(p.b, 85, 1);
+  EXPECT_NEAR(p.a, 191, 1);
+}
+
+class FontAtlasTest : public testkit::EngineTest {
+ protected:
+  static std::unique_ptr<engine::Font> LoadFont() {
+    const char* env = std::getenv("PELORIN_FONT");
+    for (const char* path : {env, "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+                             "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"})
+      if (path && *path)
+        if (auto f = engine::Font::Load(path)) return f;
+    return nullptr;
+  }
+  static Image Draw(const engine::Font& font, const std::string& text, float size,
+                    bool opaque = true) {
+    Image img = Background(200, 60);
+    font.Draw(img, {{text, {1, 0.9f, 0.2f, 0.8f}}}, {4, 4}, size, {0, 0, 200, 60}, 0, opaque);
+    return img;
+  }
+};
+
+// Many sizes of many glyphs fill the atlas; it starts afresh and the glyphs
+// drawn after that are the same as before.
+TEST_F(FontAtlasTest, AFullAtlasStartsAfreshAndDrawsTheSameGlyphs) {
+  auto font = LoadFont();
+  if (!font) GTEST_SKIP() << "no font file";
+  const std::string text = "Wあ猫g";
+  Image before = Draw(*font, text, 30);
+  std::string many;
+  for (char32_t c = U'ア'; c < U'ア' + 40; ++c) {
+    char buf[4] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F)),
+                   0};
+    many += buf;
+  }
+  for (int size = 20; size < 140; size += 3) Draw(*font, many, float(size));
+  EXPECT_TRUE(Logged("glyph atlas full"));
+  EXPECT_EQ(MaxDifference(before, Draw(*font, text, 30)), 0);
+  // A glyph larger than the whole atlas is not drawn, but still advances.
+  EXPECT_GT(font->Measure("W", 3000).x, 0);
+  Image huge = Draw(*font, "W", 3000);
+  EXPECT_EQ(MaxDifference(huge, Background(200, 60)), 0);
+}
+
+TEST_F(FontAtlasTest, CoverageSpansMatchStraightAlphaBlending) {
+  auto font = LoadFont();
+  if (!font) GTEST_SKIP() << "no font file";
+  for (float size : {11.0f, 24.0f, 37.0f}) {
+    Image straight = Draw(*font, "Aあ\ng猫", size, false);
+    Image spans = Draw(*font, "Aあ\ng猫", size, true);
+    EXPECT_LE(MaxDifference(straight, spans), 2) << size;
+    EXPECT_GT(MaxDifference(straight, Background(200, 60)), 0) << size;
+  }
+}
+
+}  // namespace

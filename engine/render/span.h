@@ -1,0 +1,170 @@
+#pragma once
+// Row loops of the software renderer: runs of pixels of one row written with
+// one colour, with a colour under a coverage mask, or from texels. Colours
+// are premultiplied by their alpha and held in fixed point, so each loop is
+// plain integer arithmetic without branches that the compiler can vectorise.
+// Every loop here assumes an opaque destination (the frame), where source
+// over with a premultiplied source gives what straight alpha gives.
+//
+//   PremulColor c = PremulColor::From(color);
+//   BlendSpan(&frame.at(x, y), n, c);
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+static_assert(sizeof(Pixel) == 4, "the row loops read a pixel as four bytes r, g, b, a");
+
+// A colour times its alpha, 16.16 fixed point of 0..255 a channel, with the
+// share of the destination that shows through (65536: all of it).
+struct PremulColor {
+  uint32_t r = 0, g = 0, b = 0;
+  uint32_t keep = 65536;
+  // Channels and alpha clamped to 0..1.
+  static PremulColor From(const Color& c);
+  bool opaque() const { return keep == 0; }
+  bool invisible() const { return keep >= 65536; }
+  // The opaque pixel of an opaque colour.
+  Pixel pixel() const {
+    return {uint8_t((r + 32768) >> 16), uint8_t((g + 32768) >> 16), uint8_t((b + 32768) >> 16),
+            255};
+  }
+};
+
+// A colour for coverage masks: channels in 8.8 fixed point of 0..255 and
+// the alpha at full coverage scaled so that (coverage * alpha + 128) >> 8
+// is the pixel's alpha in 0..65536.
+struct CoverageColor {
+  uint32_t r = 0, g = 0, b = 0;
+  uint32_t alpha = 0;
+  static CoverageColor From(const Color& c);
+};
+
+// A tint that multiplies texels: channels in 0..65536 (1 = 65536), alpha
+// scaled as CoverageColor's. Only for tints whose channels are 0..1.
+struct TexelTint {
+  uint32_t r = 65536, g = 65536, b = 65536;
+  uint32_t alpha = 65793;
+  static bool Fits(const Color& c) {
+    return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 &&
+           c.a <= 1;
+  }
+  static TexelTint From(const Color& c);
+};
+
+// Source over one opaque pixel: d = s + d * keep, rounded.
+inline void BlendPixel(Pixel& d, uint32_t r, uint32_t g, uint32_t b, uint32_t keep) {
+  d.r = uint8_t((r + d.r * keep + 32768) >> 16);
+  d.g = uint8_t((g + d.g * keep + 32768) >> 16);
+  d.b = uint8_t((b + d.b * keep + 32768) >> 16);
+  d.a = 255;
+}
+
+// Mixes a colour of 8.8 channels at alpha a16 (0..65536) into an opaque pixel.
+inline void MixPixel(Pixel& d, uint32_t r88, uint32_t g88, uint32_t b88, uint32_t a16) {
+  BlendPixel(d, (r88 * a16 + 128) >> 8, (g88 * a16 + 128) >> 8, (b88 * a16 + 128) >> 8,
+             65536 - a16);
+}
+
+inline void FillSpan(Pixel* d, int n, Pixel p) {
+  uint32_t v;
+  std::memcpy(&v, &p, sizeof v);
+  for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(d + i), &v, sizeof v);
+}
+
+// One premultiplied colour over n opaque pixels. The channels are walked as
+// bytes with the alpha's source chosen so that it stays 255: the same values
+// as BlendPixel, in a loop the vectoriser packs better.
+inline void BlendSpan(Pixel* d, int n, const PremulColor& s) {
+  if (s.opaque()) return FillSpan(d, n, s.pixel());
+  auto* bytes = static_cast<uint8_t*>(static_cast<void*>(d));
+  const uint32_t source[4] = {s.r + 32768, s.g + 32768, s.b + 32768,
+                              (65536 - s.keep) * 255 + 32768};
+  const uint32_t keep = s.keep;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 4; ++c)
+      bytes[4 * i + c] = uint8_t((source[c] + bytes[4 * i + c] * keep) >> 16);
+}
+
+// A colour through a coverage mask (0..255 a pixel) over n opaque pixels.
+inline void BlendCoverageSpan(Pixel* d, const uint8_t* coverage, int n, const CoverageColor& c) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t a16 = (coverage[i] * c.alpha + 128) >> 8;
+    MixPixel(d[i], c.r, c.g, c.b, a16);
+  }
+}
+
+// Straight-alpha texels, picked by column from one texel row, over n opaque
+// pixels: opaque texels are copied, clear ones skipped.
+inline void CopyTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) {
+    // Whole words, not four bytes, for the usual opaque texel.
+    uint32_t word;
+    std::memcpy(&word, static_cast<const void*>(row + columns[i]), sizeof word);
+    Pixel t;
+    std::memcpy(static_cast<void*>(&t), &word, sizeof word);
+    if (t.a == 255) {
+      std::memcpy(static_cast<void*>(d + i), &word, sizeof word);
+    } else if (t.a != 0) {
+      uint32_t a16 = (t.a * 65793u + 128) >> 8;  // t.a / 255 in 0..65536
+      MixPixel(d[i], t.r * 256u, t.g * 256u, t.b * 256u, a16);
+    }
+  }
+}
+
+// What each channel value of an opaque texel becomes under an opaque tint,
+// rounded as ToPixel rounds, so tinted opaque texels come out exact.
+struct TexelLut {
+  uint8_t r[256], g[256], b[256];
+  void Build(const Color& tint);
+};
+
+// Tinted texels, picked by column from one texel row, over n opaque pixels:
+// opaque texels through the table, the rest mixed by the tint.
+inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, const TexelLut& lut,
+                         const TexelTint& tint) {
+  for (int i = 0; i < n; ++i) {
+    Pixel t = row[columns[i]];
+    if (t.a == 255) {
+      d[i] = {lut.r[t.r], lut.g[t.g], lut.b[t.b], 255};
+    } else {
+      uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
+      MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8,
+               (t.b * tint.b + 128) >> 8, a16);
+    }
+  }
+}
+
+// Tinted straight-alpha texels, picked by column from one texel row, over n
+// opaque pixels.
+inline void TintTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n,
+                          const TexelTint& tint) {
+  for (int i = 0; i < n; ++i) {
+    Pixel t = row[columns[i]];
+    uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
+    MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8, (t.b * tint.b + 128) >> 8,
+             a16);
+  }
+}
+
+// The same from contiguous texels, copying runs of opaque ones whole.
+inline void CopyTexelRun(Pixel* d, const Pixel* texels, int n) {
+  for (int i = 0; i < n;) {
+    int j = i;
+    while (j < n && texels[j].a == 255) ++j;
+    std::copy(texels + i, texels + j, d + i);
+    for (i = j; i < n && texels[i].a != 255; ++i) {
+      Pixel t = texels[i];
+      if (t.a == 0) continue;
+      uint32_t a16 = (t.a * 65793u + 128) >> 8;
+      MixPixel(d[i], t.r * 256u, t.g * 256u, t.b * 256u, a16);
+    }
+  }
+}
+
+}  // namespace engine
