@@ -5,11 +5,16 @@
 
 #include "engine/core/engine.h"
 
+#ifndef PELORIN_DEV_BUILD
+#define PELORIN_DEV_BUILD 0
+#endif
+
 namespace engine::log {
 namespace {
 struct LogState {
   bool capture = false;
   bool echo = true;
+  bool development = PELORIN_DEV_BUILD != 0;
   std::vector<LogLine> lines;
   std::vector<std::pair<int, Receiver>> receivers;
   int nextReceiver = 0;
@@ -77,6 +82,12 @@ bool CapturedContains(std::string_view fragment) {
 }
 void SetEcho(bool on) {
   State().echo = on;
+}
+void SetDevelopment(bool on) {
+  State().development = on;
+}
+bool development() {
+  return State().development;
 }
 
 }  // namespace engine::log

@@ -48,5 +48,12 @@ using Receiver =
 int AddReceiver(Receiver receiver);
 void RemoveReceiver(int id);
 
+// The development log: the game's own log lines (framework/debug.h) are
+// written only while it is on. It starts on in development builds
+// (PELORIN_DEV_BUILD) and off in release builds; the test fixture turns it
+// on for every test, so tests that read log lines pass in both.
+void SetDevelopment(bool on);
+bool development();
+
 }  // namespace log
 }  // namespace engine
