@@ -13,6 +13,9 @@ class RecordOwnerAppTest : public testkit::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
+    RegisterScenes();
+  }
+  static void RegisterScenes() {
     engine::Scenes::Register("Start", [] {
       GameDatabases::Create();
       CreateRecordOwner();
@@ -36,7 +39,8 @@ TEST_F(RecordOwnerAppTest, StartSceneOwnerLivesThroughSceneLoadsAndAHeadlessRunE
   ASSERT_NE(owner->mainManager, nullptr);
   EXPECT_TRUE(owner->mainManager->catFlag());
   EXPECT_FALSE(owner->mstItemList.empty());
-  EXPECT_EQ(Rows("Tbl_Data_Int"), 0);
+  // The starting recipes' new mark saves the record at the first load.
+  EXPECT_EQ(Rows("Tbl_Data_Int"), 141);
 
   engine::Scenes::LoadScene("Next");
   Step();
@@ -48,6 +52,30 @@ TEST_F(RecordOwnerAppTest, StartSceneOwnerLivesThroughSceneLoadsAndAHeadlessRunE
   EXPECT_EQ(RunHeadless(options), 0);
   EXPECT_EQ(Rows("Tbl_Data_Int"), 141);
   EXPECT_EQ(Rows("Tbl_Data_Str"), 31);
+}
+
+TEST_F(RecordOwnerAppTest, TwoRunsLeaveOneSetOfDefaultTownRows) {
+  for (int run = 0; run < 2; ++run) {
+    AppOptions options;
+    options.headless = true;
+    options.frames = 5;
+    engine::Scenes::LoadScene("Start");
+    ASSERT_EQ(RunHeadless(options), 0);
+    // A second process: nothing but the data directory carries over.
+    engine::Engine::Reset();
+    RegisterScenes();
+  }
+  platform::sql::Database db;
+  ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
+  auto count = [&](int category) {
+    return db.QueryInt("select count(*) from Tbl_User_Item where category_id = ?", {category})
+        .value_or(-1);
+  };
+  EXPECT_EQ(count(2), 1);    // kitchen
+  EXPECT_EQ(count(3), 1);    // table
+  EXPECT_EQ(count(4), 280);  // obstacles
+  EXPECT_EQ(count(5), 5);    // starting decorations
+  EXPECT_EQ(count(10), 4);   // request slots
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/record_shell_stand_in.h"
 
+#include "net/asset_bundle_load_manager.h"
 #include "shell/localization_custom.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
@@ -33,4 +34,12 @@ void CreateRecordOwner() {
   owner->oRMAccess = GameDatabases::Access();
   owner->oRMAccessMst = GameDatabases::AccessMst();
   engine::DontDestroyOnLoad(obj);
+  // The title's bundle list reads the owner's pets.
+  AssetBundleLoadManager::SetOwnedPetsSource([] {
+    std::vector<AssetBundleLoadManager::OwnedPet> pets;
+    if (SaveData* live = SaveData::instance())
+      for (const Tbl_User_Item& row : live->tbl_user_catList)
+        pets.push_back({row.item_id, row.state03});
+    return pets;
+  });
 }

@@ -39,9 +39,9 @@ constexpr CityListSlot kCityLists[] = {
      "cityMission"},
 };
 // The order of the load.
-constexpr ItemCategory kLoadOrder[] = {ItemCategory::food,           ItemCategory::recipe,
-                                       ItemCategory::expand,         ItemCategory::menu,
-                                       ItemCategory::cookExp,        ItemCategory::decorationSeed,
+constexpr ItemCategory kLoadOrder[] = {ItemCategory::food,       ItemCategory::recipe,
+                                       ItemCategory::expand,     ItemCategory::menu,
+                                       ItemCategory::cookExp,    ItemCategory::decorationSeed,
                                        ItemCategory::cityMission};
 
 const CityListSlot* SlotOf(ItemCategory category) {

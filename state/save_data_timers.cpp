@@ -287,7 +287,8 @@ void SaveData::SaveRequestItemData() {
 }
 
 bool SaveData::SaveRestaurantOrderTransaction() {
-  return save_data_rows::InOneTransaction(oRMAccess, "restaurant orders", [&] { SaveRestaurantOrder(); });
+  return save_data_rows::InOneTransaction(oRMAccess, "restaurant orders",
+                                          [&] { SaveRestaurantOrder(); });
 }
 
 std::vector<SaveData::RestaurantItem> SaveData::LoadRestaurantItem() {

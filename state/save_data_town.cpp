@@ -29,8 +29,8 @@ constexpr DefaultBuilding kDefaultBuildings[] = {
 };
 
 // The building categories, in the order their entries are rebuilt.
-constexpr Category kBuildingCategories[] = {Category::Kitchen, Category::Table,
-                                            Category::Obstacle, Category::Decoration};
+constexpr Category kBuildingCategories[] = {Category::Kitchen, Category::Table, Category::Obstacle,
+                                            Category::Decoration};
 
 constexpr int kRequestSlots = 4;
 
@@ -123,8 +123,8 @@ bool SaveData::CheckHaveCat(int catNo) {
 }
 
 int SaveData::GetBabyCatNum() const {
-  return static_cast<int>(std::count_if(
-      tbl_user_catList.begin(), tbl_user_catList.end(), [](const Tbl_User_Item& r) {
+  return static_cast<int>(
+      std::count_if(tbl_user_catList.begin(), tbl_user_catList.end(), [](const Tbl_User_Item& r) {
         return r.use_flag != static_cast<int>(ORMAccess::UseFlagType::Sell) && r.state04 >= 1 &&
                r.state04 <= 99;
       }));
@@ -239,8 +239,7 @@ void SaveData::RemoveBuildingItem(Category categoryType, int itemNo, int identit
   }
 }
 
-std::shared_ptr<SaveData::BuildingItem> SaveData::GetBuildingItem(Category categoryType,
-                                                                  int itemNo,
+std::shared_ptr<SaveData::BuildingItem> SaveData::GetBuildingItem(Category categoryType, int itemNo,
                                                                   int identityNo) const {
   for (const auto& b : buildingItemList)
     if (b && b->categoryType == categoryType && b->itemNo == itemNo && b->identityNo == identityNo)
