@@ -907,8 +907,45 @@ class SaveData : public engine::Behaviour {
   void LoadCat();
   // The pet rows from the database and the pet counters recomputed.
   void LoadUserCat();
-  // The stroke timers of the pets, from their rows.
+
+  // ---- per-pet timers (save_data_pets.cpp). A pet is (catNo = item_id,
+  // identityNo = state03); lookups take its first entry from the front and
+  // give their default without one.
+  // couplingTime hours in seconds; 28800 without a live owner.
+  static int CouplingTime();
+  void InitCouplingCat(float minusTime, bool zeroFlag);
+  void SaveCouplingCat();
+  float CalcCouplingRestTime() const;
+  void LoadSkillCoolTimeCat();
+  // Stores the cool time in the pet row's skill column and reloads.
+  void UseSkill(int catNo, int identityNo, int restTime);
+  float GetSkillCoolTime(int catNo, int identityNo) const;
+  void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo);
+  void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
+  void UpdateSkillCoolTimeCat();
+  void SaveSkillCoolTimeCat();
+  std::string GetSkillDescription(int skillId);
+  FeelingType CheckFeelingType(int feelingTime) const;
+  void LoadFeelingTimeCat();
+  void CageInFeelingTimeCat(int catNo, int identityNo);
+  void CageOutFeelingTimeCat(int catNo, int identityNo);
+  // A new wait drawn in [-(FeelingRandomTime + 1), -2], written to the row.
+  void ResetFeelingTime(int catNo, int identityNo);
+  void UpdateFeelingTimeCat();
+  void InitFeelingTimeCat(float minusTime, bool zeroFlag);
+  void SaveFeelingTimeCat();
+  FeelingType GetFeelingType(int catNo, int identityNo) const;
+  bool CheckExistFeelingType(FeelingType feelingType) const;
+  // The stroke timers of the pets, from their rows: 600 s at step 0.
   void LoadStrokeCoolTimeCat();
+  void CheckAndAddStrokeCoolTimeCat(int catNo, int identityNo);
+  // 999999 past the cycle.
+  int GetStrokeCoolTime(int index) const;
+  int GetStrokeExp(int index) const;
+  int GetStrokeExp(int catNo, int identityNo) const;
+  bool GetStrokeCoolTimeEnd(int catNo, int identityNo) const;
+  void SetNextStrokeCoolTime(int catNo, int identityNo);
+  static constexpr const char* InitFeelingTimeCatKey = "InitFeelingTimeCat";
   const Mst_Cat* SearchCat(int catNo) const;
   std::string GetCatName(int catNo);
   // A grown (or never baby) pet of that kind in the database; false without one.

@@ -90,13 +90,6 @@ void SaveData::LoadUserCat() {
   CatManager::LoveMaxNum() = loveMax;
 }
 
-void SaveData::LoadStrokeCoolTimeCat() {
-  strokeCoolTimeCatList.clear();
-  const int firstWait = StrokeCoolTimeList.empty() ? 999999 : StrokeCoolTimeList.front();
-  for (const Tbl_User_Item& row : tbl_user_catList)
-    strokeCoolTimeCatList.emplace_back(row.item_id, row.state03, static_cast<float>(firstWait), 0);
-}
-
 const Mst_Cat* SaveData::SearchCat(int catNo) const {
   const SaveData* owner = instance();
   if (!owner) owner = this;
