@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/sdl_session.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
@@ -47,14 +48,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(int width, int height, std::s
     error = "DISPLAY is not set";
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!StartSdl(SDL_INIT_VIDEO, error)) return nullptr;
   // Without a real display SDL falls back to drawing nowhere.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!chosen && (driver == "offscreen" || driver == "dummy")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopSdl(SDL_INIT_VIDEO);
     error = "no window system, only the " + driver + " video driver";
     return nullptr;
   }
@@ -76,7 +74,7 @@ DesktopWindow::~DesktopWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  StopSdl(SDL_INIT_VIDEO);
 }
 
 FrameLayout DesktopWindow::Fit(int ww, int wh) {

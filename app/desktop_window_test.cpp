@@ -13,12 +13,19 @@
 
 #include "app/demo_scene.h"
 #include "app/runner.h"
+#include "app/sdl_audio.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
+
+// libdbus keeps the connection that SDL opened on the bus until the process
+// ends (SDL 2.26 cannot shut dbus down); LeakSanitizer reads that as a leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -77,6 +84,11 @@ class DesktopWindowTest : public testkit::EngineTest {
     setenv("DISPLAY", xvfb.display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
+    // SDL's own software renderer, with no GL behind the window surface:
+    // Mesa's software GL driver leaks at unload, where LeakSanitizer can no
+    // longer name it. The picture is the same.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
 
   // Pushes a mouse event at a window pixel.
@@ -149,6 +161,25 @@ TEST_F(DesktopWindowTest, OpensDrawsTheSceneAndAnswersClicks) {
   window->Handle(key);
   Frame();
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));  // the back key
+}
+
+TEST_F(DesktopWindowTest, SdlShutsDownFullyOnceTheWindowAndTheSoundClose) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  window = DesktopWindow::Open(450, 800, error);
+  ASSERT_NE(window, nullptr) << error;
+  auto audio = OpenSdlAudio(error);
+  ASSERT_NE(audio, nullptr) << error;
+  SDL_SetHint("PELORIN_PROBE", "set");  // SDL_Quit clears hints; stopping subsystems does not
+
+  window.reset();  // the sound still plays on
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_STREQ(SDL_GetHint("PELORIN_PROBE"), "set");
+  audio.reset();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+  EXPECT_EQ(SDL_GetHint("PELORIN_PROBE"), nullptr);
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(FrameLayout, LetterboxesTheFrameAndMapsWindowPixels) {

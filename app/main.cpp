@@ -34,18 +34,18 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = ParseOptions(argc, argv, error);
   if (!options) {
-    std::fprintf(stderr, "pelorin: %s\n", error.c_str());
-    std::fprintf(stderr,
-                 "usage: pelorin [--headless] [--frames N] [--data-dir DIR] [--seed S] "
-                 "[--scene NAME] [--screenshot FILE]\n");
+    std::fprintf(stderr, "pelorin: %s\n%s", error.c_str(), HelpText().c_str());
     return 2;
+  }
+  if (options->help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return 0;
   }
   if (!options->dataDir.empty()) setenv("PELORIN_DATA_DIR", options->dataDir.c_str(), 1);
   if (auto problem = platform::DataDirProblem()) {  // nothing could be saved
     std::fprintf(stderr, "pelorin: %s\n", problem->c_str());
     return 1;
   }
-  if (options->seed) engine::Random::Seed(*options->seed);
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   RegisterPlaceholderScenes();
   if (!engine::Scenes::IsRegistered(options->scene)) {

@@ -1,55 +1,103 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <string_view>
 
 namespace {
+
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+const AppOption kOptions[] = {
+    {"--help", "", "print these options and exit",
+     [](AppOptions& o, const std::string&, std::string&) { return o.help = true; }},
+    {"--headless", "", "run fixed steps of 1/60 s without a window",
+     [](AppOptions& o, const std::string&, std::string&) { return o.headless = true; }},
+    {"--frames", "N", "stop after N frames (headless: 60 when not given)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       if (ParseNumber(v, o.frames) && o.frames >= 0) return true;
+       error = "--frames needs a whole number of frames, not \"" + v + "\"";
+       return false;
+     }},
+    {"--data-dir", "DIR", "keep the player's data in DIR",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.dataDir = v;
+       return true;
+     }},
+    {"--seed", "S", "start the random source from S (the window seeds it from the clock otherwise)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       uint64_t s = 0;
+       if (!ParseNumber(v, s)) {
+         error = "--seed needs a whole number, not \"" + v + "\"";
+         return false;
+       }
+       o.seed = s;
+       return true;
+     }},
+    {"--scene", "NAME", "start from the scene NAME",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.scene = v;
+       return true;
+     }},
+    {"--screenshot", "FILE", "write the last frame to FILE as PNG",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.screenshot = v;
+       return true;
+     }},
+};
+
+std::string Usage(const AppOption& option) {
+  std::string out(option.name);
+  if (!option.value.empty()) out.append(" ").append(option.value);
+  return out;
+}
+
 }  // namespace
+
+std::span<const AppOption> AppOptionTable() {
+  return kOptions;
+}
+
+std::string HelpText() {
+  std::string out = "usage: pelorin";
+  size_t width = 0;
+  for (const AppOption& option : kOptions) {
+    std::string usage = Usage(option);
+    out.append(" [").append(usage).append("]");
+    width = std::max(width, usage.size());
+  }
+  out.append("\n");
+  for (const AppOption& option : kOptions) {
+    std::string usage = Usage(option);
+    out.append("  ").append(usage).append(width - usage.size() + 2, ' ');
+    out.append(option.help).append("\n");
+  }
+  return out;
+}
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error) {
   AppOptions o;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        error = std::string(a) + " needs a value";
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        error = "--frames needs a whole number of frames, not \"" + v + "\"";
-        return std::nullopt;
-      }
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
-    } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      uint64_t s = 0;
-      if (!ParseNumber(v, s)) {
-        error = "--seed needs a whole number, not \"" + v + "\"";
-        return std::nullopt;
-      }
-      o.seed = s;
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
-    } else {
+    const AppOption* option = nullptr;
+    for (const AppOption& candidate : kOptions)
+      if (candidate.name == a) option = &candidate;
+    if (!option) {
       error = "unknown argument \"" + std::string(a) + "\"";
       return std::nullopt;
     }
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return std::nullopt;
+      }
+      value = argv[++i];
+    }
+    if (!option->apply(o, value, error)) return std::nullopt;
   }
   return o;
 }

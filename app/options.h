@@ -1,11 +1,18 @@
 #pragma once
-// Command line of the pelorin binary.
+// Command line of the pelorin binary: one table of options, which both the
+// parser and --help read.
+//
+//   auto o = ParseOptions(argc, argv, error);
+//   if (o && o->help) std::fputs(HelpText().c_str(), stdout);
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 struct AppOptions {
+  bool help = false;
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string dataDir;
@@ -13,6 +20,19 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
 };
+
+struct AppOption {
+  std::string_view name;   // "--frames"
+  std::string_view value;  // what follows it ("N"); empty for a switch
+  std::string_view help;
+  // Applies the option with its value ("" for a switch); false with `error`
+  // filled when the value is not one it takes.
+  bool (*apply)(AppOptions& o, const std::string& value, std::string& error);
+};
+
+std::span<const AppOption> AppOptionTable();
+// "usage: ..." and one line for each option of the table.
+std::string HelpText();
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);

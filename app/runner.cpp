@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/desktop_window.h"
@@ -23,6 +24,11 @@ int WriteScreenshot(const AppOptions& o) {
 }
 
 }  // namespace
+
+uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
+  if (o.seed) return *o.seed;
+  return desktop ? clockNanos : kHeadlessSeed;
+}
 
 int RunHeadless(const AppOptions& o) {
   engine::Graphics::EnsureHook();
@@ -56,14 +62,21 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
 }
 
 int RunApp(const AppOptions& o) {
-  if (o.headless) return RunHeadless(o);
+  auto headless = [&] {
+    engine::Random::Seed(StartSeed(o, false, 0));
+    return RunHeadless(o);
+  };
+  if (o.headless) return headless();
   std::string error;
   auto window =
       DesktopWindow::Open(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight, error);
   if (!window) {
     std::fprintf(stderr, "pelorin: no display (%s); running headless\n", error.c_str());
-    return RunHeadless(o);
+    return headless();
   }
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  engine::Random::Seed(StartSeed(
+      o, true, uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
   std::string audioError;
   if (auto audio = OpenSdlAudio(audioError))
     engine::Audio::SetBackend(std::move(audio));

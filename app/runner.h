@@ -2,9 +2,17 @@
 // Running the game: in the desktop window by the real clock, or headless by
 // fixed steps.
 
+#include <cstdint>
+
 #include "app/options.h"
 
 class DesktopWindow;
+
+// The random source's start: --seed when given; otherwise the clock for a
+// run in the window, so launches differ, and a fixed seed (the engine's
+// reset seed) for a headless run, so the same arguments give the same run.
+inline constexpr uint64_t kHeadlessSeed = 0;
+uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos);
 
 // Fixed steps of 1/60 s, then the engine's quit; writes the last frame when
 // a screenshot is asked.

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "app/sdl_session.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -23,7 +24,7 @@ class SdlAudio : public engine::AudioBackend {
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopSdl(SDL_INIT_AUDIO);
   }
 
   int Play(const engine::AudioClip& clip, float volume, float, bool loop) override {
@@ -74,14 +75,12 @@ class SdlAudio : public engine::AudioBackend {
 }  // namespace
 
 std::unique_ptr<engine::AudioBackend> OpenSdlAudio(std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!StartSdl(SDL_INIT_AUDIO, error)) return nullptr;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Mix_Quit();
+    StopSdl(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

@@ -1,22 +1,11 @@
 #include "framework/debug.h"
 
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 
-#ifndef PELORIN_DEV_BUILD
-#define PELORIN_DEV_BUILD 0
-#endif
-
 namespace {
-// Fixed from the build flag when first used.
-std::optional<bool>& Flag() {
-  static std::optional<bool> flag;
-  return flag;
-}
-
 void Write(engine::LogLevel level, std::string_view message, const engine::Object* context) {
   if (!Debug::isDebugBuild()) return;
   if (context) {
@@ -28,11 +17,10 @@ void Write(engine::LogLevel level, std::string_view message, const engine::Objec
 }  // namespace
 
 bool Debug::isDebugBuild() {
-  if (!Flag()) Flag() = PELORIN_DEV_BUILD != 0;
-  return *Flag();
+  return engine::log::development();
 }
 void Debug::set_isDebugBuild(bool on) {
-  Flag() = on;
+  engine::log::SetDevelopment(on);
 }
 
 void Debug::Log(std::string_view m) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's log switch: every log line of the game goes through here and is
-// written only in development builds.
+// written only in development builds (the engine's development log,
+// engine/core/log.h, which tests turn on).
 
 #include <string_view>
 

@@ -1,10 +1,18 @@
 #include "framework/java_stand_ins.h"
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
+#include "framework/install_referrer.h"
+#include "framework/java_stand_in_dialogs.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
+#include "platform/prefs.h"
 
 namespace {
 
@@ -23,9 +31,165 @@ StandIn::Handler Answer(std::function<JavaValue(const JavaStandIns::DeviceData&,
   return [fn](const Args& a) { return Ok(fn(JavaStandIns::Device(), a)); };
 }
 
-std::string TextArg(const Args& a) {
-  auto* s = a.empty() ? nullptr : std::get_if<std::string>(&a[0]);
+std::string TextArg(const Args& a, size_t i = 0) {
+  auto* s = i < a.size() ? std::get_if<std::string>(&a[i]) : nullptr;
   return s ? *s : std::string();
+}
+int32_t IntArg(const Args& a, size_t i) {
+  auto* v = i < a.size() ? std::get_if<int32_t>(&a[i]) : nullptr;
+  return v ? *v : 0;
+}
+bool BoolArg(const Args& a, size_t i) {
+  auto* v = i < a.size() ? std::get_if<bool>(&a[i]) : nullptr;
+  return v && *v;
+}
+
+// A choice from (text, object name, method) at `first`, with a value.
+StandInChoice ChoiceAt(const Args& a, size_t first, std::string value) {
+  return {TextArg(a, first), TextArg(a, first + 1), TextArg(a, first + 2), std::move(value), {}};
+}
+
+// Choices without a text are not drawn, as a native dialog leaves out a
+// button without a caption.
+void AddIfTitled(std::vector<StandInChoice>& to, StandInChoice c) {
+  if (!c.text.empty()) to.push_back(std::move(c));
+}
+
+std::vector<std::string> SplitAt(const std::string& text, const std::string& sep) {
+  std::vector<std::string> parts;
+  if (sep.empty()) return {text};
+  size_t from = 0;
+  for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + sep.size())
+    parts.push_back(text.substr(from, at - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+struct StandInStatics {
+  int referrerType = -1;  // -1: no referrer has arrived
+};
+StandInStatics& Statics() {
+  return ResetStatic<StandInStatics>();
+}
+
+const char* kSharedFolder = "shared";
+
+// Saves an opened address as a new numbered file; false when it cannot.
+bool SaveUrl(const std::string& url) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir = platform::DataPath(kSharedFolder);
+  fs::create_directories(dir, ec);
+  size_t n = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) ++n;
+  std::ofstream out(dir / ("url-" + std::to_string(n + 1) + ".txt"), std::ios::binary);
+  out << url;
+  return bool(out);
+}
+
+// The "Dialog" stand-in: show (icon, title, message, then text, object,
+// method, value of the positive, neutral and negative button, params).
+void InstallDialogs() {
+  StandIn& dialog = Registry::Register(JavaStandIns::kDialog);
+  dialog.Instance("show", [](int, const Args& a) {
+    StandInDialog d{"Dialog", TextArg(a, 1), TextArg(a, 2), {}, 0};
+    for (size_t first : {3u, 7u, 11u})
+      AddIfTitled(d.choices, ChoiceAt(a, first, TextArg(a, first + 3)));
+    JavaStandInDialogs::Open(std::move(d));
+    return Ok();
+  });
+  // Show (texts, icons, targets, methods, separator): one entry per text.
+  Registry::Register(JavaStandIns::kMenuActivity).Static("Show", [](const Args& a) {
+    const std::string sep = TextArg(a, 4);
+    auto texts = SplitAt(TextArg(a, 0), sep), targets = SplitAt(TextArg(a, 2), sep),
+         methods = SplitAt(TextArg(a, 3), sep);
+    StandInDialog d{"MenuActivity", "", "", {}, 0};
+    for (size_t i = 0; i < texts.size(); ++i)
+      d.choices.push_back({texts[i],
+                           i < targets.size() ? targets[i] : "",
+                           i < methods.size() ? methods[i] : "",
+                           "",
+                           {}});
+    JavaStandInDialogs::Open(std::move(d));
+    return Ok();
+  });
+  // openDialog (title, text, three buttons of text, object, method, icon,
+  // parameter): every button hands back the parameter.
+  Registry::Register(JavaStandIns::kDialogManager)
+      .Static("openDialog",
+              [](const Args& a) {
+                StandInDialog d{"DialogManager", TextArg(a, 0), TextArg(a, 1), {}, 0};
+                for (size_t first : {2u, 5u, 8u})
+                  AddIfTitled(d.choices, ChoiceAt(a, first, TextArg(a, 12)));
+                JavaStandInDialogs::Open(std::move(d));
+                return Ok();
+              })
+      .Static("closeDialog",
+              [](const Args&) {
+                JavaStandInDialogs::CloseLast("DialogManager");
+                return Ok();
+              })
+      .Static("closeAllDialog", [](const Args&) {
+        JavaStandInDialogs::CloseAll("DialogManager");
+        return Ok();
+      });
+  // Open (id, positiveText, positive object, positive method, parameter,
+  // neutralText, negativeText, neutralURL).
+  Registry::Register(JavaStandIns::kAppExitDialog)
+      .Static("Create", [](const Args&) { return Ok(); })
+      .Static("Open", [](const Args& a) {
+        StandInDialog d{"AppExitDialog", TextArg(a, 0), "", {}, 0};
+        AddIfTitled(d.choices, ChoiceAt(a, 1, TextArg(a, 4)));
+        const std::string url = TextArg(a, 7);
+        AddIfTitled(d.choices, {TextArg(a, 5), "", "", "", [url] { SaveUrl(url); }});
+        AddIfTitled(d.choices, {TextArg(a, 6), "", "", "", [] {}});
+        JavaStandInDialogs::Open(std::move(d));
+        return Ok();
+      });
+}
+
+platform::PrefsStore NotificationStore() {
+  return platform::PrefsStore(platform::DataPath("notifications.db"));
+}
+
+void InstallNotifications() {
+  Registry::Register(JavaStandIns::kLocalNotification)
+      .Static("setNotification",
+              [](const Args& a) {
+                nlohmann::json n = {{"title", TextArg(a, 1)},   {"text", TextArg(a, 2)},
+                                    {"subText", TextArg(a, 3)}, {"info", TextArg(a, 4)},
+                                    {"delay", IntArg(a, 5)},    {"timestamp", BoolArg(a, 6)}};
+                platform::PrefsStore store = NotificationStore();
+                store.SetString(std::to_string(IntArg(a, 0)), n.dump());
+                return store.Save() ? Ok() : CallResult::Fail("IOException");
+              })
+      // One int id, or one int array of ids.
+      .Static("cancelNotification", [](const Args& a) {
+        std::vector<int32_t> ids;
+        if (auto* many = a.empty() ? nullptr : std::get_if<std::vector<int32_t>>(&a[0]))
+          ids = *many;
+        else
+          ids.push_back(IntArg(a, 0));
+        platform::PrefsStore store = NotificationStore();
+        for (int32_t id : ids) store.DeleteKey(std::to_string(id));
+        return store.Save() ? Ok() : CallResult::Fail("IOException");
+      });
+}
+
+void InstallShareAndReferrer() {
+  // open (address, object name, method): "-1" once the address is saved.
+  Registry::Register(JavaStandIns::kUrlScheme).Static("open", [](const Args& a) {
+    const bool saved = SaveUrl(TextArg(a, 0));
+    platform::java::SendToGame(TextArg(a, 1), TextArg(a, 2), saved ? "-1" : "0");
+    return Ok();
+  });
+  Registry::Register(JavaStandIns::kReferrerReceiver)
+      .Static("loadType",
+              [](const Args&) { return Ok(JavaValue(int32_t(Statics().referrerType))); })
+      .Static("resetType", [](const Args&) {
+        Statics().referrerType = -1;
+        return Ok();
+      });
 }
 
 void InstallUserData() {
@@ -82,21 +246,53 @@ StandIn* JavaStandIns::Find(const std::string& className) {
 void JavaStandIns::Install() {
   InstallUserData();
   const Recorded recorded[] = {
-      {kDialog, {}, {"show"}},
       {kProgressDialog, {}, {"show", "close"}},
-      {kMenuActivity, {"Show"}, {}},
-      {kDialogManager, {"openDialog", "closeDialog", "closeAllDialog"}, {}},
-      {kAppExitDialog, {"Create", "Open"}, {}},
       {kAndroidCommandManager, {"OnDestroy", "Exit", "KillProcess", "OnPause"}, {}},
-      {kReferrerReceiver, {"resetType"}, {}},
-      {kUrlScheme, {"open"}, {}},
-      {kLocalNotification, {"setNotification", "cancelNotification"}, {}},
       {kAnalyticsManager, {}, {}},
   };
   for (const auto& r : recorded) InstallRecorded(r);
-  // No referrer has arrived on a desktop.
-  Registry::Find(kReferrerReceiver)->Static("loadType", [](const Args&) {
-    return Ok(JavaValue(int32_t(-1)));
-  });
+  InstallDialogs();
+  InstallNotifications();
+  InstallShareAndReferrer();
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
+}
+
+void JavaStandIns::Fail(const std::string& className, const std::string& method,
+                        const std::string& error) {
+  StandIn* s = Registry::Find(className);
+  if (!s) return;
+  s->Static(method, [error](const Args&) { return CallResult::Fail(error); });
+  s->Instance(method, [error](int, const Args&) { return CallResult::Fail(error); });
+}
+
+void JavaStandIns::DeliverReferrer(int type) {
+  Statics().referrerType = type;
+  if (InstallReferrer* bridge = InstallReferrer::Instance())
+    platform::java::SendToGame(bridge->gameObject()->name(), "SaveType", std::to_string(type));
+}
+
+std::vector<JavaStandIns::Notification> JavaStandIns::Notifications() {
+  std::vector<Notification> out;
+  platform::PrefsStore store = NotificationStore();
+  for (const std::string& key : store.Keys()) {
+    auto j = nlohmann::json::parse(store.GetString(key), nullptr, false);
+    int id = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (!j.is_object() || ec != std::errc() || end != key.data() + key.size()) continue;
+    out.push_back({id, j.value("title", ""), j.value("text", ""), j.value("subText", ""),
+                   j.value("info", ""), j.value("delay", 0), j.value("timestamp", false)});
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+  return out;
+}
+
+std::vector<std::string> JavaStandIns::OpenedUrls() {
+  std::vector<std::string> urls;
+  for (size_t n = 1;; ++n) {
+    std::ifstream in(
+        platform::DataPath(std::string(kSharedFolder) + "/url-" + std::to_string(n) + ".txt"),
+        std::ios::binary);
+    if (!in) return urls;
+    urls.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
 }

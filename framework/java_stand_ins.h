@@ -4,9 +4,26 @@
 // its calls (platform::java::StandIn::calls). The registry is emptied by the
 // engine reset, so the game installs them at start and every test that needs
 // them installs them in its set-up.
+//
+// What they answer:
+//   - Dialog.show, DialogManager.openDialog, AppExitDialog.Open and
+//     MenuActivity.Show draw an in-game dialog or menu
+//     (framework/java_stand_in_dialogs.h); a choice sends its method and
+//     value (plug-in dialogs: their parameter; menu entries: "") to the named
+//     object. closeDialog closes the newest plug-in dialog, closeAllDialog
+//     all of them. AppExitDialog's neutral choice saves its address as
+//     UrlScheme does.
+//   - LocalNotification keeps what is scheduled in "notifications.db" in the
+//     data directory (Notifications()); cancelling removes the ids.
+//   - UrlScheme.open saves the address in a new file under "shared/" in the
+//     data directory and answers "-1" to the named object.
+//   - ReferrerReceiver.loadType answers -1 until DeliverReferrer; resetType
+//     forgets the type.
+//   - Fail() makes any method raise.
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace platform::java {
 class StandIn;
@@ -50,4 +67,25 @@ class JavaStandIns {
   static DeviceData& Device();
   // The stand-in of a class once installed, for scripting and call records.
   static platform::java::StandIn* Find(const std::string& className);
+
+  // Makes a method of an installed class raise `error` from now on (its
+  // calls are still recorded).
+  static void Fail(const std::string& className, const std::string& method,
+                   const std::string& error = "RuntimeException");
+
+  // A referrer has arrived: loadType answers it from now on, and SaveType
+  // with the type goes to the registered InstallReferrer's object.
+  static void DeliverReferrer(int type);
+
+  // One scheduled notification as the stand-in keeps it.
+  struct Notification {
+    int id = 0;
+    std::string title, text, subText, info;
+    int delaySeconds = 0;
+    bool timestamp = false;
+  };
+  // What is scheduled now, by id.
+  static std::vector<Notification> Notifications();
+  // The addresses UrlScheme and the exit dialog have opened, oldest first.
+  static std::vector<std::string> OpenedUrls();
 };

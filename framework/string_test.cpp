@@ -147,14 +147,15 @@ TEST(TextUnitsTest, CountsAndRepairs) {
       {"\xF0\x9F\x90\xB1", 2, 1},
       {"a\xFF"
        "b",
-       3, 3},              // a stray byte reads as one replacement character
-      {"\xE3\x81", 2, 2},  // a cut sequence: each byte replaced
+       3, 3},                  // a stray byte reads as one replacement character
+      {"\xE3\x81", 1, 1},      // a cut sequence: one replacement character
+      {"\xC0\xAF", 2, 2},      // an overlong "/" is two invalid bytes, not a "/"
+      {"\xED\xA0\x80", 3, 3},  // an encoded surrogate is three invalid bytes
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf16Length(c.text), c.utf16) << c.text;
     EXPECT_EQ(CodePointLength(c.text), c.codePoints) << c.text;
   }
-  EXPECT_EQ(FromUtf16(ToUtf16("ねこ\xF0\x9F\x90\xB1")), "ねこ\xF0\x9F\x90\xB1");
   EXPECT_EQ(Utf16Substr("\xF0\x9F\x90\xB1", 0, 1), "\xEF\xBF\xBD");  // half a pair
 }
 

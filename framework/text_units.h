@@ -1,8 +1,8 @@
 #pragma once
 // Counting and cutting UTF-8 texts in the units the game's rules count:
 // UTF-16 code units (lengths and positions of player texts) or code points.
-// Invalid UTF-8 bytes read as U+FFFD; a cut through a surrogate pair leaves
-// U+FFFD for the lone half.
+// The codec is engine/core/utf8.h: each invalid UTF-8 subpart reads as one
+// U+FFFD; a cut through a surrogate pair leaves U+FFFD for the lone half.
 
 #include <optional>
 #include <string>
@@ -11,11 +11,6 @@
 
 // A text that may be absent, as the game's texts may be.
 using NullableText = std::optional<std::string>;
-
-std::vector<char32_t> ToCodePoints(std::string_view utf8);
-std::string FromCodePoints(const std::vector<char32_t>& cps);
-std::u16string ToUtf16(std::string_view utf8);
-std::string FromUtf16(std::u16string_view utf16);
 
 int Utf16Length(std::string_view utf8);
 int CodePointLength(std::string_view utf8);

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/utf8.h"
+
 namespace platform::crypto {
 
 Bytes ToBytes(std::string_view text) {
@@ -114,88 +116,21 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
   return out;
 }
 
-namespace {
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Next code point of UTF-8 text; invalid or overlong sequences give U+FFFD
-// and skip one byte.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-  auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-  uint8_t c = b(i);
-  if (c < 0x80) return ++i, c;
-  int extra = (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
-  if (extra == 0 || i + static_cast<size_t>(extra) >= s.size()) return ++i, kReplacement;
-  static constexpr std::array<uint8_t, 4> kLead = {0, 0x1F, 0x0F, 0x07};
-  static constexpr std::array<char32_t, 4> kMin = {0, 0x80, 0x800, 0x10000};
-  char32_t cp = c & kLead[static_cast<size_t>(extra)];
-  for (int k = 1; k <= extra; ++k) {
-    uint8_t cont = b(i + static_cast<size_t>(k));
-    if ((cont >> 6) != 2) {
-      ++i;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (cont & 0x3F);
-  }
-  if (cp < kMin[static_cast<size_t>(extra)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-}  // namespace
-
 Bytes Utf8ToUtf16Le(std::string_view text) {
   Bytes out;
-  auto unit = [&](uint32_t u) {
+  for (char16_t u : engine::utf8::ToUtf16(text)) {
     out.push_back(static_cast<uint8_t>(u & 0xFF));
     out.push_back(static_cast<uint8_t>(u >> 8));
-  };
-  for (size_t i = 0; i < text.size();) {
-    char32_t cp = NextCodePoint(text, i);
-    if (cp >= 0x10000) {
-      uint32_t v = static_cast<uint32_t>(cp) - 0x10000;
-      unit(0xD800 | (v >> 10));
-      unit(0xDC00 | (v & 0x3FF));
-    } else {
-      unit(static_cast<uint32_t>(cp));
-    }
   }
   return out;
 }
 
 std::string Utf16LeToUtf8(const Bytes& bytes) {
-  std::string out;
-  size_t units = bytes.size() / 2;
-  auto at = [&](size_t k) -> char32_t { return bytes[2 * k] | (bytes[2 * k + 1] << 8); };
-  for (size_t k = 0; k < units; ++k) {
-    char32_t u = at(k);
-    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && at(k + 1) >= 0xDC00 && at(k + 1) <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (at(k + 1) - 0xDC00));
-      ++k;
-    } else {
-      AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
-    }
-  }
-  if (bytes.size() % 2) AppendUtf8(out, kReplacement);
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t k = 0; k < units.size(); ++k)
+    units[k] = static_cast<char16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8));
+  std::string out = engine::utf8::FromUtf16(units);
+  if (bytes.size() % 2) engine::utf8::Append(out, engine::utf8::kReplacement);
   return out;
 }
 

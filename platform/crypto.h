@@ -34,7 +34,8 @@ std::string Base64Encode(const Bytes& data);
 // text is not Base64.
 std::optional<Bytes> Base64Decode(std::string_view text);
 
-// UTF-16 little-endian, two bytes per unit; invalid UTF-8 becomes U+FFFD.
+// UTF-16 little-endian, two bytes per unit; invalid UTF-8 becomes U+FFFD
+// as engine/core/utf8.h decodes it.
 Bytes Utf8ToUtf16Le(std::string_view text);
 // Unpaired surrogates and an odd last byte become U+FFFD.
 std::string Utf16LeToUtf8(const Bytes& bytes);

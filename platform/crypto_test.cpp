@@ -110,7 +110,7 @@ TEST(Crypto, Utf16LittleEndian) {
   EXPECT_EQ(ToHex(Utf8ToUtf16Le("a\xff"
                                 "b")),
             "6100fdff6200");                                // invalid byte
-  EXPECT_EQ(ToHex(Utf8ToUtf16Le("\xe3\x81")), "fdfffdff");  // cut-off sequence
+  EXPECT_EQ(ToHex(Utf8ToUtf16Le("\xe3\x81")), "fdff");      // cut-off sequence
   EXPECT_EQ(ToHex(Utf8ToUtf16Le("\xc0\xaf")), "fdfffdff");  // overlong form
 }
 

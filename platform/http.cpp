@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/engine.h"
@@ -25,6 +29,8 @@ struct State {
   std::shared_ptr<engine::LifeToken> owner;
   std::string path, partPath;  // downloads
   std::FILE* file = nullptr;
+  int hopStatus = 0;             // status of the response whose headers arrive
+  bool redirectRefused = false;  // the header callback stopped an https to http hop
   char curlError[CURL_ERROR_SIZE] = {};
 };
 
@@ -60,6 +66,42 @@ size_t WriteBody(char* data, size_t size, size_t n, void* user) {
   auto* s = static_cast<State*>(user);
   if (s->file) return std::fwrite(data, size, n, s->file);
   s->body.append(data, size * n);
+  return size * n;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
+
+// Sees every header of every hop, so a redirect is checked before libcurl
+// follows it; returning 0 ends the transfer.
+size_t Header(char* data, size_t size, size_t n, void* user) {
+  auto* s = static_cast<State*>(user);
+  std::string_view line(data, size * n);
+  if (StartsWithNoCase(line, "http/")) {
+    size_t space = line.find(' ');
+    s->hopStatus = space == std::string_view::npos
+                       ? 0
+                       : std::atoi(std::string(line.substr(space + 1, 3)).c_str());
+  } else if (s->hopStatus >= 300 && s->hopStatus < 400 && StartsWithNoCase(line, "location:")) {
+    char* current = nullptr;
+    curl_easy_getinfo(s->easy, CURLINFO_EFFECTIVE_URL, &current);
+    if (!RedirectAllowed(current ? current : s->url, std::string(Trim(line.substr(9))))) {
+      s->redirectRefused = true;
+      return 0;
+    }
+  }
   return size * n;
 }
 
@@ -113,6 +155,8 @@ void FinishTransfer(State& s, CURLcode code) {
       Finish(s, Outcome::Success, "");
     return;
   }
+  if (s.redirectRefused)
+    return Finish(s, Outcome::TransportError, "redirect from https to http refused");
   std::string message = s.curlError[0] ? s.curlError : curl_easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -146,11 +190,18 @@ Request Start(std::shared_ptr<State> s, const Options& options) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, Header);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, s.get());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, s.get());
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, s.get());
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                   std::max(1L, static_cast<long>(options.connectTimeoutSeconds * 1000.0)));
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                   std::max(1L, static_cast<long>(options.stallSeconds)));
   if (options.timeoutSeconds > 0)
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0));
   if (s->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, s->headers);
@@ -204,6 +255,24 @@ engine::Completion Request::completion() const {
   engine::Completion done;
   done.Complete();
   return done;
+}
+
+bool RedirectAllowed(const std::string& from, const std::string& location) {
+  CURLU* url = curl_url();
+  auto scheme = [&] {
+    char* part = nullptr;
+    std::string out;
+    if (curl_url_get(url, CURLUPART_SCHEME, &part, 0) == CURLUE_OK && part) out = part;
+    curl_free(part);
+    return out;
+  };
+  bool parsed = url && curl_url_set(url, CURLUPART_URL, from.c_str(), 0) == CURLUE_OK;
+  std::string fromScheme = parsed ? scheme() : "";
+  // Setting a relative address resolves it against the one already set.
+  parsed = parsed && curl_url_set(url, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK;
+  std::string toScheme = parsed ? scheme() : "";
+  curl_url_cleanup(url);
+  return parsed && (fromScheme != "https" || toScheme == "https");
 }
 
 std::string EncodeForm(const FormPairs& pairs) {

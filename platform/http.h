@@ -1,7 +1,9 @@
 #pragma once
 // HTTP on libcurl's multi interface, polled once per frame by an engine
 // hook, so no frame ever waits on the network. TLS peer and host checks are
-// always on; only http and https addresses are fetched.
+// always on; only http and https addresses are fetched, and a redirect never
+// leads from https to http. Every transfer gives up when it cannot connect
+// in time or stalls; only a caller's own limit bounds the whole transfer.
 //
 //   platform::http::Request r = platform::http::Post(url, {{"device_id", id}}, {.owner = this});
 //   co_await r;                      // inside an engine::Routine
@@ -38,6 +40,12 @@ enum class Outcome {
 struct Options {
   // Whole-request limit in seconds; 0 waits without limit.
   double timeoutSeconds = 0;
+  // Limit on setting up the connection (TCP and TLS) in seconds; ends
+  // TimedOut. Always on: values below a millisecond count as one.
+  double connectTimeoutSeconds = 15;
+  // A transfer that moves less than one byte a second for this many seconds
+  // has stalled and ends TimedOut. Always on: at least one second.
+  int stallSeconds = 30;
   // When set, the request is cancelled once this object is destroyed.
   const engine::Object* owner = nullptr;
 };
@@ -79,6 +87,11 @@ class Request {
  private:
   std::shared_ptr<State> state_;
 };
+
+// Whether a redirect from `from` to `location` (absolute, or relative to
+// `from`) may be followed: never from https to anything but https. False
+// when either cannot be parsed.
+bool RedirectAllowed(const std::string& from, const std::string& location);
 
 // "a=1&b=x%20y": each key and value percent-escaped (UTF-8), in order.
 std::string EncodeForm(const FormPairs& pairs);

@@ -9,6 +9,11 @@
 #include <sstream>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "testing/loopback_server.h"
 #include "testing/temp_data_dir.h"
@@ -213,6 +218,74 @@ TEST_F(HttpTest, DownloadWritesTheFileOnlyOnSuccess) {
   old >> oldText;
   EXPECT_EQ(oldText, "old");
   EXPECT_FALSE(std::filesystem::exists(kept + ".part"));
+}
+
+TEST_F(HttpTest, RedirectsNeverLeadFromHttpsToHttp) {
+  struct Case {
+    std::string from, location;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"http://a.example/x", "http://b.example/y", true},
+      {"http://a.example/x", "https://b.example/y", true},
+      {"https://a.example/x", "https://b.example/y", true},
+      {"https://a.example/x", "/y", true},             // relative: stays https
+      {"https://a.example/x", "//b.example/y", true},  // scheme-relative: stays https
+      {"https://a.example/x", "http://b.example/y", false},
+      {"https://a.example/x", "HTTP://b.example/y", false},
+      {"HTTPS://a.example/x", "http://b.example/y", false},
+      {"https://a.example/x", "ftp://b.example/y", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::http::RedirectAllowed(c.from, c.location), c.allowed)
+        << c.from << " -> " << c.location;
+
+  // Over the wire: a redirect is followed, and the check sees every hop.
+  server.Redirect("/moved", server.Url("/here"));
+  server.ReplyJson("/here", R"({"here": 1})");
+  auto r = platform::http::Get(server.Url("/moved"));
+  StepUntilDone(r);
+  ASSERT_TRUE(r.ok()) << r.error();
+  EXPECT_EQ(r.body(), R"({"here": 1})");
+}
+
+// A server that takes the connection but never answers.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(fd_, 4);
+    socklen_t size = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &size);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~SilentListener() { ::close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST_F(HttpTest, StalledTransfersEndWithoutAWholeTransferLimit) {
+  // The TLS handshake never completes: the connect limit ends it.
+  SilentListener silent;
+  auto connecting = platform::http::Get("https://127.0.0.1:" + std::to_string(silent.port()) + "/x",
+                                        {.connectTimeoutSeconds = 0.3});
+  // The reply never starts: the stall limit ends it.
+  server.Gate("/stalled", {200, "{}"});
+  auto stalled = platform::http::Get(server.Url("/stalled"), {.stallSeconds = 1});
+  auto start = Clock::now();
+  StepUntilDone(connecting, 4);
+  StepUntilDone(stalled, 4);
+  server.OpenGate();
+  EXPECT_EQ(connecting.outcome(), Outcome::TimedOut) << connecting.error();
+  EXPECT_EQ(stalled.outcome(), Outcome::TimedOut) << stalled.error();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
 }
 
 TEST_F(HttpTest, EmptyHandleCountsAsDoneAndFailed) {

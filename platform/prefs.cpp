@@ -117,6 +117,12 @@ bool PrefsStore::HasKey(std::string_view key) const {
   return entries_.contains(key);
 }
 
+std::vector<std::string> PrefsStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : entries_) keys.push_back(key);
+  return keys;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
   if (!loaded_) {
     deletedUnloaded_.emplace(key);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 namespace sql {
@@ -34,6 +35,8 @@ class PrefsStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Every key, in ascending byte order.
+  std::vector<std::string> Keys() const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Writes the store in one transaction; on failure the file keeps its last

@@ -22,7 +22,8 @@ bool SameName(std::string_view a, std::string_view b) {
 Statement::Statement(Statement&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
       stmt_(std::exchange(o.stmt_, nullptr)),
-      error_(std::move(o.error_)) {}
+      error_(std::move(o.error_)),
+      errorCode_(o.errorCode_) {}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
   if (this != &o) {
@@ -30,6 +31,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
     db_ = std::exchange(o.db_, nullptr);
     stmt_ = std::exchange(o.stmt_, nullptr);
     error_ = std::move(o.error_);
+    errorCode_ = o.errorCode_;
   }
   return *this;
 }
@@ -40,6 +42,7 @@ Statement::~Statement() {
 
 void Statement::SetError() {
   error_ = db_ ? sqlite3_errmsg(db_) : "no database";
+  errorCode_ = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
 }
 
 bool Statement::Bind(int index, const Param& value) {
@@ -67,6 +70,7 @@ bool Statement::Bind(const Params& params) {
   if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_)) {
     error_ = "statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
              " values, got " + std::to_string(params.size());
+    errorCode_ = SQLITE_MISUSE;
     return false;
   }
   for (size_t i = 0; i < params.size(); ++i)
@@ -137,20 +141,23 @@ void Transaction::Rollback() {
   if (!db_) return;
   // ROLLBACK TO keeps the savepoint open; RELEASE then ends it.
   std::string error = db_->error_;
+  int code = db_->errorCode_;
   db_->Execute("ROLLBACK TO pelorin_tx");
   db_->Execute("RELEASE pelorin_tx");
   db_->error_ = error;  // keep the error that caused the rollback
+  db_->errorCode_ = code;
   db_ = nullptr;
 }
 
 Database::Database(Database&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), error_(std::move(o.error_)) {}
+    : db_(std::exchange(o.db_, nullptr)), error_(std::move(o.error_)), errorCode_(o.errorCode_) {}
 
 Database& Database::operator=(Database&& o) noexcept {
   if (this != &o) {
     Close();
     db_ = std::exchange(o.db_, nullptr);
     error_ = std::move(o.error_);
+    errorCode_ = o.errorCode_;
   }
   return *this;
 }
@@ -159,9 +166,14 @@ Database::~Database() {
   Close();
 }
 
-bool Database::Fail(const std::string& message) {
+bool Database::Fail(int code, const std::string& message) {
+  errorCode_ = code;
   error_ = message;
   return false;
+}
+
+bool Database::FailFromSqlite() {
+  return Fail(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
 }
 
 bool Database::Open(const std::string& path) {
@@ -169,12 +181,16 @@ bool Database::Open(const std::string& path) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    error_ = db ? sqlite3_errmsg(db) : "out of memory";
+    if (db)
+      Fail(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+    else
+      Fail(SQLITE_NOMEM, "out of memory");
     sqlite3_close(db);
     return false;
   }
   db_ = db;
   error_.clear();
+  errorCode_ = SQLITE_OK;
   return true;
 }
 
@@ -182,13 +198,13 @@ bool Database::OpenCopy(std::string_view fileBytes) {
   if (!OpenMemory()) return false;
   if (fileBytes.empty()) return true;
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(fileBytes.size()));
-  if (!copy) return Fail("out of memory");
+  if (!copy) return Fail(SQLITE_NOMEM, "out of memory");
   std::memcpy(copy, fileBytes.data(), fileBytes.size());
   const auto size = static_cast<sqlite3_int64>(fileBytes.size());
   // SQLite owns the copy from here, also when it refuses it.
   const int rc = sqlite3_deserialize(db_, "main", copy, size, size,
                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-  if (rc != SQLITE_OK) return Fail(sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK) return Fail(rc, sqlite3_errmsg(db_));
   return true;
 }
 
@@ -202,37 +218,37 @@ void Database::Close() {
 }
 
 std::optional<Statement> Database::Prepare(std::string_view sql) {
-  if (!db_) return Fail("database not open"), std::nullopt;
+  if (!db_) return Fail(SQLITE_MISUSE, "database not open"), std::nullopt;
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
-  if (rc != SQLITE_OK) return Fail(sqlite3_errmsg(db_)), std::nullopt;
-  if (!stmt) return Fail("no statement in the SQL text"), std::nullopt;
+  if (rc != SQLITE_OK) return FailFromSqlite(), std::nullopt;
+  if (!stmt) return Fail(SQLITE_MISUSE, "no statement in the SQL text"), std::nullopt;
   Statement s(db_, stmt);
   // A second statement after the first would be silently skipped.
   for (const char* p = tail; p && p < sql.data() + sql.size(); ++p)
     if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';')
-      return Fail("more than one statement; use ExecuteScript"), std::nullopt;
+      return Fail(SQLITE_MISUSE, "more than one statement; use ExecuteScript"), std::nullopt;
   return s;
 }
 
 bool Database::Execute(std::string_view sql, const Params& params) {
   auto stmt = Prepare(sql);
   if (!stmt) return false;
-  if (!stmt->Bind(params)) return Fail(stmt->error());
+  if (!stmt->Bind(params)) return Fail(*stmt);
   StepResult r;
   while ((r = stmt->Step()) == StepResult::Row) {
   }
-  if (r == StepResult::Error) return Fail(stmt->error());
+  if (r == StepResult::Error) return Fail(*stmt);
   return true;
 }
 
 bool Database::ExecuteScript(const std::string& sql) {
-  if (!db_) return Fail("database not open");
+  if (!db_) return Fail(SQLITE_MISUSE, "database not open");
   char* message = nullptr;
   int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    error_ = message ? message : sqlite3_errmsg(db_);
+    Fail(sqlite3_extended_errcode(db_), message ? message : sqlite3_errmsg(db_));
     sqlite3_free(message);
     return false;
   }
@@ -242,9 +258,9 @@ bool Database::ExecuteScript(const std::string& sql) {
 std::optional<int64_t> Database::QueryInt(std::string_view sql, const Params& params) {
   auto stmt = Prepare(sql);
   if (!stmt) return std::nullopt;
-  if (!stmt->Bind(params)) return Fail(stmt->error()), std::nullopt;
+  if (!stmt->Bind(params)) return Fail(*stmt), std::nullopt;
   StepResult r = stmt->Step();
-  if (r == StepResult::Error) Fail(stmt->error());
+  if (r == StepResult::Error) Fail(*stmt);
   if (r != StepResult::Row || stmt->ColumnCount() < 1) return std::nullopt;
   return stmt->Int64(0);
 }

@@ -3,7 +3,8 @@
 // parameters (the "?" marks, in order), never inside the SQL text. Rows map
 // onto records by column name (members listed once, platform/members.h;
 // names compared without regard to ASCII case). Failures come back as
-// results and lastError(); nothing is thrown.
+// results, with lastError() and SQLite's result code beside it in
+// lastErrorCode(); nothing is thrown.
 //
 //   platform::sql::Database db;
 //   if (!db.Open(platform::DataPath("user.db"))) ...
@@ -62,6 +63,8 @@ class Statement {
   double Double(int i) const;
   std::string Text(int i) const;
   const std::string& error() const { return error_; }
+  // The extended result code of the last failure (see Database::lastErrorCode).
+  int errorCode() const { return errorCode_; }
 
  private:
   friend class Database;
@@ -70,6 +73,7 @@ class Statement {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   std::string error_;
+  int errorCode_ = 0;
 };
 
 // Rolls back everything since BeginTransaction unless Commit() succeeded.
@@ -107,7 +111,12 @@ class Database {
   bool OpenCopy(std::string_view fileBytes);
   void Close();
   bool isOpen() const { return db_ != nullptr; }
+  // The last failure's message, and SQLite's extended result code for it
+  // (SQLITE_CONSTRAINT_PRIMARYKEY, SQLITE_CANTOPEN, ...): 0 before any
+  // failure, SQLITE_MISUSE for misuse this wrapper finds itself (not open,
+  // a wrong count of values, several statements in one text).
   const std::string& lastError() const { return error_; }
+  int lastErrorCode() const { return errorCode_; }
   // How long a statement waits for another connection's lock before it
   // fails as busy; 0 (the default) fails at once.
   void SetBusyTimeout(int milliseconds);
@@ -134,11 +143,14 @@ class Database {
 
  private:
   friend class Transaction;
-  bool Fail(const std::string& message);
+  bool Fail(int code, const std::string& message);
+  bool Fail(const Statement& failed) { return Fail(failed.errorCode(), failed.error()); }
+  bool FailFromSqlite();
   template <MappedRecord R>
   bool Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out);
   sqlite3* db_ = nullptr;
   std::string error_;
+  int errorCode_ = 0;
 };
 
 // What a check of a database file's pages (PRAGMA quick_check) found.
@@ -189,7 +201,7 @@ template <MappedRecord R>
 bool Database::Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out) {
   auto stmt = Prepare(sql);
   if (!stmt) return false;
-  if (!stmt->Bind(params)) return Fail(stmt->error());
+  if (!stmt->Bind(params)) return Fail(*stmt);
   constexpr size_t n = std::tuple_size_v<decltype(R::Members())>;
   std::array<int, n> columnOf;
   columnOf.fill(-1);
@@ -202,7 +214,7 @@ bool Database::Rows(std::string_view sql, const Params& params, size_t limit, st
   while (out.size() < limit) {
     StepResult r = stmt->Step();
     if (r == StepResult::Done) break;
-    if (r == StepResult::Error) return Fail(stmt->error());
+    if (r == StepResult::Error) return Fail(*stmt);
     R row{};
     k = 0;
     ForEachMember<R>([&](const auto& m) {

@@ -1,6 +1,7 @@
 #include "platform/sql.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "testing/temp_data_dir.h"
 
@@ -96,15 +97,24 @@ TEST_F(SqlTest, ValuesNeverBecomeSql) {
 }
 
 TEST_F(SqlTest, ErrorsAreReturned) {
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_OK);
   EXPECT_FALSE(db.Execute("INSERT INTO Nowhere VALUES(?)", {1}));
   EXPECT_NE(db.lastError().find("Nowhere"), std::string::npos);
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_ERROR);
   EXPECT_FALSE(db.Execute("INSERT INTO Tbl_Stage VALUES(?, ?, ?)", {1, 2}));  // too few values
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_MISUSE);
   bool ok = true;
   EXPECT_TRUE(db.Query<Tbl_Stage>("SELECT * FROM Missing", {}, &ok).empty());
   EXPECT_FALSE(ok);
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_ERROR);
   Database closed;
   EXPECT_FALSE(closed.Execute("SELECT 1"));
+  EXPECT_EQ(closed.lastErrorCode(), SQLITE_MISUSE);
   EXPECT_FALSE(closed.QueryInt("SELECT 1"));
+  Database unreachable;
+  EXPECT_FALSE(unreachable.Open("/nonexistent-folder/x.db"));
+  EXPECT_EQ(unreachable.lastErrorCode(), SQLITE_CANTOPEN);
+  EXPECT_NE(unreachable.lastError(), "");
 }
 
 TEST_F(SqlTest, TransactionThatFailsHalfWayLeavesTheDatabaseAsItWas) {
@@ -119,7 +129,8 @@ TEST_F(SqlTest, TransactionThatFailsHalfWayLeavesTheDatabaseAsItWas) {
   }
   EXPECT_EQ(db.QueryFirst<Tbl_Data_Str>("SELECT * FROM Tbl_Data_Str")->Data, "old");
   EXPECT_EQ(Count("Tbl_Stage"), 0);
-  EXPECT_NE(db.lastError(), "");  // the failure's message survives the rollback
+  EXPECT_NE(db.lastError(), "");  // the failure's message and code survive the rollback
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_CONSTRAINT_PRIMARYKEY);
 
   {
     auto tx = db.BeginTransaction();

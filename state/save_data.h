@@ -28,6 +28,7 @@
 #include "state/fortune_telling_type.h"
 #include "state/master_records.h"
 #include "state/obstacle_data_list.h"
+#include "state/old_tables.h"
 #include "state/orm_access.h"
 #include "state/orm_access_mst.h"
 #include "state/record_links.h"
@@ -844,6 +845,8 @@ class SaveData : public engine::Behaviour {
   bool playUnlockFlag = false, playLockFlag = false;
   int loginStrokeNum = 0, loginEatNum = 0;
   Data data;
+  // The old version's player row; nothing fills it.
+  std::optional<tbl_user> oldUser;
   std::vector<Mst_Training> trainingList;
   std::vector<Mst_Collection> mst_collectionList;
   std::vector<int> collectionNumList;

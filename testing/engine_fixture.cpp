@@ -9,6 +9,7 @@ void EngineTest::SetUp() {
   engine::log::SetEcho(false);
   engine::log::SetCapture(true);
   engine::log::ClearCaptured();
+  engine::log::SetDevelopment(true);  // log lines are checked in release builds too
 }
 
 void EngineTest::TearDown() {

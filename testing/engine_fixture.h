@@ -1,6 +1,7 @@
 #pragma once
 // The base of every test that runs the engine: a clean engine, a seeded
-// random source, a fixed clock, captured log lines and fixed frame steps.
+// random source, a fixed clock, captured log lines (the development log on,
+// in every build) and fixed frame steps.
 
 #include <gtest/gtest.h>
 

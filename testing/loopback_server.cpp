@@ -17,6 +17,7 @@ struct LoopbackServer::Impl {
   mutable std::mutex mutex;
   std::condition_variable gateChanged;
   std::map<std::string, Handler, std::less<>> handlers;
+  std::map<std::string, std::string, std::less<>> redirects;
   std::vector<LoggedRequest> log;
   bool gateOpen = false, stopping = false;
   int waiting = 0;
@@ -28,6 +29,10 @@ struct LoopbackServer::Impl {
     {
       std::lock_guard lock(mutex);
       log.push_back(logged);
+      if (auto it = redirects.find(req.path); it != redirects.end()) {
+        res.set_redirect(it->second, 302);
+        return;
+      }
       if (auto it = handlers.find(req.path); it != handlers.end()) handler = it->second;
     }
     ServerReply reply = handler ? handler(logged) : ServerReply{404, "", "text/plain"};
@@ -129,6 +134,11 @@ std::string LoopbackServer::Url(std::string_view path) const {
 void LoopbackServer::Handle(const std::string& path, Handler handler) {
   std::lock_guard lock(impl_->mutex);
   impl_->handlers.insert_or_assign(path, std::move(handler));
+}
+
+void LoopbackServer::Redirect(const std::string& path, std::string location) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->redirects.insert_or_assign(path, std::move(location));
 }
 
 void LoopbackServer::ReplyJson(const std::string& path, std::string json) {

@@ -38,5 +38,22 @@ bool CapturedContains(std::string_view fragment);
 // Whether lines are also printed to stderr (on by default, off in tests).
 void SetEcho(bool on);
 
+// Receivers of every line written: the message, its stack trace (empty on
+// this build) and its type. A line written by a receiver reaches no receiver.
+// The engine reset removes them all.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+using Receiver =
+    std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+// An id for RemoveReceiver.
+int AddReceiver(Receiver receiver);
+void RemoveReceiver(int id);
+
+// The development log: the game's own log lines (framework/debug.h) are
+// written only while it is on. It starts on in development builds
+// (PELORIN_DEV_BUILD) and off in release builds; the test fixture turns it
+// on for every test, so tests that read log lines pass in both.
+void SetDevelopment(bool on);
+bool development();
+
 }  // namespace log
 }  // namespace engine

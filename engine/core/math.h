@@ -57,6 +57,14 @@ struct Vector3 {
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
+struct Vector4 {
+  float x = 0, y = 0, z = 0, w = 0;
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  constexpr bool operator==(const Vector4&) const = default;
+  static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
+};
+
 // Whether two vectors are equal within a small tolerance.
 bool Approximately(Vector3 a, Vector3 b, float eps = 1e-4f);
 bool Approximately(float a, float b, float eps = 1e-4f);

@@ -11,41 +11,16 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/render/span.h"
 
 namespace engine {
-
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-  unsigned char c = s[i];
-  int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-  if (n < 0 || i + n >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = n == 0 ? c : c & (0x3F >> n);
-  for (int k = 1; k <= n; ++k) {
-    unsigned char cc = s[i + k];
-    if ((cc & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  i += n + 1;
-  return cp;
-}
-
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) out.push_back(NextCodePoint(s, i));
-  return out;
-}
 
 namespace {
 // Calls fn(cp) for each code point of the text.
 template <class Fn>
 void ForEachCodePoint(std::string_view s, Fn fn) {
-  for (size_t i = 0; i < s.size();) fn(NextCodePoint(s, i));
+  for (size_t i = 0; i < s.size();) fn(utf8::Next(s, i));
 }
 }  // namespace
 
@@ -199,7 +174,7 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
     for (size_t r = run, i = at; r < runs.size(); ++r, i = 0) {
       std::string_view text = runs[r].text;
       while (i < text.size()) {
-        char32_t cp = NextCodePoint(text, i);
+        char32_t cp = utf8::Next(text, i);
         if (cp == U'\n') return topLeft.x + std::round((block - width) * align);
         width += impl_->Get(cp, px).advance;
       }
@@ -216,7 +191,7 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
     Color color = runs[run].color;
     CoverageColor cover = CoverageColor::From(color);
     for (size_t i = 0; i < text.size();) {
-      char32_t cp = NextCodePoint(text, i);
+      char32_t cp = utf8::Next(text, i);
       if (cp == U'\n') {
         at = i;
         x = lineStart();

@@ -20,12 +20,6 @@ struct TextRun {
   Color color = Color::white();
 };
 
-// The code points of a UTF-8 text; bad bytes read as U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-// The code point at text[i], moving i past it; a bad byte reads as U+FFFD
-// and moves i by one. i must be inside the text.
-char32_t NextCodePoint(std::string_view text, size_t& i);
-
 class Font {
  public:
   // The shared font; nullptr when no font file can be read (logged once).

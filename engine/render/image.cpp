@@ -146,4 +146,16 @@ bool WritePng(const Image& image, const std::string& path) {
   return true;
 }
 
+std::optional<std::string> EncodePng(const Image& image) {
+  if (image.empty()) return std::nullopt;
+  std::string bytes;
+  auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, image.width(), image.height(), 4,
+                              image.pixels().data(), image.width() * 4))
+    return std::nullopt;
+  return bytes;
+}
+
 }  // namespace engine

@@ -58,5 +58,7 @@ inline constexpr int kMaxPictureSide = 4096;
 std::optional<Image> LoadPng(const std::string& path);
 std::optional<Image> DecodePng(const std::string& bytes);
 bool WritePng(const Image& image, const std::string& path);
+// The PNG encoding as bytes; nothing for an empty picture or a failed encode.
+std::optional<std::string> EncodePng(const Image& image);
 
 }  // namespace engine

@@ -341,12 +341,6 @@ TEST_F(RenderTest, LinesLineUpByTheAnchorsSide) {
   }
 }
 
-TEST(Utf8, DecodesAndReplacesBadBytes) {
-  EXPECT_EQ(engine::DecodeUtf8("aé猫🐱"), U"aé猫🐱");
-  EXPECT_EQ(engine::DecodeUtf8("a\xE7\x8C"), U"a\uFFFD\uFFFD");  // cut short
-  EXPECT_EQ(engine::DecodeUtf8("\xFFz"), U"\uFFFDz");
-}
-
 class AssetSpriteTest : public RenderTest {
  protected:
   void SetUp() override {

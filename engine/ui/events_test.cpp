@@ -323,6 +323,11 @@ TEST_F(EventsTest, TextInputTypesUpToItsLimitAndSubmits) {
   EXPECT_EQ(label->text(), "ab[F");
   EXPECT_EQ(changes, (std::vector<std::string>{"ab", "abc", "ab", "ab[F"}));
   EXPECT_EQ(LimitUtf16("😀😀x", 3), "😀");
+  EXPECT_EQ(LimitUtf16("\xF0\x9F"
+                       "ab",
+                       2),
+            "\xF0\x9F"
+            "a");  // a cut sequence is one unit
 }
 
 TEST_F(EventsTest, PopupListOpensAboveEverythingAndChoosesAnItem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/utf8.h"
 #include "engine/render/font.h"
 #include "engine/ui/color_codes.h"
 
@@ -12,7 +13,7 @@ float TextWidth(std::string_view text, float size) {
   if (Font* f = Font::Default()) return f->Measure(text, size).x;
   // Without a font: half an em for ASCII, a whole one for anything wider.
   float w = 0;
-  for (char32_t c : DecodeUtf8(text)) w += c < 0x80 ? size / 2 : size;
+  for (char32_t c : utf8::Decode(text)) w += c < 0x80 ? size / 2 : size;
   return w;
 }
 

@@ -1,21 +1,12 @@
 #include "engine/ui/text_input.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
-namespace {
-
-// The byte length of the last code point of a non-empty UTF-8 text.
-size_t LastCodePoint(const std::string& s) {
-  size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  return s.size() - i;
-}
-
-}  // namespace
 
 TextInput* TextInput::current = nullptr;
 
@@ -24,13 +15,12 @@ std::string LimitUtf16(const std::string& text, int limit) {
   std::string out;
   int units = 0;
   for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    int u = n == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
+    utf8::Decoded d = utf8::DecodeAt(text, i);
+    int u = utf8::Utf16Units(d.codePoint);
     if (units + u > limit) break;
     units += u;
-    out += text.substr(i, n);
-    i += n;
+    out.append(text, i, d.size);
+    i += d.size;
   }
   return out;
 }
@@ -74,7 +64,7 @@ void TextInput::Start() {
 void TextInput::Update() {
   if (!selected_) return;
   std::string v = value_;
-  if (Input::GetKeyDown(KeyCode::Backspace) && !v.empty()) v.resize(v.size() - LastCodePoint(v));
+  if (Input::GetKeyDown(KeyCode::Backspace) && !v.empty()) v.resize(v.size() - utf8::LastSize(v));
   for (char c : Input::inputString())
     if (static_cast<unsigned char>(c) >= 0x20) v += c;  // control bytes are keys, not text
   set_value(v);

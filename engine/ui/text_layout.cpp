@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/core/utf8.h"
+
 namespace engine::ui {
 namespace {
 
 struct Glyph {
-  std::string bytes;  // one UTF-8 code point
+  std::string bytes;  // one UTF-8 code point, or one invalid subpart
   Color color;
 };
 
@@ -14,14 +16,7 @@ std::vector<Glyph> Glyphs(const std::vector<TextRun>& runs) {
   std::vector<Glyph> out;
   for (const TextRun& r : runs)
     for (size_t i = 0; i < r.text.size();) {
-      size_t n = 1;
-      unsigned char c = static_cast<unsigned char>(r.text[i]);
-      if (c >= 0xF0)
-        n = 4;
-      else if (c >= 0xE0)
-        n = 3;
-      else if (c >= 0xC0)
-        n = 2;
+      size_t n = utf8::DecodeAt(r.text, i).size;
       out.push_back({r.text.substr(i, n), r.color});
       i += n;
     }

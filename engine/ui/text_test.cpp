@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/color_codes.h"
 #include "engine/ui/text_layout.h"
 
@@ -36,7 +37,7 @@ TEST(ColorCodesTest, MalformedCodesArePrintedAndExtraPopsAreHarmless) {
 
 // Every character is 10 units wide.
 float Fixed(std::string_view s) {
-  return 10.0f * float(DecodeUtf8(s).size());
+  return 10.0f * float(utf8::Decode(s).size());
 }
 
 std::vector<std::string> Texts(const std::vector<TextLine>& lines) {

@@ -1,0 +1,84 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/runner.h"
+
+namespace {
+
+std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "pelorin");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  return ParseOptions(int(argv.size()), argv.data(), error);
+}
+
+TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
+  std::string error;
+  auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
+                  "--screenshot", "ui.png", "--data-dir", "/tmp/d"},
+                 error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_FALSE(o->help);
+  EXPECT_EQ(o->frames, 600);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->scene, "UiSample");
+  EXPECT_EQ(o->screenshot, "ui.png");
+  EXPECT_EQ(o->dataDir, "/tmp/d");
+  o = Parse({}, error);
+  ASSERT_TRUE(o);
+  EXPECT_FALSE(o->seed.has_value());
+  EXPECT_EQ(o->scene, "Start");
+}
+
+TEST(AppOptionsTest, HelpListsEveryOptionOfTheTable) {
+  std::string error;
+  auto o = Parse({"--help"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->help);
+  std::string help = HelpText();
+  EXPECT_EQ(help.rfind("usage: pelorin", 0), 0u);
+  for (const AppOption& option : AppOptionTable()) {
+    std::string line = "\n  ";
+    line.append(option.name);
+    if (!option.value.empty()) line.append(" ").append(option.value);
+    EXPECT_NE(help.find(line.append(" ")), std::string::npos) << line;
+    EXPECT_NE(help.find(option.help), std::string::npos) << line;
+  }
+}
+
+TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--what"}, "unknown argument \"--what\""},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-1"}, "--frames needs a whole number of frames, not \"-1\""},
+      {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
+      {{"--seed", "seven"}, "--seed needs a whole number, not \"seven\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(AppOptionsTest, OnlyTheWindowSeedsFromTheClock) {
+  AppOptions none;
+  AppOptions seeded;
+  seeded.seed = 7;
+  EXPECT_EQ(StartSeed(none, false, 111), kHeadlessSeed);  // headless: the same run every time
+  EXPECT_EQ(StartSeed(none, false, 222), kHeadlessSeed);
+  EXPECT_EQ(StartSeed(none, true, 111), 111u);  // the window: each launch differs
+  EXPECT_EQ(StartSeed(none, true, 222), 222u);
+  EXPECT_EQ(StartSeed(seeded, true, 111), 7u);  // --seed wins everywhere
+  EXPECT_EQ(StartSeed(seeded, false, 111), 7u);
+}
+
+}  // namespace

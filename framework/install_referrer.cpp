@@ -1,0 +1,68 @@
+#include "framework/install_referrer.h"
+
+#include <charconv>
+#include <utility>
+
+#include "framework/reset_static.h"
+
+namespace {
+struct ReferrerStatics {
+  int referrerType = 0;
+  std::vector<std::pair<int, InstallReferrer::Subscriber>> saveEvent;
+  int nextId = 0;
+};
+ReferrerStatics& S() {
+  return ResetStatic<ReferrerStatics>();
+}
+
+// A decimal 32-bit int, with an optional sign; 0 for anything else.
+int ParseInt(const std::string& text) {
+  int value = 0;
+  const char* first = text.data();
+  if (!text.empty() && text[0] == '+') ++first;
+  auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+}  // namespace
+
+int InstallReferrer::ReferrerType() {
+  return S().referrerType;
+}
+void InstallReferrer::set_ReferrerType(int type) {
+  S().referrerType = type;
+}
+
+int InstallReferrer::Subscribe(Subscriber fn) {
+  S().saveEvent.emplace_back(++S().nextId, std::move(fn));
+  return S().nextId;
+}
+
+void InstallReferrer::Unsubscribe(int id) {
+  std::erase_if(S().saveEvent, [id](const auto& e) { return e.first == id; });
+}
+
+int InstallReferrer::LoadType() {
+  return CallStatic<int>("loadType");
+}
+
+void InstallReferrer::ResetType() {
+  CallStatic("resetType");
+}
+
+void InstallReferrer::SaveType(const std::string& param) {
+  const int type = ParseInt(param);
+  S().referrerType = type;
+  // A copy: subscribers may unsubscribe themselves while called.
+  auto subscribers = S().saveEvent;
+  for (auto& [id, fn] : subscribers) fn(type);
+}
+
+void InstallReferrer::Start() {
+  S().referrerType = LoadType();
+}
+
+const engine::MethodTable* InstallReferrer::GetMethods() const {
+  static const engine::MethodTable table(Behaviour::GetMethods(),
+                                         {engine::Method("SaveType", &InstallReferrer::SaveType)});
+  return &table;
+}
