@@ -75,6 +75,7 @@ float SaveData::CalcCouplingRestTime() const {
 
 // ---- skill cool time (the pet row's skill column)
 
+// The skill column is state09 (StateType::SkillTime): state06 keeps the love points.
 void SaveData::LoadSkillCoolTimeCat() {
   skillCoolTimeCatList.clear();
   for (const Tbl_User_Item& row : tbl_user_catList)

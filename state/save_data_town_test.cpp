@@ -328,3 +328,22 @@ TEST_F(SaveDataTownTest, RequestSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveDataTownTest, BreedingTableInPairs) {
+  SaveData* owner = MakeOwner(&shell, access, mst);
+  EXPECT_TRUE(owner->mixList.empty());  // nothing loads it at start
+  owner->LoadMix();
+  ASSERT_EQ(owner->mixList.size(), owner->mstMixList.size());
+  ASSERT_FALSE(owner->mixList.empty());
+  const Mst_Mix& row = owner->mstMixList[0];
+  const SaveData::Mix& mix = owner->mixList[0];
+  ASSERT_EQ(mix.born.size(), 5u);
+  EXPECT_EQ(mix.born[0]->probability, row.probability1);
+  EXPECT_EQ(mix.born[0]->born_id, row.born_id1);
+  EXPECT_EQ(mix.born[4]->probability, row.probability5);
+  EXPECT_EQ(mix.born[4]->born_id, row.born_id5);
+}
+
+}  // namespace
