@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/sdl_session.h"
+#include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
@@ -114,11 +115,14 @@ void DesktopWindow::Handle(const SDL_Event& e) {
   using engine::InputDevice;
   switch (e.type) {
     case SDL_QUIT:
-      closed_ = true;
+      Close();
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Relayout();
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      // A minimised window is the app in the background, as on the phone.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
       break;
     case SDL_MOUSEMOTION:
       if (auto p = WindowToScreen(e.motion.x, e.motion.y)) InputDevice::MouseMove(*p);
@@ -147,6 +151,16 @@ void DesktopWindow::Handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void DesktopWindow::SetPaused(bool paused) {
+  if (engine::Engine::IsPaused() != paused) engine::Engine::SetApplicationPause(paused);
+}
+
+void DesktopWindow::Close() {
+  // The phone pauses an app before it ends it.
+  if (!closed_) SetPaused(true);
+  closed_ = true;
 }
 
 bool DesktopWindow::PumpEvents() {

@@ -50,6 +50,10 @@ class DesktopWindow {
  private:
   DesktopWindow() = default;
   void Relayout();
+  // Pauses or resumes the app unless it is so already.
+  void SetPaused(bool paused);
+  // Closes once, after a pause.
+  void Close();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -163,6 +163,39 @@ TEST_F(DesktopWindowTest, OpensDrawsTheSceneAndAnswersClicks) {
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));  // the back key
 }
 
+// Counts the app's pause and quit notifications.
+class PauseRecorder : public engine::Behaviour {
+ public:
+  std::vector<std::string> seen;
+  void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST_F(DesktopWindowTest, MinimisePausesRestoreResumesAndCloseQuitsAfterAPause) {
+  std::string error;
+  window = DesktopWindow::Open(450, 800, error);
+  ASSERT_NE(window, nullptr) << error;
+  auto* recorder = engine::GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
+  auto windowEvent = [&](uint8_t what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window->windowId();
+    e.window.event = what;
+    window->Handle(e);
+  };
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(engine::Engine::IsPaused());
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // paused already: no second pause
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(engine::Engine::IsPaused());
+  windowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(window->PumpEvents());
+  AppOptions o;
+  o.frames = 1;
+  RunDesktop(o, *window);
+  EXPECT_EQ(recorder->seen, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
+}
+
 TEST_F(DesktopWindowTest, SdlShutsDownFullyOnceTheWindowAndTheSoundClose) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::string error;

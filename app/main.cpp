@@ -6,24 +6,17 @@
 
 #include "app/demo_scene.h"
 #include "app/options.h"
-#include "app/record_shell_stand_in.h"
 #include "app/runner.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "platform/data_dir.h"
-#include "state/game_databases.h"
+#include "shell/shell_scenes.h"
 
 namespace {
 
-void RegisterPlaceholderScenes() {
-  // The first scene; the app shell replaces it with the real start-up.
-  if (!engine::Scenes::IsRegistered("Start"))
-    engine::Scenes::Register("Start", [] {
-      engine::GameObject::Create("Start");
-      GameDatabases::Create();
-      CreateRecordOwner();
-    });
+void RegisterScenes() {
+  RegisterShellScenes();
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
 }
@@ -47,7 +40,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
-  RegisterPlaceholderScenes();
+  RegisterScenes();
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
     return 2;

@@ -1,26 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "app/record_shell_stand_in.h"
 #include "app/runner.h"
+#include "framework/java_stand_ins.h"
 #include "platform/sql.h"
+#include "shell/main_manager.h"
+#include "shell/shell_scenes.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
 #include "testing/temp_data_dir.h"
 
 namespace {
 
-class RecordOwnerAppTest : public testkit::DataDirTest {
+class StartSceneAppTest : public testkit::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
     RegisterScenes();
   }
   static void RegisterScenes() {
-    engine::Scenes::Register("Start", [] {
-      GameDatabases::Create();
-      CreateRecordOwner();
-    });
-    engine::Scenes::Register("Next", [] {});
+    JavaStandIns::Install();
+    RegisterShellScenes();
   }
   int64_t Rows(const char* table) {
     platform::sql::Database db;
@@ -29,21 +28,21 @@ class RecordOwnerAppTest : public testkit::DataDirTest {
   }
 };
 
-TEST_F(RecordOwnerAppTest, StartSceneOwnerLivesThroughSceneLoadsAndAHeadlessRunEndsWithASave) {
+TEST_F(StartSceneAppTest, OwnerAndManagerLiveThroughSceneLoadsAndAHeadlessRunEndsWithASave) {
   engine::Scenes::LoadScene("Start");
   Step();
   SaveData* owner = SaveData::instance();
   ASSERT_NE(owner, nullptr);
   EXPECT_EQ(owner->oRMAccess, GameDatabases::Access());
   EXPECT_EQ(owner->oRMAccessMst, GameDatabases::AccessMst());
-  ASSERT_NE(owner->mainManager, nullptr);
+  ASSERT_NE(MainManager::instance(), nullptr);
+  EXPECT_EQ(owner->mainManager, static_cast<RecordShell*>(MainManager::instance()));
   EXPECT_TRUE(owner->mainManager->catFlag());
   EXPECT_FALSE(owner->mstItemList.empty());
   // The starting recipes' new mark saves the record at the first load.
   EXPECT_EQ(Rows("Tbl_Data_Int"), 141);
 
-  engine::Scenes::LoadScene("Next");
-  Step();
+  Step(120);
   EXPECT_EQ(SaveData::instance(), owner);
 
   AppOptions options;
@@ -54,7 +53,7 @@ TEST_F(RecordOwnerAppTest, StartSceneOwnerLivesThroughSceneLoadsAndAHeadlessRunE
   EXPECT_EQ(Rows("Tbl_Data_Str"), 31);
 }
 
-TEST_F(RecordOwnerAppTest, TwoRunsLeaveOneSetOfDefaultTownRows) {
+TEST_F(StartSceneAppTest, TwoRunsLeaveOneSetOfDefaultTownRows) {
   for (int run = 0; run < 2; ++run) {
     AppOptions options;
     options.headless = true;

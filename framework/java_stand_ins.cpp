@@ -233,6 +233,16 @@ void InstallRecorded(const Recorded& r) {
   for (const char* m : r.instance) s.Instance(m, [](int, const Args&) { return Ok(); });
 }
 
+// The attribution service answers every key with one id; the offer wall
+// only records its balance requests.
+void InstallServiceStandIns() {
+  Registry::Register(JavaStandIns::kAttribution)
+      .Returns("start", JavaValue(JavaStandIns::kAttributionId));
+  Registry::Register(JavaStandIns::kOfferWall).Static("requestBalance", [](const Args&) {
+    return Ok();
+  });
+}
+
 }  // namespace
 
 JavaStandIns::DeviceData& JavaStandIns::Device() {
@@ -255,6 +265,7 @@ void JavaStandIns::Install() {
   InstallNotifications();
   InstallShareAndReferrer();
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
+  InstallServiceStandIns();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

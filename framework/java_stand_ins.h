@@ -61,6 +61,11 @@ class JavaStandIns {
       "com.tarnwick.notification.local.LocalNotification";
   static constexpr const char* kAnalyticsManager = "com.tarnwick.analytics.AnalyticsManager";
   static constexpr const char* kBuildVersion = "android.os.Build$VERSION";
+  // The install-attribution and offer-wall services.
+  static constexpr const char* kAttribution = "com.tarnwick.attribution.Attribution";
+  static constexpr const char* kOfferWall = "com.tarnwick.offerwall.OfferWall";
+  // What the attribution stand-in reports for the developer key it is given.
+  static constexpr const char* kAttributionId = "desktop-attribution";
 
   // Registers every stand-in (replacing earlier ones).
   static void Install();

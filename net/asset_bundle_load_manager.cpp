@@ -78,10 +78,15 @@ void AssetBundleLoadManager::Update() {
   SceneChanger* changer = State().changer;
   if (changer) changer->SetFadeAlpha(1);
   if (_initialize < 0) return;
-  if (changer)
-    changer->AddFadeinFinish([] {
+  if (changer) {
+    // Once this scene has asked for the next one the indicator stays hidden:
+    // the action may run after the next scene's fade-in hid it.
+    engine::Ref<AssetBundleLoadManager> self = this;
+    changer->AddFadeinFinish([self] {
+      if (!self || self->IsComplete()) return;
       if (State().changer) State().changer->ShowLoading();
     });
+  }
   if (_initialize == 0) {
     // One request per bundle: a name listed twice would be answered once
     // and leave the scene waiting.

@@ -147,8 +147,10 @@ TEST_F(LoadingSceneTest, MovesOnAfterEveryBundleHasAnsweredAlsoAFailedOne) {
   Step(2);
   EXPECT_TRUE(engine::Scenes::IsLoaded("Title"));
   EXPECT_EQ(changer_.fadeinActions, 4) << "added on the four counting frames";
+  // Run after the loading scene asked for the next one (as at the end of the
+  // title's fade-in), the actions leave the indicator hidden.
   for (auto& a : changer_.fadein) a();
-  EXPECT_EQ(changer_.shown, 4);
+  EXPECT_EQ(changer_.shown, 0);
   for (float a : changer_.alphas) EXPECT_EQ(a, 1.0f);
 }
 
@@ -170,6 +172,11 @@ TEST_F(LoadingSceneTest, EmptyOrLoadedListsMoveOnInTheFourthFrame) {
     Step();  // the loading scene is built at the start of this frame
     Step(2);
     EXPECT_EQ(changer_.loads.size(), 1u) << "still waiting after three frames";
+    // While the scene still waits, a completed fade-in shows the indicator.
+    changer_.shown = 0;
+    for (auto& a : changer_.fadein) a();
+    EXPECT_GT(changer_.shown, 0);
+    changer_.fadein.clear();
     Step();
     EXPECT_EQ(changer_.loads, (std::vector<std::string>{"AssetBundleLoad", "Title"}));
     Step();

@@ -1,0 +1,206 @@
+#include "shell/shell_scenes.h"
+
+#include "engine/core/scenes.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "framework/alert_dialog.h"
+#include "framework/resources.h"
+#include "net/asset_bundle_load_manager.h"
+#include "net/json_manager.h"
+#include "shell/android_back_button_custom.h"
+#include "shell/main_manager.h"
+#include "shell/scene_manager2.h"
+#include "shell/start_manager.h"
+#include "shell/title_manager.h"
+#include "shell/title_quit_dialog.h"
+#include "state/game_databases.h"
+#include "state/save_data.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::AddChild;
+using engine::ui::CreateChild;
+
+// Large enough to cover any screen of the UI height.
+constexpr int kCover = 2000;
+
+// A UI root whose camera draws above the scenes' own roots.
+engine::ui::UiRoot* Overlay(const std::string& name, float depth) {
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create(name);
+  root->camera()->depth = depth;
+  return root;
+}
+
+engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::string& text,
+                        int size) {
+  auto* label = AddChild<engine::ui::Label>(parent, name);
+  label->fontSize = size;
+  label->overflowMethod = engine::ui::Label::Overflow::ResizeFreely;
+  label->set_text(text);
+  label->depth = 10;
+  return label;
+}
+
+void MainCamera(engine::Color background) {
+  auto* go = GameObject::Create("Main Camera");
+  go->set_tag("MainCamera");
+  go->transform().set_position({0, 0, -10});
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->orthographicSize = 8;
+  cam->cullingMask = ~engine::LayerMask::Bit(engine::LayerMask::kUI);
+  cam->backgroundColor = background;
+}
+
+// The loader with its fade panel and loading object, kept through loads.
+void CreateLoader() {
+  engine::ui::UiRoot* root = Overlay("SceneManager2", 300);
+  GameObject* fade = CreateChild(root->gameObject(), "Fade");
+  auto* panel = fade->AddComponent<engine::ui::Panel>();
+  panel->depth = 1000;
+  engine::ui::SolidBox(fade, "FadeSprite", engine::Color::black(), kCover, kCover);
+  GameObject* loading = CreateChild(root->gameObject(), "Loading");
+  loading->AddComponent<engine::ui::Panel>()->depth = 1001;
+  Text(loading, "Label", "Loading...", 28)->transform().set_localPosition({120, -360, 0});
+  loading->SetActive(false);
+
+  auto* loader = root->gameObject()->AddComponent<SceneManager2>();
+  loader->fadeSprite = panel;
+  loader->loading = loading;
+  loader->fadeTime = kShellFadeTime;
+}
+
+// The app-wide manager with its display filter and both sound lists.
+MainManager* CreateMainManager() {
+  GameObject* go = GameObject::Create("MainManager");
+  auto* manager = go->AddComponent<MainManager>();
+  engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
+  root->transform().SetParent(&go->transform());
+  engine::ui::TextureWidget* filter =
+      engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
+  engine::ui::FitCollider(filter);
+  filter->gameObject()->SetActive(false);
+  manager->displayFillter = filter->gameObject();
+
+  GameObject* bgm = GameObject::Create("BGM", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
+    auto* source = bgm->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::BgmClip(i));
+    source->loop = true;
+    manager->bgmList.push_back(source);
+  }
+  GameObject* se = GameObject::Create("SE", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::SoundTypeNames.size(); ++i) {
+    auto* source = se->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::SoundClip(i));
+    manager->soundList.push_back(source);
+  }
+  engine::DontDestroyOnLoad(go);
+  return manager;
+}
+
+void BuildStart() {
+  GameDatabases::Create();
+  MainCamera(engine::Color::black());
+  CreateLoader();
+  // The owner before the manager: its creation sets the country code that
+  // the manager's first-run language choice reads.
+  GameObject* ownerObject = GameObject::Create("SaveData");
+  auto* owner = ownerObject->AddComponent<SaveData>();
+  owner->oRMAccess = GameDatabases::Access();
+  owner->oRMAccessMst = GameDatabases::AccessMst();
+  engine::DontDestroyOnLoad(ownerObject);
+  owner->mainManager = CreateMainManager();
+  GameObject::Create("JsonManager")->AddComponent<JsonManager>();
+  // The native dialogs' bridge, for the quit dialogs of every scene.
+  GameObject* dialogs = GameObject::Create("AlertDialog");
+  dialogs->AddComponent<AlertDialog>();
+  engine::DontDestroyOnLoad(dialogs);
+  GameObject* start = GameObject::Create("StartManager");
+  start->AddComponent<StartManager>();
+  start->AddComponent<StartUp>();
+  start->AddComponent<ResourcesManager>();
+}
+
+void BuildTitle() {
+  MainCamera({0.98f, 0.92f, 0.8f, 1});
+  GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
+  GameObject* ui = root->gameObject();
+
+  auto* background = AddChild<engine::ui::SpriteWidget>(ui, "Background");
+  background->set_spriteName("Sprite/Title/title_bg");
+  background->MakePixelPerfect();
+  auto* logo = AddChild<engine::ui::SpriteWidget>(ui, "Logo");
+  logo->set_spriteName("Sprite/Title/title_logo");
+  logo->MakePixelPerfect();
+  logo->depth = 1;
+  logo->transform().set_localPosition({0, 180, 0});
+
+  GameObject* titleObject = GameObject::Create("TitleManager");
+  auto* title = titleObject->AddComponent<TitleManager>();
+  titleObject->AddComponent<TitleAdOpner>()->adController = true;
+
+  // The touch area: the whole screen under the buttons.
+  engine::ui::TextureWidget* touch =
+      engine::ui::SolidBox(ui, "TouchArea", {0, 0, 0, 0}, kCover, kCover);
+  touch->depth = 2;
+  auto* area = touch->gameObject()->AddComponent<engine::ui::Button>();
+  area->hover = area->pressed = area->disabledColor = {0, 0, 0, 0};  // never drawn
+  area->onClick.push_back(engine::ui::Callback(titleObject, "TouchToStart"));
+  engine::ui::Label* touchLabel = Text(ui, "TouchToStartLabel", "TOUCH TO START", 30);
+  touchLabel->color = {0.45f, 0.25f, 0.1f, 1};
+  touchLabel->transform().set_localPosition({0, -220, 0});
+
+  engine::ui::TextureWidget* more =
+      engine::ui::SolidBox(ui, "AndroidMoreButton", {0.55f, 0.33f, 0.2f, 1}, 120, 50);
+  more->depth = 3;
+  more->transform().set_localPosition({150, -360, 0});
+  more->gameObject()->AddComponent<engine::ui::Button>();
+  Text(more->gameObject(), "Caption", "More", 24)->color = engine::Color::white();
+  title->androidMoreButton = more->gameObject();
+
+  engine::ui::Label* debug = Text(ui, "DebugObject", "DEBUG", 22);
+  debug->transform().set_localPosition({-170, 370, 0});
+  debug->gameObject()->SetActive(false);
+  title->dewbugObject = debug->gameObject();
+
+  TitleQuitDialog::Create(titleObject);
+}
+
+void BuildCagePlaceholder() {
+  MainCamera({0.55f, 0.75f, 0.5f, 1});
+  GameObject* cage = GameObject::Create("Cage");
+  cage->AddComponent<ResourcesManager>();
+  cage->AddComponent<AndroidBackButtonCustom>();
+  cage->AddComponent<CageMusic>();
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
+  Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
+}
+
+}  // namespace
+
+void CageMusic::Start() {
+  if (MainManager* manager = MainManager::instance())
+    manager->SetBGM(MainManager::BgmType::BgmCage);
+}
+
+void RegisterShellScenes() {
+  engine::Scenes::Register("Start", BuildStart);
+  AssetBundleLoadManager::RegisterScene();
+  // The title's bundle list comes from the record's owned pets.
+  AssetBundleLoadManager::SetOwnedPetsSource([] {
+    std::vector<AssetBundleLoadManager::OwnedPet> pets;
+    if (SaveData* owner = SaveData::instance())
+      for (const Tbl_User_Item& row : owner->tbl_user_catList)
+        pets.push_back({row.item_id, row.state03});
+    return pets;
+  });
+  engine::Scenes::Register("Title", BuildTitle);
+  engine::Scenes::Register("Cage", BuildCagePlaceholder);
+}
