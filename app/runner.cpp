@@ -31,7 +31,6 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 }
 
 int RunHeadless(const AppOptions& o) {
-  engine::Graphics::EnsureHook();
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
   // The end of the run is the app's quit: the components save on it.

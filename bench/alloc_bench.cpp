@@ -86,7 +86,6 @@ void Settle(const char* scene, bool draw) {
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
   engine::Scenes::Register(kEmptyScene, [] {});
-  engine::Graphics::EnsureHook();
   engine::Graphics::SetRenderEveryFrame(draw);
   engine::Scenes::LoadScene(scene);
   engine::Engine::StepFrames(kSettleFrames);

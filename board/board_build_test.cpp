@@ -232,6 +232,26 @@ TEST_F(BoardBuildTest, TutorialColoursFromTheLayout) {
   }
 }
 
+TEST_F(BoardBuildTest, NoTemplateBuildsNothing) {
+  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
+  BlockManager* b = BuildBoard(root->gameObject());
+  b->blockBase = nullptr;
+  b->Init();
+  EXPECT_TRUE(Logged("blockBaseが指定されていません"));
+  EXPECT_TRUE(b->blocks.empty());
+  EXPECT_TRUE(b->blockAttributeList.empty());
+}
+
+TEST_F(BoardBuildTest, WorldWithoutTablesGivesPlainFiveColours) {
+  WorldManager::worldMode = WorldManager::Mode::Difficult;
+  BlockManager::startCreateBlocks = {Type::Bomb};
+  record.bombPoint = 1;
+  BlockManager* b = MakeBoard();
+  EXPECT_EQ(b->blockColorTotal, 5);
+  EXPECT_EQ(b->GetNormalBlock().size(), 98u);  // one cell took the booster
+  EXPECT_EQ(record.bombPoint, 0);
+}
+
 class BoardLoopTest : public BoardTest {};
 
 TEST_F(BoardLoopTest, StopFlagFreezesEverything) {

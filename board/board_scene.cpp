@@ -10,7 +10,8 @@
 namespace {
 
 constexpr float kCellPitch = 70;
-constexpr int kCellPixels = 66;
+constexpr int kCellPixels = 56;   // the block and its overlays
+constexpr int kPlatePixels = 68;  // the plate shows as a rim around the block
 
 engine::ui::SpriteWidget* Picture(engine::GameObject* parent, const std::string& name, int depth,
                                   int size = kCellPixels) {
@@ -25,6 +26,8 @@ engine::ParticleSystem* Burst(engine::GameObject* parent, const std::string& nam
   p->playOnAwake = false;
   p->loop = false;
   p->duration = 0.3f;
+  p->Stop();  // it started when it was added
+  p->Clear();
   return p;
 }
 
@@ -34,7 +37,7 @@ Block* BuildTemplateCell(engine::GameObject* grid, BlockManager* board) {
   cell->blockManager = board;
   cell->background = engine::ui::CreateChild(go, "BackgroundRoot");
   Picture(cell->background, "Background", 0, int(kCellPitch));
-  cell->plateSprite = Picture(go, "Plate", 1);
+  cell->plateSprite = Picture(go, "Plate", 1, kPlatePixels);
   cell->moveObject = engine::ui::CreateChild(go, "Move");
   cell->sprite = Picture(cell->moveObject, "Sprite", 3);
   cell->hideSprite = Picture(cell->moveObject, "Hide", 4);
@@ -52,6 +55,13 @@ Block* BuildTemplateCell(engine::GameObject* grid, BlockManager* board) {
   cell->bigParticle = Burst(go, "BigParticle");
   cell->plateExplosion = Burst(go, "PlateExplosion");
   cell->blackHoleObject = engine::ui::CreateChild(go, "BlackHole");
+  // Obstacle pictures start hidden; the cell's codes show what it carries.
+  for (engine::Component* c : {static_cast<engine::Component*>(cell->plateSprite),
+                               static_cast<engine::Component*>(cell->lock2Sprite),
+                               static_cast<engine::Component*>(cell->rebornLockSprite),
+                               static_cast<engine::Component*>(cell->hideSprite)})
+    c->gameObject()->SetActive(false);
+  cell->life->SetActive(false);
   return cell;
 }
 
@@ -113,13 +123,17 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   board->addTimeBlockProbability = 30;
   SetMaterials(board);
   board->blockBase = BuildTemplateCell(board->blockScale, board);
+  // The template sits on the top-left cell: black holes start within the
+  // rectangle it spans with its mirror image.
+  board->blockBase->transform().set_localPosition(
+      {-4 * kCellPitch, 5 * kCellPitch, board->blockBase->transform().localPosition().z});
   board->_cloverBase = BuildCloverTemplate(board->blockScale);
   board->lockDoorBase = engine::ui::AddChild<LockDoor>(board->blockScale, "LockDoorBase");
   board->lockDoorBase->lockFieldSpriteBase =
       Picture(board->lockDoorBase->gameObject(), "LockField", 10);
   board->blackHoleSpriteBase = engine::ui::AddChild<BlackHole>(board->blockScale, "BlackHoleBase");
   board->blackHoleSpriteBase->sprite =
-      Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 80);
+      Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 48);
   return board;
 }
 

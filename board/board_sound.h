@@ -1,9 +1,12 @@
 #pragma once
-// Every sound of the board goes through these two calls. The type is the
-// index into SoundNames::SoundTypeNames. Until the app manager plays effects
-// they only keep a list of what was asked, which tests read.
+// Every sound of the board goes through these two calls: they play through
+// the app manager (MainManager) when one is live, and keep a list of what the
+// board asked, which tests read. The type is the index into
+// SoundNames::SoundTypeNames.
 
 #include <vector>
+
+#include "shell/main_manager.h"
 
 namespace BoardSound {
 
@@ -14,17 +17,15 @@ struct Played {
   float delay = 0;
 };
 
-// Named types the board plays.
-enum Type : int {
-  FallFinish = 4,
-  SpecialBlockCreate = 11,
-  RainbowBlockCreate = 12,
-  SpecialMixLine = 13,
-  ClearBlock = 15,
-  Rest5Touch = 43,
-  RebornLockBreak = 46,
-  RebornLockReborn = 47,
-};
+// The types the board plays, checked against the sound names when compiled.
+inline constexpr int FallFinish = int(MainManager::Sound("FallFinish"));
+inline constexpr int SpecialBlockCreate = int(MainManager::Sound("SpecialBlockCreate"));
+inline constexpr int RainbowBlockCreate = int(MainManager::Sound("RainbowBlockCreate"));
+inline constexpr int SpecialMixLine = int(MainManager::Sound("SpecialMixLine"));
+inline constexpr int ClearBlock = int(MainManager::Sound("ClearBlock"));
+inline constexpr int Rest5Touch = int(MainManager::Sound("Rest5Touch"));
+inline constexpr int RebornLockBreak = int(MainManager::Sound("RebornLockBreak"));
+inline constexpr int RebornLockReborn = int(MainManager::Sound("RebornLockReborn"));
 
 void PlaySound(int type, bool checkIsPlay);
 void PlayDelaydSound(int type, float pitch, float delay);

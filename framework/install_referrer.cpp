@@ -11,7 +11,7 @@ struct ReferrerStatics {
   std::vector<std::pair<int, InstallReferrer::Subscriber>> saveEvent;
   int nextId = 0;
 };
-ReferrerStatics& S() {
+ReferrerStatics& ReferrerState() {
   return ResetStatic<ReferrerStatics>();
 }
 
@@ -26,19 +26,19 @@ int ParseInt(const std::string& text) {
 }  // namespace
 
 int InstallReferrer::ReferrerType() {
-  return S().referrerType;
+  return ReferrerState().referrerType;
 }
 void InstallReferrer::set_ReferrerType(int type) {
-  S().referrerType = type;
+  ReferrerState().referrerType = type;
 }
 
 int InstallReferrer::Subscribe(Subscriber fn) {
-  S().saveEvent.emplace_back(++S().nextId, std::move(fn));
-  return S().nextId;
+  ReferrerState().saveEvent.emplace_back(++ReferrerState().nextId, std::move(fn));
+  return ReferrerState().nextId;
 }
 
 void InstallReferrer::Unsubscribe(int id) {
-  std::erase_if(S().saveEvent, [id](const auto& e) { return e.first == id; });
+  std::erase_if(ReferrerState().saveEvent, [id](const auto& e) { return e.first == id; });
 }
 
 int InstallReferrer::LoadType() {
@@ -51,14 +51,14 @@ void InstallReferrer::ResetType() {
 
 void InstallReferrer::SaveType(const std::string& param) {
   const int type = ParseInt(param);
-  S().referrerType = type;
+  ReferrerState().referrerType = type;
   // A copy: subscribers may unsubscribe themselves while called.
-  auto subscribers = S().saveEvent;
+  auto subscribers = ReferrerState().saveEvent;
   for (auto& [id, fn] : subscribers) fn(type);
 }
 
 void InstallReferrer::Start() {
-  S().referrerType = LoadType();
+  ReferrerState().referrerType = LoadType();
 }
 
 const engine::MethodTable* InstallReferrer::GetMethods() const {

@@ -33,12 +33,12 @@ struct DialogStatics {
   int nextId = 0;
 };
 
-DialogStatics& S() {
+DialogStatics& DialogState() {
   return ResetStatic<DialogStatics>();
 }
 
 void Refresh() {
-  auto& s = S();
+  auto& s = DialogState();
   s.shown.clear();
   for (const auto& o : s.open) s.shown.push_back(o.dialog);
 }
@@ -106,7 +106,7 @@ GameObject* Draw(const StandInDialog& d) {
 }  // namespace
 
 int JavaStandInDialogs::Open(StandInDialog dialog) {
-  auto& s = S();
+  auto& s = DialogState();
   dialog.id = ++s.nextId;
   GameObject* root = Draw(dialog);
   s.open.push_back({std::move(dialog), root});
@@ -115,7 +115,7 @@ int JavaStandInDialogs::Open(StandInDialog dialog) {
 }
 
 void JavaStandInDialogs::Close(int id) {
-  auto& open = S().open;
+  auto& open = DialogState().open;
   auto it = std::find_if(open.begin(), open.end(),
                          [id](const OpenDialog& o) { return o.dialog.id == id; });
   if (it == open.end()) return;
@@ -125,24 +125,24 @@ void JavaStandInDialogs::Close(int id) {
 }
 
 void JavaStandInDialogs::CloseLast(const std::string& kind) {
-  const auto& open = S().open;
+  const auto& open = DialogState().open;
   for (auto it = open.rbegin(); it != open.rend(); ++it)
     if (it->dialog.kind == kind) return Close(it->dialog.id);
 }
 
 void JavaStandInDialogs::CloseAll(const std::string& kind) {
   std::vector<int> ids;
-  for (const auto& o : S().open)
+  for (const auto& o : DialogState().open)
     if (o.dialog.kind == kind) ids.push_back(o.dialog.id);
   for (int id : ids) Close(id);
 }
 
 const std::vector<StandInDialog>& JavaStandInDialogs::Shown() {
-  return S().shown;
+  return DialogState().shown;
 }
 
 bool JavaStandInDialogs::Choose(const std::string& text) {
-  const auto& open = S().open;
+  const auto& open = DialogState().open;
   if (open.empty()) return false;
   const auto& choices = open.back().dialog.choices;
   for (size_t i = 0; i < choices.size(); ++i)
@@ -151,7 +151,7 @@ bool JavaStandInDialogs::Choose(const std::string& text) {
 }
 
 bool JavaStandInDialogs::Choose(size_t index) {
-  const auto& open = S().open;
+  const auto& open = DialogState().open;
   if (open.empty() || index >= open.back().dialog.choices.size()) return false;
   Run(open.back().dialog.choices[index], open.back().dialog.id);
   return true;

@@ -2,16 +2,13 @@
 // Process-wide state that the engine reset puts back to its first value, so
 // tests never leak it into each other.
 
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
 
-// One S per type S, value-initialised again by every engine::Engine::Reset().
+// One S per type S (the engine's service state), value-initialised again by
+// every engine::Engine::Reset().
 template <class S>
 S& ResetStatic() {
-  static S state{};
-  static const bool registered = [] {
-    engine::Engine::OnReset([] { state = S{}; });
-    return true;
-  }();
+  static const bool registered = (engine::Engine::OnReset(&engine::ResetServiceState<S>), true);
   (void)registered;
-  return state;
+  return engine::ServiceState<S>();
 }

@@ -88,7 +88,7 @@ TEST_F(SceneObjectTest, RetireUntilTheEndOfTheFrame) {
       {"QV", QV::SceneObjectExtensions::Destroy, true},
   };
   for (const auto& c : cases) {
-    auto* parent = GameObject::Create("List");
+    engine::Ref<GameObject> parent = GameObject::Create("List");
     auto* row = GameObject::Create("Row", &parent->transform());
     row->transform().set_localPosition({1, 2, 3});
     auto* r = row->AddComponent<engine::SpriteRenderer>();
@@ -104,7 +104,7 @@ TEST_F(SceneObjectTest, RetireUntilTheEndOfTheFrame) {
     EXPECT_TRUE(ref) << c.family;
     Step();
     EXPECT_FALSE(ref) << c.family;
-    EXPECT_TRUE(parent->alive()) << c.family;
+    EXPECT_TRUE(parent) << c.family;
   }
   Tarnwick::Basic::SceneObject::Destroy(nullptr);  // nothing happens
   // The one-argument Velkor form skips the retiring steps.

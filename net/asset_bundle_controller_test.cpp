@@ -34,7 +34,6 @@ class AssetBundleControllerTest : public net::testing::BundleTest {
  protected:
   void SetUp() override {
     BundleTest::SetUp();
-    engine::Audio::EnsureHook();
     Serve("sound", {{"bgm_town.wav", WavBytes(80000)},
                     {"bgm_shop.wav", WavBytes(80000)},
                     {"se_tap.wav", WavBytes(800)}});

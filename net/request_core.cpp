@@ -1,7 +1,10 @@
 #include "net/request_core.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
-#include "framework/reset_static.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 
 namespace net {
 
@@ -13,8 +16,31 @@ constexpr const char* kSecretKeys[] = {"device_id",           "deviceId",     "c
 constexpr const char* kMask = "****";
 
 struct NextFrameQueue {
-  std::vector<std::function<void()>> pending;
+  struct Call {
+    int frame;  // posted in
+    std::function<void()> fn;
+  };
+  std::vector<Call> pending;  // in posting order, so by frame
 };
+NextFrameQueue& NextFrameCalls() {
+  return engine::ServiceState<NextFrameQueue>();
+}
+
+// Calls posted before this frame; one posted now, by a call or by an earlier
+// slot of this frame, waits for the next.
+void RunDueCalls() {
+  auto& q = NextFrameCalls().pending;
+  auto end = std::find_if(q.begin(), q.end(), [](const NextFrameQueue::Call& c) {
+    return c.frame >= engine::Time::frameCount;
+  });
+  if (end == q.begin()) return;
+  std::vector<NextFrameQueue::Call> due(std::make_move_iterator(q.begin()),
+                                        std::make_move_iterator(end));
+  q.erase(q.begin(), end);
+  for (auto& c : due) c.fn();
+}
+const engine::FrameSlot kSlot(engine::Slot::NextFrameCalls, &RunDueCalls,
+                              &engine::ResetServiceState<NextFrameQueue>);
 
 }  // namespace
 
@@ -92,16 +118,7 @@ std::string MaskSecrets(std::string_view body) {
 }
 
 void RunNextFrame(std::function<void()> fn) {
-  static const bool hooked = [] {
-    engine::Engine::AddHook(engine::HookPhase::PreUpdate, "net.next_frame", [] {
-      auto due = std::move(ResetStatic<NextFrameQueue>().pending);
-      ResetStatic<NextFrameQueue>().pending.clear();
-      for (auto& f : due) f();
-    });
-    return true;
-  }();
-  (void)hooked;
-  ResetStatic<NextFrameQueue>().pending.push_back(std::move(fn));
+  NextFrameCalls().pending.push_back({engine::Time::frameCount, std::move(fn)});
 }
 
 void RequestHost::Track(const std::shared_ptr<HostedRequest>& r) {

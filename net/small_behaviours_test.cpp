@@ -15,7 +15,6 @@ class FlickTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Input::EnsureHook();
     root_ = engine::GameObject::Create("Root");
     pet_ = engine::GameObject::Create("Pet", &root_->transform());
     pet_->transform().set_localPosition({2, 0, 0});
@@ -93,13 +92,13 @@ TEST(SpeedPerTimeTest, SpeedAndRanges) {
 class SceneObjectTest : public testkit::EngineTest {};
 
 TEST_F(SceneObjectTest, OnlyTheFirstUniqueObjectStays) {
-  auto* first = engine::GameObject::Create("First");
+  engine::Ref<engine::GameObject> first = engine::GameObject::Create("First");
   first->AddComponent<UniqueSceneObject>();
-  auto* second = engine::GameObject::Create("Second");
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("Second");
   second->AddComponent<UniqueSceneObject>();
   Step();
-  EXPECT_TRUE(first->alive());
-  EXPECT_FALSE(second->alive());
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
 }
 
 TEST_F(SceneObjectTest, DontDestroySceneObjectSurvivesASceneLoad) {

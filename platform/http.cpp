@@ -11,6 +11,8 @@
 #include <system_error>
 
 #include "engine/core/engine.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 
 namespace platform::http {
 
@@ -42,20 +44,26 @@ struct Multi {
 
 void Finish(State& s, Outcome outcome, std::string error);
 
-Multi& M() {
-  static Multi m = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    Multi made;
-    made.handle = curl_multi_init();
-    engine::Engine::OnReset([] {
-      auto active = M().active;  // Finish edits the list
-      for (auto& s : active) Finish(*s, Outcome::Cancelled, "cancelled");
-    });
-    engine::Engine::AddHook(engine::HookPhase::PreUpdate, "platform.http", Poll);
-    return made;
-  }();
-  return m;
+Multi& Transfers() {
+  return engine::ServiceState<Multi>();
 }
+
+// libcurl starts with the first transfer, not with the program.
+CURLM* MultiHandle() {
+  Multi& m = Transfers();
+  if (!m.handle) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m.handle = curl_multi_init();
+  }
+  return m.handle;
+}
+
+void CancelAll() {
+  auto active = Transfers().active;  // Finish edits the list
+  for (auto& s : active) Finish(*s, Outcome::Cancelled, "cancelled");
+}
+
+const engine::FrameSlot kSlot(engine::Slot::HttpDeliveries, &Poll, &CancelAll);
 
 const std::string& Empty() {
   static const std::string e;
@@ -114,7 +122,7 @@ int Progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_
 
 void Release(State& s) {
   if (s.easy) {
-    curl_multi_remove_handle(M().handle, s.easy);
+    curl_multi_remove_handle(MultiHandle(), s.easy);
     curl_easy_cleanup(s.easy);
     s.easy = nullptr;
   }
@@ -141,7 +149,7 @@ void Finish(State& s, Outcome outcome, std::string error) {
   s.outcome = outcome;
   s.error = std::move(error);
   s.completion.Complete();
-  std::erase_if(M().active, [&](const std::shared_ptr<State>& a) { return a.get() == &s; });
+  std::erase_if(Transfers().active, [&](const std::shared_ptr<State>& a) { return a.get() == &s; });
 }
 
 void FinishTransfer(State& s, CURLcode code) {
@@ -174,7 +182,8 @@ void FinishTransfer(State& s, CURLcode code) {
 }
 
 Request Start(std::shared_ptr<State> s, const Options& options) {
-  Multi& m = M();
+  CURLM* multi = MultiHandle();
+  Multi& m = Transfers();
   if (options.owner) {
     s->hasOwner = true;
     s->owner = options.owner->life();
@@ -206,7 +215,7 @@ Request Start(std::shared_ptr<State> s, const Options& options) {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0));
   if (s->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, s->headers);
   m.active.push_back(s);
-  if (curl_multi_add_handle(m.handle, e) != CURLM_OK)
+  if (curl_multi_add_handle(multi, e) != CURLM_OK)
     Finish(*s, Outcome::TransportError, "cannot start the request");
   return Request(std::move(s));
 }
@@ -321,7 +330,7 @@ Request Download(const std::string& url, const std::string& path, const Options&
 }
 
 void Poll() {
-  Multi& m = M();
+  Multi& m = Transfers();
   auto active = m.active;
   for (auto& s : active)
     if (s->hasOwner && !(s->owner && s->owner->alive)) Finish(*s, Outcome::Cancelled, "cancelled");
@@ -338,7 +347,7 @@ void Poll() {
 }
 
 int InFlight() {
-  return static_cast<int>(M().active.size());
+  return static_cast<int>(Transfers().active.size());
 }
 
 }  // namespace platform::http

@@ -1,9 +1,10 @@
 #pragma once
-// HTTP on libcurl's multi interface, polled once per frame by an engine
-// hook, so no frame ever waits on the network. TLS peer and host checks are
-// always on; only http and https addresses are fetched, and a redirect never
-// leads from https to http. Every transfer gives up when it cannot connect
-// in time or stalls; only a caller's own limit bounds the whole transfer.
+// HTTP on libcurl's multi interface, polled once per frame in the engine's
+// HTTP deliveries slot, so no frame ever waits on the network. TLS peer and
+// host checks are always on; only http and https addresses are fetched, and a
+// redirect never leads from https to http. Every transfer gives up when it
+// cannot connect in time or stalls; only a caller's own limit bounds the
+// whole transfer.
 //
 //   platform::http::Request r = platform::http::Post(url, {{"device_id", id}}, {.owner = this});
 //   co_await r;                      // inside an engine::Routine
@@ -104,7 +105,8 @@ Request Get(const std::string& url, const Options& options = {});
 // existing file as it was.
 Request Download(const std::string& url, const std::string& path, const Options& options = {});
 
-// Advances every request; the engine hook calls it once per frame.
+// Advances every request; the engine's HTTP deliveries slot calls it once a
+// frame.
 void Poll();
 int InFlight();
 

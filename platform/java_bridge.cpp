@@ -3,6 +3,8 @@
 #include <deque>
 
 #include "engine/core/engine.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 
 namespace platform::java {
 namespace {
@@ -15,24 +17,13 @@ struct Pending {
 struct State {
   std::map<std::string, std::unique_ptr<StandIn>, std::less<>> classes;
   std::deque<Pending> pending;
-  bool hooked = false;
 };
-void Deliver();
-State& S() {
-  static State s;
-  if (!s.hooked) {
-    s.hooked = true;
-    engine::Engine::OnReset([] {
-      S().classes.clear();
-      S().pending.clear();
-    });
-    engine::Engine::AddHook(engine::HookPhase::PreUpdate, "platform.java", Deliver);
-  }
-  return s;
+State& Bridge() {
+  return engine::ServiceState<State>();
 }
 
 void Deliver() {
-  auto& queue = S().pending;
+  auto& queue = Bridge().pending;
   // Only what was sent before this frame; a reply sent now waits a frame.
   while (!queue.empty() && queue.front().frame < engine::Time::frameCount) {
     Pending p = std::move(queue.front());
@@ -41,6 +32,8 @@ void Deliver() {
       target->SendMessage(p.method, engine::Value(p.text));
   }
 }
+const engine::FrameSlot kSlot(engine::Slot::JavaDeliveries, &Deliver,
+                              &engine::ResetServiceState<State>);
 
 std::string Missing(std::string_view kind, std::string_view cls, std::string_view member) {
   return std::string(kind) + ": " + std::string(cls) + "." + std::string(member);
@@ -89,18 +82,19 @@ std::vector<CallRecord> StandIn::CallsOf(std::string_view method) const {
 StandIn& Registry::Register(std::string name) {
   auto standIn = std::make_unique<StandIn>(name);
   StandIn& ref = *standIn;
-  S().classes.insert_or_assign(std::move(name), std::move(standIn));
+  Bridge().classes.insert_or_assign(std::move(name), std::move(standIn));
   return ref;
 }
 void Registry::Unregister(std::string_view name) {
-  if (auto it = S().classes.find(name); it != S().classes.end()) S().classes.erase(it);
+  if (auto it = Bridge().classes.find(name); it != Bridge().classes.end())
+    Bridge().classes.erase(it);
 }
 StandIn* Registry::Find(std::string_view name) {
-  auto it = S().classes.find(name);
-  return it == S().classes.end() ? nullptr : it->second.get();
+  auto it = Bridge().classes.find(name);
+  return it == Bridge().classes.end() ? nullptr : it->second.get();
 }
 void Registry::Clear() {
-  S().classes.clear();
+  Bridge().classes.clear();
 }
 
 std::optional<JavaClass> JavaClass::Bind(std::string_view name) {
@@ -144,11 +138,12 @@ CallResult JavaObject::Call(std::string_view method, const Args& args) const {
 }
 
 void SendToGame(std::string objectName, engine::MessageName method, std::string text) {
-  S().pending.push_back({engine::Time::frameCount, std::move(objectName), method, std::move(text)});
+  Bridge().pending.push_back(
+      {engine::Time::frameCount, std::move(objectName), method, std::move(text)});
 }
 
 int PendingMessages() {
-  return static_cast<int>(S().pending.size());
+  return static_cast<int>(Bridge().pending.size());
 }
 
 }  // namespace platform::java

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 #include "platform/data_dir.h"
 #include "platform/sql.h"
 
@@ -171,22 +173,22 @@ bool PrefsStore::Save() {
 }
 
 namespace {
+struct OpenStore {
+  std::unique_ptr<PrefsStore> store;  // opened at first use
+};
 std::unique_ptr<PrefsStore>& Current() {
-  static std::unique_ptr<PrefsStore> store;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    engine::Engine::OnReset([] { store.reset(); });
-    auto saveIfOpen = [] {
-      if (store) store->Save();
-    };
-    engine::Engine::AddHook(engine::HookPhase::Pause, "platform.prefs.pause", [saveIfOpen] {
-      if (engine::Engine::IsPaused()) saveIfOpen();
-    });
-    engine::Engine::AddHook(engine::HookPhase::Quit, "platform.prefs.quit", saveIfOpen);
-  }
-  return store;
+  return engine::ServiceState<OpenStore>().store;
 }
+
+void SaveIfOpen() {
+  if (Current()) Current()->Save();
+}
+void SaveOnPause() {
+  if (engine::Engine::IsPaused()) SaveIfOpen();
+}
+const engine::FrameSlot kPause(engine::Slot::Pause, &SaveOnPause,
+                               &engine::ResetServiceState<OpenStore>);
+const engine::FrameSlot kQuit(engine::Slot::Quit, &SaveIfOpen, nullptr);
 }  // namespace
 
 PrefsStore& PlayerPrefs::Store() {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/service.h"
 #include "platform/data_dir.h"
 
 namespace platform {
@@ -16,16 +17,11 @@ namespace {
 struct State {
   std::map<std::string, std::string, std::less<>> defaults;
   std::optional<std::map<std::string, std::string, std::less<>>> file;
-  bool resetHooked = false;
 };
-State& S() {
-  static State s;
-  if (!s.resetHooked) {
-    s.resetHooked = true;
-    engine::Engine::OnReset([] { Settings::Reload(); });
-  }
-  return s;
+State& Values() {
+  return engine::ServiceState<State>();
 }
+const bool kReset = (engine::Engine::OnReset([] { Settings::Reload(); }), true);
 
 std::map<std::string, std::string, std::less<>> LoadFile() {
   std::map<std::string, std::string, std::less<>> values;
@@ -49,7 +45,7 @@ std::map<std::string, std::string, std::less<>> LoadFile() {
 }  // namespace
 
 void Settings::RegisterDefault(std::string_view key, std::string_view value) {
-  S().defaults.insert_or_assign(std::string(key), std::string(value));
+  Values().defaults.insert_or_assign(std::string(key), std::string(value));
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {
@@ -63,7 +59,7 @@ std::string Settings::EnvironmentName(std::string_view key) {
 
 std::string Settings::Get(std::string_view key) {
   if (const char* env = std::getenv(EnvironmentName(key).c_str())) return env;
-  State& s = S();
+  State& s = Values();
   if (!s.file) s.file = LoadFile();
   if (auto it = s.file->find(key); it != s.file->end()) return it->second;
   if (auto it = s.defaults.find(key); it != s.defaults.end()) return it->second;
@@ -79,7 +75,7 @@ int Settings::GetInt(std::string_view key, int fallback) {
 }
 
 void Settings::Reload() {
-  S().file.reset();
+  Values().file.reset();
 }
 
 Setting::Setting(std::string_view key, std::string_view defaultValue) : key_(key) {

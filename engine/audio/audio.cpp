@@ -5,36 +5,43 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 
 namespace engine {
 namespace {
-struct State {
-  std::unique_ptr<AudioBackend> backend;
+struct AudioState {
+  std::unique_ptr<AudioBackend> backend;  // the app's; kept through resets
   std::vector<AudioPlay> played;
 };
-State& S() {
-  static State* s = new State();  // never destroyed: objects may outlive it at exit
-  return *s;
+AudioState& Sound() {
+  return ServiceState<AudioState>();
 }
+
+void StepAudio() {
+  Audio::Update(Time::unscaledDeltaTime);
+}
+void ResetAudio() {
+  Sound().played.clear();
+}
+const FrameSlot kSlot(Slot::Audio, &StepAudio, &ResetAudio);
 }  // namespace
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-  EnsureHook();
-  S().backend = std::move(backend);
+  Sound().backend = std::move(backend);
 }
 AudioBackend* Audio::backend() {
-  return S().backend.get();
+  return Sound().backend.get();
 }
 const std::vector<AudioPlay>& Audio::Played() {
-  return S().played;
+  return Sound().played;
 }
 void Audio::ClearPlayed() {
-  S().played.clear();
+  Sound().played.clear();
 }
 bool Audio::WasPlayed(const std::string& clip) {
-  return std::any_of(S().played.begin(), S().played.end(),
+  return std::any_of(Sound().played.begin(), Sound().played.end(),
                      [&](const AudioPlay& p) { return p.clip == clip; });
 }
 
@@ -46,15 +53,7 @@ void Audio::Update(float dt) {
   });
 }
 
-void Audio::EnsureHook() {
-  InstallService(
-      HookPhase::PreUpdate, "engine.audio", [] { Update(Time::unscaledDeltaTime); },
-      [] { S().played.clear(); });
-}
-
-AudioSource::AudioSource() {
-  Audio::EnsureHook();
-}
+AudioSource::AudioSource() = default;
 
 AudioSource::AudioSource(const AudioSource& o)
     : Behaviour(o),
@@ -102,7 +101,7 @@ void AudioSource::Start(float delay) {
     return;
   }
   Stop();
-  S().played.push_back(
+  Sound().played.push_back(
       {clip->name, name(), volume, pitch, loop, mute, false, delay, Time::frameCount});
   main_.clip = clip;
   delay_ = delay;
@@ -112,7 +111,7 @@ void AudioSource::Start(float delay) {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {
   if (!other) return;
-  S().played.push_back(
+  Sound().played.push_back(
       {other->name, name(), volume * volumeScale, pitch, false, mute, true, 0, Time::frameCount});
   Voice v;
   v.clip = other;

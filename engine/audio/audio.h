@@ -50,7 +50,6 @@ class Audio {
 
   // Moves every source on by the frame's real time (the engine does it).
   static void Update(float dt);
-  static void EnsureHook();
 };
 
 class AudioSource : public Behaviour, public Tracked<AudioSource> {

@@ -13,6 +13,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 
 namespace engine {
 namespace {
@@ -55,13 +56,13 @@ std::optional<float> OggLength(const std::string& path) {
   return float(seconds);
 }
 
+struct ClipCache {
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
+};
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache = [] {
-    Engine::OnReset([] { Cache().clear(); });
-    return std::unordered_map<std::string, std::shared_ptr<AudioClip>>();
-  }();
-  return cache;
+  return ServiceState<ClipCache>().clips;
 }
+const ResetWithEngine<ClipCache> kReset;
 }  // namespace
 
 std::optional<float> AudioClip::ReadLength(const std::string& path) {

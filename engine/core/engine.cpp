@@ -1,23 +1,19 @@
 #include "engine/core/engine.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/core/world.h"
 
 namespace engine {
 namespace {
-struct Hook {
-  HookPhase phase;
-  std::string name;
-  std::function<void()> fn;
-};
+
 struct EngineState {
-  std::vector<Hook> hooks;
-  std::vector<std::function<void()>> resets;
+  std::vector<std::function<void()>> resets;  // statics outside the schedule
   bool paused = false;
   bool quit = false;
 };
-EngineState& E() {
+EngineState& Flags() {
   static EngineState e;
   return e;
 }
@@ -26,8 +22,9 @@ double g_fixedClock = 0;  // scaled time reached by physics steps
 
 // Physics steps of fixedDeltaTime until they catch up with scaled time; while
 // one runs, deltaTime reads as the step's length.
-void RunFixedSteps(World& w) {
+void RunFixedSteps() {
   if (Time::fixedDeltaTime <= 0) return;
+  World& w = World::Get();
   float frameDelta = Time::deltaTime;
   int budget = int(Time::maximumDeltaTime / Time::fixedDeltaTime) + 1;
   while (g_fixedClock + Time::fixedDeltaTime <= Time::TimeExact() + 1e-9 && budget-- > 0) {
@@ -40,17 +37,77 @@ void RunFixedSteps(World& w) {
   Time::deltaTime = frameDelta;
 }
 
-void RunHooks(HookPhase phase) {
-  // Copy: a hook may add or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (auto& h : E().hooks)
-    if (h.phase == phase) fns.push_back(h.fn);
-  for (auto& f : fns) f();
+void RunStarts() {
+  World::Get().RunStarts();
+}
+void RunUpdates() {
+  World::Get().RunUpdates();
+}
+void RunLateUpdates() {
+  World::Get().RunLateUpdates();
+}
+void Release() {
+  World::Get().Release();
+}
+void ResetFixedClock() {
+  g_fixedClock = 0;
+}
+void ClearWorld() {
+  World::Get().Clear();
+}
+
+// The schedule. Slots run by the engine itself carry their steps here; a
+// service's slot is filled by its own FrameSlot. Constant-initialised, so
+// FrameSlots of any source file may fill it before main.
+constinit std::array<SlotRow, kSlotCount> g_rows{{
+    {Slot::SceneLoads, "scene loads", true, &Scenes::ApplyPending, &Scenes::Reset},
+    {Slot::Input, "input", true},
+    {Slot::UiEvents, "UI events", true},
+    {Slot::HttpDeliveries, "HTTP deliveries", true},
+    {Slot::JavaDeliveries, "Java deliveries", true},
+    {Slot::NextFrameCalls, "next-frame calls", true},
+    {Slot::Audio, "audio", true},
+    {Slot::Start, "Start", true, &RunStarts},
+    {Slot::FixedUpdate, "FixedUpdate", true, &RunFixedSteps, &ResetFixedClock},
+    {Slot::Update, "Update", true, &RunUpdates},
+    {Slot::Routines, "routines", true, &routines::RunAfterUpdate, &routines::Clear},
+    {Slot::Tweens, "tweens", true},
+    {Slot::Animation, "animation", true},
+    {Slot::Contacts, "contacts", true},
+    {Slot::LateUpdate, "LateUpdate", true, &RunLateUpdates},
+    {Slot::WidgetOrder, "widget order", true},
+    {Slot::Render, "render", true},
+    {Slot::EndOfFrameRoutines, "end of frame", true, &routines::RunEndOfFrame},
+    {Slot::Capture, "capture", true},
+    {Slot::Release, "release", true, &Release, &ClearWorld},
+    {Slot::Pause, "pause", false},
+    {Slot::Quit, "quit", false},
+}};
+
+// The slots the engine runs itself; services may not take them.
+bool EngineOwned(Slot s) {
+  switch (s) {
+    case Slot::SceneLoads:
+    case Slot::Start:
+    case Slot::FixedUpdate:
+    case Slot::Update:
+    case Slot::Routines:
+    case Slot::LateUpdate:
+    case Slot::EndOfFrameRoutines:
+    case Slot::Release:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RunSlot(Slot s) {
+  if (SlotFunction step = g_rows[size_t(s)].step) step();
 }
 
 template <class Fn>
 void ForEachAwakeComponent(Fn fn) {
-  auto& objects = World::Get().objects;
+  auto& objects = World::Get().objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     GameObject* g = objects[i].get();
     if (!g->alive() || !g->activeInHierarchy()) continue;
@@ -62,72 +119,74 @@ void ForEachAwakeComponent(Fn fn) {
 }
 }  // namespace
 
+std::span<const SlotRow> Schedule::Rows() {
+  return g_rows;
+}
+
+const SlotRow& Schedule::Row(Slot slot) {
+  return g_rows[size_t(slot)];
+}
+
+void Schedule::Fill(Slot slot, SlotFunction step, SlotFunction reset) {
+  SlotRow& row = g_rows[size_t(slot)];
+  if (EngineOwned(slot) || row.step || row.reset) {
+    log::Error(std::string("frame schedule: slot \"") + std::string(row.name) +
+               "\" is taken already");
+    return;
+  }
+  row.step = step;
+  row.reset = reset;
+}
+
 void Engine::Step(float realDelta) {
   World& w = World::Get();
   Time::Advance(realDelta);
-  Scenes::ApplyPending();
-  RunHooks(HookPhase::PreUpdate);
-  w.RunStarts();
-  RunFixedSteps(w);
-  w.RunUpdates();
-  routines::RunPhase(false);
-  RunHooks(HookPhase::PostUpdate);
-  w.RunLateUpdates();
-  RunHooks(HookPhase::Render);
-  routines::RunPhase(true);
-  RunHooks(HookPhase::EndOfFrame);
-  w.ProcessDestroys();
+  w.set_inFrame(true);
+  // The table is fixed once main runs: a plain walk, nothing copied.
+  for (const SlotRow& row : g_rows)
+    if (row.inFrame && row.step) row.step();
+  w.set_inFrame(false);
 }
 
 void Engine::StepFrames(int n, float realDelta) {
-  for (int i = 0; i < n && !E().quit; ++i) Step(realDelta);
-}
-
-void Engine::AddHook(HookPhase phase, const std::string& name, std::function<void()> fn) {
-  RemoveHook(name);
-  E().hooks.push_back({phase, name, std::move(fn)});
-}
-
-void Engine::RemoveHook(const std::string& name) {
-  std::erase_if(E().hooks, [&](const Hook& h) { return h.name == name; });
+  for (int i = 0; i < n && !Flags().quit; ++i) Step(realDelta);
 }
 
 void Engine::SetApplicationPause(bool paused) {
-  if (E().paused == paused) return;
-  E().paused = paused;
+  if (Flags().paused == paused) return;
+  Flags().paused = paused;
   ForEachAwakeComponent([paused](Component* c) { c->OnApplicationPause(paused); });
-  RunHooks(HookPhase::Pause);
+  RunSlot(Slot::Pause);
 }
 
 bool Engine::IsPaused() {
-  return E().paused;
+  return Flags().paused;
 }
 
 void Engine::Quit() {
-  if (E().quit) return;
-  E().quit = true;
+  if (Flags().quit) return;
+  Flags().quit = true;
   ForEachAwakeComponent([](Component* c) { c->OnApplicationQuit(); });
-  RunHooks(HookPhase::Quit);
+  RunSlot(Slot::Quit);
 }
 
 bool Engine::QuitRequested() {
-  return E().quit;
+  return Flags().quit;
 }
 
 void Engine::OnReset(std::function<void()> fn) {
-  E().resets.push_back(std::move(fn));
+  Flags().resets.push_back(std::move(fn));
 }
 
 void Engine::Reset() {
-  World::Get().Clear();
-  Scenes::Reset();
+  for (size_t i = g_rows.size(); i-- > 0;)
+    if (SlotFunction reset = g_rows[i].reset) reset();
   Time::Reset();
-  g_fixedClock = 0;
   Random::Seed(0);
   Clock::UseRealClock();
-  E().paused = false;
-  E().quit = false;
-  for (auto& f : E().resets) f();
+  Flags().paused = false;
+  Flags().quit = false;
+  for (auto& f : Flags().resets) f();
 }
 
 }  // namespace engine

@@ -1,9 +1,33 @@
 #pragma once
-// The frame loop. One frame:
-//   scene loads -> PreUpdate hooks -> Start -> FixedUpdate (each physics step
-//   due) -> Update -> routines ->
-//   PostUpdate hooks -> LateUpdate -> Render hooks -> end-of-frame routines ->
-//   EndOfFrame hooks -> destroys.
+// The frame loop. Engine::Step advances time, then runs every slot of the
+// frame schedule (schedule.h) in this fixed order:
+//
+//   scene loads       pending LoadScene/UnloadScene calls take effect
+//   input             queued device events become this frame's input
+//   UI events         touches go to the widget under the finger
+//   HTTP deliveries   finished transfers complete
+//   Java deliveries   Java-side replies arrive as by-name messages
+//   next-frame calls  calls the network layer posted for this frame
+//   audio             sources advance by real time
+//   Start             components that have not started
+//   FixedUpdate       once per physics step due
+//   Update
+//   routines          routines whose wait is over
+//   tweens            value tweens advance
+//   animation         animators, sprite animations and particles advance
+//   contacts          2D contacts compared: Enter/Exit messages
+//   LateUpdate
+//   widget order      widgets take their draw order from panel and depth
+//   render            the frame is drawn when someone wants it
+//   end of frame      routines waiting for the end of the frame
+//   capture           screenshots asked for this frame
+//   release           destroys take effect; objects, components and routine
+//                     frames are freed here and nowhere else in a frame
+//
+// Outside the frame: pause (after every component's OnApplicationPause) and
+// quit (after every OnApplicationQuit). Engine::Reset runs the slots' resets
+// from the last slot to the first (objects go before the services they use),
+// then the resets of other process-wide statics.
 
 #include <functional>
 #include <string>
@@ -15,13 +39,10 @@
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/scenes.h"
+#include "engine/core/schedule.h"
 #include "engine/core/time.h"
 
 namespace engine {
-
-// Pause hooks run after the components' OnApplicationPause (IsPaused() tells
-// which way), Quit hooks after their OnApplicationQuit.
-enum class HookPhase { PreUpdate, PostUpdate, Render, EndOfFrame, Pause, Quit };
 
 class Engine {
  public:
@@ -31,18 +52,14 @@ class Engine {
   static void Step(float realDelta = kFixedStep);
   static void StepFrames(int n, float realDelta = kFixedStep);
 
-  // Services of lower layers (input, network, physics, rendering) run here.
-  // A hook of the same name replaces the old one; hooks survive Reset().
-  static void AddHook(HookPhase phase, const std::string& name, std::function<void()> fn);
-  static void RemoveHook(const std::string& name);
-
   static void SetApplicationPause(bool paused);
   static bool IsPaused();
   // Sends OnApplicationQuit and asks the main loop to end.
   static void Quit();
   static bool QuitRequested();
 
-  // Every process-wide static registers its clearing here; Reset() runs them.
+  // A process-wide static outside the frame schedule registers its clearing
+  // here (services put theirs in their slot); Reset() runs them.
   static void OnReset(std::function<void()> fn);
   // Drops every scene object (no steps run), routine, pending load and
   // static, and sets time, random and clock back to their start.

@@ -146,11 +146,7 @@ GameObject::GameObject(std::string name) : transform_(this) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  World& w = World::Get();
-  auto g = std::make_unique<GameObject>(std::move(name));
-  GameObject* raw = g.get();
-  raw->scene_ = w.buildScene ? w.buildScene : w.activeScene;
-  w.objects.push_back(std::move(g));
+  GameObject* raw = World::Get().Adopt(std::make_unique<GameObject>(std::move(name)));
   if (parent) raw->transform_.SetParent(parent);
   return raw;
 }
@@ -171,14 +167,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
   bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
   if (fromRoot) nameOrPath.remove_prefix(1);
   if (nameOrPath.empty()) return nullptr;
-  for (const auto& g : World::Get().objects)
+  for (const auto& g : World::Get().objects())
     if (g->alive() && g->activeInHierarchy_ && PathMatches(&g->transform_, nameOrPath, fromRoot))
       return g.get();
   return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (const auto& g : World::Get().objects)
+  for (const auto& g : World::Get().objects())
     if (g->alive() && g->activeInHierarchy_ && g->tag_ == tag) return g.get();
   return nullptr;
 }
@@ -192,17 +188,12 @@ void GameObject::SetActive(bool on) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t steps,
                                  ComponentCloner cloner) {
-  World& w = World::Get();
   Component* raw = c.get();
   raw->owner_ = this;
   raw->steps_ = steps;
   components_.push_back(std::move(c));
   cloners_.push_back(cloner);
-  w.Register(raw);
-  if (w.batchDepth > 0)
-    w.deferred.push_back(raw);
-  else
-    w.Activate(raw);
+  World::Get().Attach(raw);
 }
 
 void GameObject::SendMessage(const MessageName& name, const Value& v) const {
@@ -243,7 +234,7 @@ void Component::set_enabled(bool on) {
   enabled_ = on;
   if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) return;
   if (on) {
-    World::Get().Activate(this);
+    World::Get().Enable(this);  // inside a creation batch, Awake waits for it
   } else if (enableCalled_) {
     enableCalled_ = false;
     OnDisable();
@@ -275,13 +266,13 @@ void Component::StopAllCoroutines() {
 
 void Destroy(Object* o, float delay) {
   if (!IsAlive(o)) return;
-  World::Get().destroyQueue.push_back({o, o->life(), Time::TimeExact() + std::max(delay, 0.0f)});
+  World::Get().QueueDestroy(o, Time::TimeExact() + std::max(delay, 0.0f));
 }
 
 void DestroyImmediate(Object* o) {
   World& w = World::Get();
   w.DestroyNow(o);
-  w.ProcessDestroys(false);
+  if (!w.inFrame()) w.Release(false);
 }
 
 void DontDestroyOnLoad(Object* o) {
@@ -292,18 +283,14 @@ void DontDestroyOnLoad(Object* o) {
 }
 
 const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
-  return World::Get().objects;
+  return World::Get().objects();
 }
 
 CreationBatch::CreationBatch() {
-  ++World::Get().batchDepth;
+  World::Get().OpenBatch();
 }
 CreationBatch::~CreationBatch() {
-  World& w = World::Get();
-  if (--w.batchDepth > 0) return;
-  // Activating may create more components; they join the queue.
-  for (size_t i = 0; i < w.deferred.size(); ++i) w.Activate(w.deferred[i]);
-  w.deferred.clear();
+  World::Get().CloseBatch();
 }
 
 }  // namespace engine

@@ -147,9 +147,12 @@ class GameObject : public Object {
 };
 
 // Destroys an object or component at the end of this frame, or after
-// `delay` scaled seconds. Destroying an object takes its children along.
+// `delay` scaled seconds. Destroying an object takes its children along,
+// also children made or moved under it while it is being destroyed.
 void Destroy(Object* o, float delay = 0);
-// Destroys at once (tests and resets).
+// Destroys this one object or component at once: OnDisable and OnDestroy run
+// now and references read empty now. Other queued destroys keep their time.
+// Its memory goes at the end of the frame (at once between frames).
 void DestroyImmediate(Object* o);
 // Keeps the object's whole hierarchy through scene loads.
 void DontDestroyOnLoad(Object* o);

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+// Copies src and its subtree under parent (none for the root: it is attached
+// once the whole tree is copied, as the parent may lie inside the original).
 GameObject* CopyTree(const GameObject* src, Transform* parent, CloneMap& map,
                      std::vector<Component*>& made) {
   GameObject* dst = GameObject::Create(src->name(), nullptr);
@@ -49,8 +51,9 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
   CreationBatch batch;
   CloneMap map;
   std::vector<Component*> made;
-  GameObject* root = CopyTree(original, parent, map, made);
+  GameObject* root = CopyTree(original, nullptr, map, made);
   root->set_name(original->name() + "(Clone)");
+  if (parent) root->transform().SetParent(parent);
   for (Component* c : made) c->OnCloned(map);
   return root;
 }

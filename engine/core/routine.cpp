@@ -31,6 +31,10 @@ Routine::~Routine() {
   if (h_) h_.destroy();
 }
 
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Wait{};
+  h.promise().wait.frame = Time::frameCount;
+}
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
   h.promise().wait = Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + seconds, {}, {}};
 }
@@ -53,7 +57,7 @@ struct Scheduler {
   std::vector<std::unique_ptr<Entry>> entries;
   int nextId = 1;
 };
-Scheduler& S() {
+Scheduler& Running() {
   static Scheduler s;
   return s;
 }
@@ -80,7 +84,7 @@ bool Ready(const Wait& w, bool endOfFrame) {
   if (endOfFrame) return w.kind == Wait::Kind::EndOfFrame;
   switch (w.kind) {
     case Wait::Kind::NextFrame:
-      return true;
+      return Time::frameCount > w.frame;
     case Wait::Kind::EndOfFrame:
       return false;
     case Wait::Kind::ScaledUntil:
@@ -95,51 +99,8 @@ bool Ready(const Wait& w, bool endOfFrame) {
   return false;
 }
 
-void Sweep() {
-  auto& v = S().entries;
-  std::erase_if(v, [](const std::unique_ptr<Entry>& e) {
-    if (!e->stopped || e->running) return false;
-    e->handle.destroy();
-    return true;
-  });
-}
-}  // namespace
-
-namespace routines {
-
-Coroutine Start(Component* owner, Routine r) {
-  auto h = r.Release();
-  if (!h) return {};
-  h.promise().owner = owner;
-  auto e = std::make_unique<Entry>();
-  e->id = S().nextId++;
-  e->handle = h;
-  e->owner = owner;
-  e->ownerLife = owner ? owner->life() : nullptr;
-  Coroutine result(e->id, e->done);
-  Entry* raw = e.get();
-  S().entries.push_back(std::move(e));
-  if (!OwnerUsable(*raw)) {
-    log::Warning("a routine cannot start on an inactive or destroyed component");
-    Finish(*raw);
-    return result;
-  }
-  Resume(*raw);
-  return result;
-}
-
-void Stop(int id) {
-  for (auto& e : S().entries)
-    if (e->id == id) Finish(*e);
-}
-
-void StopAll(const Component* owner) {
-  for (auto& e : S().entries)
-    if (e->owner == owner) Finish(*e);
-}
-
 void RunPhase(bool endOfFrame) {
-  auto& v = S().entries;
+  auto& v = Running().entries;
   size_t n = v.size();  // routines started during the phase wait for the next one
   for (size_t i = 0; i < n; ++i) {
     Entry& e = *v[i];
@@ -150,17 +111,75 @@ void RunPhase(bool endOfFrame) {
     }
     if (Ready(e.handle.promise().wait, endOfFrame)) Resume(e);
   }
-  Sweep();
+}
+}  // namespace
+
+namespace routines {
+
+Coroutine Start(Component* owner, Routine r) {
+  auto h = r.Release();
+  if (!h) return {};
+  h.promise().owner = owner;
+  auto e = std::make_unique<Entry>();
+  e->id = Running().nextId++;
+  e->handle = h;
+  e->owner = owner;
+  e->ownerLife = owner ? owner->life() : nullptr;
+  Coroutine result(e->id, e->done);
+  Entry* raw = e.get();
+  Running().entries.push_back(std::move(e));
+  if (!OwnerUsable(*raw)) {
+    log::Warning("a routine cannot start on an inactive or destroyed component");
+    Finish(*raw);
+    return result;
+  }
+  Resume(*raw);
+  return result;
+}
+
+void Stop(int id) {
+  for (auto& e : Running().entries)
+    if (e->id == id) Finish(*e);
+}
+
+void StopAll(const Component* owner) {
+  for (auto& e : Running().entries)
+    if (e->owner == owner) Finish(*e);
+}
+
+void RunAfterUpdate() {
+  RunPhase(false);
+}
+void RunEndOfFrame() {
+  RunPhase(true);
+}
+
+void ReleaseFinished() {
+  auto& v = Running().entries;
+  for (auto& e : v)
+    if (!e->stopped && !(e->ownerLife && e->ownerLife->alive)) Finish(*e);
+  // Taken out of the list first: a frame's locals may start or stop
+  // routines as they are destroyed.
+  std::vector<std::unique_ptr<Entry>> finished;
+  size_t keep = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i]->stopped && !v[i]->running)
+      finished.push_back(std::move(v[i]));
+    else if (keep++ != i)
+      v[keep - 1] = std::move(v[i]);
+  }
+  v.resize(keep);
+  for (auto& e : finished) e->handle.destroy();
 }
 
 void Clear() {
-  for (auto& e : S().entries) e->handle.destroy();
-  S().entries.clear();
+  for (auto& e : Running().entries) e->handle.destroy();
+  Running().entries.clear();
 }
 
 int LiveCount() {
   int n = 0;
-  for (auto& e : S().entries) n += e->stopped ? 0 : 1;
+  for (auto& e : Running().entries) n += e->stopped ? 0 : 1;
   return n;
 }
 

@@ -46,6 +46,7 @@ struct Wait {
   double until = 0;
   std::function<bool()> condition;
   engine::Completion completion;
+  int frame = 0;  // NextFrame: the frame the wait began in; it ends in a later one
 };
 
 class Routine {
@@ -117,9 +118,11 @@ void Completion::await_suspend(std::coroutine_handle<P> h) {
 }
 
 // Waits, each awaitable inside a Routine.
+// Resumes in the routines slot of the next frame number, wherever the wait
+// began (Start, Update, a frame slot, a scene builder, between frames).
 struct NextFrame {
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = Wait{}; }
+  void await_suspend(Routine::Handle h) const;
   void await_resume() const {}
 };
 struct EndOfFrame {
@@ -160,11 +163,15 @@ struct WaitWhile : WaitUntil {
 };
 
 namespace routines {
-// Engine use: the scheduler.
+// Engine use: the scheduler. Stopping only marks a routine finished; its
+// frame is destroyed by ReleaseFinished at the release point, before the
+// memory of destroyed components goes.
 Coroutine Start(Component* owner, Routine r);
 void Stop(int id);
 void StopAll(const Component* owner);
-void RunPhase(bool endOfFrame);
+void RunAfterUpdate();   // the routines slot
+void RunEndOfFrame();    // the end-of-frame routines slot
+void ReleaseFinished();  // finishes routines of dead owners, destroys finished frames
 void Clear();
 int LiveCount();
 }  // namespace routines

@@ -26,13 +26,13 @@ struct SceneState {
   int nextHandle = 2;
   int nextCallbackId = 1;
 };
-SceneState& St() {
+SceneState& SceneRegistry() {
   static SceneState s;
   return s;
 }
 
 void Build(const std::string& name, LoadSceneMode mode) {
-  auto& s = St();
+  auto& s = SceneRegistry();
   World& w = World::Get();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) {
@@ -45,14 +45,14 @@ void Build(const std::string& name, LoadSceneMode mode) {
   }
   int handle = s.nextHandle++;
   s.loaded.push_back({handle, name});
-  if (mode == LoadSceneMode::Single) w.activeScene = handle;
+  if (mode == LoadSceneMode::Single) w.set_activeScene(handle);
   {
     CreationBatch batch;
-    int before = w.buildScene;
-    w.buildScene = handle;
+    int before = w.buildingScene();
+    w.set_buildingScene(handle);
     SceneBuilder builder = it->second;  // the builder may register scenes
     builder();
-    w.buildScene = before;
+    w.set_buildingScene(before);
   }
   auto cbs = s.callbacks;
   for (auto& [id, cb] : cbs) cb(name, mode);
@@ -60,10 +60,10 @@ void Build(const std::string& name, LoadSceneMode mode) {
 }  // namespace
 
 void Scenes::Register(const std::string& name, SceneBuilder builder) {
-  St().builders[name] = std::move(builder);
+  SceneRegistry().builders[name] = std::move(builder);
 }
 bool Scenes::IsRegistered(const std::string& name) {
-  return St().builders.count(name) > 0;
+  return SceneRegistry().builders.count(name) > 0;
 }
 
 void Scenes::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -71,47 +71,47 @@ void Scenes::LoadScene(const std::string& name, LoadSceneMode mode) {
     log::Error("Scene '" + name + "' is not registered");
     return;
   }
-  St().pending.push_back({false, name, mode});
+  SceneRegistry().pending.push_back({false, name, mode});
 }
 
 void Scenes::UnloadScene(const std::string& name) {
-  St().pending.push_back({true, name, LoadSceneMode::Additive});
+  SceneRegistry().pending.push_back({true, name, LoadSceneMode::Additive});
 }
 
 bool Scenes::IsLoaded(const std::string& name) {
-  for (auto& l : St().loaded)
+  for (auto& l : SceneRegistry().loaded)
     if (l.name == name) return true;
   return false;
 }
 
 std::string Scenes::GetActiveSceneName() {
-  int active = World::Get().activeScene;
-  for (auto& l : St().loaded)
+  int active = World::Get().activeScene();
+  for (auto& l : SceneRegistry().loaded)
     if (l.handle == active) return l.name;
   return "";
 }
 
 std::vector<std::string> Scenes::LoadedSceneNames() {
   std::vector<std::string> out;
-  for (auto& l : St().loaded) out.push_back(l.name);
+  for (auto& l : SceneRegistry().loaded) out.push_back(l.name);
   return out;
 }
 
 bool Scenes::HasPendingLoad() {
-  return !St().pending.empty();
+  return !SceneRegistry().pending.empty();
 }
 
 int Scenes::AddSceneLoaded(SceneLoadedCallback cb) {
-  int id = St().nextCallbackId++;
-  St().callbacks.emplace_back(id, std::move(cb));
+  int id = SceneRegistry().nextCallbackId++;
+  SceneRegistry().callbacks.emplace_back(id, std::move(cb));
   return id;
 }
 void Scenes::RemoveSceneLoaded(int id) {
-  std::erase_if(St().callbacks, [id](auto& p) { return p.first == id; });
+  std::erase_if(SceneRegistry().callbacks, [id](auto& p) { return p.first == id; });
 }
 
 void Scenes::ApplyPending() {
-  auto& s = St();
+  auto& s = SceneRegistry();
   while (!s.pending.empty()) {
     Request r = s.pending.front();
     s.pending.erase(s.pending.begin());
@@ -125,17 +125,17 @@ void Scenes::ApplyPending() {
     int handle = it->handle;
     s.loaded.erase(it);
     World::Get().DestroyScene(handle);
-    if (World::Get().activeScene == handle && !s.loaded.empty())
-      World::Get().activeScene = s.loaded.front().handle;
+    if (World::Get().activeScene() == handle && !s.loaded.empty())
+      World::Get().set_activeScene(s.loaded.front().handle);
   }
 }
 
 void Scenes::Reset() {
-  auto& s = St();
+  auto& s = SceneRegistry();
   s.loaded = {{1, ""}};
   s.pending.clear();
   s.callbacks.clear();
-  World::Get().activeScene = 1;
+  World::Get().set_activeScene(1);
 }
 
 }  // namespace engine

@@ -6,20 +6,48 @@
 #include "engine/core/time.h"
 
 namespace engine {
+namespace {
+// Destroys that make more destroys (an OnDestroy that destroys, a child made
+// under a dying parent) are taken in rounds; a chain longer than this is a
+// fault of the game and is cut off.
+constexpr int kMaxReleaseRounds = 64;
+}  // namespace
 
 World& World::Get() {
   static World w;
   return w;
 }
 
-void World::Register(Component* c) {
-  if (c->steps_ & detail::kUpdate) updateList.push_back(c);
-  if (c->steps_ & detail::kLateUpdate) lateList.push_back(c);
-  if (c->steps_ & detail::kFixedUpdate) fixedList.push_back(c);
+GameObject* World::Adopt(std::unique_ptr<GameObject> g) {
+  GameObject* raw = g.get();
+  raw->scene_ = buildingScene_ ? buildingScene_ : activeScene_;
+  objects_.push_back(std::move(g));
+  return raw;
+}
+
+void World::CloseBatch() {
+  if (--batchDepth_ > 0) return;
+  // Activating may create more components; they join the queue.
+  for (size_t i = 0; i < deferred_.size(); ++i) Activate(deferred_[i]);
+  deferred_.clear();
+}
+
+void World::Attach(Component* c) {
+  if (c->steps_ & detail::kUpdate) updateList_.push_back(c);
+  if (c->steps_ & detail::kLateUpdate) lateList_.push_back(c);
+  if (c->steps_ & detail::kFixedUpdate) fixedList_.push_back(c);
   if (c->steps_ & detail::kStart)
-    startList.push_back(c);
+    startList_.push_back(c);
   else
     c->started_ = true;
+  Enable(c);
+}
+
+void World::Enable(Component* c) {
+  if (batchDepth_ > 0)
+    deferred_.push_back(c);
+  else
+    Activate(c);
 }
 
 void World::Activate(Component* c) {
@@ -47,16 +75,13 @@ void World::RefreshActive(GameObject* g, bool parentActive) {
   bool now = parentActive && g->activeSelf_;
   if (now != g->activeInHierarchy_) {
     g->activeInHierarchy_ = now;
+    // Index loop: OnEnable may add components; they wake by themselves.
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
-      if (now) {
-        if (batchDepth > 0)
-          deferred.push_back(c);
-        else
-          Activate(c);
-      } else {
+      if (now)
+        Enable(c);
+      else
         Deactivate(c);
-      }
     }
   }
   // Children follow; a child's own flag decides whether it changes.
@@ -66,18 +91,20 @@ void World::RefreshActive(GameObject* g, bool parentActive) {
 
 void World::RunStarts() {
   // Components added by a Start get theirs in the same pass.
-  for (size_t i = 0; i < startList.size(); ++i) {
-    Component* c = startList[i];
+  for (size_t i = 0; i < startList_.size(); ++i) {
+    Component* c = startList_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->Start();
   }
-  std::erase_if(startList, [](Component* c) { return c->started_ || c->destroyed_; });
+  std::erase_if(startList_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void World::RunStep(const std::vector<Component*>& list, void (Component::*step)()) {
-  size_t n = list.size();  // components added during the step wait for the next frame
+  // Index loop over the first n: components added during the step wait for
+  // the next frame; destroyed ones stay listed (skipped) until the release.
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (c->started_ && c->enableCalled_ && !c->destroyed_) (c->*step)();
@@ -85,18 +112,22 @@ void World::RunStep(const std::vector<Component*>& list, void (Component::*step)
 }
 
 void World::RunUpdates() {
-  RunStep(updateList, &Component::Update);
+  RunStep(updateList_, &Component::Update);
 }
 void World::RunFixedUpdates() {
-  RunStep(fixedList, &Component::FixedUpdate);
+  RunStep(fixedList_, &Component::FixedUpdate);
 }
 void World::RunLateUpdates() {
-  RunStep(lateList, &Component::LateUpdate);
+  RunStep(lateList_, &Component::LateUpdate);
 }
 
 void World::CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
   for (Transform* ch : g->transform_.children_) CollectSubtree(ch->gameObject(), out);
+}
+
+void World::QueueDestroy(Object* o, double due) {
+  destroyQueue_.push_back({o, o->life(), due});
 }
 
 void World::DestroyNow(Object* o) {
@@ -115,6 +146,7 @@ void World::DestroyNow(Object* o) {
   std::vector<GameObject*> subtree;
   CollectSubtree(g, subtree);
   for (GameObject* x : subtree) x->destroyPending_ = true;
+  // Index loops: handlers may add components; DestroyOrphans takes those.
   for (GameObject* x : subtree)
     for (size_t i = 0; i < x->components_.size(); ++i) Deactivate(x->components_[i].get());
   for (GameObject* x : subtree)
@@ -130,39 +162,28 @@ void World::DestroyNow(Object* o) {
   }
   for (GameObject* x : subtree) {
     x->life()->alive = false;
-    for (auto& c : x->components_) c->life()->alive = false;
+    for (auto& c : x->components_)
+      if (c->destroyed_) c->life()->alive = false;
   }
   dirty_ = true;
 }
 
-void World::Compact() {
-  if (!dirty_) return;
-  dirty_ = false;
-  auto gone = [](Component* c) { return c->destroyed_; };
-  std::erase_if(updateList, gone);
-  std::erase_if(lateList, gone);
-  std::erase_if(fixedList, gone);
-  std::erase_if(startList, gone);
-  std::erase_if(deferred, gone);
-  for (auto& g : objects) {
-    if (!g->alive()) continue;
-    std::vector<size_t> dead;
-    for (size_t i = 0; i < g->components_.size(); ++i)
-      if (g->components_[i]->destroyed_) dead.push_back(i);
-    for (size_t k = dead.size(); k-- > 0;) {
-      g->components_.erase(g->components_.begin() + long(dead[k]));
-      g->cloners_.erase(g->cloners_.begin() + long(dead[k]));
-    }
+void World::DestroyScene(int scene) {
+  // Index loop: OnDestroy handlers may create objects (they join the scene
+  // being built or the active one, not this one).
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* g = objects_[i].get();
+    if (g->alive() && g->scene_ == scene && !g->transform_.parent_) DestroyNow(g);
   }
-  std::erase_if(objects, [](const std::unique_ptr<GameObject>& g) { return !g->alive(); });
 }
 
-void World::ProcessDestroys(bool all) {
+bool World::RunDueDestroys() {
+  if (destroyQueue_.empty()) return false;
   double now = Time::TimeExact();
   std::vector<PendingDestroy> due;
-  std::erase_if(destroyQueue, [&](const PendingDestroy& p) {
+  std::erase_if(destroyQueue_, [&](const PendingDestroy& p) {
     if (!p.life->alive) return true;
-    if (all || p.due <= now + 1e-9) {
+    if (p.due <= now + 1e-9) {
       due.push_back(p);
       return true;
     }
@@ -170,15 +191,84 @@ void World::ProcessDestroys(bool all) {
   });
   for (auto& p : due)
     if (p.life->alive) DestroyNow(p.target);
-  Compact();
+  return !due.empty();
 }
 
-void World::DestroyScene(int scene) {
-  std::vector<GameObject*> roots;
-  for (auto& g : objects)
-    if (g->alive() && g->scene_ == scene && !g->transform_.parent_) roots.push_back(g.get());
-  for (GameObject* g : roots) DestroyNow(g);
-  Compact();
+bool World::DestroyOrphans() {
+  if (!dirty_) return false;
+  bool found = false;
+  // Index loops: the destroys run handlers that may create objects.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* g = objects_[i].get();
+    if (g->destroyPending_) {
+      // Components added to a dying object go with it.
+      for (size_t j = 0; j < g->components_.size(); ++j) {
+        Component* c = g->components_[j].get();
+        if (!c->destroyed_) {
+          DestroyNow(c);
+          found = true;
+        }
+      }
+      continue;
+    }
+    Transform* p = g->transform_.parent_;
+    if (p && p->owner_->destroyPending_) {
+      DestroyNow(g);  // made or moved under a dying parent: it goes with it
+      found = true;
+    }
+  }
+  return found;
+}
+
+void World::Release(bool runQueued) {
+  int round = 0;
+  while (round++ < kMaxReleaseRounds) {
+    bool more = runQueued && RunDueDestroys();
+    if (!DestroyOrphans() && !more) break;
+  }
+  if (round > kMaxReleaseRounds) log::Error("Destroy: destroys keep making destroys; cut off");
+  FreeDestroyed();
+}
+
+void World::FreeDestroyed() {
+  if (dirty_) DetachDestroyed();
+  routines::ReleaseFinished();  // frames may touch their components: before those go
+  if (!dirty_) return;
+  dirty_ = false;
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(updateList_, gone);
+  std::erase_if(lateList_, gone);
+  std::erase_if(fixedList_, gone);
+  std::erase_if(startList_, gone);
+  std::erase_if(deferred_, gone);
+  for (auto& g : objects_) {
+    if (g->destroyPending_) continue;  // freed whole below
+    auto& comps = g->components_;
+    for (size_t i = comps.size(); i-- > 0;)
+      if (comps[i]->destroyed_) {
+        comps.erase(comps.begin() + long(i));
+        g->cloners_.erase(g->cloners_.begin() + long(i));
+      }
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->destroyPending_; });
+}
+
+void World::DetachDestroyed() {
+  // No live object may keep a pointer into what is about to be freed.
+  for (auto& g : objects_) {
+    Transform& t = g->transform_;
+    if (g->destroyPending_) {
+      for (auto& c : g->components_) {
+        c->destroyed_ = true;
+        c->life()->alive = false;
+      }
+      if (t.parent_ && !t.parent_->owner_->destroyPending_) std::erase(t.parent_->children_, &t);
+    } else if (t.parent_ && t.parent_->owner_->destroyPending_) {
+      log::Error("Destroy: \"" + g->name() + "\" outlived its destroyed parent");
+      std::erase(t.parent_->children_, &t);
+      t.parent_ = nullptr;
+    }
+  }
 }
 
 void World::SetScene(GameObject* g, int scene) {
@@ -193,21 +283,22 @@ ComponentCloner World::ClonerOf(const GameObject* g, const Component* c) {
 }
 
 void World::Clear() {
-  for (auto& g : objects) {
+  for (auto& g : objects_) {
     g->life()->alive = false;
     for (auto& c : g->components_) c->life()->alive = false;
   }
-  routines::Clear();
-  objects.clear();
-  updateList.clear();
-  lateList.clear();
-  fixedList.clear();
-  startList.clear();
-  deferred.clear();
-  destroyQueue.clear();
-  batchDepth = 0;
-  buildScene = 0;
-  activeScene = 1;
+  routines::Clear();  // frames may touch their components: before those go
+  objects_.clear();
+  updateList_.clear();
+  lateList_.clear();
+  fixedList_.clear();
+  startList_.clear();
+  deferred_.clear();
+  destroyQueue_.clear();
+  batchDepth_ = 0;
+  buildingScene_ = 0;
+  activeScene_ = 1;
+  inFrame_ = false;
   dirty_ = false;
 }
 

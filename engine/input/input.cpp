@@ -4,6 +4,7 @@
 #include <bitset>
 #include <deque>
 
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 
@@ -21,7 +22,7 @@ struct Event {
   std::string text;
 };
 
-struct State {
+struct InputState {
   std::deque<Event> queue;
   std::vector<Touch> touches;
   Vector2 pointer;
@@ -33,18 +34,18 @@ struct State {
   Vector2 lastTapPos;
   int lastTapCount = 0;
 };
-State& S() {
-  static State* s = new State();  // never destroyed: objects may outlive it at exit
-  return *s;
+InputState& Inputs() {
+  return ServiceState<InputState>();
 }
 
+const FrameSlot kSlot(Slot::Input, &Input::Update, &ResetServiceState<InputState>);
+
 void Push(Event::Kind kind, int id, Vector2 pos = {}, bool down = false, std::string text = {}) {
-  Input::EnsureHook();
-  S().queue.push_back({kind, id, pos, down, std::move(text)});
+  Inputs().queue.push_back({kind, id, pos, down, std::move(text)});
 }
 
 Touch* FindTouch(int finger) {
-  for (auto& t : S().touches)
+  for (auto& t : Inputs().touches)
     if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
       return &t;
   return nullptr;
@@ -52,7 +53,7 @@ Touch* FindTouch(int finger) {
 
 // Applies one event; false when it must wait for the next frame.
 bool Apply(const Event& e) {
-  State& s = S();
+  InputState& s = Inputs();
   switch (e.kind) {
     case Event::Kind::Down: {
       for (const auto& t : s.touches)
@@ -119,7 +120,7 @@ bool Apply(const Event& e) {
 }  // namespace
 
 void Input::Update() {
-  State& s = S();
+  InputState& s = Inputs();
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -138,26 +139,26 @@ void Input::Update() {
 }
 
 int Input::touchCount() {
-  return int(S().touches.size());
+  return int(Inputs().touches.size());
 }
 
 Touch Input::GetTouch(int index) {
-  const auto& t = S().touches;
+  const auto& t = Inputs().touches;
   return index >= 0 && index < int(t.size()) ? t[size_t(index)] : Touch{};
 }
 
 const std::vector<Touch>& Input::touches() {
-  return S().touches;
+  return Inputs().touches;
 }
 
 Vector3 Input::mousePosition() {
-  return S().pointer;
+  return Inputs().pointer;
 }
 
 namespace {
 // Button 0 also reads the first touch, as on a phone.
 bool FirstTouchIn(std::initializer_list<TouchPhase> phases) {
-  const auto& t = S().touches;
+  const auto& t = Inputs().touches;
   return !t.empty() && std::find(phases.begin(), phases.end(), t.front().phase) != phases.end();
 }
 bool ButtonBit(const std::bitset<kButtons>& bits, int b) {
@@ -169,36 +170,31 @@ bool KeyBit(const std::bitset<size_t(KeyCode::Count)>& bits, KeyCode k) {
 }  // namespace
 
 bool Input::GetMouseButton(int b) {
-  return ButtonBit(S().held, b) ||
+  return ButtonBit(Inputs().held, b) ||
          (b == 0 && FirstTouchIn({TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary}));
 }
 bool Input::GetMouseButtonDown(int b) {
-  return ButtonBit(S().pressed, b) || (b == 0 && FirstTouchIn({TouchPhase::Began}));
+  return ButtonBit(Inputs().pressed, b) || (b == 0 && FirstTouchIn({TouchPhase::Began}));
 }
 bool Input::GetMouseButtonUp(int b) {
-  return ButtonBit(S().released, b) ||
+  return ButtonBit(Inputs().released, b) ||
          (b == 0 && FirstTouchIn({TouchPhase::Ended, TouchPhase::Canceled}));
 }
 
 bool Input::GetKey(KeyCode k) {
-  return KeyBit(S().keys, k);
+  return KeyBit(Inputs().keys, k);
 }
 bool Input::GetKeyDown(KeyCode k) {
-  return KeyBit(S().keysDown, k);
+  return KeyBit(Inputs().keysDown, k);
 }
 bool Input::GetKeyUp(KeyCode k) {
-  return KeyBit(S().keysUp, k);
+  return KeyBit(Inputs().keysUp, k);
 }
 bool Input::anyKeyDown() {
-  return S().keysDown.any() || S().pressed.any() || FirstTouchIn({TouchPhase::Began});
+  return Inputs().keysDown.any() || Inputs().pressed.any() || FirstTouchIn({TouchPhase::Began});
 }
 const std::string& Input::inputString() {
-  return S().typed;
-}
-
-void Input::EnsureHook() {
-  InstallService(
-      HookPhase::PreUpdate, "engine.input", [] { Update(); }, [] { S() = State(); });
+  return Inputs().typed;
 }
 
 void InputDevice::TouchDown(int id, Vector2 p) {
@@ -216,7 +212,7 @@ void InputDevice::TouchCancel(int id) {
 
 void InputDevice::MouseMove(Vector2 p) {
   Push(Event::Kind::Pointer, 0, p);
-  if (S().mouseHeld) TouchMove(0, p);
+  if (Inputs().mouseHeld) TouchMove(0, p);
 }
 
 void InputDevice::MouseButton(int button, bool down) {
@@ -224,10 +220,10 @@ void InputDevice::MouseButton(int button, bool down) {
     Push(Event::Kind::Button, button, {}, down);
     return;
   }
-  if (S().mouseHeld == down) return;
-  S().mouseHeld = down;
-  Vector2 at = S().pointer;
-  for (auto it = S().queue.rbegin(); it != S().queue.rend(); ++it)
+  if (Inputs().mouseHeld == down) return;
+  Inputs().mouseHeld = down;
+  Vector2 at = Inputs().pointer;
+  for (auto it = Inputs().queue.rbegin(); it != Inputs().queue.rend(); ++it)
     if (it->kind == Event::Kind::Pointer) {
       at = it->pos;
       break;

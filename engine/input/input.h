@@ -1,7 +1,7 @@
 #pragma once
 // Touches, the pointer and keys, as the game reads them each frame. The
 // device side (InputDevice) is fed between frames by the desktop window or a
-// test script; the PreUpdate phase turns what arrived into this frame's
+// test script; the engine's input slot turns what arrived into this frame's
 // state. The mouse's left button is the first touch (finger 0) and the
 // pointer follows the first touch. Escape is the phone's back key.
 
@@ -98,7 +98,6 @@ class Input {
 
   // Turns the device's events into this frame's state (the engine does it).
   static void Update();
-  static void EnsureHook();
 };
 
 // The device side. Events queue up and take effect at the next frame, in

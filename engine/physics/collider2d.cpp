@@ -109,9 +109,7 @@ float RayToShape(const Shape2D& s, Vector2 o, Vector2 d) {
   return best;
 }
 
-Collider2D::Collider2D() {
-  Physics2D::EnsureHook();
-}
+Collider2D::Collider2D() = default;
 
 void Collider2D::OnDisable() {
   Physics2D::EndContacts(this);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/engine.h"
+#include "engine/core/service.h"
 
 namespace engine {
 namespace {
@@ -15,13 +16,13 @@ std::array<std::string, 32> Defaults() {
   n[5] = "UI";
   return n;
 }
+struct LayerNames {
+  std::array<std::string, 32> names = Defaults();
+};
 std::array<std::string, 32>& Names() {
-  static std::array<std::string, 32> names = [] {
-    Engine::OnReset([] { Names() = Defaults(); });
-    return Defaults();
-  }();
-  return names;
+  return ServiceState<LayerNames>().names;
 }
+const ResetWithEngine<LayerNames> kReset;
 }  // namespace
 
 void LayerMask::SetLayerName(int layer, const std::string& name) {

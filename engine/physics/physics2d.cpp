@@ -5,19 +5,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/physics/contacts.h"
-#include "engine/render/animation.h"
 
 namespace engine {
 namespace {
-struct State {
+struct PhysicsState {
   uint32_t ignore[32] = {};  // bit j of ignore[i]: layers i and j never touch
   ContactPairs contacts;
 };
-State& S() {
-  static State* s = new State();  // never destroyed: objects may outlive it at exit
-  return *s;
+PhysicsState& Physics2DState() {
+  return ServiceState<PhysicsState>();
 }
 
 bool InMask(const Collider2D* c, int mask) {
@@ -48,9 +47,9 @@ void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
   if (l1 < 0 || l1 > 31 || l2 < 0 || l2 > 31) return;
   auto set = [&](int i, int j) {
     if (ignore)
-      S().ignore[i] |= 1u << j;
+      Physics2DState().ignore[i] |= 1u << j;
     else
-      S().ignore[i] &= ~(1u << j);
+      Physics2DState().ignore[i] &= ~(1u << j);
   };
   set(l1, l2);
   set(l2, l1);
@@ -58,7 +57,7 @@ void Physics2D::IgnoreLayerCollision(int l1, int l2, bool ignore) {
 
 bool Physics2D::GetIgnoreLayerCollision(int l1, int l2) {
   if (l1 < 0 || l1 > 31 || l2 < 0 || l2 > 31) return false;
-  return S().ignore[l1] & (1u << l2);
+  return Physics2DState().ignore[l1] & (1u << l2);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
@@ -124,17 +123,17 @@ RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int l
 }
 
 void Physics2D::EndContacts(Collider2D* collider) {
-  S().contacts.End(collider);
+  Physics2DState().contacts.End(collider);
 }
 
 void Physics2D::UpdateContacts() {
-  S().contacts.Update(&GetIgnoreLayerCollision);
+  Physics2DState().contacts.Update(&GetIgnoreLayerCollision);
 }
 
-void Physics2D::EnsureHook() {
-  animation::EnsureHook();  // animations move colliders before contacts are compared
-  InstallService(
-      HookPhase::PostUpdate, "engine.physics2d", [] { UpdateContacts(); }, [] { S() = State(); });
-}
+namespace {
+// Contacts come after tweens and animation, which move colliders, in the
+// schedule's own order.
+const FrameSlot kSlot(Slot::Contacts, &Physics2D::UpdateContacts, &ResetServiceState<PhysicsState>);
+}  // namespace
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// 2D physics queries and contacts. Colliders move with their objects; after
-// Update (the PostUpdate phase) overlapping pairs are compared with the last
-// frame's: new pairs get Enter on every component of both objects, pairs
+// 2D physics queries and contacts. Colliders move with their objects; in the
+// contacts slot (after Update, tweens and animation) overlapping pairs are
+// compared with the last frame's: new pairs get Enter on every component of both objects, pairs
 // that came apart (or lost a collider) get Exit. Pairs on the same object and
 // pairs whose layers ignore each other never touch. The pairs are found by a
 // broad phase (contacts.h), not by comparing every collider with every other.
@@ -53,7 +53,6 @@ class Physics2D {
   static void EndContacts(Collider2D* collider);
   // Compares contacts now (the engine does it once a frame).
   static void UpdateContacts();
-  static void EnsureHook();
 };
 
 }  // namespace engine

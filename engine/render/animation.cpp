@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
 #include "engine/render/particles.h"
@@ -88,9 +87,7 @@ void ClipPlayhead::Advance(const AnimationClip& clip, GameObject& target, float 
   if (alive) clip.FireEvents(target, from, normalizedTime, includeStart);
 }
 
-SpriteAnimation::SpriteAnimation() {
-  animation::EnsureHook();
-}
+SpriteAnimation::SpriteAnimation() = default;
 
 void SpriteAnimation::OnEnable() {
   if (playOnAwake && !started_) Play();
@@ -126,19 +123,14 @@ std::vector<Ref<T>> Running() {
 }
 }  // namespace
 
-void EnsureHook() {
-  InstallService(
-      HookPhase::PostUpdate, "engine.animation",
-      [] {
-        // Handlers of animation events may destroy animations: hold handles.
-        for (auto& a : Running<Animator>())
-          if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-        for (auto& a : Running<SpriteAnimation>())
-          if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-        for (auto& p : Running<ParticleSystem>())
-          if (p) p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-      },
-      nullptr);
+void Step() {
+  // Handlers of animation events may destroy animations: hold handles.
+  for (auto& a : Running<Animator>())
+    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  for (auto& a : Running<SpriteAnimation>())
+    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  for (auto& p : Running<ParticleSystem>())
+    if (p) p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 }  // namespace animation
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/schedule.h"
 #include "engine/core/tracked.h"
 #include "engine/core/value.h"
 #include "engine/render/sprite.h"
@@ -87,8 +88,12 @@ class SpriteAnimation : public Behaviour, public Tracked<SpriteAnimation> {
 };
 
 namespace animation {
-// Installs the per-frame step of animators, sprite animations and particles.
-void EnsureHook();
+// The animation slot: animators, sprite animations and particles advance.
+void Step();
+// Filled from this header, not from animation.cpp: every source that uses an
+// animated component includes it, so the slot is filled whichever of them a
+// program links.
+inline const FrameSlot kSlot(Slot::Animation, &Step, nullptr);
 }  // namespace animation
 
 }  // namespace engine

@@ -18,9 +18,7 @@ const AnimatorState* AnimatorController::Find(const std::string& stateName) cons
   return it == states_.end() ? nullptr : &it->second;
 }
 
-Animator::Animator() {
-  animation::EnsureHook();
-}
+Animator::Animator() = default;
 
 void Animator::OnEnable() {
   StartWithController();

@@ -9,9 +9,7 @@
 
 namespace engine {
 
-Camera::Camera() {
-  Graphics::EnsureHook();
-}
+Camera::Camera() = default;
 Camera* Camera::main() {
   for (Camera* c : allCameras())
     if (c->gameObject()->CompareTag("MainCamera")) return c;

@@ -2,28 +2,26 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
-std::vector<std::function<void(const Image&)>>& Pending() {
-  static std::vector<std::function<void(const Image&)>> p;
-  return p;
+struct CaptureRequests {
+  std::vector<std::function<void(const Image&)>> pending;  // for this frame
+};
+std::vector<std::function<void(const Image&)>>& Requests() {
+  return ServiceState<CaptureRequests>().pending;
 }
 
-void EnsureCaptureHook() {
-  Graphics::EnsureHook();
-  InstallService(
-      HookPhase::EndOfFrame, "engine.capture",
-      [] {
-        auto fns = std::move(Pending());
-        Pending().clear();
-        for (auto& f : fns) f(Graphics::frame());
-      },
-      [] { Pending().clear(); });
+void StepCapture() {
+  if (Requests().empty()) return;
+  auto fns = std::move(Requests());
+  Requests().clear();
+  for (auto& f : fns) f(Graphics::frame());
 }
+const FrameSlot kSlot(Slot::Capture, &StepCapture, &ResetServiceState<CaptureRequests>);
 }  // namespace
 
 void ScreenCapture::CaptureScreenshot(const std::string& path) {
@@ -31,9 +29,8 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
 }
 
 void ScreenCapture::CaptureToImage(std::function<void(const Image&)> fn) {
-  EnsureCaptureHook();
   Graphics::WantFrame();
-  Pending().push_back(std::move(fn));
+  Requests().push_back(std::move(fn));
 }
 
 Image ScreenCapture::CaptureScreenshotAsImage() {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
+#include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -20,25 +21,24 @@ struct Item {
   size_t created;
 };
 
-struct State {
+struct GraphicsState {
   Image frame;
   bool opaque = true;  // every frame pixel is opaque
   // Kept from frame to frame so that drawing allocates nothing.
   PainterScratch scratch;
   std::vector<Item> items;
   std::vector<Camera*> cameras;
-  bool fresh = false;  // drawn since the last Render phase
+  bool fresh = false;  // drawn since the last render slot
   bool everyFrame = false;
   bool wanted = false;
   std::vector<std::string> layers{"Default"};
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
-State& S() {
-  static State* s = new State();  // never destroyed: objects may outlive it at exit
-  return *s;
+GraphicsState& Drawing() {
+  return ServiceState<GraphicsState>();
 }
 
-void DrawCamera(State& s, const Camera& cam) {
+void DrawCamera(GraphicsState& s, const Camera& cam) {
   Image& frame = s.frame;
   bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
   Pixel bg = ToPixel(cam.backgroundColor);
@@ -74,7 +74,7 @@ void DrawCamera(State& s, const Camera& cam) {
 }  // namespace
 
 void SortingLayers::Define(const std::vector<std::string>& names) {
-  auto& s = S();
+  auto& s = Drawing();
   // "Default" goes first unless the list gives it a place.
   s.layers.clear();
   if (std::find(names.begin(), names.end(), "Default") == names.end()) s.layers = {"Default"};
@@ -84,47 +84,42 @@ void SortingLayers::Define(const std::vector<std::string>& names) {
 }
 
 int SortingLayers::ValueOf(const std::string& name) {
-  auto& v = S().layerValue;
+  auto& v = Drawing().layerValue;
   auto it = v.find(name);
   if (it != v.end()) return it->second;
   return v["Default"];
 }
 
 const std::vector<std::string>& SortingLayers::Names() {
-  return S().layers;
+  return Drawing().layers;
 }
 
 void Screen::SetResolution(int w, int h) {
-  Graphics::EnsureHook();
   width = std::max(1, w);
   height = std::max(1, h);
 }
 
-Renderer::Renderer() {
-  Graphics::EnsureHook();
-}
+Renderer::Renderer() = default;
 
 const Image& Graphics::frame() {
-  if (!S().fresh) Render();
-  return S().frame;
+  if (!Drawing().fresh) Render();
+  return Drawing().frame;
 }
 
 void Graphics::SetRenderEveryFrame(bool on) {
-  EnsureHook();
-  S().everyFrame = on;
+  Drawing().everyFrame = on;
 }
 
 void Graphics::WantFrame() {
-  EnsureHook();
-  S().wanted = true;
+  Drawing().wanted = true;
 }
 
 void Graphics::Render() {
-  S().fresh = true;
-  Image& frame = S().frame;
+  Drawing().fresh = true;
+  Image& frame = Drawing().frame;
   if (frame.width() != Screen::width || frame.height() != Screen::height)
     frame = Image(Screen::width, Screen::height);
-  std::vector<Camera*>& cameras = S().cameras;
+  std::vector<Camera*>& cameras = Drawing().cameras;
   Camera::CollectCameras(cameras);
   // Black where no camera clears; not worth a pass when the first clears all.
   bool covered = false;
@@ -134,23 +129,22 @@ void Graphics::Render() {
               r.yMax() >= float(frame.height());
   }
   if (!covered) frame.Fill({0, 0, 0, 255});
-  S().opaque = true;
-  for (Camera* cam : cameras) DrawCamera(S(), *cam);
+  Drawing().opaque = true;
+  for (Camera* cam : cameras) DrawCamera(Drawing(), *cam);
 }
 
-void Graphics::EnsureHook() {
-  InstallService(
-      HookPhase::Render, "engine.graphics",
-      [] {
-        S().fresh = false;
-        if (S().everyFrame || S().wanted) Render();
-        S().wanted = false;
-      },
-      [] {
-        S().fresh = false;
-        Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        SortingLayers::Define({});
-      });
+namespace {
+void StepRender() {
+  Drawing().fresh = false;
+  if (Drawing().everyFrame || Drawing().wanted) Graphics::Render();
+  Drawing().wanted = false;
 }
+void ResetGraphics() {
+  Drawing().fresh = false;
+  Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  SortingLayers::Define({});
+}
+const FrameSlot kSlot(Slot::Render, &StepRender, &ResetGraphics);
+}  // namespace
 
 }  // namespace engine

@@ -12,9 +12,7 @@ namespace engine {
 
 constexpr float kGravity = 9.81f;
 
-ParticleSystem::ParticleSystem() {
-  animation::EnsureHook();
-}
+ParticleSystem::ParticleSystem() = default;
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake && !started_) Play(false);

@@ -9,6 +9,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 
 namespace engine {
 
@@ -89,16 +90,11 @@ namespace {
 struct Cache {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
-  bool hooked = false;
 };
-Cache& C() {
-  static Cache c;
-  if (!c.hooked) {
-    c.hooked = true;
-    Engine::OnReset([] { Sprites::Clear(); });
-  }
-  return c;
+Cache& Loaded() {
+  return ServiceState<Cache>();
 }
+const ResetWithEngine<Cache> kReset;
 
 std::shared_ptr<const Image> LoadTexture(const std::string& name) {
   if (!IsSafeAssetName(name)) return nullptr;
@@ -111,7 +107,7 @@ std::shared_ptr<const Image> LoadTexture(const std::string& name) {
 std::shared_ptr<Sprite> Sprites::Load(const std::string& given) {
   std::string name = given;
   if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
-  auto& cache = C().sprites;
+  auto& cache = Loaded().sprites;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Sprite> s;
   if (auto tex = LoadTexture(name)) {
@@ -129,7 +125,7 @@ bool Sprites::Exists(const std::string& name) {
 }
 
 std::shared_ptr<SpriteAtlas> Sprites::LoadAtlas(const std::string& name) {
-  auto& cache = C().atlases;
+  auto& cache = Loaded().atlases;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<SpriteAtlas> atlas;
   auto listing = IsSafeAssetName(name) ? ReadAssetText(name + ".atlas") : std::nullopt;
@@ -149,8 +145,8 @@ std::shared_ptr<Sprite> Sprites::FromAtlas(const std::string& atlas, const std::
 }
 
 void Sprites::Clear() {
-  C().sprites.clear();
-  C().atlases.clear();
+  Loaded().sprites.clear();
+  Loaded().atlases.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <unordered_map>
 
 #include "engine/core/engine.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 
 namespace engine::tween {
 namespace {
@@ -33,23 +35,14 @@ struct Tween {
 struct Registry {
   std::vector<std::unique_ptr<Tween>> all;  // in creation order
   std::unordered_map<int, std::vector<Tween*>> byObject;
-  Registry();
 };
 
+Registry& Tweens() {
+  return ServiceState<Registry>();
+}
+
 void Advance();
-
-Registry& R() {
-  static Registry r;
-  return r;
-}
-
-Registry::Registry() {
-  Engine::AddHook(HookPhase::PostUpdate, "tween", [] { Advance(); });
-  Engine::OnReset([] {
-    R().all.clear();
-    R().byObject.clear();
-  });
-}
+const FrameSlot kSlot(Slot::Tweens, &Advance, &ResetServiceState<Registry>);
 
 Vector3 Read(Transform& t, Kind kind, bool local) {
   switch (kind) {
@@ -95,10 +88,10 @@ Vector3 ArgsVector(const TweenArgs& a) {
 }
 
 void Unlink(const Tween& tw) {
-  auto it = R().byObject.find(tw.targetId);
-  if (it == R().byObject.end()) return;
+  auto it = Tweens().byObject.find(tw.targetId);
+  if (it == Tweens().byObject.end()) return;
   std::erase(it->second, &tw);
-  if (it->second.empty()) R().byObject.erase(it);
+  if (it->second.empty()) Tweens().byObject.erase(it);
 }
 
 void Kill(Tween& tw) {
@@ -124,7 +117,7 @@ Vector3 PathPoint(const Tween& tw, float eased) {
 void Begin(Tween& tw, GameObject& go) {
   tw.begun = true;
   // A newer tween of the same kind takes the object over.
-  if (auto it = R().byObject.find(tw.targetId); it != R().byObject.end()) {
+  if (auto it = Tweens().byObject.find(tw.targetId); it != Tweens().byObject.end()) {
     std::vector<Tween*> others = it->second;
     for (Tween* o : others)
       if (o != &tw && o->begun && o->kind == tw.kind) Kill(*o);
@@ -188,7 +181,7 @@ void Step(Tween& tw, float dt) {
 }
 
 void Advance() {
-  auto& all = R().all;
+  auto& all = Tweens().all;
   const int frame = Time::frameCount;
   const size_t count = all.size();  // tweens made during the walk wait a frame
   for (size_t i = 0; i < count; ++i) {
@@ -213,8 +206,8 @@ void Start(GameObject* go, Kind kind, Mode mode, const TweenArgs& args) {
   tw->axes[2] = args.z.has_value();
   tw->createdFrame = Time::frameCount;
   Tween& ref = *tw;
-  R().all.push_back(std::move(tw));
-  R().byObject[ref.targetId].push_back(&ref);
+  Tweens().all.push_back(std::move(tw));
+  Tweens().byObject[ref.targetId].push_back(&ref);
   if (mode == Mode::From) {
     // The object jumps to the source now and returns to where it was.
     Transform& t = go->transform();
@@ -267,21 +260,21 @@ void RotateTo(GameObject* target, Vector3 degrees, float time) {
 }
 
 bool IsRunning(const GameObject* target) {
-  return target && R().byObject.contains(target->GetInstanceID());
+  return target && Tweens().byObject.contains(target->GetInstanceID());
 }
 
 void Stop(const GameObject* target) {
   if (!target) return;
-  auto it = R().byObject.find(target->GetInstanceID());
-  if (it == R().byObject.end()) return;
+  auto it = Tweens().byObject.find(target->GetInstanceID());
+  if (it == Tweens().byObject.end()) return;
   std::vector<Tween*> tweens = std::move(it->second);
-  R().byObject.erase(it);
+  Tweens().byObject.erase(it);
   for (Tween* tw : tweens) tw->dead = true;
 }
 
 void StopAll() {
-  for (auto& tw : R().all) tw->dead = true;
-  R().byObject.clear();
+  for (auto& tw : Tweens().all) tw->dead = true;
+  Tweens().byObject.clear();
 }
 
 }  // namespace engine::tween

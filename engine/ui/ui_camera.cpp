@@ -5,8 +5,9 @@
 #include <map>
 #include <set>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/schedule.h"
+#include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
@@ -31,25 +32,22 @@ struct State {
   std::vector<RaycastHit> hits3d;
 };
 
-State& S() {
-  static State s;
-  static bool resets = (Engine::OnReset([] { s = State(); }), true);
-  (void)resets;
-  return s;
+State& Events() {
+  return ServiceState<State>();
 }
 
 void Notify(GameObject* go, const char* name, const Value& v, const UiCamera::TouchInfo* t) {
   if (!IsAlive(go)) return;
-  const UiCamera::TouchInfo* before = S().current;
-  S().current = t;
+  const UiCamera::TouchInfo* before = Events().current;
+  Events().current = t;
   go->SendMessage(name, v);
-  S().current = before;
+  Events().current = before;
 }
 
 // UI cameras that can take events, highest depth first (equal depths in
 // the order they were made). The list is scratch: the next call refills it.
 const std::vector<UiCamera*>& Cameras() {
-  auto& out = S().cameras;
+  auto& out = Events().cameras;
   out.clear();
   Tracked<UiCamera>::ForEach([&](UiCamera* c) {
     if (c->alive() && c->gameObject() && c->isActiveAndEnabled() && c->camera() &&
@@ -82,9 +80,9 @@ int DrawOrderOf(const GameObject* go) {
 }
 
 void Select(GameObject* go) {
-  if (S().selected == go) return;
-  GameObject* old = S().selected.get();
-  S().selected = go;
+  if (Events().selected == go) return;
+  GameObject* old = Events().selected.get();
+  Events().selected = go;
   Notify(old, "OnSelect", false, nullptr);
   Notify(go, "OnSelect", true, nullptr);
 }
@@ -98,14 +96,14 @@ Vector2 ToLocal(const UiCamera::TouchInfo& t, Vector2 screenDelta) {
 }
 
 void Began(const Touch& touch) {
-  UiCamera::TouchInfo& t = S().touches[touch.fingerId];
+  UiCamera::TouchInfo& t = Events().touches[touch.fingerId];
   t = {};
   t.fingerId = touch.fingerId;
   t.pos = touch.position;
   Camera* cam = nullptr;
   GameObject* hit = UiCamera::Raycast(touch.position, &cam);
   if (!hit) {
-    S().touches.erase(touch.fingerId);
+    Events().touches.erase(touch.fingerId);
     Select(nullptr);
     return;
   }
@@ -148,9 +146,9 @@ void Ended(UiCamera::TouchInfo& t, bool canceled) {
 
 void Hover() {
   GameObject* now = Input::touchCount() == 0 ? UiCamera::Raycast(Input::mousePosition()) : nullptr;
-  if (S().hovered == now) return;
-  GameObject* old = S().hovered.get();
-  S().hovered = now;
+  if (Events().hovered == now) return;
+  GameObject* old = Events().hovered.get();
+  Events().hovered = now;
   Notify(old, "OnHover", false, nullptr);
   Notify(now, "OnHover", true, nullptr);
 }
@@ -159,18 +157,18 @@ void ProcessEvents() {
   const auto& cams = Cameras();
   bool anyCamera = !cams.empty();  // taken now: the touches below refill the list
   float threshold = anyCamera ? cams.front()->dragThreshold : 10;
-  S().releasedThisFrame.clear();
+  Events().releasedThisFrame.clear();
   for (const Touch& touch : Input::touches()) {
     if (touch.phase == TouchPhase::Began) {
       Began(touch);
       continue;
     }
-    auto it = S().touches.find(touch.fingerId);
-    if (it == S().touches.end()) continue;
+    auto it = Events().touches.find(touch.fingerId);
+    if (it == Events().touches.end()) continue;
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
       UiCamera::TouchInfo t = it->second;
-      S().touches.erase(it);
-      S().releasedThisFrame.insert(touch.fingerId);
+      Events().touches.erase(it);
+      Events().releasedThisFrame.insert(touch.fingerId);
       Ended(t, touch.phase == TouchPhase::Canceled);
     } else {
       Moved(it->second, touch, threshold);
@@ -179,42 +177,35 @@ void ProcessEvents() {
   if (anyCamera) Hover();
 }
 
-void InstallHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Input::EnsureHook();  // input first: events read this frame's touches
-  Engine::AddHook(HookPhase::PreUpdate, "ui.events", [] { ProcessEvents(); });
-}
+// Right after the input slot: events read this frame's touches.
+const FrameSlot kSlot(Slot::UiEvents, &ProcessEvents, &ResetServiceState<State>);
 
 }  // namespace
 
-UiCamera::UiCamera() {
-  InstallHook();
-}
+UiCamera::UiCamera() = default;
 
 ControlScheme UiCamera::currentScheme() {
-  return S().scheme;
+  return Events().scheme;
 }
 void UiCamera::set_currentScheme(ControlScheme s) {
-  S().scheme = s;
+  Events().scheme = s;
 }
 
 const UiCamera::TouchInfo* UiCamera::currentTouch() {
-  return S().current;
+  return Events().current;
 }
 GameObject* UiCamera::hoveredObject() {
-  return S().hovered.get();
+  return Events().hovered.get();
 }
 GameObject* UiCamera::selectedObject() {
-  return S().selected.get();
+  return Events().selected.get();
 }
 void UiCamera::set_selectedObject(GameObject* go) {
   Select(go);
 }
 
 bool UiCamera::IsTouchOverUi(int fingerId) {
-  return S().touches.contains(fingerId) || S().releasedThisFrame.contains(fingerId);
+  return Events().touches.contains(fingerId) || Events().releasedThisFrame.contains(fingerId);
 }
 
 bool UiCamera::IsOverUi(Vector2 screen) {
@@ -237,11 +228,11 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
       if (!best || order > bestOrder || (order == bestOrder && distance < bestDistance))
         best = go, bestOrder = order, bestDistance = distance;
     };
-    Physics2D::GetRayIntersectionNonAlloc(ray, S().hits2d, Physics2D::kInfinity, mask);
-    for (const RaycastHit2D& h : S().hits2d)
+    Physics2D::GetRayIntersectionNonAlloc(ray, Events().hits2d, Physics2D::kInfinity, mask);
+    for (const RaycastHit2D& h : Events().hits2d)
       consider(h.collider->gameObject(), h.point, h.distance);
-    Physics::RaycastNonAlloc(ray, S().hits3d, Physics::kInfinity, mask);
-    for (const RaycastHit& h : S().hits3d)
+    Physics::RaycastNonAlloc(ray, Events().hits3d, Physics::kInfinity, mask);
+    for (const RaycastHit& h : Events().hits3d)
       consider(h.collider->gameObject(), {h.point.x, h.point.y}, h.distance);
     if (best) {
       if (camera) *camera = cam;
@@ -252,7 +243,8 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
 }
 
 Vector3 UiCamera::ScreenToWorld(Vector2 screen) {
-  Camera* cam = S().current && S().current->camera ? S().current->camera.get() : nullptr;
+  Camera* cam =
+      Events().current && Events().current->camera ? Events().current->camera.get() : nullptr;
   if (!cam) {
     const auto& cams = Cameras();
     if (!cams.empty()) cam = cams.front()->camera();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/schedule.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
 
@@ -12,22 +12,16 @@ namespace engine::ui {
 namespace {
 
 // Before drawing, each widget's sorting order follows its panel and depth.
-void InstallOrderHook() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Engine::AddHook(HookPhase::PostUpdate, "ui.order", [] {
-    Tracked<Widget>::ForEach([](Widget* w) {
-      if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
-    });
+void StepWidgetOrder() {
+  Tracked<Widget>::ForEach([](Widget* w) {
+    if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
   });
 }
+const FrameSlot kSlot(Slot::WidgetOrder, &StepWidgetOrder, nullptr);
 
 }  // namespace
 
-Widget::Widget() {
-  InstallOrderHook();
-}
+Widget::Widget() = default;
 
 Vector2 PivotFraction(Pivot p) {
   int i = static_cast<int>(p);
