@@ -229,3 +229,27 @@ TEST_F(PlayLockTest, CapacityOfTheHouses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayLockTest, UseFlagOfAPetReloadsTheListOtherRowsTakeState05) {
+  using Cat = ORMAccess::CategoryType;
+  access->InsertDataItem(Cat::Cat, 5, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 0, "");
+  access->InsertDataItem(Cat::Kitchen, 3, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, "");
+  owner->LoadUserCat();
+  owner->UpdateItemUseFlag(Cat::Cat, 5, 1, ORMAccess::UseFlagType::Get);
+  const auto pet = access->GetDataItemOne(Cat::Cat, 5, 1);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->use_flag, -1);
+  EXPECT_EQ(pet->state05, 2);  // left alone
+  ASSERT_EQ(owner->tbl_user_catList.size(), 1u);
+  EXPECT_EQ(owner->tbl_user_catList[0].use_flag, -1);
+
+  owner->UpdateItemUseFlag(Cat::Kitchen, 3, 0, ORMAccess::UseFlagType::Get);
+  const auto kitchen = access->GetDataItemOne(Cat::Kitchen, 3, 0);
+  ASSERT_TRUE(kitchen);
+  EXPECT_EQ(kitchen->use_flag, -1);
+  EXPECT_EQ(kitchen->state05, 0);
+}
+
+}  // namespace

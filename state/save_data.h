@@ -1177,6 +1177,12 @@ class SaveData : public engine::Behaviour {
 
   // ---- pet use flags, capacity, pet-got log, play-lock unlock (save_data_play_lock.cpp)
   static int GetCatCapacity();
+  // A pet's use flag, then the pet list reloaded; any other row's use flag
+  // and state05. Through the live owner's access object.
+  void UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                         ORMAccess::UseFlagType useFlagType);
+  void UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                         ORMAccess::UseFlagType useFlagType, ORMAccess::State05Type state05);
   void SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category);
   // False, sending nothing, while a success action is held.
   bool SendGetCatData(int catNo, int identityNo, int scale, ORMAccess::CategoryType category,

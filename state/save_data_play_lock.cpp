@@ -31,6 +31,24 @@ int SaveData::GetCatCapacity() {
   return d.catCapacityCurrent + d.catCapacityBuy + d.catCapacityMission;
 }
 
+void SaveData::UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                                 ORMAccess::UseFlagType useFlagType) {
+  UpdateItemUseFlag(catgoryType, catNo, identityNo, useFlagType, ORMAccess::State05Type::NotUse);
+}
+
+void SaveData::UpdateItemUseFlag(ORMAccess::CategoryType catgoryType, int catNo, int identityNo,
+                                 ORMAccess::UseFlagType useFlagType,
+                                 ORMAccess::State05Type state05) {
+  SaveData* live = instance();
+  if (!live || !live->oRMAccess) return;
+  if (catgoryType == ORMAccess::CategoryType::Cat) {
+    live->oRMAccess->UpdateDataItem(catgoryType, catNo, identityNo, useFlagType);
+    LoadUserCat();
+  } else {
+    live->oRMAccess->UpdateDataItem(catgoryType, catNo, identityNo, useFlagType, state05);
+  }
+}
+
 // ---- pet-got log
 
 void SaveData::SendGetCatData(int catNo, int identityNo, int scale,
