@@ -45,6 +45,9 @@ void StageData::ResetState() {
   CreateEventStageData = DefaultRecord();
   TryStageData = DefaultRecord();
   tutorialStageData = TutorialLayouts();
+  // The stage controller's readers go with the screen that registered them.
+  createFlag = nullptr;
+  tryFlag = nullptr;
 }
 
 StageData::Table StageData::DefaultRecord() {

@@ -1,5 +1,7 @@
 #include "testing/game_server_stand_in.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 namespace testkit {
@@ -18,6 +20,13 @@ bool Has(const Form& form, const std::string& key) {
   for (const auto& p : form)
     if (p.first == key) return true;
   return false;
+}
+
+// Formatted, not concatenated: GCC 12 misreads a prefix joined to a number.
+std::string Id(const char* format, int n) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
 }
 
 ServerReply Json(const nlohmann::json& j) {
@@ -100,8 +109,8 @@ ServerReply GameServerStandIn::UpdateUserStatus(const Form& form) {
     accounts_.push_back(Account{});
     account = &accounts_.back();
     account->user_id = id;
-    account->deviceId = "dev-" + std::to_string(id);
-    account->resistered_id = "R" + std::to_string(100000 + id);
+    account->deviceId = Id("dev-%d", id);
+    account->resistered_id = Id("R%d", 100000 + id);
     isFirst = 1;
   }
   if (!account) return Json({{"status", false}, {"eof", true}});
@@ -135,7 +144,7 @@ ServerReply GameServerStandIn::LoadUserStatusJoin(const Form& form) {
 ServerReply GameServerStandIn::LoadChangeCode(const Form& form) {
   Account* account = Find(Get(form, "device_id"));
   if (!account) return Json({{"eof", false}});
-  account->changeCode = "C" + std::to_string(70000000 + account->user_id * 7919 + nextId_++);
+  account->changeCode = Id("C%d", 70000000 + account->user_id * 7919 + nextId_++);
   account->changeCodeExpiry = now_ + kChangeCodeLife;
   return Json({{"newDeviceChangeCode", account->changeCode},
                {"expirationDatetime", std::to_string(account->changeCodeExpiry)},
