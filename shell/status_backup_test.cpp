@@ -2,9 +2,9 @@
 #include "net/service.h"
 #include "shell/game_server_fixture.h"
 #include "shell/main_manager.h"
-#include "shell/shell_links.h"
 #include "shell/status_upload.h"
 #include "stages/world_manager.h"
+#include "state/cage_cats.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST_F(StatusBackupTest, OptionalPairsInTheirPlaces) {
   owner->data.userName = "Mika";
   owner->stageStarsData.eventStage1 = {1, 3};
   WorldManager::Hooks().eventId = [] { return 12; };
-  shell_links::Hooks().catStrokeNum = [] { return 3; };
-  shell_links::Hooks().catEatNum = [] { return 4; };
+  CatManager::StrokeNum() = 3;
+  CatManager::EatNum() = 4;
   owner->data.pushNotificationFlag = false;
   const Service::UserStatusArgs args = StatusUploadArgs(*owner);
   EXPECT_EQ(args.bedId, -1);

@@ -4,13 +4,12 @@
 #include "framework/reset_static.h"
 #include "framework/utility.h"
 #include "net/post.h"
-#include "shell/shell_links.h"
 #include "stages/world_manager.h"
+#include "state/cage_cats.h"
 #include "state/save_data.h"
 
 Service::UserStatusArgs StatusUploadArgs(SaveData& owner) {
   const SaveData::Data& d = owner.data;
-  const auto& hooks = shell_links::Hooks();
   Service::UserStatusArgs a;
   a.appVer = std::to_string(Post::AppVerCode);
   a.deviceId = Global::deviceId;
@@ -35,8 +34,8 @@ Service::UserStatusArgs StatusUploadArgs(SaveData& owner) {
   a.bedId = -1;
   a.appUpdate = owner.oldUser ? 1 : 2;
   a.trainingLevel = 0;
-  a.strokeNum = shell_links::CallOr(hooks.catStrokeNum, 0);
-  a.eatNum = shell_links::CallOr(hooks.catEatNum, 0);
+  a.strokeNum = CatManager::StrokeNum();
+  a.eatNum = CatManager::EatNum();
   a.extensionFloor = d.extensionFloor.value_or("");
   return a;
 }
