@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scenes.h"
 #include "engine/tween/tween.h"
+#include "shell/message_window_sample.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -222,6 +224,23 @@ TEST_F(MessageWindowTest, AWindowWithoutTheManagerSkipsTheDisplayFilter) {
   StepSeconds(1);
   EXPECT_TRUE(windowObject->activeSelf());
   EXPECT_EQ(Runs("open"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageWindowTest, TheSampleSceneOpensItsWindowAndItsOkButtonClosesIt) {
+  RegisterMessageWindowSample();
+  engine::Scenes::LoadScene(kMessageWindowSampleName);
+  StepSeconds(1);
+  engine::GameObject* body = engine::GameObject::Find("Window");
+  ASSERT_NE(body, nullptr);
+  ASSERT_TRUE(body->activeInHierarchy());
+  EXPECT_EQ(engine::GameObject::Find("Count")->GetComponent<engine::ui::Label>()->text(), "3");
+  engine::GameObject::Find("OK")->SendMessage("OnClick");
+  StepSeconds(1);
+  EXPECT_FALSE(body->activeSelf());
 }
 
 }  // namespace
