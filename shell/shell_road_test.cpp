@@ -15,6 +15,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/title_manager.h"
 #include "state/save_data.h"
+#include "state/user_tables.h"
 #include "testing/temp_data_dir.h"
 
 namespace {
@@ -89,6 +90,16 @@ class ShellRoadTest : public testkit::DataDirTest {
 };
 
 TEST_F(ShellRoadTest, StartToTitleToCageAndBackByTheBackKey) {
+  {
+    // The starting recipes already learned: a new player's load would save
+    // the record to mark them new, and this road counts the record's rows.
+    platform::sql::Database db;
+    ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
+    ASSERT_TRUE(db.ExecuteScript(kUserDatabaseSchema));
+    ASSERT_TRUE(db.Execute("insert into Tbl_Data_Str (Id, Data) values (?, ?)",
+                           {static_cast<int>(SaveData::tbl_data_str_index::cityRecipe),
+                            "1_0_1_0_0_0_0_1_0_0_0_1_0_0_0_1_1"}));
+  }
   engine::Scenes::LoadScene("Start");
   auto toTitle = RunTo("Title");
   ASSERT_EQ(engine::Scenes::GetActiveSceneName(), "Title");

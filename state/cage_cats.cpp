@@ -1,5 +1,6 @@
 #include "state/cage_cats.h"
 
+#include "framework/reset_static.h"
 #include "state/save_data.h"
 
 std::vector<Tbl_User_Item> CageManager::GetCageCats(int cageNo) {
@@ -14,4 +15,23 @@ bool CatManager::CheckCageCat(int cageNo, int catNo, int identityNo) {
   for (const Tbl_User_Item& r : CageManager::GetCageCats(cageNo))
     if (r.item_id == catNo && r.state03 == identityNo) return true;
   return false;
+}
+
+namespace {
+struct CatCounters {
+  int strokeNum = 0, eatNum = 0, loveMaxNum = 0;
+};
+CatCounters& Counters() {
+  return ResetStatic<CatCounters>();
+}
+}  // namespace
+
+int& CatManager::StrokeNum() {
+  return Counters().strokeNum;
+}
+int& CatManager::EatNum() {
+  return Counters().eatNum;
+}
+int& CatManager::LoveMaxNum() {
+  return Counters().loveMaxNum;
 }

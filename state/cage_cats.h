@@ -17,4 +17,12 @@ class CatManager {
  public:
   // True when house `cageNo` holds the pet of this kind and identity.
   static bool CheckCageCat(int cageNo, int catNo, int identityNo);
+  // Love points at which a pet's love is full.
+  static constexpr int LoveMax = 100;
+  static bool CheckCityLoveMax(int love) { return love >= LoveMax; }
+  // Totals over the owned pets, recomputed by the owner's pet reload; back
+  // to 0 at the engine reset.
+  static int& StrokeNum();
+  static int& EatNum();
+  static int& LoveMaxNum();
 };

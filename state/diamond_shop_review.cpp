@@ -28,3 +28,12 @@ std::string DiamondShop::ReviewHarvestTitleJP() {
 std::string DiamondShop::ReviewHarvestTitleEN() {
   return PlayerPrefs::GetString("ReviewHarvestTitleENKey", "");
 }
+int DiamondShop::FeelingTime() {
+  return PlayerPrefs::GetInt("FeelingTimeKey", 3600);
+}
+int DiamondShop::DiseaseTime() {
+  return PlayerPrefs::GetInt("DiseaseTimeKey", 432000);
+}
+int DiamondShop::FeelingRandomTime() {
+  return PlayerPrefs::GetInt("FeelingRandomTimeKey", 600);
+}

@@ -1,7 +1,8 @@
 #pragma once
-// The review-request settings that the server's product-info reply stores in
-// the preferences, each with its built-in default. The diamond shop writes
-// them; the record owner's harvest counter reads them.
+// The review-request and pet mood settings that the server's product-info
+// reply stores in the preferences, each with its built-in default. The
+// diamond shop writes them; the record owner's harvest counter and pet mood
+// timers read them.
 
 #include <string>
 
@@ -15,4 +16,7 @@ class DiamondShop {
   static std::string ReviewHarvestURL();      // "ReviewHarvestURLKey", ""
   static std::string ReviewHarvestTitleJP();  // "ReviewHarvestTitleJPKey", ""
   static std::string ReviewHarvestTitleEN();  // "ReviewHarvestTitleENKey", ""
+  static int FeelingTime();                   // "FeelingTimeKey", 3600 s until a wish
+  static int DiseaseTime();                   // "DiseaseTimeKey", 432000 s until sick
+  static int FeelingRandomTime();             // "FeelingRandomTimeKey", 600 s of spread
 };

@@ -456,7 +456,7 @@ void ORMAccess::UpdateRestTime(CategoryType categoryType, int itemNo, int identi
 
 void ORMAccess::UpdateSkillRestTime(CategoryType categoryType, int itemNo, int identityNo,
                                     int restTime) {
-  Run(" Update Tbl_User_Item set state06 = ? WHERE item_id = ? and category_id = ? and state03 = "
+  Run(" Update Tbl_User_Item set state09 = ? WHERE item_id = ? and category_id = ? and state03 = "
       "?",
       Keyed({V(restTime)}, itemNo, categoryType, identityNo));
 }

@@ -44,7 +44,7 @@ class ORMAccess : public engine::Behaviour {
     IdentityNo = 3,
     Scale = 4,
     CoupleTime = 5,
-    SkillTime = 6,
+    SkillTime = 9,  // state06 holds the love points
     SkillUnlock = 7,
     FeelingTime = 8,
   };

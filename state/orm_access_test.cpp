@@ -203,9 +203,11 @@ TEST_F(ORMAccessTest, PetStateUpdates) {
   access->UpdateRestTime(Cat::Cat, 5, 0, 3600, Use::Coupling);
   EXPECT_EQ(Row(Cat::Cat, 5, 0).state05, 3600);
   EXPECT_EQ(Row(Cat::Cat, 5, 0).use_flag, -3);
+  const int love = Row(Cat::Cat, 5, 0).state06;
   access->UpdateSkillRestTime(Cat::Cat, 5, 0, 600);
   access->UnlockSkill(Cat::Cat, 5, 0);
-  EXPECT_EQ(Row(Cat::Cat, 5, 0).state06, 600);
+  EXPECT_EQ(Row(Cat::Cat, 5, 0).state09, 600);  // the love points stay
+  EXPECT_EQ(Row(Cat::Cat, 5, 0).state06, love);
   EXPECT_EQ(Row(Cat::Cat, 5, 0).state07, 1);
   access->UpdateName(Cat::Cat, 5, 0, "もち");
   EXPECT_EQ(Row(Cat::Cat, 5, 0).name, "もち");

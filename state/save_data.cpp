@@ -14,7 +14,6 @@ struct OwnerStatics {
   engine::Ref<SaveData> instance;
   bool initFlag = true;
   bool StageFreePlay = false;
-  std::vector<SaveData::ObstacleData> obstacles;
 };
 
 OwnerStatics& Statics() {
@@ -42,9 +41,6 @@ bool& SaveData::initFlag() {
 }
 bool& SaveData::StageFreePlay() {
   return Statics().StageFreePlay;
-}
-std::vector<SaveData::ObstacleData>& SaveData::ObstacleDataList() {
-  return Statics().obstacles;
 }
 
 // ---- lifecycle
@@ -128,17 +124,6 @@ void SaveData::GetDefaultItems() {
 void SaveData::InitData() {
   Load();
 }
-
-// Places for the owned pets and town rows; they fill these.
-void SaveData::LoadCat() {
-  RecordShell* shell = Shell("pet data");
-  if (!shell || !shell->catFlag()) return;
-}
-void SaveData::GetDefaultItem(ORMAccess::CategoryType, int, int, engine::Vector2, bool) {}
-void SaveData::LoadBuildingItem() {}
-void SaveData::LoadItemCityList() {}
-void SaveData::LoadSaleRestTime() {}
-void SaveData::LoadRequestItemData() {}
 
 // ---- load and save
 

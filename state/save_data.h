@@ -27,6 +27,7 @@
 #include "platform/members.h"
 #include "state/fortune_telling_type.h"
 #include "state/master_records.h"
+#include "state/obstacle_data_list.h"
 #include "state/old_tables.h"
 #include "state/orm_access.h"
 #include "state/orm_access_mst.h"
@@ -649,15 +650,8 @@ class SaveData : public engine::Behaviour {
     std::vector<int> difficult, eventStage1, eventStage2, eventStage3, eventStage4, eventStage5,
         saturday_sunday, monday, tuesday, wednesday, thursday, friday;
   };
-  struct ObstacleData {
-    int itemNo = 0;
-    int identityNo = 0;
-    engine::Vector2 pos;
-    bool r = false;  // drawn mirrored
-    ObstacleData() = default;
-    ObstacleData(int itemNo, int identityNo, engine::Vector2 pos, bool r)
-        : itemNo(itemNo), identityNo(identityNo), pos(pos), r(r) {}
-  };
+  // One default obstacle of the town's built-in layout.
+  using ObstacleData = ::ObstacleData;
   // A master item id with a count; lists of them sort by count, highest first.
   struct ItemSort {
     int index = 0;
@@ -817,8 +811,8 @@ class SaveData : public engine::Behaviour {
   static bool& initFlag();
   // One-shot free-play flag of the stage screens.
   static bool& StageFreePlay();
-  // The default town obstacle layout (filled with the default town rows).
-  static std::vector<ObstacleData>& ObstacleDataList();
+  // The town's built-in obstacle layout, in the order its rows are made.
+  static constexpr const std::array<ObstacleData, 280>& ObstacleDataList = ::ObstacleDataList;
 
   // ---- fields (set in the scene: mainManager, oRMAccess, oRMAccessMst, cageNo)
   RecordShell* mainManager = nullptr;
@@ -910,16 +904,152 @@ class SaveData : public engine::Behaviour {
   int GetDialogNo(int index);
   bool GetDialogNoIdList(int index);
 
-  // Filled by the owned pets and town rows: the pet master and owned pets,
-  // a default row, the building timers, the town item counts, the sale
-  // timers and the request slots.
+  // ---- pets and default town rows (save_data_town.cpp)
+  // With pets in use and a pet master: the pets, their stroke timers and the
+  // default kitchen, table and obstacle rows; then the login counters at 0.
   void LoadCat();
+  // The pet rows from the database and the pet counters recomputed.
+  void LoadUserCat();
+
+  // ---- per-pet timers (save_data_pets.cpp). A pet is (catNo = item_id,
+  // identityNo = state03); lookups take its first entry from the front and
+  // give their default without one.
+  // couplingTime hours in seconds; 28800 without a live owner.
+  static int CouplingTime();
+  void InitCouplingCat(float minusTime, bool zeroFlag);
+  void SaveCouplingCat();
+  float CalcCouplingRestTime() const;
+  void LoadSkillCoolTimeCat();
+  // Stores the cool time in the pet row's skill column and reloads.
+  void UseSkill(int catNo, int identityNo, int restTime);
+  float GetSkillCoolTime(int catNo, int identityNo) const;
+  void MinusSkillCoolTimeCat(float minusTime, bool zeroFlag, int catNo, int identityNo);
+  void InitSkillCoolTimeCat(float minusTime, bool zeroFlag);
+  void UpdateSkillCoolTimeCat();
+  void SaveSkillCoolTimeCat();
+  std::string GetSkillDescription(int skillId);
+  FeelingType CheckFeelingType(int feelingTime) const;
+  void LoadFeelingTimeCat();
+  void CageInFeelingTimeCat(int catNo, int identityNo);
+  void CageOutFeelingTimeCat(int catNo, int identityNo);
+  // A new wait drawn in [-(FeelingRandomTime + 1), -2], written to the row.
+  void ResetFeelingTime(int catNo, int identityNo);
+  void UpdateFeelingTimeCat();
+  void InitFeelingTimeCat(float minusTime, bool zeroFlag);
+  void SaveFeelingTimeCat();
+  FeelingType GetFeelingType(int catNo, int identityNo) const;
+  bool CheckExistFeelingType(FeelingType feelingType) const;
+  // The stroke timers of the pets, from their rows: 600 s at step 0.
+  void LoadStrokeCoolTimeCat();
+  void CheckAndAddStrokeCoolTimeCat(int catNo, int identityNo);
+  // 999999 past the cycle.
+  int GetStrokeCoolTime(int index) const;
+  int GetStrokeExp(int index) const;
+  int GetStrokeExp(int catNo, int identityNo) const;
+  bool GetStrokeCoolTimeEnd(int catNo, int identityNo) const;
+  void SetNextStrokeCoolTime(int catNo, int identityNo);
+  static constexpr const char* InitFeelingTimeCatKey = "InitFeelingTimeCat";
+  const Mst_Cat* SearchCat(int catNo) const;
+  std::string GetCatName(int catNo);
+  // A grown (or never baby) pet of that kind in the database; false without one.
+  bool CheckHaveCat(int catNo);
+  int GetBabyCatNum() const;
+  // Inserts the row standing in the town unless one with this key exists.
   void GetDefaultItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo,
                       engine::Vector2 pos, bool r);
-  void LoadBuildingItem();
-  void LoadItemCityList();
+  void GetDefaultItem(ORMAccess::CategoryType categoryType, int itemNo, engine::Vector2 pos,
+                      bool r);
+  void GetDefaultItem(ORMAccess::CategoryType categoryType, engine::Vector2 pos, bool r);
+  // Sets the row's use flag, place and mirror flag, or inserts it so.
+  void UpdateOrInsertDefaultItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo,
+                                 engine::Vector2 pos, bool r, ORMAccess::UseFlagType useFlag);
+  // Splits the layout by a removal text ("21&3_7,23&0"); both lists point
+  // into ObstacleDataList. Malformed pieces are skipped.
+  static void GetObstacleDataList(const std::string& deleteData,
+                                  std::vector<const ObstacleData*>& deleteObstacle,
+                                  std::vector<const ObstacleData*>& useObstacle);
+  // A blank row of that item unless one exists (any identity).
+  void GetTutorialOrder(ORMAccess::CategoryType categoryType, int itemId);
+
+  // ---- building entries
+  // Which way LoadBuildingItem treats the entries it holds.
+  enum class OpenEntries {
+    Write,  // written to their rows first
+    Drop,   // dropped unwritten: the rows were just restored from the server
+  };
+  void LoadBuildingItem(OpenEntries open = OpenEntries::Write);
+  void LoadBuildingItem(ORMAccess::CategoryType categoryType);
+  // Every entry to its row in one transaction; false when rolled back.
+  bool SaveBuildingItemTransaction();
+  void AddBuildingItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo,
+                       int restTime, int createNo, int animalId, int animalIdentityNo);
+  void RemoveBuildingItem(ORMAccess::CategoryType categoryType, int itemNo, int identityNo);
+  std::shared_ptr<BuildingItem> GetBuildingItem(ORMAccess::CategoryType categoryType, int itemNo,
+                                                int identityNo) const;
+  void InitBuildingItem(float minusTime, bool zeroFlag);
+  void InitRestaurantOrder(float minusTime, bool zeroFlag);
+  // Scans; an entry whose item has no master building passes no test that
+  // compares a master category.
+  bool CheckExistBuildingItem(ORMAccess::CategoryType categoryType) const;
+  bool CheckExistBuildingItem(ORMAccess::CategoryType categoryType, int itemNo) const;
+  bool CheckExistCare(ORMAccess::CategoryType categoryType, int type) const;
+  bool CheckRunCare(ORMAccess::CategoryType categoryType, int itemNo, int catId) const;
+  bool CheckUnuseCare(ORMAccess::CategoryType categoryType, int itemNo) const;
+  bool CheckRunCare(int catId) const;
+  bool CheckRunKitchen(int animalId, int identityNo) const;
+  bool CheckCookingFood(int itemId) const;
+  bool CheckRestaurantCooking() const;
+  // Longest rest times; 0 when nothing qualifies.
+  float GetBuildingItemRestTime(ORMAccess::CategoryType categoryType) const;
+  float GetCareBuildingItemRestTime(bool isRun) const;
+  float GetMakerBuildingItemRestTime(int type) const;
+  float GetTableRestCoolTime() const;
+  float GetRestaurantOrderRestTime() const;
+
+  // ---- sale timers, request slots, breeding table
   void LoadSaleRestTime();
+  void InitSaleRestTime(float minusTime);
+  SaleRestTime* GetSaleRestTime(int id);
+  bool CheckAndAddSaleRestTime(int id, int identityNo, float restTime);
+  void RemoveSaleRestTime(int id, bool buy);
   void LoadRequestItemData();
+  void InitRequestItemData(float minusTime);
+  RequestItem::Data GetRequestItemData(int index) const;
+  void SetRequestItemData(int index, int mstId);
+  void SetRequestItemData(int index, float time);
+  // The changed slots in one transaction; false when rolled back.
+  bool SaveRequestItemDataTransaction();
+  void LoadMix();
+
+  // ---- town item counts (save_data_city.cpp); item numbers count from 1
+  std::vector<int>& GetItemCityList(ORMAccessMst::MstItemCategory mstItemCategory);
+  void SetItemCityList(ORMAccessMst::MstItemCategory mstItemCategory,
+                       std::vector<int> itemCityList);
+  int GetMstItemListCount(ORMAccessMst::MstItemCategory mstItemCategory);
+  int GetCityItemListUpperLimit(ORMAccessMst::MstItemCategory mstItemCategory) const;
+  // All seven lists, then the starting recipes marked new (which saves).
+  void LoadItemCityList();
+  void LoadItemCityList(ORMAccessMst::MstItemCategory mstItemCategory);
+  void SaveItemCityList(ORMAccessMst::MstItemCategory mstItemCategory);
+  // The server's text. A piece that is not a number refuses it whole
+  // (logged; list and text unchanged): false.
+  bool RestoreItemCityList(ORMAccessMst::MstItemCategory mstItemCategory,
+                           const std::optional<std::string>& itemData);
+  void AddItemCity(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo, int add, bool save);
+  void AddItemCityFromItemId(int itemId, int add, bool save);
+  void SetItemCity(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo, int num, bool save);
+  void SetItemCityFromItemId(int itemId, int num, bool save);
+  void SetItemCity(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo);
+  int GetItemCityNum(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo);
+  int GetItemCityNumFromItemId(int itemId);
+  void AddItemCityNew(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo);
+  void ClearItemCityNew(ORMAccessMst::MstItemCategory mstItemCategory, int itemNo);
+  bool CheckItemCityHaveOnce(ORMAccessMst::MstItemCategory mstItemCategory);
+  int CheckItemCityHaveTypeNum(ORMAccessMst::MstItemCategory mstItemCategory);
+  // The seven texts, name then value, when any count is above 0.
+  void SaveServerItemCityList(std::vector<std::string>* paramsRef);
+  std::string GetItemCitywSortString(ORMAccessMst::MstItemCategory mstItemCategory);
+  std::vector<ItemSort> GetItemCitySort(ORMAccessMst::MstItemCategory mstItemCategory);
 
   // ---- running clocks, counted down every frame in this order
   void UpdateBuildingItem(float dt);
@@ -1040,6 +1170,11 @@ class SaveData : public engine::Behaviour {
   bool shellMissingLogged_ = false;
   bool mstMissingLogged_ = false;
   std::vector<int> noCollection_;
+  std::vector<int> noItemCity_;
+  // The by-id walk: the item's category and its position among the master
+  // items of that category (from 0); false when the id has none.
+  bool ItemCityPosition(int itemId, ORMAccessMst::MstItemCategory& category, size_t& position);
+  void ChangeItemCity(ORMAccessMst::MstItemCategory category, size_t position, int64_t value);
   std::vector<Mst_Building> noBuildings_;
   std::vector<Mst_Item> noItems_;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "framework/debug.h"
 #include "state/orm_access.h"
 #include "state/save_data.h"
 
@@ -63,5 +64,22 @@ bool Save(ORMAccess& access, const SaveData::Data& data);
 // decoded over it; rows of unknown ids are skipped, and a later row of an id
 // wins. Nothing when there is no database or its rows cannot be read.
 std::optional<SaveData::Data> Load(ORMAccess& access);
+
+// Runs `writes` inside one transaction of the user database; when one of
+// them fails the transaction rolls back and the answer is false.
+template <class F>
+bool InOneTransaction(ORMAccess* access, const char* what, F&& writes) {
+  if (!access || !access->dbManager) return false;
+  const int failedBefore = access->failedWrites();
+  auto batch = access->dbManager->BeginTransaction();
+  if (!batch.active()) {
+    Debug::LogError(std::string(what) + " not saved: " + access->dbManager->lastError());
+    return false;
+  }
+  writes();
+  if (access->failedWrites() == failedBefore && batch.Commit()) return true;
+  Debug::LogError(std::string(what) + " not saved, rows left as they were");
+  return false;  // the batch rolls back
+}
 
 }  // namespace save_data_rows

@@ -9,6 +9,7 @@
 #include "framework/debug.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "state/save_data_rows.h"
 
 namespace {
 
@@ -22,23 +23,6 @@ int WholeSeconds(float t) {
 ORMAccess* Access() {
   SaveData* owner = SaveData::instance();
   return owner ? owner->oRMAccess : nullptr;
-}
-
-// Runs `writes` inside one transaction of the user database; when one of
-// them fails the transaction rolls back and the answer is false.
-template <class F>
-bool InOneTransaction(ORMAccess* access, const char* what, F&& writes) {
-  if (!access || !access->dbManager) return false;
-  const int failedBefore = access->failedWrites();
-  auto batch = access->dbManager->BeginTransaction();
-  if (!batch.active()) {
-    Debug::LogError(std::string(what) + " not saved: " + access->dbManager->lastError());
-    return false;
-  }
-  writes();
-  if (access->failedWrites() == failedBefore && batch.Commit()) return true;
-  Debug::LogError(std::string(what) + " not saved, rows left as they were");
-  return false;  // the batch rolls back
 }
 
 }  // namespace
@@ -263,7 +247,7 @@ void SaveData::SaveOtherData() {
   // A rolled-back write leaves the rows as they were; the sale timers that
   // left the list on the way come back with it.
   const std::vector<SaleRestTime> sales = saleRestTimeList;
-  const bool saved = InOneTransaction(oRMAccess, "running timers", [&] {
+  const bool saved = save_data_rows::InOneTransaction(oRMAccess, "running timers", [&] {
     SaveBuildingItem();
     SaveRestaurantOrder();
     SaveSaleRestTimeAll();
@@ -303,7 +287,8 @@ void SaveData::SaveRequestItemData() {
 }
 
 bool SaveData::SaveRestaurantOrderTransaction() {
-  return InOneTransaction(oRMAccess, "restaurant orders", [&] { SaveRestaurantOrder(); });
+  return save_data_rows::InOneTransaction(oRMAccess, "restaurant orders",
+                                          [&] { SaveRestaurantOrder(); });
 }
 
 std::vector<SaveData::RestaurantItem> SaveData::LoadRestaurantItem() {
