@@ -191,14 +191,13 @@ void MainManager::InitChancePoint() {
   const int64_t elapsed = engine::Clock::NowTicks() - d.logoutTime;
   if (elapsed > engine::Clock::kTicksPerSecond - 1) {
     const float m = float(WholeSeconds(elapsed));
-    auto& hooks = shell_links::Hooks();
     d.addChanceTimer -= m;
     d.stageFreeTimer -= m;
     d.strokeFreeTimer -= m;
-    shell_links::CallIf(hooks.initBuildingItem, m, false);
-    shell_links::CallIf(hooks.initRestaurantOrder, m, false);
-    shell_links::CallIf(hooks.initSaleRestTime, m);
-    shell_links::CallIf(hooks.initRequestItemData, m);
+    owner->InitBuildingItem(m, false);
+    owner->InitRestaurantOrder(m, false);
+    owner->InitSaleRestTime(m);
+    owner->InitRequestItemData(m);
     owner->InitFortuneTelling(m);
     d.lifeVideoTimer = std::max(0.0f, d.lifeVideoTimer - m);
     d.rouletteVideoTimer = std::max(0.0f, d.rouletteVideoTimer - m);

@@ -3,7 +3,6 @@
 
 #include "framework/local_notification.h"
 #include "shell/main_manager.h"
-#include "shell/shell_links.h"
 #include "state/save_data.h"
 
 namespace {
@@ -33,13 +32,9 @@ void MainManager::SetNotification() {
     schedule(2, "621", float(PlayNowTime));
     schedule(3, "622", float(MorePlayNowTime));
   }
-  auto& hooks = shell_links::Hooks();
-  SetHarvestNotification(4, "749", int(Kind::Kitchen),
-                         shell_links::CallOr(hooks.careBuildingItemRestTime, 0.0f, false));
-  SetHarvestNotification(5, "750", int(Kind::FinishEat),
-                         shell_links::CallOr(hooks.restaurantOrderRestTime, 0.0f));
-  SetHarvestNotification(6, "751", int(Kind::NewGuest),
-                         shell_links::CallOr(hooks.tableRestCoolTime, 0.0f));
+  SetHarvestNotification(4, "749", int(Kind::Kitchen), owner->GetCareBuildingItemRestTime(false));
+  SetHarvestNotification(5, "750", int(Kind::FinishEat), owner->GetRestaurantOrderRestTime());
+  SetHarvestNotification(6, "751", int(Kind::NewGuest), owner->GetTableRestCoolTime());
   SetHarvestNotification(7, "887", int(Kind::Roulette), d.rouletteVideoTimer);
   if (d.babyNotificationFlag && d.babySeedNum >= 1) {
     float delay = d.babyCoolTime;

@@ -3,7 +3,6 @@
 #include "framework/local_notification.h"
 #include "platform/java_bridge.h"
 #include "shell/shell_fixture.h"
-#include "shell/shell_links.h"
 
 namespace {
 
@@ -57,17 +56,22 @@ TEST_F(NotificationTest, LivesAndComeBackReminders) {
 }
 
 TEST_F(NotificationTest, TimerNoticesNeedThreeHundredSecondsAndTheirKindOn) {
-  float kitchen = 299;
-  shell_links::Hooks().careBuildingItemRestTime = [&](bool isRun) {
-    return isRun ? 9999.0f : kitchen;
-  };
-  shell_links::Hooks().restaurantOrderRestTime = [] { return 400.0f; };
-  shell_links::Hooks().tableRestCoolTime = [] { return 500.5f; };
+  using Cat = ORMAccess::CategoryType;
+  owner->buildingItemList.clear();
+  owner->restaurantOrderList.clear();
+  owner->AddBuildingItem(Cat::Kitchen, 2, 0, 9999, 5, 9,
+                         0);  // cooking: not the idle kitchens' notice
+  owner->AddBuildingItem(Cat::Kitchen, 3, 0, 299, 0, 0, 0);
+  owner->AddBuildingItem(Cat::Table, 13, 0, 500, 0, 0, 0);
+  auto order = std::make_shared<SaveData::RestaurantOrder>();
+  order->totalTime = 600;
+  order->restTime = 400;
+  owner->restaurantOrderList.push_back(order);
   D().rouletteVideoTimer = 600;
   Schedule();
   EXPECT_EQ(Scheduled(), (Pairs{{5, 400}, {6, 500}, {7, 600}})) << "299 s: no kitchen notice";
 
-  kitchen = 300;
+  owner->GetBuildingItem(Cat::Kitchen, 3, 0)->restTime = 300;
   D().harvestNotification = int(Kind::Roulette);
   Schedule();
   EXPECT_EQ(Scheduled(), (Pairs{{4, 300}, {5, 400}, {6, 500}})) << "roulette switched off";

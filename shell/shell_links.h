@@ -1,7 +1,6 @@
 #pragma once
 // What the app shell needs from the screens above it (shop, wheel, friends,
-// visits, ads, nursery) and from record-owner steps still to
-// come. Each registers its step here; until one does, the step does nothing
+// visits, ads). Each registers its step here; until one does, the step does nothing
 // and a getter gives its stated default.
 //
 //   shell_links::Hooks().loadProductInfo = [] { DiamondShop::LoadProductInfo(); };
@@ -21,15 +20,6 @@ struct Steps {
   std::function<int()> adDispStage;            // 99999 when unset
   std::function<bool()> adManagerIsLoaded;     // false when unset
   std::function<void()> playTitleAd;           // the title's ad placement
-
-  // ---- record-owner catch-ups and rest times not in the owner yet
-  std::function<void(float minusTime, bool zeroFlag)> initBuildingItem;
-  std::function<void(float minusTime, bool zeroFlag)> initRestaurantOrder;
-  std::function<void(float minusTime)> initSaleRestTime;
-  std::function<void(float minusTime)> initRequestItemData;
-  std::function<float(bool isRun)> careBuildingItemRestTime;  // 0 when unset
-  std::function<float()> restaurantOrderRestTime;             // 0 when unset
-  std::function<float()> tableRestCoolTime;                   // 0 when unset
 };
 
 // The registered steps; back to none at the engine reset.
