@@ -1,5 +1,7 @@
 #include "shell/training_effect.h"
 
+#include <string>
+
 void TrainingEffect::Init(int type, int addNum) {
   if (tweenPos) {
     const engine::Vector3 position = transform().localPosition();
@@ -11,7 +13,7 @@ void TrainingEffect::Init(int type, int addNum) {
     if (addNum <= 0)
       addNumLabel->gameObject()->SetActive(false);
     else
-      addNumLabel->set_text("+" + std::to_string(addNum));
+      addNumLabel->set_text(std::string(1, '+').append(std::to_string(addNum)));
   }
   if (sprite) {
     if (type == int(EffectType::Coin)) sprite->set_spriteName("coin");
