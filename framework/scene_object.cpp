@@ -86,3 +86,47 @@ engine::GameObject* SceneObjectExtensions::Clone(const engine::GameObject* sourc
 }
 
 }  // namespace QV
+
+namespace framework_detail {
+
+namespace {
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = path.find('/', from);
+    pieces.push_back(path.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return pieces;
+    from = at + 1;
+  }
+}
+
+bool AncestorsMatch(const engine::Transform& t, const std::vector<std::string>& pieces) {
+  const engine::Transform* up = &t;
+  for (std::size_t i = pieces.size() - 1; i-- > 0;) {
+    up = up->parent();
+    if (!up || up->gameObject()->name() != pieces[i]) return false;
+  }
+  return true;
+}
+
+engine::GameObject* Search(engine::GameObject* g, const std::vector<std::string>& pieces,
+                           bool includeInactive) {
+  if (!includeInactive && !g->activeInHierarchy()) return nullptr;
+  if (g->name() == pieces.back() && AncestorsMatch(g->transform(), pieces)) return g;
+  for (engine::Transform* child : g->transform().children())
+    if (engine::GameObject* found = Search(child->gameObject(), pieces, includeInactive))
+      return found;
+  return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* FindDeep(engine::GameObject* start, const std::string& name,
+                             bool includeInactive) {
+  if (!engine::IsAlive(start)) return nullptr;
+  return Search(start, SplitPath(name), includeInactive);
+}
+
+}  // namespace framework_detail

@@ -101,10 +101,23 @@ class SceneObjectCustom {
 
 }  // namespace Velkor
 
+namespace framework_detail {
+// The first object, in pre-order from `start` (itself included), whose name
+// is the last piece of the "/"-separated path and whose ancestors bear the
+// pieces before it, nearest last; they may lie above `start`. Empty pieces
+// count. Null when none matches.
+engine::GameObject* FindDeep(engine::GameObject* start, const std::string& name,
+                             bool includeInactive);
+}  // namespace framework_detail
+
 namespace QV {
 
 class SceneObjectExtensions {
  public:
+  static engine::GameObject* FindDeep(engine::GameObject* object, const std::string& name,
+                                      bool includeInactive = true) {
+    return framework_detail::FindDeep(object, name, includeInactive);
+  }
   // Through the game's resource cache, with the stop check.
   static engine::GameObject* CreateFromResources(const std::string& path) {
     return framework_detail::CreateFromResources(path, true);
@@ -119,6 +132,16 @@ class SceneObjectExtensions {
   static T* Clone(const engine::GameObject* source, engine::Transform* parent = nullptr) {
     engine::GameObject* copy = Clone(source, parent);
     return copy ? copy->GetComponent<T>() : nullptr;
+  }
+};
+
+class ComponentExtensions {
+ public:
+  // FindDeep from the component's object.
+  static engine::GameObject* FindDeep(const engine::Component* component, const std::string& name,
+                                      bool includeInactive = true) {
+    return framework_detail::FindDeep(component ? component->gameObject() : nullptr, name,
+                                      includeInactive);
   }
 };
 

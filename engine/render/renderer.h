@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/render/image.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ class SortingLayers {
 struct Material {
   static constexpr int kDefaultRenderQueue = 3000;
   int renderQueue = kDefaultRenderQueue;  // lower queues draw first
+  // A picture for the mesh path; the sprite renderers draw their sprites.
+  std::shared_ptr<const Image> mainTexture;
 };
 
 class Renderer : public Behaviour, public Tracked<Renderer> {
