@@ -19,8 +19,9 @@
 #include "engine/core/messages.h"
 #include "engine/ui/label.h"
 #include "framework/call_method.h"
+#include "shell/shell_window.h"
 
-class MessageWindow : public engine::Behaviour {
+class MessageWindow : public engine::Behaviour, public ShellWindow {
  public:
   enum class TweenType : int {
     None = 0,
@@ -67,8 +68,10 @@ class MessageWindow : public engine::Behaviour {
   // active state.
   bool openFlag();
   void openFlag(bool value);
-  void Open() { openFlag(true); }
-  void Close() { openFlag(false); }
+  void Open() override { openFlag(true); }
+  void Close() override { openFlag(false); }
+  // The value asked for last; before any request, whether the object shows.
+  bool IsOpen() const override { return window ? openFlagValue : gameObject()->activeSelf(); }
 
   // The body label's text; empty (and nothing set) without a label.
   std::string text() const;

@@ -214,6 +214,23 @@ TEST_F(MessageWindowTest, ReadsItsOwnObjectBeforeTheWindowIsSetAndStopsTheCamera
   EXPECT_FALSE(w->StopsCamera());
 }
 
+TEST_F(MessageWindowTest, TheAccountWindowsDriveItThroughTheShellWindowInterface) {
+  ShellWindow* shellWindow = w;
+  EXPECT_FALSE(shellWindow->IsOpen());
+  shellWindow->Open();
+  EXPECT_TRUE(shellWindow->IsOpen()) << "the value asked for, while the animation runs";
+  StepSeconds(1);
+  EXPECT_TRUE(windowObject->activeSelf());
+  shellWindow->Close();
+  EXPECT_FALSE(shellWindow->IsOpen());
+  StepSeconds(1);
+  EXPECT_FALSE(windowObject->activeSelf());
+
+  auto* shown = engine::GameObject::Create("Shown");
+  EXPECT_TRUE(static_cast<ShellWindow*>(shown->AddComponent<MessageWindow>())->IsOpen())
+      << "without a window set, its own object's state";
+}
+
 TEST_F(MessageWindowTest, AWindowWithoutTheManagerSkipsTheDisplayFilter) {
   manager->gameObject()->SetActive(false);
   engine::Destroy(manager->gameObject());
