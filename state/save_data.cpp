@@ -4,6 +4,7 @@
 #include "framework/debug.h"
 #include "framework/global.h"
 #include "framework/reset_static.h"
+#include "framework/serialize.h"
 #include "framework/user_data.h"
 #include "platform/prefs.h"
 #include "state/save_data_rows.h"
@@ -152,6 +153,10 @@ void SaveData::Load() {
   LoadSaleRestTime();
   LoadRequestItemData();
   if (ORMAccessMst* mst = Mst("master lists")) mstStageItemList = mst->GetMstStageItemAll();
+}
+
+bool SaveData::Commit() {
+  return Serialize::Commit();
 }
 
 void SaveData::Save(bool /*commitFlag*/) {

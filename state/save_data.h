@@ -890,6 +890,9 @@ class SaveData : public engine::Behaviour {
   // difference). Without the user database nothing happens; a failed save
   // (logged) leaves the last good rows.
   void Save(bool commitFlag = false);
+  // Writes the file-backed key-value store's pending changes; false (the
+  // changes kept for the next try) when the write fails.
+  bool Commit();
   // One row of a save: the row of that id is updated and leaves the working
   // ids; a missing one is inserted. False when the statement failed.
   bool InsertAndUpdateInt(std::set<int>& working, int itemId, int value);

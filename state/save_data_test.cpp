@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/global.h"
+#include "framework/serialize.h"
 #include "platform/json_map.h"
 #include "platform/prefs.h"
 #include "state/save_data_fixture.h"
@@ -105,6 +106,24 @@ TEST_F(SaveDataLifecycleTest, SaveWritesTheCollectibleCountsAndTheSaveTime) {
   owner->data.collectionNum = "9";
   owner->Save();
   EXPECT_EQ(StrRow(S(StrRowId::collectionNum)), "9");
+}
+
+struct Stored {
+  int n = 0;
+  static constexpr auto Members() {
+    return platform::MemberList(platform::Member("n", &Stored::n));
+  }
+};
+
+TEST_F(SaveDataLifecycleTest, CommitWritesTheKeyValueStoresPendingChanges) {
+  SaveData* owner = MakeOwner();
+  const Stored value{41};
+  ASSERT_TRUE(Serialize::Save("stored", &value));
+  ASSERT_TRUE(owner->Commit());
+  engine::Engine::Reset();  // the store is read again from its file
+  auto back = Serialize::Load<Stored>("stored");
+  ASSERT_TRUE(back && back->has_value());
+  EXPECT_EQ((*back)->n, 41);
 }
 
 TEST_F(SaveDataLifecycleTest, InsertAndUpdateTakeAFoundRowOutOfTheWorkingIds) {
