@@ -15,6 +15,7 @@
 
 #include "framework/debug.h"
 #include "framework/keelstore.h"
+#include "framework/text_split.h"
 #include "platform/json_map.h"
 #include "platform/prefs.h"
 
@@ -180,17 +181,11 @@ std::optional<std::vector<T>> Preferences::Load(const std::string& key, T defaul
       return std::nullopt;
     }
   }
-  size_t from = 0;
-  while (true) {
-    const size_t at = text.find(separator, from);
-    const std::string part =
-        text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+  for (std::string_view part : SplitPieces(text, separator)) {
     if constexpr (std::is_same_v<T, std::string>)
-      out.push_back(part);
+      out.emplace_back(part);
     else
       out.push_back(defaultValue);
-    if (at == std::string::npos) break;
-    from = at + separator.size();
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include "framework/install_referrer.h"
 #include "framework/java_stand_in_dialogs.h"
 #include "framework/reset_static.h"
+#include "framework/text_split.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
 #include "platform/prefs.h"
@@ -57,11 +58,7 @@ void AddIfTitled(std::vector<StandInChoice>& to, StandInChoice c) {
 
 std::vector<std::string> SplitAt(const std::string& text, const std::string& sep) {
   std::vector<std::string> parts;
-  if (sep.empty()) return {text};
-  size_t from = 0;
-  for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + sep.size())
-    parts.push_back(text.substr(from, at - from));
-  parts.push_back(text.substr(from));
+  for (std::string_view piece : SplitPieces(text, sep)) parts.emplace_back(piece);
   return parts;
 }
 

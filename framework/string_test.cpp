@@ -5,6 +5,7 @@
 #include "framework/collection.h"
 #include "framework/ext.h"
 #include "framework/string_custom.h"
+#include "framework/text_split.h"
 #include "framework/text_units.h"
 #include "framework/time_custom.h"
 #include "testing/engine_fixture.h"
@@ -233,3 +234,21 @@ TEST_F(TimeCustomTest, TicksFollowTheClock) {
 }
 
 }  // namespace string_test
+
+namespace {
+
+TEST(SplitPiecesTest, KeepsEveryPieceEmptyOnesIncluded) {
+  using Pieces = std::vector<std::string_view>;
+  struct Case {
+    std::string_view text, separator;
+    Pieces pieces;
+  } cases[] = {
+      {"a_b_c", "_", {"a", "b", "c"}}, {"a__b", "_", {"a", "", "b"}},
+      {"a_", "_", {"a", ""}},          {"", "_", {""}},
+      {"1::2", "::", {"1", "2"}},      {"a_b", "", {"a_b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SplitPieces(c.text, c.separator), c.pieces) << c.text << " at " << c.separator;
+}
+
+}  // namespace

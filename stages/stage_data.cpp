@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "framework/debug.h"
+#include "framework/text_split.h"
 #include "stages/stage_data_extra.h"
 #include "stages/tutorial_layouts.h"
 #include "stages/world_manager.h"
@@ -131,11 +132,7 @@ std::vector<std::string> StageData::ParseStageText(std::string_view str) {
 
 std::vector<std::string> StageData::SplitFields(std::string_view text) {
   std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t comma; (comma = text.find(',', start)) != std::string_view::npos; start = comma + 1) {
-    pieces.emplace_back(text.substr(start, comma - start));
-  }
-  pieces.emplace_back(text.substr(start));
+  for (std::string_view piece : SplitPieces(text, ",")) pieces.emplace_back(piece);
   return pieces;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "framework/debug.h"
+#include "framework/text_split.h"
 
 namespace counter_text {
 
@@ -20,12 +21,7 @@ std::vector<std::optional<int>> Pieces(std::string_view text) {
   std::vector<std::optional<int>> out;
   if (!text.empty() && text.back() == '_') text.remove_suffix(1);
   if (text.empty()) return out;
-  for (size_t start = 0;;) {
-    const size_t cut = text.find('_', start);
-    out.push_back(Decimal(text.substr(start, cut == std::string_view::npos ? cut : cut - start)));
-    if (cut == std::string_view::npos) break;
-    start = cut + 1;
-  }
+  for (std::string_view piece : SplitPieces(text, "_")) out.push_back(Decimal(piece));
   return out;
 }
 

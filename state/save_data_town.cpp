@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "framework/debug.h"
+#include "framework/text_split.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "state/save_data_rows.h"
@@ -41,17 +42,6 @@ std::optional<int> WholeNumber(std::string_view piece) {
   auto [p, ec] = std::from_chars(piece.data(), end, value);
   if (piece.empty() || ec != std::errc() || p != end) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
 }
 
 }  // namespace
@@ -161,12 +151,12 @@ void SaveData::GetObstacleDataList(const std::string& deleteData,
                                    std::vector<const ObstacleData*>& useObstacle) {
   deleteObstacle.clear();
   useObstacle.clear();
-  for (std::string_view piece : Split(deleteData, ',')) {
-    const auto parts = Split(piece, '&');
+  for (std::string_view piece : SplitPieces(deleteData, ",")) {
+    const auto parts = SplitPieces(piece, "&");
     if (parts.size() < 2) continue;
     const std::optional<int> kind = WholeNumber(parts[0]);
     if (!kind) continue;
-    for (std::string_view idText : Split(parts[1], '_')) {
+    for (std::string_view idText : SplitPieces(parts[1], "_")) {
       const std::optional<int> identity = WholeNumber(idText);
       if (!identity) continue;
       for (const ObstacleData& o : ObstacleDataList)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/debug.h"
+#include "framework/text_split.h"
 
 namespace {
 
@@ -266,11 +267,7 @@ bool SaveData::RestoreUserItems(std::string_view text) {
   // Every part is checked before any is set, so a damaged text leaves the
   // record as it was.
   std::vector<int> values;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find('_', start);
-    std::string_view part =
-        text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+  for (std::string_view part : SplitPieces(text, "_")) {
     std::optional<int> value = ParsePart(part);
     if (!value) {
       Debug::LogError("user_items: part " + std::to_string(values.size()) +
@@ -278,8 +275,6 @@ bool SaveData::RestoreUserItems(std::string_view text) {
       return false;
     }
     values.push_back(*value);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
   }
   for (size_t i = 0; i < values.size() && i < kItems.size(); ++i) SetUserItems(int(i), values[i]);
   return true;
