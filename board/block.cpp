@@ -119,8 +119,15 @@ void Block::OnCloned(const engine::CloneMap& map) {
 }
 
 const engine::MethodTable* Block::GetMethods() const {
-  static const engine::MethodTable table(Behaviour::GetMethods(),
-                                         {engine::Method("SwapFinish", &Block::SwapFinish)});
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(),
+      {engine::Method("SwapFinish", &Block::SwapFinish),
+       // the black-hole swallow, chained by its tweens
+       engine::Method("BlackHoleTweenFirst", &Block::BlackHoleTweenFirst),
+       engine::Method("MoveObjectTweenScaleEnd", &Block::MoveObjectTweenScaleEnd),
+       engine::Method("MoveObjectTweenRotateEnd", &Block::MoveObjectTweenRotateEnd),
+       engine::Method("BlackHoleTweenRotateEnd", &Block::BlackHoleTweenRotateEnd),
+       engine::Method("EndBlackHoleTween", &Block::EndBlackHoleTween)});
   return &table;
 }
 

@@ -246,7 +246,27 @@ class Block : public engine::Behaviour {
   void SpecialRelease() {}
   void NineBomb(Block*) {}
   void SwapCombination() {}
-  void LockDoorExchange() {}
+  void LockDoorExchange();
+
+  // ---- clovers, doors and the black-hole swallow
+  static constexpr float blackHoleScaleTime = 0.5f;
+  static constexpr float blackHoleRotValue = 180;
+  static constexpr engine::tween::EaseType sclEaseType = engine::tween::EaseType::EaseOutQuad;
+  static constexpr engine::tween::EaseType sclEndEaseType = engine::tween::EaseType::EaseOutBack;
+  static constexpr engine::tween::EaseType rotEaseType = engine::tween::EaseType::Linear;
+  bool CloverColorCheck(int color, bool allBreak, bool allColor);
+  bool CloverColorBreak();
+  // A hit on `block` by a block of SwapBlock's colour (0 without one).
+  static bool CheckCloverAndBreak(Block* block, const Block* SwapBlock, bool allBreak,
+                                  bool allColor);
+  void SetLockDoorSprite(const std::string& spriteName);
+  void StartBlackHoleTween(engine::GameObject* holeObject, int changeType);
+  void BlackHoleTweenFirst();
+  void MoveObjectTweenScaleEnd();
+  void ChangeOtherColorType();
+  void MoveObjectTweenRotateEnd();
+  void BlackHoleTweenRotateEnd();
+  void EndBlackHoleTween();
 
   // ---- engine steps
   void Awake() override;

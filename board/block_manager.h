@@ -25,6 +25,14 @@
 class BossGauge;
 class BlackHole;
 class LockDoor;
+class BreathMoveColor;
+class ReleaseEffect;
+class TypeChangeEffect;
+class LineReleaseEffect;
+class NineReleaseEffect;
+class RainbowBlockEffect;
+class DamageEffect;
+class TimeBombBlockEffect;
 
 class BlockManager : public engine::Behaviour {
  public:
@@ -328,7 +336,7 @@ class BlockManager : public engine::Behaviour {
   void InitBlockRelease();
   void InitCombo() { comboCount = 0; }
   void InitHint() {}
-  void InitSlow() {}
+  void InitSlow();
   void InitBossGauge();
 
   // ---- construction
@@ -346,7 +354,7 @@ class BlockManager : public engine::Behaviour {
   void UpdateCombo() {}
   void UpdateHint() {}
   void UpdateSlow() {}
-  void UpdateBlackHole() {}
+  void UpdateBlackHole();
 
   // ---- queries
   bool CheckFree(bool typeChangeCheck) const;
@@ -374,19 +382,68 @@ class BlockManager : public engine::Behaviour {
 
   // ---- filled by the coming judge, scoring, powers, refill, hints and effects
   bool SetReach() { return true; }
-  void SetLockDoorFinish() {}
-  void SetLineSprite() {}
-  BossGauge* CreateBossGauge(const std::string&) { return nullptr; }
+  void SetLockDoorFinish();
+  void SetLineSprite();
+  BossGauge* CreateBossGauge(const std::string& faceSpriteName);
   void AddReleaseScore(Block*) {}
   void BlockReleaseAndCreate(int, int) {}
-  void FlowerReleaseStart(Block*) {}
-  void FlowerReleaseFinish(Block*) {}
-  bool CheckNotLineMoveType(const Block*) const { return false; }
-  void DamageEffect(Block*) {}
-  void ReleaseEffect(Block*) {}
-  void TypeChangeEffect(Block*) {}
-  void RainbowBlockEffect(Block*) {}
-  bool TypeChangeEffectActive() const { return false; }
+  void FlowerReleaseStart(Block* block);
+  void FlowerReleaseFinish(Block* block);
+  bool CheckNotLineMoveType(const Block* block) const;
+  void DamageEffect(Block* block);
+  void ReleaseEffect(Block* block);
+  void TypeChangeEffect(Block* block);
+  void RainbowBlockEffect(Block* block);
+  bool TypeChangeEffectActive() const;
+
+  // ---- effects, gauges, flowers, clovers, eaters, doors, lines and holes
+  ::ReleaseEffect* releaseEffect = nullptr;
+  ::TypeChangeEffect* typeChangeEffect = nullptr;
+  ::LineReleaseEffect* lineXReleaseEffect = nullptr;
+  ::LineReleaseEffect* lineYReleaseEffect = nullptr;
+  ::NineReleaseEffect* nineReleaseEffect = nullptr;
+  ::RainbowBlockEffect* rainbowBlockEffect = nullptr;
+  ::DamageEffect* damageEffect = nullptr;
+  ::TimeBombBlockEffect* timeBombBlockEffect = nullptr;
+  BreathMoveColor* lineMoveColor = nullptr;
+  size_t lineSpriteMarked = 0;  // lines and rings whose marks are on
+  engine::GameObject* slowUI = nullptr;
+  engine::GameObject* slowGauge = nullptr;
+  engine::Vector3 defSlowGaugeScale{1, 1, 1};
+  // Makes the gauge of `block`'s boss kind and stores it in the kind's record.
+  BossGauge* CreateBossGauge(const std::string& faceSpriteName, Block* block);
+  std::vector<Block*> GetFlowerBlock() const;
+  void ResultAction(bool resultFlag);
+  bool EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreateFrag);
+  void CheckEatBlockBreakFlag();
+  // The slow kind never changes the game speed.
+  void SlowStart(float, float) {}
+  void SlowStart(float, float, bool) {}
+  void CreateLockDoorField(LockDoor* lockDoor);
+  static bool CheckNeighborBlock(const std::vector<Block*>& blockListA,
+                                 const std::vector<Block*>& blockListB);
+  static void CheckSpriteListParent(engine::Transform* parent,
+                                    const std::vector<engine::ui::SpriteWidget*>& list);
+  static std::vector<engine::ui::SpriteWidget*>& RemoveContainsName(
+      std::vector<engine::ui::SpriteWidget*>& spriteList);
+  void ChangeLockDoorFlag(LockDoor* lockDoor, bool lockFlag);
+  void ChangeLockDoorBlock(LockDoor* lockDoor, bool lockFlag);
+  void BreakDoor(Block* keyBlock, int score, int lockType);
+  void SetLineSpriteX(int y, bool left);
+  void SetLineSpriteY(int x, bool up);
+  void SetLineSpriteLeftRight(bool left, Block* block);
+  void SetLineSpriteUpDown(bool up, Block* block);
+  void SetSquareSprite(Block* catchBlock, bool movex, int move);
+  void SetSquareLineSprite(Block* block);
+  void LineMove();
+  void LineMove(Block* catchBlock, bool movex, int move);
+  void SquareMove(Block* catchBlock, bool movex, int move);
+  Block* GetAroundBlock(std::vector<Block*>& blockList, int x, int y) const;
+  void MoveStart(const std::vector<Block*>& blockList);
+  void LineSwap(Block* catchBlock, Block* swapBlock, bool lastFlag, engine::Vector3 firstPos);
+  void BlackHoleMove();
+  static bool CheckCollisionWallX(engine::GameObject* hole, float scaleHalf);
+  static bool CheckCollisionWallY(engine::GameObject* hole, float scaleHalf);
 
   // ---- engine steps
   void Start() override {}  // building waits for the stage controller's Init

@@ -93,7 +93,9 @@ TEST_F(BoardBuildTest, NonAsciiCodesPlaceTheirObstacles) {
   EXPECT_EQ(At(b, 8, 0)->type, int(Type::Clover));
   ASSERT_NE(At(b, 8, 0)->clover, nullptr);
   EXPECT_EQ(b->cloverNeed, 1);
-  EXPECT_EQ(At(b, 8, 0)->clover->leafBroken, (std::vector<bool>{false, false, false, true}));
+  std::vector<bool> broken;
+  for (const Clover::Leaf& leaf : At(b, 8, 0)->clover->leafList) broken.push_back(leaf.broken);
+  EXPECT_EQ(broken, (std::vector<bool>{false, false, false, true}));
 }
 
 TEST_F(BoardBuildTest, LinesRingsHolesAndDoorsRegister) {

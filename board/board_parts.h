@@ -8,6 +8,9 @@
 #include "engine/core/math.h"
 #include "engine/ui/sprite_widget.h"
 
+// The gauge, door and hole behaviour lives beside each.
+#include "board/boss_gauge.h"
+
 class Block;
 
 class LockDoor : public engine::Behaviour {
@@ -25,6 +28,8 @@ class LockDoor : public engine::Behaviour {
   int needScore = 0;
   std::vector<Block*> effectBlockList;
   std::vector<Block*> doorBlockList;
+  // The field shapes by FieldType: rows from the top, 1 marks a field cell.
+  static const std::vector<std::vector<std::vector<int>>> fieldList;
 
   LockDoor() = default;
   LockDoor(const LockDoor&) = default;
@@ -45,5 +50,3 @@ class BlackHole : public engine::Behaviour {
   BlackHole(const BlackHole&) = default;
   void OnCloned(const engine::CloneMap& map) override { sprite = map.Map(sprite); }
 };
-
-class BossGauge : public engine::Behaviour {};

@@ -4,6 +4,7 @@
 
 #include "board/board_parts.h"
 #include "board/clover.h"
+#include "board/gimmick_templates.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_root.h"
 
@@ -69,8 +70,10 @@ Clover* BuildCloverTemplate(engine::GameObject* grid) {
   auto* clover = engine::ui::AddChild<Clover>(grid, "CloverBase");
   for (int i = 0; i < 4; ++i) {
     auto* leaf = Picture(clover->gameObject(), "Leaf" + std::to_string(i), 9, 32);
-    leaf->transform().set_localPosition({i % 2 ? 16.0f : -16.0f, i < 2 ? 16.0f : -16.0f, 0});
-    clover->leaves.push_back(leaf);
+    // Top, Right, Under, Left.
+    const float kAt[4][2] = {{0, 16}, {16, 0}, {0, -16}, {-16, 0}};
+    leaf->transform().set_localPosition({kAt[i][0], kAt[i][1], 0});
+    clover->leafList.push_back({leaf});
   }
   return clover;
 }
@@ -134,6 +137,7 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   board->blackHoleSpriteBase = engine::ui::AddChild<BlackHole>(board->blockScale, "BlackHoleBase");
   board->blackHoleSpriteBase->sprite =
       Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 48);
+  BuildGimmickTemplates(board);
   return board;
 }
 

@@ -3,32 +3,92 @@
 #include <algorithm>
 #include <string>
 
+#include "board/block.h"
+#include "board/block_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 
 void Clover::InitClover(int cloverNum, int blockColorNum, engine::ui::SpriteWidget* sprite,
-                        BlockManager* manager, Block* cell) {
-  leafColors.clear();
-  leafBroken.clear();
-  for (size_t i = 0; i < leaves.size() && i < 4; ++i) {
-    const int color = engine::Random::Range(0, std::max(blockColorNum, 1)) + 1;
-    const bool broken = int(i) >= cloverNum;
-    leafColors.push_back(color);
-    leafBroken.push_back(broken);
-    if (leaves[i])
-      leaves[i]->set_spriteName(broken ? "block_42_6" : "block_42_" + std::to_string(color));
+                        BlockManager* manager, Block* block) {
+  for (size_t i = 0; i < Count(leafList); ++i) {
+    Leaf& leaf = leafList[i];
+    leaf.color = engine::Random::Range(0, std::max(blockColorNum, 1)) + 1;
+    leaf.broken = int(i) >= cloverNum;
+    leaf.breakFlag = false;
+    if (leaf.sprite)
+      leaf.sprite->set_spriteName(leaf.broken ? kBrokenLeaf
+                                              : "block_42_" + std::to_string(leaf.color));
   }
   spriteRef = sprite;
   if (spriteRef) {
     spriteRef->gameObject()->SetActive(false);
-    spriteRef->set_spriteName("block_42_7");
+    spriteRef->set_spriteName(kWholeClover);
   }
   if (parfectParticle) parfectParticle->gameObject()->SetActive(false);
   blockManager = manager;
-  block = cell;
+  blockRef = block;
+}
+
+bool Clover::ColorCheck(int color, bool allBreak, bool allColor) {
+  if (broken) return false;
+  bool marked = false;
+  for (size_t i = 0; i < Count(leafList); ++i) {
+    Leaf& leaf = leafList[i];
+    if (leaf.broken || (!allColor && leaf.color != color + 1)) continue;
+    leaf.breakFlag = true;
+    marked = true;
+    if (!allBreak) return true;
+  }
+  return marked;
+}
+
+void Clover::ColorBreak() {
+  if (broken) return;
+  for (size_t i = 0; i < Count(leafList); ++i) {
+    Leaf& leaf = leafList[i];
+    if (!leaf.breakFlag || leaf.broken) continue;
+    leaf.broken = true;
+    if (leaf.sprite) leaf.sprite->set_spriteName(kBrokenLeaf);
+  }
+}
+
+void Clover::Update() {
+  if (broken || !spriteRef) return;
+  for (size_t i = 0; i < Count(leafList); ++i)
+    if (!leafList[i].broken) return;
+  broken = true;
+  spriteRef->gameObject()->SetActive(true);
+  if (blockManager) blockManager->cloverCurrent += 1;
+  for (Leaf& leaf : leafList)
+    if (leaf.sprite) leaf.sprite->gameObject()->SetActive(false);
+  if (blockRef) {
+    blockRef->SetType(+BlockManager::Type::Empty, true, true);
+    blockRef->clover = nullptr;
+  }
 }
 
 void Clover::OnCloned(const engine::CloneMap& map) {
-  for (auto*& leaf : leaves) leaf = map.Map(leaf);
+  for (Leaf& leaf : leafList) leaf.sprite = map.Map(leaf.sprite);
   parfectParticle = map.Map(parfectParticle);
+}
+
+// ---- the cell's side
+
+bool Block::CloverColorCheck(int color, bool allBreak, bool allColor) {
+  return clover && clover->ColorCheck(color, allBreak, allColor);
+}
+
+bool Block::CloverColorBreak() {
+  if (!clover) return false;
+  clover->ColorBreak();
+  return true;
+}
+
+bool Block::CheckCloverAndBreak(Block* block, const Block* SwapBlock, bool allBreak,
+                                bool allColor) {
+  if (!block || block->sameCheckFlagStop) return false;
+  const int color = SwapBlock ? SwapBlock->blockColor : 0;
+  if (!block->CloverColorCheck(color, allBreak, allColor)) return false;
+  block->CloverColorBreak();
+  return true;
 }
