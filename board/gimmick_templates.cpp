@@ -66,8 +66,11 @@ void BuildEffects(BlockManager* board) {
 }
 
 void BuildBossGauge(BlockManager* board) {
-  auto* g = engine::ui::AddChild<BossGauge>(board->gameObject(), "BossGauge");
-  g->transform().set_localPosition({0, 430, 0});
+  // Slot 0 is the container's left; one gauge alone shows in the middle.
+  engine::GameObject* row = engine::ui::CreateChild(board->gameObject(), "BossGauges");
+  row->transform().set_localPosition({-BlockManager::bossGaugeSpanX, 430, 0});
+  auto* g = engine::ui::AddChild<BossGauge>(row, "BossGauge");
+  g->transform().set_localPosition({BlockManager::bossGaugeSpanX, 0, 0});
   g->face = Picture(g->gameObject(), "Face", 20, 64, 64);
   g->gauge = Picture(g->gameObject(), "Gauge", 20, 80, 12);
   g->gauge->set_spriteName("gauge_boss");
