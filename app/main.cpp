@@ -12,6 +12,7 @@
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "platform/data_dir.h"
+#include "play/stage_show.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
   engine::ui::RegisterSampleScenes();
   RegisterMessageWindowSample();
   RegisterBoardScenes();
+  RegisterStageShowScenes();
 }
 
 }  // namespace

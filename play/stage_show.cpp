@@ -1,5 +1,7 @@
 #include "play/stage_show.h"
 
+#include "board/board_scene.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
@@ -29,17 +31,17 @@ TalkEvent* BuildTalk(engine::GameObject* parent, BlockManager* board) {
   talk->stageBoard = board;
   auto* line = AddChild<TalkEventIndex>(talk->gameObject(), "TalkEventIndex");
   line->transform().set_localPosition({-40, 300, 0});
-  Picture(line->gameObject(), "Balloon", "talk_balloon", 420, 110, kTalkDepth);
+  Picture(line->gameObject(), "Balloon", "talk_balloon", 500, 110, kTalkDepth);
   line->faceSprite = Picture(line->gameObject(), "Face", "chara_user", 96, 96, kTalkDepth + 1);
-  line->faceSprite->transform().set_localPosition({-150, 0, 0});
+  line->faceSprite->transform().set_localPosition({-190, 0, 0});
   line->talkLabel = AddChild<engine::ui::Label>(line->gameObject(), "Talk");
   line->talkLabel->fontSize = 22;
   line->talkLabel->depth = kTalkDepth + 2;
   line->talkLabel->color = {0.2f, 0.15f, 0.1f, 1};
-  line->talkLabel->SetDimensions(280, 100);
+  line->talkLabel->SetDimensions(340, 100);
   line->talkLabel->transform().set_localPosition({40, 0, 0});
   auto* ok = Picture(line->gameObject(), "OK", "talk_ok", 56, 40, kTalkDepth + 3);
-  ok->transform().set_localPosition({180, -40, 0});
+  ok->transform().set_localPosition({220, -40, 0});
   ok->gameObject()->AddComponent<engine::ui::Button>();
   line->okButton = ok->gameObject()->AddComponent<TouchMessage>();
   line->okButton->sendObjects.emplace_back(talk->gameObject(), "Next", "");
@@ -83,4 +85,13 @@ StageShow BuildStageShow(engine::GameObject* parent, BlockManager* board) {
   show.dog = BuildDog(parent);
   show.talkEvent = BuildTalk(parent, board);
   return show;
+}
+
+void RegisterStageShowScenes() {
+  engine::Scenes::Register(kTalkSampleSceneName, [] {
+    engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
+    BlockManager* board = BuildBoard(root->gameObject());
+    board->Init();
+    BuildStageShow(root->gameObject(), board).talkEvent->Open(false);
+  });
 }

@@ -17,3 +17,7 @@ struct StageShow {
 
 // Builds under `parent` (a UI root); the talk switches `board` off and on.
 StageShow BuildStageShow(engine::GameObject* parent, BlockManager* board);
+
+inline constexpr const char* kTalkSampleSceneName = "TalkSample";
+// "TalkSample": the current stage's board with its talk before the stage.
+void RegisterStageShowScenes();
