@@ -134,6 +134,17 @@ void BlockEffectBase::Fade(float speed, bool toPicture) {
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
+void BlockEffectBase::FadeStep(float speed) {
+  if (!FreeCheck()) Fade(speed);
+}
+
+const engine::MethodTable* BlockEffectBase::GetMethods() const {
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(),
+      {engine::Method("ScaleTweenComplete", &BlockEffectBase::ScaleTweenComplete)});
+  return &table;
+}
+
 void BlockEffectBase::ResetPicture() {
   if (!sprite) return;
   auto& t = sprite->transform();
@@ -156,9 +167,10 @@ void ReleaseEffect::Create(Block* block) {
   if (!block) return;
   ReleaseEffect* tmpl = Original(original);
   ReleaseEffect* e = Take(effectList, tmpl, true);
+  // Without a copy the end hook would never run: run neither.
+  if (!e) return;
   const auto& a = block->attribute();
   if (a.releaseTweenStartMethodListBlock) a.releaseTweenStartMethodListBlock(block);
-  if (!e) return;
   e->target = block;
   using T = BlockManager::Type;
   e->flower = block->type == +T::Seed || block->type == +T::Sprout || block->type == +T::Flower;
@@ -266,20 +278,12 @@ void NineReleaseEffect::OnEnable() {
 }
 
 void NineReleaseEffect::Update() {
-  if (FreeCheck()) return;
-  Fade(alphaMoveSpeed);
+  FadeStep(alphaMoveSpeed);
 }
 
 void NineReleaseEffect::OnCloned(const engine::CloneMap& map) {
   BlockEffectBase::OnCloned(map);
   effectList.clear();
-}
-
-const engine::MethodTable* NineReleaseEffect::GetMethods() const {
-  static const engine::MethodTable table(
-      BlockEffectBase::GetMethods(),
-      {engine::Method("ScaleTweenComplete", &NineReleaseEffect::ScaleTweenComplete)});
-  return &table;
 }
 
 // ---- colour-release spin and its two cousins
@@ -302,13 +306,6 @@ void SpinBlockEffect::Update() {
     sprite->transform().set_localEulerAngles(r);
   }
   Fade(alphaMoveSpeed);
-}
-
-const engine::MethodTable* SpinBlockEffect::GetMethods() const {
-  static const engine::MethodTable table(
-      BlockEffectBase::GetMethods(),
-      {engine::Method("ScaleTweenComplete", &SpinBlockEffect::ScaleTweenComplete)});
-  return &table;
 }
 
 void RainbowBlockEffect::Create(Block* block) {
@@ -430,8 +427,7 @@ void TypeChangeEffect::OnEnable() {
 }
 
 void TypeChangeEffect::Update() {
-  if (FreeCheck()) return;
-  Fade(alphaMoveSpeed);
+  FadeStep(alphaMoveSpeed);
 }
 
 void TypeChangeEffect::OnDestroy() {
@@ -466,20 +462,12 @@ void DamageEffect::OnEnable() {
 }
 
 void DamageEffect::Update() {
-  if (FreeCheck()) return;
-  Fade(alphaMoveSpeed);
+  FadeStep(alphaMoveSpeed);
 }
 
 void DamageEffect::OnCloned(const engine::CloneMap& map) {
   BlockEffectBase::OnCloned(map);
   effectList.clear();
-}
-
-const engine::MethodTable* DamageEffect::GetMethods() const {
-  static const engine::MethodTable table(
-      BlockEffectBase::GetMethods(),
-      {engine::Method("ScaleTweenComplete", &DamageEffect::ScaleTweenComplete)});
-  return &table;
 }
 
 // ---- beaten enemy

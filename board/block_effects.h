@@ -32,8 +32,13 @@ class BlockEffectBase : public engine::Behaviour {
   float alpha = 0;
 
   void OnCloned(const engine::CloneMap& map) override { sprite = map.Map(sprite); }
+  // The completion target of the scale tweens; it does nothing.
+  void ScaleTweenComplete() {}
+  const engine::MethodTable* GetMethods() const override;
 
  protected:
+  // The free check, then the fade: every frame's step of most kinds.
+  void FadeStep(float speed);
   // Deactivates the object once the fade has run out; true when it did.
   bool FreeCheck();
   // Fades by speed x frame time; the picture shows at most fully opaque.
@@ -92,9 +97,7 @@ class NineReleaseEffect : public BlockEffectBase {
   void Create(Block* block);
   void OnEnable() override;
   void Update() override;
-  void ScaleTweenComplete() {}
   void OnCloned(const engine::CloneMap& map) override;
-  const engine::MethodTable* GetMethods() const override;
 };
 
 // The colour-release spin: grows, drops and turns while it fades. The
@@ -106,8 +109,6 @@ class SpinBlockEffect : public BlockEffectBase {
   engine::Vector3 goalScale{2.6f, 2.6f, 2.6f};
 
   void Update() override;
-  void ScaleTweenComplete() {}
-  const engine::MethodTable* GetMethods() const override;
   // A copy that a Create has used; a copy that starts on its own (made
   // active) hides its picture.
   bool used = false;
@@ -180,9 +181,7 @@ class DamageEffect : public BlockEffectBase {
   void Create(Block* block);
   void OnEnable() override;
   void Update() override;
-  void ScaleTweenComplete() {}
   void OnCloned(const engine::CloneMap& map) override;
-  const engine::MethodTable* GetMethods() const override;
 };
 
 class EnemyExplosion : public BlockEffectBase {

@@ -7,6 +7,7 @@
 #include "board/board_fixture.h"
 #include "board/board_parts.h"
 #include "board/clover.h"
+#include "board/gimmick_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
@@ -496,4 +497,20 @@ TEST_F(BoardGimmickLineTest, AHolePastTheWallIsClampedAndTurnsBack) {
   EXPECT_EQ(hole->transform().localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(BoardGimmickTest, TheSampleScoreOpensScoreDoorsAsReleasesAddUp) {
+  BlockManager* b = Build(Rows({"ス"}));
+  OpenScoreDoorsBySampleScore(b);
+  ASSERT_EQ(b->lockDoorList.size(), 1u);
+  for (int score : {1000, 499}) {
+    b->releaseScore = score;
+    for (auto& f : b->blockReleaseFuncs) f();
+  }
+  EXPECT_EQ(b->lockDoorList.size(), 1u);
+  b->releaseScore = 1;
+  for (auto& f : b->blockReleaseFuncs) f();
+  EXPECT_TRUE(b->lockDoorList.empty());
+}
 }  // namespace

@@ -112,6 +112,7 @@ void BuildBoardSample() {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
   BlockManager* board = BuildBoard(root->gameObject());
   board->Init();
+  OpenScoreDoorsBySampleScore(board);
 }
 
 }  // namespace

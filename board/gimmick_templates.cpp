@@ -1,5 +1,6 @@
 #include "board/gimmick_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "board/block_effect_manager.h"
@@ -118,4 +119,13 @@ void BuildGimmickTemplates(BlockManager* board) {
     board->lockDoorBase->lockFieldSpriteBase->set_spriteName("block_38_1");
     board->lockDoorBase->gameObject()->SetActive(false);
   }
+}
+
+void OpenScoreDoorsBySampleScore(BlockManager* board) {
+  if (!board) return;
+  auto total = std::make_shared<int>(0);
+  board->blockReleaseFuncs.push_back([board, total] {
+    *total += board->releaseScore;
+    board->BreakDoor(nullptr, *total, int(LockDoor::LockType::Score));
+  });
 }

@@ -5,3 +5,7 @@
 class BlockManager;
 
 void BuildGimmickTemplates(BlockManager* board);
+
+// Without a stage controller: sums each release cycle's score and opens the
+// score doors it reaches, as the controller's release bonus does.
+void OpenScoreDoorsBySampleScore(BlockManager* board);
