@@ -30,6 +30,19 @@ Dog::Dog() {
   instance = this;
 }
 
+Dog::Dog(const Dog& other)
+    : Behaviour(other),
+      sprite(other.sprite),
+      animationLayer(other.animationLayer),
+      stageIconCamera(other.stageIconCamera) {
+  instance = this;
+}
+
+void Dog::OnCloned(const engine::CloneMap& map) {
+  sprite = map.Map(sprite);
+  animationLayer = map.Map(animationLayer);
+}
+
 void Dog::SetPicture(const std::string& name) {
   if (sprite) sprite->set_spriteName(name);
 }

@@ -47,6 +47,10 @@ class Dog : public engine::Behaviour {
   void SetActionType(ActionType t);
 
   Dog();
+  // A copy takes the scene links; its routines are built on its own first
+  // frame, so none of them points at the original.
+  Dog(const Dog& other);
+  void OnCloned(const engine::CloneMap& map) override;
   void Start() override;
   void Update() override;
 

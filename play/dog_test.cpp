@@ -95,6 +95,17 @@ TEST_F(DogTest, WalkAlternatesItsTwoPicturesEveryQuarterSecond) {
   EXPECT_EQ(d->sprite->spriteName(), "hamster_3");
 }
 
+TEST_F(DogTest, ACopyIsTheNewestMascotAndDrivesItsOwnPicture) {
+  Dog* d = Scene("Stage");
+  Dog* copy = engine::Instantiate(d);
+  EXPECT_EQ(Dog::instance.get(), copy);
+  EXPECT_NE(copy->sprite, d->sprite);
+  Step();  // the copy's first frame builds its routines
+  copy->SetActionType(Dog::ActionType::ComboAction);
+  EXPECT_EQ(copy->sprite->spriteName(), "hamster_2");
+  EXPECT_EQ(d->sprite->spriteName(), "hamster_1");
+}
+
 // ---- combo banner
 
 class EffectTest : public testkit::EngineTest {
