@@ -6,6 +6,7 @@
 
 #include "board/block_manager.h"
 #include "board/board_sound.h"
+#include "board/boss_gauge.h"
 #include "board/clover.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -546,6 +547,11 @@ void Block::SetLife(int point) {
     Debug::Log(where);
     return;
   }
+  // The kind's gauge shows the lives left; it leaves its slot at 0.
+  BossGauge* gauge = record.bossGauge;
+  if (gauge->gauge && a.lifePoint > 0)
+    gauge->gauge->fillAmount = float(std::max(lifePoint, 0)) / float(a.lifePoint);
+  if (lifePoint <= 0) blockManager->RemoveBossGauge(gauge);
 }
 
 void Block::SetPlateLife(int point) {

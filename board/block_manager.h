@@ -412,6 +412,8 @@ class BlockManager : public engine::Behaviour {
   engine::Vector3 defSlowGaugeScale{1, 1, 1};
   // Makes the gauge of `block`'s boss kind and stores it in the kind's record.
   BossGauge* CreateBossGauge(const std::string& faceSpriteName, Block* block);
+  // A beaten boss kind's gauge shrinks away; the others close up in 2 s.
+  void RemoveBossGauge(BossGauge* gauge);
   std::vector<Block*> GetFlowerBlock() const;
   void ResultAction(bool resultFlag);
   bool EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreateFrag);

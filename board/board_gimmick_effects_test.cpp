@@ -288,4 +288,23 @@ TEST_F(BoardGimmickEffectsTest, TwoBossKindsTakeSlotsNinetyApart) {
   EXPECT_EQ(third->transform().localPosition(), home);
 }
 
+TEST_F(BoardGimmickEffectsTest, ABeatenBossKindsGaugeShrinksAndTheOtherMovesToSlotZero) {
+  BlockManager* b = Build(Fill("st"));
+  BossGauge* first = b->bossGauges[0];
+  BossGauge* second = b->bossGauges[1];
+  Block* boss = At(b, 0, 0);
+  const int lives = b->attribute(boss->type).lifePoint;
+  boss->SetLife(lives / 2);
+  EXPECT_FLOAT_EQ(first->gauge->fillAmount, float(lives / 2) / float(lives));
+  EXPECT_FLOAT_EQ(second->gauge->fillAmount, 1);
+  const engine::Vector3 scale = first->transform().localScale();
+  boss->SetLife(0);
+  ASSERT_EQ(b->bossGauges, (std::vector<BossGauge*>{second}));
+  StepSeconds(2.05f);
+  EXPECT_EQ(second->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_NEAR(first->transform().localScale().x, scale.x * 0.01f, 1e-4);
+  boss->SetLife(0);  // already gone: nothing more
+  EXPECT_EQ(b->bossGauges.size(), 1u);
+}
+
 }  // namespace

@@ -413,6 +413,25 @@ TEST_F(BoardGimmickLineTest, MarksPointWhereContentsGoOnce) {
   EXPECT_LT(second->lineXSprite->transform().localScale().x, 0);
 }
 
+TEST_F(BoardGimmickLineTest, RingMarksFollowTheTurnOnEachSide) {
+  BlockManager* b = Build(Fill(""));
+  b->AddSquareBlock(At(b, 4, 5), true, 1);
+  b->SetLineSprite();
+  auto mirroredX = [](const Block* c) { return c->lineXSprite->transform().localScale().x < 0; };
+  // Clockwise: the top row goes right, the bottom row left, the right
+  // column down (a mirrored vertical arrow), the left column up.
+  EXPECT_TRUE(At(b, 3, 4)->lineXFlag && !mirroredX(At(b, 3, 4)));
+  EXPECT_TRUE(At(b, 4, 6)->lineXFlag && mirroredX(At(b, 4, 6)));
+  EXPECT_TRUE(At(b, 5, 4)->lineYFlag);
+  EXPECT_LT(At(b, 5, 4)->lineYSprite->transform().localScale().x, 0);
+  EXPECT_TRUE(At(b, 3, 6)->lineYFlag);
+  EXPECT_GT(At(b, 3, 6)->lineYSprite->transform().localScale().x, 0);
+  EXPECT_EQ(At(b, 3, 4)->lineSprite->spriteName(), "block_32_1");
+  EXPECT_EQ(At(b, 3, 4)->lineXSprite->spriteName(), "direction_2");
+  EXPECT_TRUE(At(b, 3, 4)->lineFlag());
+  EXPECT_FALSE(At(b, 4, 5)->lineFlag());  // the centre carries no mark
+}
+
 TEST_F(BoardGimmickLineTest, ContentsThatStayOutOfLineMoves) {
   // Plain, wall, hinder, eater, slow, a closed reborn lock, enemy, key.
   BlockManager* b = Build(Rows({"0g3zk=i鍵"}));
