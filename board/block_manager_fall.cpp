@@ -152,6 +152,13 @@ void BlockManager::NewBlock(Block* cell, int idxX) {
   pos.y += blockOffsetY + blockCreateHeight;
   cell->set_blockPos(pos);
   RestPicture(cell);
+  // A key that left the board comes back first. It takes the place of an
+  // owed ingredient without counting one, so the ingredient comes later.
+  if (keyCreateNum > 0) {
+    keyCreateNum -= 1;
+    cell->SetType(int(Type::LockDoorKey));
+    return;
+  }
   if (clearBlockExist < clearBlockExistMax) {
     int owed[3];
     int n = 0;
@@ -166,10 +173,6 @@ void BlockManager::NewBlock(Block* cell, int idxX) {
       *made[ingredient] += 1;
       clearBlockExist += 1;
     }
-  }
-  if (keyCreateNum > 0) {
-    keyCreateNum -= 1;
-    cell->SetType(int(Type::LockDoorKey));
   }
 }
 
