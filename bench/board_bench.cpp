@@ -41,7 +41,7 @@ struct BenchStage {
 };
 constexpr BenchStage kStages[] = {
     {"plain", 1},  {"obstacle", 10}, {"door", 250},
-    {"hole", 210}, {"3 colours", 2}, {"5 colours", 4},
+    {"hole", 210}, {"3 colours", 11}, {"5 colours", 4},
 };
 
 SaveData::Data g_record;

@@ -247,6 +247,9 @@ class Block : public engine::Behaviour {
   void NineBomb(Block* block);
   void SwapCombination();
   void LockDoorExchange() {}
+  // Filled by the clover step; false without a clover.
+  bool CloverColorCheck(int color, bool allBreak, bool allColor);
+  bool CloverColorBreak();
 
   // ---- powers: hit helpers (the clover rule comes with the clover work)
   static bool CheckCloverAndBreak(Block*, const Block*, bool, bool) { return false; }

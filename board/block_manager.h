@@ -341,10 +341,10 @@ class BlockManager : public engine::Behaviour {
   std::string GetTimeBombSprite(int count) const;
 
   // ---- frame steps; filled by the coming swap, judge, release and hint work
-  void UpdateSwap() {}
-  void UpdateJudge() {}
-  void UpdateBlockRelease() {}
-  void UpdateCombo() {}
+  void UpdateSwap();
+  void UpdateJudge();
+  void UpdateBlockRelease();
+  void UpdateCombo();
   void UpdateHint();
   void UpdateSlow() {}
   void UpdateBlackHole() {}
@@ -378,8 +378,8 @@ class BlockManager : public engine::Behaviour {
   void SetLockDoorFinish() {}
   void SetLineSprite() {}
   BossGauge* CreateBossGauge(const std::string&) { return nullptr; }
-  void AddReleaseScore(Block*) {}
-  void BlockReleaseAndCreate(int, int) {}
+  void AddReleaseScore(Block* block);
+  void BlockReleaseAndCreate(int idxX, int idxY);
   void FlowerReleaseStart(Block*) {}
   void FlowerReleaseFinish(Block*) {}
   bool CheckNotLineMoveType(const Block*) const { return false; }
@@ -404,12 +404,31 @@ class BlockManager : public engine::Behaviour {
   void LineXReleaseEffect(Block*) {}
   void LineYReleaseEffect(Block*) {}
   void NineReleaseEffect(Block*) {}
-  void TimeBombBlockEffect(Block*, Block*) {}
 
-  // ---- stand-ins until the swap and judge work lands
-  bool SameCheck(Block* center);
+  // ---- swaps, matches, falls and combo ends
+  static constexpr float kReleaseWaitLimit = 3;
+  void Catch();
+  void SwapJudge();
   bool SwapSuccess(Block* blockA, Block* blockB);
+  void BlockSwap(Block* blockA, Block* blockB) { BlockSwap(blockA, blockB, true); }
   void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag);
+  bool SameCheck(const Block* center) const;
+  void Judge();
+  void BlockReleaseStartX(int x, int y, int same);
+  void BlockReleaseStartY(int x, int y, int same);
+  void ReleaseFinish();
+  bool CheckSideRelease(const Block* sideBlock, Block* myBlock);
+  bool Nadare(int x, int y, Block* changeBlock);
+  // Sends every entry of a hook list, with `text` in place of each entry's
+  // own text when given.
+  static void SendAll(const std::vector<CallMethod>& list, const std::string* text = nullptr);
+  // Filled by the effect, eat, line and hole steps.
+  void EnemyExplosionEffect(Block* block);
+  void TimeBombBlockEffect(Block* block1, Block* block2);
+  void TimeBombBlockEffectRestTouch(Block* block);
+  bool EatBlockCheck(const std::vector<Block*>& eatBlockList, bool eatCreateFrag);
+  void LineMove();
+  void BlackHoleMove();
 
   // ---- engine steps
   void Start() override {}  // building waits for the stage controller's Init
@@ -420,6 +439,15 @@ class BlockManager : public engine::Behaviour {
   void DealColor(Block* cell, int r, int c);
   void ApplyCellCode(Block* cell, char32_t code);
   void PlaceStartBoosters();
+  // The cell nearest the pointer on screen, and its distance in pixels.
+  Block* NearestBlock(engine::Vector3 pointer, float* distance) const;
+  // One cell pitch in screen pixels.
+  float ScreenCellPitch() const;
+  bool Matches(const Block* cell, int color) const;
+  template <class CellAt, class RunEnded>
+  void ScanLine(int length, CellAt cellAt, RunEnded runEnded) const;
+  bool SpecialPlaceFits(const Block* cell, bool runEnd) const;
+  void NewBlock(Block* cell, int idxX);
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;

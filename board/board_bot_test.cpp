@@ -44,10 +44,14 @@ class BoardBotTest : public BoardTest {
     int obstacles = Obstacles(b);
     std::vector<int> before;
     for (int frame = 0; frame < kMaxFrames && !bot.Finished(); ++frame) {
+      const size_t drags = bot.drags().size();
       bot.Tick();
+      // A pair that stands without a run: two specials combine.
+      if (bot.drags().size() > drags && PairRule(b->hintBlockA, b->hintBlockB))
+        g.combination = true;
       // A settled board about to search: a re-deal changes colours with
       // nothing moving.
-      const bool searching = b->cantSameCheckFlag && b->CheckFree(false) && !b->judgeFlag;
+      const bool searching = b->cantSameCheckFlag && b->CheckFree(false);
       if (searching) before = Colors(b);
       Step();
       if (searching && b->swapTotal == 0 && b->fallTotal == 0 && b->releaseTotal == 0 &&
@@ -60,9 +64,7 @@ class BoardBotTest : public BoardTest {
     }
     for (const BoardSound::Played& p : BoardSound::Requests()) {
       g.special = g.special || p.type == BoardSound::SpecialBlockCreate ||
-                  p.type == BoardSound::RainbowBlockCreate;
-      g.combination = g.combination || p.type == BoardSound::SpecialMixLine ||
-                      p.type == int(MainManager::Sound("SpecialMixBomb"));
+                  p.type == BoardSound::RainbowBlockCreate || p.type == BoardSound::SpecialMixLine;
     }
     g.drags = bot.drags();
     g.finalColors = Colors(b);
@@ -79,6 +81,14 @@ class BoardBotTest : public BoardTest {
     StageData::stageNumber = n;
     BlockManager* b = MakeBoard();
     return Play(b, std::stoi(StageData::Get(n - 1, StageData::DataOffset::TouchTotal)));
+  }
+  static bool PairRule(const Block* a, const Block* c) {
+    auto lists = [](const Block* x, const Block* y) {
+      for (int k : x->attribute().swapPossibleTypeList)
+        if (k == y->type) return true;
+      return x->attribute().swapPossibleAllFlag;
+    };
+    return a && c && (lists(a, c) || lists(c, a));
   }
   static int Obstacles(BlockManager* b) {
     int n = b->plateTotal;
@@ -103,7 +113,7 @@ class BoardBotTest : public BoardTest {
 TEST_F(BoardBotTest, PlaysStagesAndBoardsToTheirEnd) {
   std::vector<Game> games;
   // plain, obstacles, doors, holes, three colours, five colours
-  for (int n : {1, 10, 250, 210, 2, 4}) {
+  for (int n : {1, 10, 250, 210, 11, 4}) {
     SCOPED_TRACE("stage " + std::to_string(n));
     games.push_back(PlayStage(n));
     EXPECT_TRUE(games.back().finished);
