@@ -118,7 +118,7 @@ void Block::SpecialRelease() {
       Block* b = pool[k];
       pool.erase(pool.begin() + std::ptrdiff_t(k));
       b->ReleaseTweenStart(true, false);
-      m->TimeBombBlockEffect(b, this);
+      m->TimeBombBlockEffect(b, b);
     }
     m->TimeBombBlockEffect(this, this);
   }

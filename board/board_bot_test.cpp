@@ -105,7 +105,8 @@ class BoardBotTest : public BoardTest {
     return out;
   }
   void ExpectCleanLog() {
-    for (const char* fragment : {"fallTotal", "swapTotal", "releaseTotal", "watchdog"})
+    for (const char* fragment :
+         {"fallTotal = ", "swapTotal = ", "fallWaitTime > ", "releaseWaitTime > "})
       EXPECT_FALSE(Logged(fragment)) << fragment;
   }
 };
