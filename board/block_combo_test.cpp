@@ -232,3 +232,48 @@ TEST_F(BlockComboTest, StuckReleaseIsFinishedAfter3Seconds) {
 }
 
 }  // namespace
+
+namespace {
+
+class BlockMovesSoakTest : public BlockComboTest {
+ protected:
+  // The first legal exchange, vertical pairs before horizontal ones.
+  static std::pair<Block*, Block*> FirstMove(BlockManager* b) {
+    for (int y = 0; y < b->blockTotalY; ++y)
+      for (int x = 0; x < b->blockTotalX; ++x) {
+        Block* c = At(b, x, y);
+        if (y > 0 && b->SwapSuccess(c, At(b, x, y - 1))) return {c, At(b, x, y - 1)};
+        if (x > 0 && b->SwapSuccess(c, At(b, x - 1, y))) return {c, At(b, x - 1, y)};
+      }
+    return {nullptr, nullptr};
+  }
+};
+
+TEST_F(BlockMovesSoakTest, MovesOnABoardWithObstaclesKeepItsCountsBalanced) {
+  BlockManager* b = Board({"....W....", "", ".H.....L.", "", "...T.....", "", "..E...M..", "",
+                           "....S....", "", "H.......H"});
+  CountCycles(b);
+  int moves = 0;
+  for (; moves < 25; ++moves) {
+    const auto [from, to] = FirstMove(b);
+    if (!from) break;
+    DragMove(b, from, to);
+    Settle(b, 30);
+    ASSERT_TRUE(b->CheckFree(false)) << "move " << moves;
+    ASSERT_EQ(b->comboCount, 0);
+    ASSERT_FALSE(b->userSwapFlag);
+    for (const auto& row : b->blocks)
+      for (const Block* c : row) {
+        ASSERT_EQ(c->status(), Block::Status::Wait);
+        ASSERT_FALSE(c->releaseFlag);
+      }
+  }
+  EXPECT_GE(moves, 10);
+  EXPECT_EQ(hooks->Count("Swap"), moves);
+  // Self-movers and the time bomb may start chains of their own.
+  EXPECT_GE(hooks->Count("Combo"), moves);
+  EXPECT_GE(hooks->Count("cycle"), moves);
+  EXPECT_FALSE(AnyWatchdog());
+}
+
+}  // namespace

@@ -40,95 +40,43 @@ struct RunCase {
 
 const std::vector<std::string> kRow3 = {"", "", "", "", "", "..000...."};
 const std::vector<std::string> kRow4 = {"", "", "", "", "", "..0000..."};
+const std::vector<std::string> kRow5 = {"", "", "", "", "", "..00000.."};
+const std::vector<std::string> kRow6 = {"", "", "", "", "", ".000000.."};
+const std::vector<std::string> kCol3 = {"", "", "", "....0", "....0", "....0"};
 const std::vector<std::string> kCol4 = {"", "", "", "....0", "....0", "....0", "....0"};
+const std::vector<std::string> kCol5 = {"", "", "", "....0", "....0", "....0", "....0", "....0"};
+const std::vector<std::string> kCol6 = {"",      "",      "",      "....0", "....0",
+                                        "....0", "....0", "....0", "....0"};
 const std::vector<std::string> kL = {"", "", "", "..0", "..0", "..000...."};
 const std::vector<std::string> kT = {"", "", "", "", "", "..000....", "...0", "...0"};
+// A row of 4 and a column of 3 meeting at (5, 5).
+const std::vector<std::string> kRow4Col3 = {"", "", "", "", "", "..0000...", ".....0", ".....0"};
 
+// clang-format off
 TEST_F(BlockJudgeTest, RunsAndTheirSpecials) {
   const Cell none;
   const Cell far1{0, 0}, far2{1, 0};
   const RunCase cases[] = {
       {"row of 3", kRow3, far1, far2, Type::Normal, none, 3, 60},
       {"row of 4 before any move", kRow4, none, none, Type::Normal, none, 4, 80},
-      {"row of 4 on the cell dropped on",
-       kRow4,
-       {3, 4},
-       {3, 5},
-       Type::LineYRelease,
-       {3, 5},
-       4,
-       120},
+      {"row of 4 on the cell dropped on", kRow4, {3, 4}, {3, 5}, Type::LineYRelease, {3, 5}, 4, 120},
       {"row of 4 on the picked cell", kRow4, {3, 5}, {3, 4}, Type::LineYRelease, {3, 5}, 4, 120},
-      {"row of 4, both move cells in it: the right one",
-       kRow4,
-       {3, 5},
-       {4, 5},
-       Type::LineYRelease,
-       {4, 5},
-       4,
-       120},
-      {"row of 4 away from the move: leftmost",
-       kRow4,
-       far1,
-       far2,
-       Type::LineYRelease,
-       {2, 5},
-       4,
-       120},
-      {"row of 5",
-       {"", "", "", "", "", "..00000.."},
-       {4, 4},
-       {4, 5},
-       Type::SameColorRelease,
-       {4, 5},
-       5,
-       200},
-      {"row of 6",
-       {"", "", "", "", "", ".000000.."},
-       far1,
-       far2,
-       Type::SameColorRelease,
-       {1, 5},
-       6,
-       220},
-      {"column of 4 away from the move: topmost",
-       kCol4,
-       far1,
-       far2,
-       Type::LineXRelease,
-       {4, 3},
-       4,
-       80},
-      {"column of 4, both move cells in it: the lower one",
-       kCol4,
-       {4, 4},
-       {4, 5},
-       Type::LineXRelease,
-       {4, 5},
-       4,
-       80},
+      {"row of 4, both move cells in it: the right one", kRow4, {3, 5}, {4, 5}, Type::LineYRelease, {4, 5}, 4, 120},
+      {"row of 4 away from the move: leftmost", kRow4, far1, far2, Type::LineYRelease, {2, 5}, 4, 120},
+      {"row of 5", kRow5, {4, 4}, {4, 5}, Type::SameColorRelease, {4, 5}, 5, 200},
+      {"row of 6", kRow6, far1, far2, Type::SameColorRelease, {1, 5}, 6, 220},
+      {"column of 3", kCol3, far1, far2, Type::Normal, none, 3, 60},
+      {"column of 4 away from the move: topmost", kCol4, far1, far2, Type::LineXRelease, {4, 3}, 4, 80},
+      {"column of 4, both move cells in it: the lower one", kCol4, {4, 4}, {4, 5}, Type::LineXRelease, {4, 5}, 4, 80},
       {"column of 4 before any move", kCol4, none, none, Type::Normal, none, 4, 80},
-      {"column of 5",
-       {"", "", "", "....0", "....0", "....0", "....0", "....0"},
-       far1,
-       far2,
-       Type::SameColorRelease,
-       {4, 3},
-       5,
-       100},
+      {"column of 5", kCol5, far1, far2, Type::SameColorRelease, {4, 3}, 5, 100},
+      {"column of 6", kCol6, far1, far2, Type::SameColorRelease, {4, 3}, 6, 120},
       {"L before any move", kL, none, none, Type::Bomb, {2, 5}, 5, 100},
       {"T", kT, far1, far2, Type::Bomb, {3, 5}, 5, 100},
       // The row's special waits on the meeting cell and scores as the row's.
-      {"row of 4 crossing a column of 3 at the move",
-       {"", "", "", "", "", "..0000...", ".....0", ".....0"},
-       {5, 4},
-       {5, 5},
-       Type::Bomb,
-       {5, 5},
-       6,
-       160,
-       Type::LineYRelease},
+      {"row of 4 crossing a column of 3 at the move", kRow4Col3, {5, 4}, {5, 5}, Type::Bomb, {5, 5}, 6, 160, Type::LineYRelease},
   };
+  // clang-format on
   for (const RunCase& k : cases) {
     SCOPED_TRACE(k.name);
     Restart();
@@ -229,7 +177,8 @@ TEST_F(BlockJudgeTest, ColourWithoutACounterCountsNowhere) {
 }
 
 TEST_F(BlockJudgeTest, ReleaseFinishRefillsAndRunsTheCallbacks) {
-  BlockManager* b = Board(kRow3);
+  // A run of three, and a hole that the cycle's end fills too.
+  BlockManager* b = Board({"", "", "", "", "", "..000....", "", "", "......._"});
   int calls = 0;
   b->blockReleaseFuncs.push_back([&] { ++calls; });
   b->Judge();
@@ -241,8 +190,10 @@ TEST_F(BlockJudgeTest, ReleaseFinishRefillsAndRunsTheCallbacks) {
   EXPECT_EQ(b->colorReleaseCounts()[0], 3);
   EXPECT_EQ(b->releaseScore, 0);
   EXPECT_FALSE(b->releaseFlag);
-  // Each of the three columns fell by one and took a new block.
-  EXPECT_EQ(b->fallTotal, 3 * 6);
+  // Each of the three columns fell by one and took a new block, and so did
+  // the hole's.
+  EXPECT_EQ(b->fallTotal, 3 * 6 + 9);
+  EXPECT_EQ(At(b, 7, 8)->type, int(Type::Normal));
   for (int x = 2; x <= 4; ++x) {
     EXPECT_EQ(At(b, x, 5)->blockColor, Filler(x, 4));
     EXPECT_EQ(At(b, x, 5)->status(), Block::Status::Fall);

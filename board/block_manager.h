@@ -439,15 +439,6 @@ class BlockManager : public engine::Behaviour {
   void DealColor(Block* cell, int r, int c);
   void ApplyCellCode(Block* cell, char32_t code);
   void PlaceStartBoosters();
-  // The cell nearest the pointer on screen, and its distance in pixels.
-  Block* NearestBlock(engine::Vector3 pointer, float* distance) const;
-  // One cell pitch in screen pixels.
-  float ScreenCellPitch() const;
-  bool Matches(const Block* cell, int color) const;
-  template <class CellAt, class RunEnded>
-  void ScanLine(int length, CellAt cellAt, RunEnded runEnded) const;
-  bool SpecialPlaceFits(const Block* cell, bool runEnd) const;
-  void NewBlock(Block* cell, int idxX);
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;

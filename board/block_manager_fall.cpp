@@ -27,6 +27,58 @@ void LogValue(const char* what, int value) {
   line.append(std::to_string(value));
   Debug::Log(line);
 }
+
+// A new block in `cell`, the top of column idxX: its colour, kind and start
+// above the board.
+void NewBlock(BlockManager& b, Block* cell, int idxX) {
+  if (cell->status() == Block::Status::Wait) b.fallTotal += 1;
+  int color = kNoColor;
+  if (b.tutorialIndex != -1 && idxX < int(b.tutorialNextColor.size()))
+    color = b.tutorialNextColor[size_t(idxX)];
+  if (color == kNoColor) {
+    color = engine::Random::Range(0, b.blockColorTotal);
+  } else {
+    // The column's queue moves up one row.
+    b.tutorialNextColor[size_t(idxX)] = kNoColor;
+    const int rows = int(b.tutorialNextColor.size()) / b.blockTotalX;
+    for (int r = 1; r < rows; ++r) {
+      int& entry = b.tutorialNextColor[size_t(r * b.blockTotalX + idxX)];
+      if (entry == kNoColor) continue;
+      b.tutorialNextColor[size_t((r - 1) * b.blockTotalX + idxX)] = entry;
+      entry = kNoColor;
+    }
+  }
+  cell->ChangeBlockColor(color);
+  cell->TypeRandom();
+  cell->set_status(Block::Status::Fall);
+  cell->releaseFlag = false;
+  engine::Vector3 pos = cell->blockPos();
+  pos.y += b.blockOffsetY + b.blockCreateHeight;
+  cell->set_blockPos(pos);
+  RestPicture(cell);
+  // A key that left the board comes back first. It takes the place of an
+  // owed ingredient without counting one, so the ingredient comes later.
+  if (b.keyCreateNum > 0) {
+    b.keyCreateNum -= 1;
+    cell->SetType(int(Type::LockDoorKey));
+    return;
+  }
+  if (b.clearBlockExist < b.clearBlockExistMax) {
+    int owed[3];
+    int n = 0;
+    if (b.clearBlockAExist < b.clearBlockATotal) owed[n++] = 0;
+    if (b.clearBlockBExist < b.clearBlockBTotal) owed[n++] = 1;
+    if (b.clearBlockCExist < b.clearBlockCTotal) owed[n++] = 2;
+    if (n > 0) {
+      const int ingredient = owed[engine::Random::Range(0, n)];
+      cell->ChangeBlockColor(ingredient);
+      cell->SetType(int(Type::Clear));
+      int* made[] = {&b.clearBlockAExist, &b.clearBlockBExist, &b.clearBlockCExist};
+      *made[ingredient] += 1;
+      b.clearBlockExist += 1;
+    }
+  }
+}
 }  // namespace
 
 void BlockManager::UpdateJudge() {
@@ -106,7 +158,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
       if (!above->attribute().throughFlag) s = above;
     }
     if (!s) {
-      NewBlock(t, idxX);
+      NewBlock(*this, t, idxX);
       return;
     }
     if (!s->attribute().fallFlag || !s->fallFlagCustom || s->status() == Block::Status::Swap) {
@@ -123,56 +175,6 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
     t->set_blockPos(pos);
     RestPicture(t);
     t = s;
-  }
-}
-
-void BlockManager::NewBlock(Block* cell, int idxX) {
-  if (cell->status() == Block::Status::Wait) fallTotal += 1;
-  int color = kNoColor;
-  if (tutorialIndex != -1 && idxX < int(tutorialNextColor.size()))
-    color = tutorialNextColor[size_t(idxX)];
-  if (color == kNoColor) {
-    color = engine::Random::Range(0, blockColorTotal);
-  } else {
-    // The column's queue moves up one row.
-    tutorialNextColor[size_t(idxX)] = kNoColor;
-    const int rows = int(tutorialNextColor.size()) / blockTotalX;
-    for (int r = 1; r < rows; ++r) {
-      int& entry = tutorialNextColor[size_t(r * blockTotalX + idxX)];
-      if (entry == kNoColor) continue;
-      tutorialNextColor[size_t((r - 1) * blockTotalX + idxX)] = entry;
-      entry = kNoColor;
-    }
-  }
-  cell->ChangeBlockColor(color);
-  cell->TypeRandom();
-  cell->set_status(Block::Status::Fall);
-  cell->releaseFlag = false;
-  engine::Vector3 pos = cell->blockPos();
-  pos.y += blockOffsetY + blockCreateHeight;
-  cell->set_blockPos(pos);
-  RestPicture(cell);
-  // A key that left the board comes back first. It takes the place of an
-  // owed ingredient without counting one, so the ingredient comes later.
-  if (keyCreateNum > 0) {
-    keyCreateNum -= 1;
-    cell->SetType(int(Type::LockDoorKey));
-    return;
-  }
-  if (clearBlockExist < clearBlockExistMax) {
-    int owed[3];
-    int n = 0;
-    if (clearBlockAExist < clearBlockATotal) owed[n++] = 0;
-    if (clearBlockBExist < clearBlockBTotal) owed[n++] = 1;
-    if (clearBlockCExist < clearBlockCTotal) owed[n++] = 2;
-    if (n > 0) {
-      const int ingredient = owed[engine::Random::Range(0, n)];
-      cell->ChangeBlockColor(ingredient);
-      cell->SetType(int(Type::Clear));
-      int* made[] = {&clearBlockAExist, &clearBlockBExist, &clearBlockCExist};
-      *made[ingredient] += 1;
-      clearBlockExist += 1;
-    }
   }
 }
 

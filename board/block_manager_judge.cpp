@@ -26,12 +26,42 @@ int RunSpecialPoints(int n) {
 }
 
 constexpr int kNever = 100;
-}  // namespace
 
-bool BlockManager::Matches(const Block* cell, int color) const {
+// Matches colour `color` in a run: waiting, of a kind that takes part, not
+// banned.
+bool Matches(const Block* cell, int color) {
   return cell && cell->blockColor == color && cell->status() == Block::Status::Wait &&
          cell->attribute().sameCheckFlag && !cell->sameCheckFlagStop;
 }
+
+// Walks one row or column keeping the run colour and length; `runEnded`
+// gets the place just past each run. A cell that breaks a run starts the
+// next one whatever its status.
+template <class CellAt, class RunEnded>
+void ScanLine(int length, CellAt cellAt, RunEnded runEnded) {
+  int same = 0;
+  int color = 0;
+  for (int i = 0; i < length; ++i) {
+    const Block* cell = cellAt(i);
+    if (same == 0) color = cell->blockColor;
+    if (Matches(cell, color)) {
+      ++same;
+      continue;
+    }
+    runEnded(i, same);
+    same = cell->attribute().sameCheckFlag && !cell->sameCheckFlagStop ? 1 : 0;
+    color = cell->blockColor;
+  }
+  runEnded(length, same);
+}
+
+// A special goes where the player's move touched the run, else on the run's
+// last cell in the walk's order.
+bool SpecialPlaceFits(const BlockManager& board, const Block* cell, bool runEnd) {
+  if (!board.swapBlockPrev || !board.catchBlockPrev || cell->bombReleaseFlag) return false;
+  return cell == board.swapBlockPrev || cell == board.catchBlockPrev || runEnd;
+}
+}  // namespace
 
 bool BlockManager::SameCheck(const Block* center) const {
   if (!center) return false;
@@ -58,27 +88,6 @@ bool BlockManager::SameCheck(const Block* center) const {
   const int column = stretch(std::max(0, y - R), std::min(y + R, blockTotalY - 1),
                              [&](int i) { return blocks[size_t(i)][size_t(x)]; });
   return row >= R || column >= R;
-}
-
-// Walks one row or column keeping the run colour and length; `runEnded`
-// gets the place just past each run. A cell that breaks a run starts the
-// next one whatever its status.
-template <class CellAt, class RunEnded>
-void BlockManager::ScanLine(int length, CellAt cellAt, RunEnded runEnded) const {
-  int same = 0;
-  int color = 0;
-  for (int i = 0; i < length; ++i) {
-    const Block* cell = cellAt(i);
-    if (same == 0) color = cell->blockColor;
-    if (Matches(cell, color)) {
-      ++same;
-      continue;
-    }
-    runEnded(i, same);
-    same = cell->attribute().sameCheckFlag && !cell->sameCheckFlagStop ? 1 : 0;
-    color = cell->blockColor;
-  }
-  runEnded(length, same);
 }
 
 void BlockManager::Judge() {
@@ -117,13 +126,6 @@ void BlockManager::Judge() {
   judgeFlag = false;
 }
 
-// A special goes where the player's move touched the run, else on the run's
-// last cell in the walk's order.
-bool BlockManager::SpecialPlaceFits(const Block* cell, bool runEnd) const {
-  if (!swapBlockPrev || !catchBlockPrev || cell->bombReleaseFlag) return false;
-  return cell == swapBlockPrev || cell == catchBlockPrev || runEnd;
-}
-
 void BlockManager::BlockReleaseStartX(int x, int y, int same) {
   if (same < blockReleaseCount) return;
   bool chosen = false;
@@ -131,7 +133,7 @@ void BlockManager::BlockReleaseStartX(int x, int y, int same) {
     Block* cell = blocks[size_t(y)][size_t(x - 1 - i)];
     for (int k = 0; !chosen && k < int(blockAttributeList.size()); ++k) {
       if (same >= blockAttributeList[size_t(k)].specialCreateSameX &&
-          SpecialPlaceFits(cell, i == same - 1)) {
+          SpecialPlaceFits(*this, cell, i == same - 1)) {
         cell->specialCreateSameXType = k;
         chosen = true;
       }
@@ -153,7 +155,8 @@ void BlockManager::BlockReleaseStartY(int x, int y, int same) {
         cell->TypeChangeTweenStart(k, true);
         cell->xReleaseFlag = false;
         chosen = changed = true;
-      } else if (!chosen && same >= a.specialCreateSameY && SpecialPlaceFits(cell, i == same - 1)) {
+      } else if (!chosen && same >= a.specialCreateSameY &&
+                 SpecialPlaceFits(*this, cell, i == same - 1)) {
         cell->TypeChangeTweenStart(k, true);
         chosen = changed = true;
       }

@@ -24,25 +24,29 @@ bool Listed(const std::vector<int>& list, int kind) {
 void ResetScale(Block* cell) {
   if (cell && cell->sprite) cell->sprite->transform().set_localScale(cell->attribute().spriteScale);
 }
-}  // namespace
 
-float BlockManager::ScreenCellPitch() const {
-  if (!eyeCamera || blocks.empty() || blocks[0].empty()) return blockOffsetX;
+// One cell pitch as the board's camera shows it, in screen pixels.
+float ScreenCellPitch(const BlockManager& board) {
+  const auto& blocks = board.blocks;
+  const engine::Camera* eyeCamera = board.eyeCamera;
+  if (!eyeCamera || blocks.empty() || blocks[0].empty()) return board.blockOffsetX;
   const Block* a = blocks[0][0];
   const Block* b = blocks[0].size() > 1 ? blocks[0][1] : blocks.size() > 1 ? blocks[1][0] : a;
-  if (!a || !b || a == b) return blockOffsetX;
+  if (!a || !b || a == b) return board.blockOffsetX;
   const engine::Vector3 pa = eyeCamera->WorldToScreenPoint(a->transform().position());
   const engine::Vector3 pb = eyeCamera->WorldToScreenPoint(b->transform().position());
   return std::hypot(pa.x - pb.x, pa.y - pb.y);
 }
 
-Block* BlockManager::NearestBlock(engine::Vector3 pointer, float* distance) const {
+// The cell nearest the pointer on screen, the first in column order on a
+// tie, and its distance in pixels.
+Block* NearestBlock(const BlockManager& board, engine::Vector3 pointer, float* distance) {
   Block* best = nullptr;
   float bestDistance = kFarAway;
-  if (eyeCamera) {
-    for (int x = 0; x < blockTotalX; ++x)
-      for (int y = 0; y < blockTotalY; ++y) {
-        Block* cell = blocks[size_t(y)][size_t(x)];
+  if (const engine::Camera* eyeCamera = board.eyeCamera) {
+    for (int x = 0; x < board.blockTotalX; ++x)
+      for (int y = 0; y < board.blockTotalY; ++y) {
+        Block* cell = board.blocks[size_t(y)][size_t(x)];
         if (!cell) continue;
         const engine::Vector3 p = eyeCamera->WorldToScreenPoint(cell->transform().position());
         const float d = std::hypot(p.x - pointer.x, p.y - pointer.y);
@@ -55,6 +59,7 @@ Block* BlockManager::NearestBlock(engine::Vector3 pointer, float* distance) cons
   if (distance) *distance = bestDistance;
   return best;
 }
+}  // namespace
 
 void BlockManager::UpdateSwap() {
   if (swapEndFlag || stalemateFlag) return;
@@ -78,7 +83,7 @@ void BlockManager::UpdateSwap() {
 void BlockManager::Catch() {
   const engine::Vector3 pointer = engine::Input::mousePosition();
   float d = 0;
-  Block* n = NearestBlock(pointer, &d);
+  Block* n = NearestBlock(*this, pointer, &d);
   if (!n || !n->attribute().swapPossible || !n->catchForgive || !n->swapPossibleCustom) return;
   if (catchBlock) {
     const int cells =
@@ -95,7 +100,7 @@ void BlockManager::Catch() {
   catchBlock = n;
   // The tolerance is one cell pitch as the camera shows it, so it holds at
   // every screen size.
-  if (n->status() != Block::Status::Wait || n->releaseFlag || d > ScreenCellPitch())
+  if (n->status() != Block::Status::Wait || n->releaseFlag || d > ScreenCellPitch(*this))
     catchBlock = nullptr;
 }
 
@@ -103,7 +108,7 @@ void BlockManager::SwapJudge() {
   Block* held = catchBlock;
   if (!swapBlock) {
     const engine::Vector3 pointer = engine::Input::mousePosition();
-    if (NearestBlock(pointer, nullptr) == held) return;
+    if (NearestBlock(*this, pointer, nullptr) == held) return;
     const float dx = pointer.x - catchPos.x;
     const float dy = pointer.y - catchPos.y;
     if (std::fabs(dx) > std::fabs(dy))
