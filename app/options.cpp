@@ -57,6 +57,11 @@ const AppOption kOptions[] = {
        error = "--stage needs a stage number from 1, not \"" + v + "\"";
        return false;
      }},
+    {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.replies = v;
+       return true;
+     }},
 };
 
 std::string Usage(const AppOption& option) {

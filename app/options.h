@@ -20,6 +20,7 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
+  std::string replies;       // answer requests from the files of this folder
 };
 
 struct AppOption {
