@@ -158,7 +158,8 @@ ServerReply GameServerStandIn::UpdateUserStatus(const Form& form) {
     isFirst = 1;
   }
   if (!account) return Json({{"status", false}, {"eof", true}});
-  account->status = form;
+  // While a forced restore is asked for, the backup stays as it is.
+  if (!account->deleteFlag) account->status = form;
   return Json({{"user_id", account->user_id},
                {"deviceId", account->deviceId},
                {"user_name", Get(form, "user_name")},
@@ -207,7 +208,7 @@ ServerReply GameServerStandIn::LoadUserStatusJoin(const Form& form) {
 ServerReply GameServerStandIn::UpdateJoinStatus(const Form& form) {
   Account* account = Find(Get(form, "device_id"));
   if (!account) return Json({{"status", false}, {"eof", true}});
-  account->joined = form;
+  if (!account->deleteFlag) account->joined = form;
   return Json({{"status", true}, {"eof", true}});
 }
 

@@ -30,7 +30,8 @@ class GameServerStandIn {
     std::string userComment;    // the profile comment, not the "comment" pair
     std::vector<std::pair<std::string, std::string>> status;  // the last upload's pairs
     std::vector<std::pair<std::string, std::string>> joined;  // the last joined upload's
-    bool deleteFlag = false;  // uploads answer delete_flg 1 until it is reset
+    // Uploads answer delete_flg 1, and are not kept, until the phone resets it.
+    bool deleteFlag = false;
     std::string changeCode;
     int64_t changeCodeExpiry = 0;  // stand-in clock seconds
     std::string Status(const std::string& key) const;
