@@ -17,9 +17,10 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
-  auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
-                  "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291"},
-                 error);
+  auto o =
+      Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample", "--screenshot",
+             "ui.png", "--data-dir", "/tmp/d", "--stage", "291", "--replies", "demo"},
+            error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_FALSE(o->help);
@@ -29,6 +30,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->screenshot, "ui.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->stage, 291);
+  EXPECT_EQ(o->replies, "demo");
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());

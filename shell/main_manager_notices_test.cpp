@@ -55,14 +55,7 @@ class NoticesTest : public ShellTest {
   }
   // Answers the newest notice request.
   void Answer(const std::string& reply) {
-    for (auto it = server->sent.rbegin(); it != server->sent.rend(); ++it)
-      if ((*it)->url.ends_with("/user/loadIncentiveFlgResource")) {
-        ASSERT_FALSE((*it)->isDone());
-        (*it)->Reply(reply);
-        Step(2);
-        return;
-      }
-    FAIL() << "no notice request";
+    ShellTest::Answer("/user/loadIncentiveFlgResource", reply);
   }
   // Asks for the stage-result moment again and answers it with `rows`.
   void StageResult(std::vector<json> rows) {
