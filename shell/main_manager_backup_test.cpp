@@ -330,4 +330,20 @@ TEST_F(BackupTest, IdentityNumbersFollowTheLargestAndGiftsAreGot) {
   EXPECT_EQ(manager->GetIdentityNoWithUseFlagSell(Category::Cat, 4), 5);
 }
 
+TEST_F(BackupTest, CompactBuildersListPlacedFurniture) {
+  Make();
+  NoTownLists();
+  shell_links::Hooks().getItemPost = [](int category) { return "post" + std::to_string(category); };
+  access->InsertDataItem(Category::Decoration, 35, 0, 10, 20, 0, 0, 1, 0, 0, 0, 0, 0, "");
+  access->InsertDataItem(Category::Decoration, 43, 0, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, "");
+  access->InsertDataItem(Category::Decoration, 43, -1, 5, 6, 1, 0, 0, 0, 0, 0, 0, 0, "");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Decoration, true, 3),
+            "35_10_20_43_-9999_-9999_-1_-9999_-9999");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Decoration, false, 1), "35");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Kitchen, false, 2), "-1_-1");
+  MainManager::Pairs pairs;
+  manager->UpdateItemStatusJoin(Category::Decoration, "", false, &pairs);
+  EXPECT_EQ(pairs, (MainManager::Pairs{"post45", "35_1_10_20_1&43_1_5_6_0"}));
+}
+
 }  // namespace
