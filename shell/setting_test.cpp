@@ -225,7 +225,7 @@ TEST_F(SettingTest, LanguagesVolumesCaptionsAndLinks) {
   LocalizationCustom::SetLanguage("Japanese", Slot::Button);
   MainManager::set_BGMVolume(0.25f);
   Make(true);
-  EXPECT_EQ(setting->pushNotificationLabel->spriteName(), "setting_push");
+  EXPECT_EQ(setting->pushNotificationLabel->spriteName(), "Sprite/Setting/setting_push");
   EXPECT_EQ(setting->deviceChangeCodeTitleLabel->text(),
             LocalizationCustom::Get("243", Slot::Normal));
   EXPECT_TRUE(On(setting->LanguageJpCheckSprite));
