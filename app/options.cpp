@@ -70,6 +70,11 @@ const AppOption kOptions[] = {
        error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.replies = v;
+       return true;
+     }},
 };
 
 std::string Usage(const AppOption& option) {

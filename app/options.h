@@ -29,6 +29,7 @@ struct AppOptions {
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
   std::vector<TapAt> taps;   // headless: in frame order as given
+  std::string replies;       // answer requests from the files of this folder
 };
 
 struct AppOption {

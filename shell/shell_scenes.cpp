@@ -14,6 +14,7 @@
 #include "net/json_manager.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/information_dialog.h"
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
@@ -89,6 +90,7 @@ MainManager* CreateMainManager() {
   engine::ui::FitCollider(filter);
   filter->gameObject()->SetActive(false);
   manager->displayFillter = filter->gameObject();
+  BuildInformationDialog(*manager);
 
   GameObject* bgm = GameObject::Create("BGM", &go->transform());
   for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
