@@ -243,9 +243,9 @@ class Block : public engine::Behaviour {
   void CheckKeyBottom();
 
   // ---- filled by the coming steps (swap combinations, door exchange, specials)
-  void SpecialRelease() {}
-  void NineBomb(Block*) {}
-  void SwapCombination() {}
+  void SpecialRelease();
+  void NineBomb(Block* block);
+  void SwapCombination();
   void LockDoorExchange();
 
   // ---- clovers, doors and the black-hole swallow

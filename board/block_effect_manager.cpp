@@ -62,6 +62,30 @@ void BlockManager::RainbowBlockEffect(Block* block) {
   if (rainbowBlockEffect) rainbowBlockEffect->Create(block);
 }
 
+void BlockManager::LineXReleaseEffect(Block* block) {
+  if (lineXReleaseEffect) lineXReleaseEffect->Create(block);
+}
+
+void BlockManager::LineYReleaseEffect(Block* block) {
+  if (lineYReleaseEffect) lineYReleaseEffect->Create(block);
+}
+
+void BlockManager::NineReleaseEffect(Block* block) {
+  if (nineReleaseEffect) nineReleaseEffect->Create(block);
+}
+
+void BlockManager::TimeBombBlockEffect(Block* block1, Block* block2) {
+  if (timeBombBlockEffect) timeBombBlockEffect->Create(block1, block2);
+}
+
+void BlockManager::TimeBombBlockEffectRestTouch(Block* block) {
+  if (timeBombBlockEffect) timeBombBlockEffect->CreateRestTouch(block);
+}
+
+void BlockManager::EnemyExplosionEffect(Block* block) {
+  ::EnemyExplosion::Create(block);
+}
+
 bool BlockManager::TypeChangeEffectActive() const {
   return ::TypeChangeEffect::CheckActive();
 }

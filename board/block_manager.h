@@ -33,6 +33,7 @@ class NineReleaseEffect;
 class RainbowBlockEffect;
 class DamageEffect;
 class TimeBombBlockEffect;
+class MessageWindow;
 
 class BlockManager : public engine::Behaviour {
  public:
@@ -335,7 +336,7 @@ class BlockManager : public engine::Behaviour {
   }
   void InitBlockRelease();
   void InitCombo() { comboCount = 0; }
-  void InitHint() {}
+  void InitHint();
   void InitSlow();
   void InitBossGauge();
 
@@ -348,11 +349,11 @@ class BlockManager : public engine::Behaviour {
   std::string GetTimeBombSprite(int count) const;
 
   // ---- frame steps; filled by the coming swap, judge, release and hint work
-  void UpdateSwap() {}
-  void UpdateJudge() {}
-  void UpdateBlockRelease() {}
-  void UpdateCombo() {}
-  void UpdateHint() {}
+  void UpdateSwap();
+  void UpdateJudge();
+  void UpdateBlockRelease();
+  void UpdateCombo();
+  void UpdateHint();
   void UpdateSlow() {}
   void UpdateBlackHole();
 
@@ -381,12 +382,12 @@ class BlockManager : public engine::Behaviour {
   void SetBlackHole(int num, int changeType, const std::string& spriteName);
 
   // ---- filled by the coming judge, scoring, powers, refill, hints and effects
-  bool SetReach() { return true; }
+  bool SetReach();
   void SetLockDoorFinish();
   void SetLineSprite();
   BossGauge* CreateBossGauge(const std::string& faceSpriteName);
-  void AddReleaseScore(Block*) {}
-  void BlockReleaseAndCreate(int, int) {}
+  void AddReleaseScore(Block* block);
+  void BlockReleaseAndCreate(int idxX, int idxY);
   void FlowerReleaseStart(Block* block);
   void FlowerReleaseFinish(Block* block);
   bool CheckNotLineMoveType(const Block* block) const;
@@ -416,8 +417,6 @@ class BlockManager : public engine::Behaviour {
   void RemoveBossGauge(BossGauge* gauge);
   std::vector<Block*> GetFlowerBlock() const;
   void ResultAction(bool resultFlag);
-  bool EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreateFrag);
-  void CheckEatBlockBreakFlag();
   // The slow kind never changes the game speed.
   void SlowStart(float, float) {}
   void SlowStart(float, float, bool) {}
@@ -437,15 +436,52 @@ class BlockManager : public engine::Behaviour {
   void SetLineSpriteUpDown(bool up, Block* block);
   void SetSquareSprite(Block* catchBlock, bool movex, int move);
   void SetSquareLineSprite(Block* block);
-  void LineMove();
   void LineMove(Block* catchBlock, bool movex, int move);
   void SquareMove(Block* catchBlock, bool movex, int move);
   Block* GetAroundBlock(std::vector<Block*>& blockList, int x, int y) const;
   void MoveStart(const std::vector<Block*>& blockList);
   void LineSwap(Block* catchBlock, Block* swapBlock, bool lastFlag, engine::Vector3 firstPos);
-  void BlackHoleMove();
   static bool CheckCollisionWallX(engine::GameObject* hole, float scaleHalf);
   static bool CheckCollisionWallY(engine::GameObject* hole, float scaleHalf);
+
+  // ---- hints, move search, re-deal and the powers' effects
+  MessageWindow* stalemateTextWindow = nullptr;
+  void Reset();
+  bool SameCheckAll();
+  bool SetReachAbsolute();
+  bool SetReachImmediate(int x, int y);
+  bool CheckSlantingAndSide(Block* block, int slantX, int slantY, int changeX, int changeY,
+                            int swapX, int swapY, int swapX2, int swapY2, bool exception);
+  bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
+  bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+  Block* CheckSameCheckBlock(int x, int y) const;
+  void LineXReleaseEffect(Block* block);
+  void LineYReleaseEffect(Block* block);
+  void NineReleaseEffect(Block* block);
+
+  // ---- swaps, matches, falls and combo ends
+  static constexpr float kReleaseWaitLimit = 3;
+  void Catch();
+  void SwapJudge();
+  bool SwapSuccess(Block* blockA, Block* blockB);
+  void BlockSwap(Block* blockA, Block* blockB) { BlockSwap(blockA, blockB, true); }
+  void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag);
+  bool SameCheck(const Block* center) const;
+  void Judge();
+  void BlockReleaseStartX(int x, int y, int same);
+  void BlockReleaseStartY(int x, int y, int same);
+  void ReleaseFinish();
+  bool CheckSideRelease(const Block* sideBlock, Block* myBlock);
+  bool Nadare(int x, int y, Block* changeBlock);
+  // Sends every entry of a hook list, with `text` in place of each entry's
+  // own text when given.
+  static void SendAll(const std::vector<CallMethod>& list, const std::string* text = nullptr);
+  void EnemyExplosionEffect(Block* block);
+  void TimeBombBlockEffect(Block* block1, Block* block2);
+  void TimeBombBlockEffectRestTouch(Block* block);
+  bool EatBlockCheck(const std::vector<Block*>& eatBlockList, bool eatCreateFrag);
+  void LineMove();
+  void BlackHoleMove();
 
   // ---- engine steps
   void Start() override {}  // building waits for the stage controller's Init

@@ -138,16 +138,15 @@ TEST_F(BoardGimmickTest, FlowersCloversAndEatingCases) {
          EXPECT_TRUE(b->EatBlockCheck({At(b, 0, 0), At(b, 8, 0)}, false));
          EXPECT_EQ(eaten(), 1);
        }},
-      {"the rest after a time bomb covers this move and the next", Rows({"z0"}),
+      {"eaters rest while the rest flag is up (an eater broken, a time bomb)", Rows({"z0"}),
        [](BlockManager* b) {
          b->userSwapFlag = true;
-         b->timeBlockBreakFlag = 2;
-         b->CheckEatBlockBreakFlag();
-         EXPECT_TRUE(b->eatBlockBreakFlag);
+         b->eatBlockBreakFlag = true;
          EXPECT_FALSE(b->EatBlockCheck({At(b, 0, 0)}, false));
-         b->CheckEatBlockBreakFlag();
-         EXPECT_FALSE(b->eatBlockBreakFlag);
+         EXPECT_EQ(At(b, 1, 0)->type, +Type::Normal);
+         b->eatBlockBreakFlag = false;
          EXPECT_TRUE(b->EatBlockCheck({At(b, 0, 0)}, false));
+         EXPECT_EQ(At(b, 1, 0)->type, +Type::EatBlock);
        }},
       {"the slow kind never changes the game speed and its gauge stays hidden", Fill("k"),
        [](BlockManager* b) {
@@ -446,6 +445,7 @@ TEST_F(BoardGimmickLineTest, ContentsThatStayOutOfLineMoves) {
 
 TEST_F(BoardGimmickLineTest, ThreeHolesTakeThreeCellsAndOnlyPlainHolesTakeLocks) {
   BlockManager* b = Build(Rows({"6000"}));
+  b->stopFlag = true;  // no judge of the recoloured cells: the swallow runs alone
   b->SetBlackHole(2, +Type::Normal, "block_33_1");
   b->SetBlackHole(1, +Type::Hinder, "block_33_4");
   ASSERT_EQ(b->blackHoleNum, 3);

@@ -6,7 +6,10 @@
 #include "board/clover.h"
 #include "board/gimmick_templates.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "shell/message_window.h"
 
 namespace {
 
@@ -108,9 +111,30 @@ void SetMaterials(BlockManager* b) {
   b->stoneExplosionMaterial = NamedMaterial("stoneExplosion", {0.5f, 0.5f, 0.5f});
 }
 
+// The notice shown when no move can be made.
+MessageWindow* BuildStalemateWindow(engine::GameObject* root) {
+  engine::GameObject* owner = engine::ui::CreateChild(root, "StalemateTextWindow");
+  auto* window = owner->AddComponent<MessageWindow>();
+  engine::GameObject* body = engine::ui::CreateChild(owner, "Window");
+  body->SetActive(false);
+  window->window = body;
+  auto* frame = engine::ui::AddChild<engine::ui::TextureWidget>(body, "Frame");
+  frame->SetImage(engine::Image(2, 2, {245, 236, 214, 255}));
+  frame->SetDimensions(400, 160);
+  frame->depth = 30;
+  window->textMesh = engine::ui::AddChild<engine::ui::Label>(body, "Text");
+  window->textMesh->depth = 31;
+  window->textMesh->fontSize = 24;
+  window->textMesh->color = {0.25f, 0.2f, 0.15f, 1};
+  window->textMesh->alignment = engine::ui::Alignment::Center;
+  window->textMesh->SetDimensions(360, 120);
+  return window;
+}
+
 void BuildBoardSample() {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
   BlockManager* board = BuildBoard(root->gameObject());
+  board->stalemateTextWindow = BuildStalemateWindow(root->gameObject());
   board->Init();
   OpenScoreDoorsBySampleScore(board);
 }
@@ -122,6 +146,8 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   auto* board = go->AddComponent<BlockManager>();
   board->blockScale = engine::ui::CreateChild(go, "BlockScale");
   board->blockScale->transform().set_localPosition({0, -40, 0});
+  // Touches map to cells through the camera of the root the board is under.
+  board->eyeCamera = parent ? parent->GetComponentInChildren<engine::Camera>(true) : nullptr;
   board->blockReleaseCount = 3;
   board->blockOffsetX = board->blockOffsetY = kCellPitch;
   board->addTimeBlockProbability = 30;
@@ -138,6 +164,11 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   board->blackHoleSpriteBase = engine::ui::AddChild<BlackHole>(board->blockScale, "BlackHoleBase");
   board->blackHoleSpriteBase->sprite =
       Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 48);
+  // Two cells tall; the board turns it for a pair in a row.
+  board->hintMark = Picture(board->blockScale, "HintMark", 22, kCellPixels);
+  board->hintMark->SetDimensions(kCellPixels, int(kCellPitch) + kCellPixels);
+  board->hintMark->set_spriteName("hint_mark");
+  board->hintMark->gameObject()->SetActive(false);
   BuildGimmickTemplates(board);
   return board;
 }

@@ -44,9 +44,10 @@ void BlockManager::ResultAction(bool resultFlag) {
   plateChangeFlag = !resultFlag;
 }
 
-bool BlockManager::EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreateFrag) {
+bool BlockManager::EatBlockCheck(const std::vector<Block*>& eaters, bool eatCreateFrag) {
   if (eatBlockBreakFlag || eatCreateFrag || !userSwapFlag) return false;
-  if (eatBlockList.empty()) return true;
+  if (eaters.empty()) return true;
+  std::vector<Block*> eatBlockList = eaters;  // entries leave as they fail
   static constexpr std::array<std::array<int, 2>, 4> kSides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
   const size_t rounds = eatBlockList.size();
   for (size_t round = 0; round < rounds && !eatBlockList.empty(); ++round) {
@@ -68,15 +69,6 @@ bool BlockManager::EatBlockCheck(std::vector<Block*> eatBlockList, bool eatCreat
     eatBlockList.erase(eatBlockList.begin() + std::ptrdiff_t(pick));
   }
   return true;
-}
-
-void BlockManager::CheckEatBlockBreakFlag() {
-  if (timeBlockBreakFlag > 0) {
-    timeBlockBreakFlag -= 1;
-    eatBlockBreakFlag = timeBlockBreakFlag > 0;
-  } else {
-    eatBlockBreakFlag = false;
-  }
 }
 
 void BlockManager::InitSlow() {

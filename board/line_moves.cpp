@@ -3,7 +3,6 @@
 // stay; the others skip over them.
 
 #include <cstdlib>
-#include <utility>
 
 #include "board/block_manager.h"
 #include "shell/breath_move.h"
@@ -36,36 +35,6 @@ std::vector<RingStep> Ring(int cx, int cy, int d, bool clockwise) {
       y += dir[1];
     }
   return out;
-}
-
-// The content exchange of a move: colour, status, release mark, pending
-// change, picture offset, cell scale, lives, bomb count, then the kind.
-// Stands in for the swap step's own exchange until that lands.
-void ExchangeContents(Block* a, Block* b, bool spriteChangeFlag) {
-  const int ca = a->blockColor, cb = b->blockColor;
-  if (spriteChangeFlag) {
-    a->ChangeBlockColor(cb);
-    b->ChangeBlockColor(ca);
-  } else {
-    a->blockColor = cb;
-    b->blockColor = ca;
-  }
-  const Block::Status sa = a->status();
-  a->set_status(b->status());
-  b->set_status(sa);
-  std::swap(a->releaseFlag, b->releaseFlag);
-  std::swap(a->changeType, b->changeType);
-  const engine::Vector3 pa = a->blockPos();
-  a->set_blockPos(b->blockPos());
-  b->set_blockPos(pa);
-  const engine::Vector3 scale = a->transform().localScale();
-  a->transform().set_localScale(b->transform().localScale());
-  b->transform().set_localScale(scale);
-  std::swap(a->lifePoint, b->lifePoint);
-  std::swap(a->timeBombCount, b->timeBombCount);
-  const int ta = a->type;
-  a->SetType(b->type, spriteChangeFlag, false);
-  b->SetType(ta, spriteChangeFlag, false);
 }
 
 void Mirror(engine::ui::SpriteWidget* arrow, bool alongX) {
@@ -240,7 +209,7 @@ void BlockManager::MoveStart(const std::vector<Block*>& blockList) {
 void BlockManager::LineSwap(Block* catchBlock, Block* swapBlock, bool lastFlag,
                             engine::Vector3 firstPos) {
   if (!catchBlock || !swapBlock || catchBlock == swapBlock) return;
-  ExchangeContents(catchBlock, swapBlock, true);
+  BlockSwap(catchBlock, swapBlock, true);
   constexpr auto ease = engine::tween::EaseType::EaseInOutCubic;
   catchBlock->SwapStart(swapBlock, true, ease, true, false, {}, false, {});
   swapBlock->SwapStart(catchBlock, true, ease, true, lastFlag, firstPos, false, {});
