@@ -22,6 +22,7 @@
 namespace {
 
 using header_links::FingerType;
+using header_links::Record;
 using header_links::ShopFlag;
 using header_links::ShopFlagOn;
 using platform::PlayerPrefs;
@@ -51,13 +52,6 @@ constexpr EventKindRow kEventKinds[] = {
     {&Header::GuildEventWindowStartOpen, &AndroidBackButtonCustom::GuildEventRankingFlag,
      FingerType::GuildEvent},
 };
-
-// The live record, or a new player's record when there is no owner.
-const SaveData::Data& Record() {
-  static const SaveData::Data none{};
-  SaveData* owner = SaveData::instance();
-  return owner ? owner->data : none;
-}
 
 bool CatFlag() {
   MainManager* manager = MainManager::instance();

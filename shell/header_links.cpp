@@ -9,6 +9,12 @@ Steps& Hooks() {
   return ResetStatic<Steps>();
 }
 
+const SaveData::Data& Record() {
+  static const SaveData::Data none{};
+  SaveData* owner = SaveData::instance();
+  return owner ? owner->data : none;
+}
+
 bool ShopFlagOn(ShopFlag flag) {
   return shell_links::CallOr(Hooks().shopFlag, false, flag);
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "state/save_data.h"
+
 namespace header_links {
 
 // The shop's server switches that the bar reads.
@@ -65,6 +67,9 @@ struct Steps {
 
 // The registered steps; back to none at the engine reset.
 Steps& Hooks();
+
+// The live player record, or a new player's record while there is no owner.
+const SaveData::Data& Record();
 
 // The registered answers, or the defaults above.
 bool ShopFlagOn(ShopFlag flag);

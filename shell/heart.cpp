@@ -21,8 +21,7 @@ Shared& S() {
 }
 
 int Lives() {
-  SaveData* owner = SaveData::instance();
-  return owner ? owner->data.chancePoint : 0;
+  return header_links::Record().chancePoint;
 }
 
 void PlayHeatSound() {

@@ -15,9 +15,11 @@
 #include "shell/android_back_button_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
+#include "shell/stage_select_placeholder.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
+#include "shell/top_bar_scene.h"
 #include "stages/world_manager.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
@@ -183,6 +185,7 @@ void BuildCagePlaceholder() {
   cage->AddComponent<CageMusic>();
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
   Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
+  AddCageTopBar();
 }
 
 }  // namespace
@@ -205,4 +208,5 @@ void RegisterShellScenes() {
   });
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
+  RegisterStageSelectPlaceholder();
 }
