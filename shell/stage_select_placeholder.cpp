@@ -72,8 +72,10 @@ void BuildStageSelectPlaceholder() {
   scene->AddComponent<AndroidBackButtonCustom>();
   BuildMap();
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
-  BuildTopBar(root->gameObject());
+  // The row before the bar: a request it takes is left out of the count in
+  // the same frame.
   BuildLivesRow(root->gameObject());
+  BuildTopBar(root->gameObject());
 }
 
 }  // namespace
