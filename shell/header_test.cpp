@@ -597,17 +597,14 @@ TEST_F(HeaderTest, WorldSwitchRankingReturnAndShops) {
   EXPECT_EQ(cleared, (std::vector<FingerType>{FingerType::Difficlt, FingerType::Difficlt}));
   bar->SetRankingToStage();
   EXPECT_EQ(rankingToStage, 1);
-  struct Shop {
-    void (Header::*open)();
-    engine::Ref<MessageWindow> Header::*window;
-  };
-  const Shop shops[] = {{&Header::OpenShopWindow, &Header::shopWindow},
-                        {&Header::OpenDiamondShopWindow, &Header::diamondShopWindow},
-                        {&Header::OpenCoinShopWindow, &Header::coinShopWindow},
-                        {&Header::OpenDressUpWindow, &Header::dressUpWindow}};
-  for (const Shop& s : shops) {
-    (bar->*s.open)();
-    EXPECT_TRUE((bar->*s.window)->IsOpen());
+  const std::pair<std::function<void()>, MessageWindow*> shops[] = {
+      {[&] { bar->OpenShopWindow(); }, bar->shopWindow.get()},
+      {[&] { bar->OpenDiamondShopWindow(); }, bar->diamondShopWindow.get()},
+      {[&] { bar->OpenCoinShopWindow(); }, bar->coinShopWindow.get()},
+      {[&] { bar->OpenDressUpWindow(); }, bar->dressUpWindow.get()}};
+  for (const auto& [open, window] : shops) {
+    open();
+    EXPECT_TRUE(window->IsOpen());
   }
 }
 
