@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
+#include "net/reply_files.h"
 #include "platform/data_dir.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
+  if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterScenes();
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());

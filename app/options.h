@@ -10,6 +10,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A tap at the centre of the named object, before frame `frame` runs.
+struct TapAt {
+  std::string name;
+  int frame = 0;
+  bool operator==(const TapAt&) const = default;
+};
 
 struct AppOptions {
   bool help = false;
@@ -20,6 +28,8 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
+  std::vector<TapAt> taps;   // headless: in frame order as given
+  std::string replies;       // answer requests from the files of this folder
 };
 
 struct AppOption {

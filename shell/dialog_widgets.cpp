@@ -32,13 +32,14 @@ engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::
   return label;
 }
 
-MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h, int depth) {
+MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h, int depth,
+                      bool onItself) {
   GameObject* owner = engine::ui::CreateChild(parent, name);
   auto* window = owner->AddComponent<MessageWindow>();
   window->openTweenType = MessageWindow::TweenType::Scale;
   window->closeTweenType = MessageWindow::TweenType::Scale;
   window->tweenTime = 0.2f;
-  GameObject* body = engine::ui::CreateChild(owner, "Window");
+  GameObject* body = onItself ? owner : engine::ui::CreateChild(owner, "Window");
   body->SetActive(false);
   window->window = body;
   engine::ui::SolidBox(body, "Frame", {0.93f, 0.9f, 0.82f, 1}, w, h)->depth = depth;

@@ -24,9 +24,10 @@ engine::ui::Label* Text(engine::GameObject* parent, const std::string& name,
                         engine::Color color = {0.2f, 0.2f, 0.2f, 1});
 
 // A message window under `parent` with a closed body ("Window") holding a
-// frame and a title label, opening and closing by scale.
+// frame and a title label, opening and closing by scale. With `onItself`
+// the window's own object is the body that opens and closes.
 MessageWindow* Window(engine::GameObject* parent, const std::string& name, int w, int h,
-                      int depth = 20);
+                      int depth = 20, bool onItself = false);
 
 // A coloured box with a caption and a button on it.
 engine::GameObject* Button(engine::GameObject* parent, const std::string& name,

@@ -23,8 +23,8 @@ class GearSetting : public engine::Behaviour {
     bool activeChange = true;          // inactive while folded
     bool nonPreviousPosChange = true;  // opens at the next free slot's position
     engine::Ref<engine::GameObject> target;
-    engine::Ref<engine::ui::SpriteWidget> sprite;
-    engine::Ref<engine::ui::SpriteWidget> spriteSub;
+    engine::Ref<engine::ui::Widget> sprite;  // any widget: faded with the entry
+    engine::Ref<engine::ui::Widget> spriteSub;
     engine::Ref<engine::ui::Label> label;
     engine::tween::Curve posCurve;  // fade and position factor by progress
     engine::tween::Curve sclXCurve;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_links.h"
 #include "shell/dialog_widgets.h"
@@ -43,7 +44,8 @@ void RegisterModeSelectScene() {
     engine::GameObject* ui = engine::ui::UiRoot::Create()->gameObject();
     engine::GameObject* go = engine::GameObject::Create("ModeSelectManager");
     auto* manager = go->AddComponent<ModeSelectManager>();
-    MessageWindow* window = dialog_widgets::Window(ui, "ModeSelectWindow", 400, 360);
+    MessageWindow* window = dialog_widgets::Window(ui, "ModeSelectWindow", 400, 360, 20, true);
+    window->titleLabel->set_text("Mode Select");
     manager->window = window;
     engine::GameObject* body = window->window.get();
     engine::GameObject* stage = dialog_widgets::Button(body, "StageButton", "Stage", 260, 70);
@@ -53,6 +55,8 @@ void RegisterModeSelectScene() {
     manager->stageButton = touch;
     engine::GameObject* ranking = dialog_widgets::Button(body, "RankingButton", "Ranking", 260, 70);
     ranking->transform().set_localPosition({0, -40, 0});
+    ranking->GetComponent<engine::ui::Button>()->onClick.push_back(
+        engine::ui::Callback(go, "SetRankingToTitle"));
     manager->defaultButtons = body;
   });
 }

@@ -162,6 +162,7 @@ TEST_F(ModeSelectTest, TheWindowOpensAfterAFifthOfASecondAndAgainAfterAClose) {
   EXPECT_FALSE(window->openFlag()) << "11 frames of 1/60 s";
   Step(2);
   EXPECT_TRUE(window->openFlag()) << "0.2 s after the start";
+  EXPECT_TRUE(window->gameObject()->activeInHierarchy()) << "the window shows";
   StepSeconds(1);
   window->openFlag(false);
   Step(1, kDt);

@@ -160,8 +160,9 @@ class HeartRowSpacing : public engine::Behaviour {
 }  // namespace
 
 Header* BuildTopBar(GameObject* uiRoot) {
+  // No panel of its own: the bar's widgets (depths up to 31) stay under the
+  // scene's dialogs.
   GameObject* go = CreateChild(uiRoot, "Header");
-  go->AddComponent<engine::ui::Panel>()->depth = 10;
   auto* bar = go->AddComponent<Header>();
   engine::ui::SolidBox(go, "Bar", kBarColor, 450, 64)->transform().set_localPosition({0, 368, 0});
 
@@ -225,10 +226,10 @@ Header* BuildTopBar(GameObject* uiRoot) {
     *houseRefs[i] = Button(go, houseButtons[i], 64, 56, {-190, 250.0f - 64 * i, 0}, nullptr, "");
   bar->furnitureShopButton =
       Button(go, "btn_furniture_shop", 96, 80, {-170, -340, 0}, go, "OpenFurnitureShopWindow");
-  bar->inviteWindowButton = Button(go, "btn_invite", 64, 56, {190, 240, 0}, nullptr, "");
+  bar->inviteWindowButton = Button(go, "btn_invite", 64, 56, {190, 130, 0}, nullptr, "");
 
   // The scene switch in the bottom-right corner.
-  GameObject* move = Button(go, "btn_scene_move", 110, 90, {170, -340, 0}, nullptr, "");
+  GameObject* move = Button(go, "btn_scene_move", 100, 80, {175, 220, 0}, nullptr, "");
   bar->sceneMoveButton = move;
   bar->SceneMoveButtonMessage = move->GetComponent<TouchMessage>();
   bar->sceneMoveAnalyticsButton = move->AddComponent<AnalyticsButton>();
@@ -267,7 +268,6 @@ Header* BuildTopBar(GameObject* uiRoot) {
 
 Heart* BuildLivesRow(GameObject* uiRoot) {
   GameObject* go = At(CreateChild(uiRoot, "Heart"), {0, 316, 0});
-  go->AddComponent<engine::ui::Panel>()->depth = 12;
   auto* row = go->AddComponent<Heart>();
   GameObject* box = CreateChild(go, "Hearts");
   row->heartBase = Picture(box, "heart", 36, 32, {}, 2);
@@ -288,7 +288,6 @@ Heart* BuildLivesRow(GameObject* uiRoot) {
   return row;
 }
 
-void AddCageTopBar() {
-  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("HeaderRoot");
-  BuildTopBar(root->gameObject());
+void AddCageTopBar(GameObject* uiRoot) {
+  BuildTopBar(uiRoot);
 }

@@ -18,5 +18,5 @@ Header* BuildTopBar(engine::GameObject* uiRoot);
 // The five hearts under the bar, with three bought hearts and their bursts.
 Heart* BuildLivesRow(engine::GameObject* uiRoot);
 
-// The bar over the placeholder house (its own UI root).
-void AddCageTopBar();
+// The bar over the placeholder house, under its dialogs.
+void AddCageTopBar(engine::GameObject* uiRoot);
