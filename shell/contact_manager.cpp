@@ -155,7 +155,7 @@ void ContactManager::OpenMailer() {
     return;
   }
   if (at != std::string::npos) account.resize(at);
-  account += "@" + GmailDomain();
+  account.append("@").append(GmailDomain());
   label->set_text(account);
   input->set_value(account);
 
