@@ -57,5 +57,8 @@ int main(int argc, char** argv) {
     WorldManager::SetStageNumber(*options->stage);
   }
   engine::Scenes::LoadScene(options->scene);
-  return RunApp(*options);
+  const int rc = RunApp(*options);
+  // Requests still out at the end hold routines; the reset frees them.
+  engine::Engine::Reset();
+  return rc;
 }

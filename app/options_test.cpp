@@ -19,7 +19,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
   auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
                   "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291", "--tap",
-                  "GearButton@30", "--tap", "mail@home@0"},
+                  "GearButton@30", "--tap", "mail@home@0", "--replies", "demo"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -31,6 +31,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->stage, 291);
   EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
+  EXPECT_EQ(o->replies, "demo");
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());

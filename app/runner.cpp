@@ -33,7 +33,7 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
-  for (int n = 0; n < frames; ++n) {
+  for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     for (const TapAt& tap : o.taps) {
       std::string error;
       if (tap.frame == n && !TapObject(tap.name, error))

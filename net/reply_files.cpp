@@ -39,7 +39,7 @@ Transport ReplyFiles(std::string dir) {
     const std::string path = EndpointPath(url);
     std::ifstream in;
     if (StaysInside(path)) in.open(dir + path + ".json", std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
       r->Fail("no reply file for " + path);
       return std::shared_ptr<WebRequest>(r);
     }

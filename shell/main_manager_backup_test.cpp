@@ -41,16 +41,6 @@ class BackupTest : public ShellTest {
     Step();
     Answer("/user/loadUserStatusJoin", reply);
   }
-  // Answers the newest request to `path`.
-  void Answer(const std::string& path, const std::string& reply) {
-    for (auto it = server->sent.rbegin(); it != server->sent.rend(); ++it)
-      if ((*it)->url.ends_with(path) && !(*it)->isDone()) {
-        (*it)->Reply(reply);
-        Step(2);
-        return;
-      }
-    ADD_FAILURE() << "no pending request to " << path;
-  }
   std::vector<Pairs> Forms(const std::string& path) const {
     std::vector<Pairs> forms;
     for (const std::string& body : SentTo(path))
@@ -203,24 +193,27 @@ TEST_F(BackupTest, AFailingStatementMidMergeLeavesRowsRecordAndFlagAsTheyWere) {
   EXPECT_TRUE(SentTo("/user/updateUserStatus").empty());
 }
 
-TEST_F(BackupTest, UnusableDownloadsChangeNothing) {
-  for (const char* reply : {"not json", R"({"status": true, "eof": false, "userAchieve": "3"})",
-                            R"({"status": true, "eof": true, "userAchieve": 3})"}) {
-    SCOPED_TRACE(reply);
-    Make();
-    StartAndMerge(reply);
-    EXPECT_TRUE(owner->data.stageStars.empty());
-    EXPECT_TRUE(MainManager::LoadUserStatusFirst());
-    EXPECT_TRUE(SentTo("/user/updateUserStatus").empty());
-    engine::Engine::Reset();
-    JavaStandIns::Install();
-    server.emplace();
-    engine::GameObject::Create("JsonManager")->AddComponent<JsonManager>();
-    ASSERT_TRUE(db.ExecuteScript("DELETE FROM Tbl_Stage;"));
-    access = engine::GameObject::Create("DBManager")->AddComponent<ORMAccess>();
-    access->dbManager = &db;
-    shell_links::Hooks().catMax = [] { return 30; };
-  }
+class UnusableDownloadTest : public BackupTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnusableDownloadTest, ChangesNothingAndLeavesTheDownloadDue) {
+  Make();
+  StartAndMerge(GetParam());
+  EXPECT_TRUE(owner->data.stageStars.empty());
+  EXPECT_TRUE(StageRows().empty());
+  EXPECT_TRUE(MainManager::LoadUserStatusFirst());
+  EXPECT_TRUE(SentTo("/user/updateUserStatus").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UnusableDownloadTest,
+                         testing::Values("not json",
+                                         R"({"status": true, "eof": false, "userAchieve": "3"})",
+                                         R"({"status": true, "eof": true, "userAchieve": 3})"));
+
+TEST_F(BackupTest, WithoutTheMasterDatabaseTheMergeWaits) {
+  MakeShell();
+  StartAndMerge(R"({"status": true, "eof": true, "userAchieve": "3"})");
+  EXPECT_TRUE(owner->data.stageStars.empty());
+  EXPECT_TRUE(MainManager::LoadUserStatusFirst());
 }
 
 // ---- uploads
@@ -335,6 +328,22 @@ TEST_F(BackupTest, IdentityNumbersFollowTheLargestAndGiftsAreGot) {
   EXPECT_FALSE(ItemRow(Category::Cat, 31, 0));
   access->UpdateDataItem(Category::Cat, 4, 5, ORMAccess::UseFlagType::Sell);
   EXPECT_EQ(manager->GetIdentityNoWithUseFlagSell(Category::Cat, 4), 5);
+}
+
+TEST_F(BackupTest, CompactBuildersListPlacedFurniture) {
+  Make();
+  NoTownLists();
+  shell_links::Hooks().getItemPost = [](int category) { return "post" + std::to_string(category); };
+  access->InsertDataItem(Category::Decoration, 35, 0, 10, 20, 0, 0, 1, 0, 0, 0, 0, 0, "");
+  access->InsertDataItem(Category::Decoration, 43, 0, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, "");
+  access->InsertDataItem(Category::Decoration, 43, -1, 5, 6, 1, 0, 0, 0, 0, 0, 0, 0, "");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Decoration, true, 3),
+            "35_10_20_43_-9999_-9999_-1_-9999_-9999");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Decoration, false, 1), "35");
+  EXPECT_EQ(manager->SetUseFurnitureData(Category::Kitchen, false, 2), "-1_-1");
+  MainManager::Pairs pairs;
+  manager->UpdateItemStatusJoin(Category::Decoration, "", false, &pairs);
+  EXPECT_EQ(pairs, (MainManager::Pairs{"post45", "35_1_10_20_1&43_1_5_6_0"}));
 }
 
 }  // namespace
