@@ -34,6 +34,7 @@ class StageTest : public testkit::EngineTest {
     EngineTest::TearDown();
   }
 
+ public:
   // A try-play record: defaults, then the given fields by offset; the board
   // string is filled with "0" to 99 cells.
   static StageData::Table Record(std::vector<std::pair<StageData::DataOffset, std::string>> fields,
@@ -47,6 +48,7 @@ class StageTest : public testkit::EngineTest {
     return r;
   }
 
+ protected:
   // The scene with `record` as the stage; Create has not run.
   StageScene Build(const StageData::Table& record) {
     StageModeManager::TryFlag = true;
