@@ -19,10 +19,12 @@
 #include "stages/world_manager.h"
 #include "testing/engine_fixture.h"
 
-class StageTest : public testkit::EngineTest {
+// On the plain engine fixture or on one that brings more (the app shell).
+template <class Base>
+class StageTestOn : public Base {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    Base::SetUp();
     wasDebugBuild_ = Debug::isDebugBuild();
     Debug::set_isDebugBuild(true);
     BlockManager::playerDataOverride = &record;
@@ -31,7 +33,7 @@ class StageTest : public testkit::EngineTest {
   void TearDown() override {
     BlockManager::playerDataOverride = nullptr;
     Debug::set_isDebugBuild(wasDebugBuild_);
-    EngineTest::TearDown();
+    Base::TearDown();
   }
 
  public:
@@ -60,11 +62,12 @@ class StageTest : public testkit::EngineTest {
     WorldManager::SetStageNumber(n);
     return BuildScene();
   }
-  // Build, one frame, then Play.
+  // Build, one frame, Play, and one frame for the goal panel.
   StageModeManager* Start(const StageData::Table& record) {
     scene = Build(record);
-    Step();
+    this->Step();
     scene.controller->Create();
+    this->Step();
     return scene.controller;
   }
 
@@ -78,3 +81,5 @@ class StageTest : public testkit::EngineTest {
   }
   bool wasDebugBuild_ = false;
 };
+
+using StageTest = StageTestOn<testkit::EngineTest>;
