@@ -25,7 +25,9 @@ void GameManager::Init() {
 }
 
 void GameManager::InitBlockManager() {
-  if (blockManager) blockManager->Init();
+  if (!blockManager) return;
+  blockManager->set_enabled(true);  // the scene keeps an unbuilt board still
+  blockManager->Init();
 }
 
 void GameManager::InitWindow() {

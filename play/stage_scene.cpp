@@ -167,8 +167,8 @@ void BuildTimeGauge(GameObject* root, StageModeManager* c) {
 }
 
 void BuildHud(GameObject* root, StageModeManager* c) {
-  c->stageNoLabel = Text(root, "StageNo", "", 26, 20, Color::white(), engine::ui::Alignment::Left);
-  c->stageNoLabel->transform().set_localPosition({-340, 620, 0});
+  c->stageNoLabel = Text(root, "StageNo", "", 26, 20);
+  c->stageNoLabel->transform().set_localPosition({-280, 620, 0});
   c->stageNoLabel2 = Text(root, "StageNo2", "", 22, 20);
   c->stageNoLabel2->gameObject()->SetActive(false);
   c->stageNumberText = Text(root, "StageNumber", "", 22, 20);
@@ -283,6 +283,7 @@ StageScene BuildStageScene() {
   scene.board = BuildBoard(root);
   BlockManager* board = scene.board;
   board->eyeCamera = scene.root->camera();
+  board->set_enabled(false);  // until Play builds it
 
   engine::CreationBatch batch;  // every part exists before any wakes
   GameObject* controllerGo = CreateChild(root, "StageModeManager");
