@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "play/effect.h"
 #include "play/stage_fixture.h"
+#include "play/stage_menu.h"
 #include "shell/help_manager.h"
 #include "shell/touch_message.h"
 #include "shop/diamond_shop_stage.h"
@@ -300,6 +301,51 @@ TEST_F(StageControllerTest, TheFreePlayTicketIsUsedUpExceptInATrialOrAFreeDiffic
     EXPECT_EQ(c()->CurrentStageFreePlay, k.used);
     EXPECT_EQ(SaveData::StageFreePlay(), !k.used);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageControllerTest, TheSceneSendsItsScreenViewByKindOfStage) {
+  struct Case {
+    std::function<void()> flags;
+    const char* page;
+  };
+  const Case cases[] = {
+      {[] { StageData::endlessEventFlag = true; }, "EventStage"},
+      {[] { StageModeManager::BattleFlag = true; }, "BattleStage"},
+      {[] { StageModeManager::GuildFlag = true; }, "GuildStage"},
+      {[] {}, "Stage"},
+      {[] { WorldManager::worldMode = WorldManager::Mode::Difficult; }, "DifficultStage"},
+  };
+  for (const Case& k : cases) {
+    engine::Engine::Reset();
+    SetUp();
+    k.flags();
+    scene = BuildStageScene();
+    EXPECT_TRUE(Logged(std::string("P = ") + k.page)) << k.page;
+  }
+}
+
+TEST_F(StageControllerTest, ThePauseMenuSwitchesShowAndFlipTheMuteFlags) {
+  Start(Record({{O::TouchTotal, "10"}}));
+  StageMenu* menu = c()->menuWindow->gameObject()->GetComponent<StageMenu>();
+  ASSERT_NE(menu, nullptr);
+  Step();
+  EXPECT_EQ(menu->bgmSprite->spriteName(), "bt_bgm");
+  EXPECT_EQ(menu->seSprite->spriteName(), "bt_se");
+  menu->ToggleMute();
+  menu->ToggleMuteSE();
+  Step();
+  EXPECT_TRUE(record.muteFlag);
+  EXPECT_TRUE(record.muteSEFlag);
+  EXPECT_EQ(menu->bgmSprite->spriteName(), "bt_bgm_off");
+  EXPECT_EQ(menu->seSprite->spriteName(), "bt_se_off");
+  menu->ToggleMute();
+  Step();
+  EXPECT_FALSE(record.muteFlag);
+  EXPECT_EQ(menu->bgmSprite->spriteName(), "bt_bgm");
 }
 
 }  // namespace
