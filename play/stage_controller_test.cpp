@@ -349,3 +349,22 @@ TEST_F(StageControllerTest, ThePauseMenuSwitchesShowAndFlipTheMuteFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageControllerTest, TheFirstMoveOpensTheSpecialPetWindowOnce) {
+  Start(Record({{O::TouchTotal, "10"}}));
+  auto* window = engine::GameObject::Create("SpecialCat")->AddComponent<MessageWindow>();
+  c()->specialCatWindow = window;
+  c()->specialCatFlag = true;
+  Swap();
+  EXPECT_TRUE(window->IsOpen());
+  EXPECT_TRUE(board()->stopFlag);
+  window->Close();
+  c()->StopFinish();
+  Swap();
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_FALSE(board()->stopFlag);
+}
+
+}  // namespace
