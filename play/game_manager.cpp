@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "play/count_text.h"
 #include "play/effect.h"
 #include "play/result_window.h"
 #include "play/score.h"
@@ -44,9 +45,8 @@ void GameManager::InitWindow() {
     if (stageNoLabel) stageNoLabel->set_text("Event");
     return;
   }
-  const std::string n = std::to_string(WorldManager::GetStageNumber());
-  if (stageNoLabel) stageNoLabel->set_text("Stage" + n);
-  if (stageNoLabel2) stageNoLabel2->set_text("Stage " + n);
+  if (stageNoLabel) stageNoLabel->set_text(CountText("Stage", WorldManager::GetStageNumber()));
+  if (stageNoLabel2) stageNoLabel2->set_text(CountText("Stage ", WorldManager::GetStageNumber()));
 }
 
 void GameManager::InitBlockReleaseBonus() {
