@@ -13,7 +13,9 @@
 #include "framework/java_stand_ins.h"
 #include "net/reply_files.h"
 #include "platform/data_dir.h"
+#include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "select/ready_window.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -27,6 +29,7 @@ void RegisterScenes() {
   RegisterMessageWindowSample();
   RegisterBoardScenes();
   RegisterStageShowScenes();
+  RegisterStageScenes();
 }
 
 }  // namespace
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
   if (options->stage) {
     WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::SetStageNumber(*options->stage);
+    ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
   }
   engine::Scenes::LoadScene(options->scene);
   const int rc = RunApp(*options);

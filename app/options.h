@@ -12,6 +12,13 @@
 #include <string_view>
 #include <vector>
 
+// A drag from one board cell's centre to another's (row and column from
+// the top-left, from 0), made at a frame of the run.
+struct SwapStep {
+  int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
+  int frame = 0;
+};
+
 // A tap at the centre of the named object, before frame `frame` runs.
 struct TapAt {
   std::string name;
@@ -28,8 +35,9 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
-  std::vector<TapAt> taps;   // headless: in frame order as given
-  std::string replies;       // answer requests from the files of this folder
+  std::vector<SwapStep> swaps;
+  std::vector<TapAt> taps;  // headless: in frame order as given
+  std::string replies;      // answer requests from the files of this folder
 };
 
 struct AppOption {
@@ -44,6 +52,9 @@ struct AppOption {
 std::span<const AppOption> AppOptionTable();
 // "usage: ..." and one line for each option of the table.
 std::string HelpText();
+
+// "R,C:R,C@FRAME"; nothing when the text is not of that form.
+std::optional<SwapStep> ParseSwap(std::string_view text);
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);

@@ -6,10 +6,12 @@
 #include <cstdio>
 
 #include "app/desktop_window.h"
+#include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
 #include "app/tap_script.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
@@ -39,6 +41,7 @@ int RunHeadless(const AppOptions& o) {
       if (tap.frame == n && !TapObject(tap.name, error))
         std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
     }
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
   }
   // The end of the run is the app's quit: the components save on it.
@@ -57,6 +60,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     if (!window.PumpEvents()) engine::Engine::Quit();
     if (engine::Engine::QuitRequested()) break;
     uint64_t now = SDL_GetPerformanceCounter();
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::Step(float(double(now - last) / freq));
     last = now;
     window.Present(engine::Graphics::frame());
