@@ -341,6 +341,7 @@ StageScene BuildStageScene() {
   scene.readyWindow = ready;
 
   WireStageResults(scene);
+  WireStageLessons(scene);
   return scene;
 }
 
