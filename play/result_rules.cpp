@@ -7,7 +7,9 @@
 namespace result_rules {
 
 namespace {
-std::string Text(int v) { return std::to_string(v); }
+std::string Text(int v) {
+  return std::to_string(v);
+}
 }  // namespace
 
 int Stars(int score, int star1Line, int star2Line) {
@@ -31,16 +33,20 @@ int FurnitureBonusPoints(int score, float rate) {
 
 int CityCoin(int index, int newStars, int stageNo, int level, int totalCoinCity) {
   switch (index) {
-    case 0: return stageNo * 50 / 21 + 209;
+    case 0:
+      return stageNo * 50 / 21 + 209;
     case 1: {
       // Single precision, as the table was first worked out; equals 3 * level + 10.
       const float l = static_cast<float>(level);
       const float coins = l * 0.4f * 10.0f + 10.0f - l;
       return static_cast<int>(coins);
     }
-    case 2: return 30 * std::max(newStars, 0);
-    case 3: return totalCoinCity;
-    default: return 0;
+    case 2:
+      return 30 * std::max(newStars, 0);
+    case 3:
+      return totalCoinCity;
+    default:
+      return 0;
   }
 }
 
@@ -69,32 +75,32 @@ std::vector<std::string> ColorPairs(const std::vector<int>& goals,
 JsonOperation::Pairs ActionLogPairs(const std::vector<std::string>& colorPairs,
                                     const ActionLog& log) {
   JsonOperation::Pairs pairs(colorPairs.begin(), colorPairs.end());
-  const JsonOperation::Pairs rest{"device_id",      Global::deviceId,
+  const JsonOperation::Pairs rest{"device_id",       Global::deviceId,
                                   "action_category", log.category,
-                                  "action_state01", Text(log.stage),
-                                  "action_state02", Text(log.stars),
-                                  "action_state03", Text(static_cast<int>(log.playTime)),
-                                  "user_state01",   Text(log.movesLeft),
-                                  "user_state02",   Text(log.movesTotal),
-                                  "user_state03",   Text(log.score),
-                                  "user_state04",   Text(log.continueCount),
-                                  "app_ver",        "3"};
+                                  "action_state01",  Text(log.stage),
+                                  "action_state02",  Text(log.stars),
+                                  "action_state03",  Text(static_cast<int>(log.playTime)),
+                                  "user_state01",    Text(log.movesLeft),
+                                  "user_state02",    Text(log.movesTotal),
+                                  "user_state03",    Text(log.score),
+                                  "user_state04",    Text(log.continueCount),
+                                  "app_ver",         "3"};
   pairs.insert(pairs.end(), rest.begin(), rest.end());
   return pairs;
 }
 
 JsonOperation::Pairs ItemUseLogPairs(const ItemUseLog& log) {
-  return {"device_id",    Global::deviceId,
+  return {"device_id",     Global::deviceId,
           "item_category", Text(log.category),
-          "item_id",      "1",
-          "coin_type",    Text(log.stage),
-          "coin_usage",   Text(log.coinUsage),
-          "coin_before",  "0",
-          "coin_after",   "0",
-          "user_state01", Text(log.movesLeft),
-          "user_state02", Text(log.stockAfter + 1),
-          "user_state03", Text(log.stockAfter),
-          "app_ver",      "3"};
+          "item_id",       "1",
+          "coin_type",     Text(log.stage),
+          "coin_usage",    Text(log.coinUsage),
+          "coin_before",   "0",
+          "coin_after",    "0",
+          "user_state01",  Text(log.movesLeft),
+          "user_state02",  Text(log.stockAfter + 1),
+          "user_state03",  Text(log.stockAfter),
+          "app_ver",       "3"};
 }
 
 }  // namespace result_rules

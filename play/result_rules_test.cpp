@@ -47,23 +47,22 @@ TEST(ClearResultRules, GameOverPaysATenthOfTheFirstRows) {
 
 TEST(ClearResultRules, ColourPairsOnlyWithAColourGoal) {
   EXPECT_TRUE(ColorPairs({0, 0, 0, 0, 0}, {4, 5, 6, 7, 8}).empty());
-  EXPECT_EQ(ColorPairs({0, 12, 0, 0, 0, 0}, {3, 14, 0, 1, 0}),
-            (std::vector<std::string>{"state01", "0", "state02", "3", "state03", "12",
-                                      "state04", "14", "state05", "0", "state06", "0",
-                                      "state07", "0", "state08", "1", "state09", "0",
-                                      "state10", "0", "state11", "0", "state12", "0"}));
+  EXPECT_EQ(
+      ColorPairs({0, 12, 0, 0, 0, 0}, {3, 14, 0, 1, 0}),
+      (std::vector<std::string>{"state01", "0", "state02", "3", "state03", "12", "state04", "14",
+                                "state05", "0", "state06", "0", "state07", "0",  "state08", "1",
+                                "state09", "0", "state10", "0", "state11", "0",  "state12", "0"}));
 }
 
 TEST(ClearResultRules, ActionLogPutsTheColourPairsFirst) {
   Global::deviceId = "d";
   ActionLog log{"4", 21, 2, 75.9f, 3, 20, 4567, 1};
   const JsonOperation::Pairs pairs = ActionLogPairs({"state01", "5", "state02", "6"}, log);
-  const JsonOperation::Pairs want{"state01",        "5",    "state02",        "6",
-                                  "device_id",      "d",    "action_category", "4",
-                                  "action_state01", "21",   "action_state02", "2",
-                                  "action_state03", "75",   "user_state01",   "3",
-                                  "user_state02",   "20",   "user_state03",   "4567",
-                                  "user_state04",   "1",    "app_ver",        "3"};
+  const JsonOperation::Pairs want{
+      "state01",         "5",    "state02",        "6",  "device_id",      "d",
+      "action_category", "4",    "action_state01", "21", "action_state02", "2",
+      "action_state03",  "75",   "user_state01",   "3",  "user_state02",   "20",
+      "user_state03",    "4567", "user_state04",   "1",  "app_ver",        "3"};
   EXPECT_EQ(pairs, want);
   Global::deviceId.clear();
 }

@@ -108,10 +108,10 @@ BuyDiamondButton::ItemType BuyDiamondButton::GetItemType(ItemType type) {
   return type;
 }
 
-void BuyDiamondButton::MinusPrice() {
+void BuyDiamondButton::MinusPrice(ItemType type) {
   SaveData* owner = SaveData::instance();
   if (!owner) return;
-  const Item row = GetItem(itemType);
+  const Item row = GetItem(type);
   if (row.currency == Cur::Coin) {
     owner->data.coinNum -= row.itemPrice;
   } else {
@@ -119,10 +119,10 @@ void BuyDiamondButton::MinusPrice() {
   }
 }
 
-bool BuyDiamondButton::TryMinusPrice() {
-  const Item row = GetItem(itemType);
+bool BuyDiamondButton::TryMinusPrice(ItemType type) {
+  const Item row = GetItem(type);
   if (!BuyDiamondWindow::CheckCurrency(false, int(row.currency), row.itemPrice)) return false;
-  MinusPrice();
+  MinusPrice(type);
   return true;
 }
 

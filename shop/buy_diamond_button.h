@@ -73,10 +73,12 @@ class BuyDiamondButton : public engine::Behaviour {
   static ItemType GetItemType(ItemType type);
 
   // Takes the row's price from coins or diamonds, unchecked.
-  void MinusPrice();
+  void MinusPrice() { MinusPrice(itemType); }
+  static void MinusPrice(ItemType type);
   // Takes the price only when the balance covers it; false, with nothing
   // taken, when it does not. No balance goes below 0.
-  bool TryMinusPrice();
+  bool TryMinusPrice() { return TryMinusPrice(itemType); }
+  static bool TryMinusPrice(ItemType type);
   // Grants the row (its amount of its category), logs the purchase and saves.
   void BuySccessItem();
   // Grants a row and logs it; the caller saves. Returns the grant's result.
