@@ -12,6 +12,8 @@
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "platform/data_dir.h"
+#include "play/stage_scene.h"
+#include "select/ready_window.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -24,6 +26,7 @@ void RegisterScenes() {
   engine::ui::RegisterSampleScenes();
   RegisterMessageWindowSample();
   RegisterBoardScenes();
+  RegisterStageScenes();
 }
 
 }  // namespace
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
   if (options->stage) {
     WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::SetStageNumber(*options->stage);
+    ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
   }
   engine::Scenes::LoadScene(options->scene);
   return RunApp(*options);

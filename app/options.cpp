@@ -47,7 +47,17 @@ const AppOption kOptions[] = {
        o.screenshot = v;
        return true;
      }},
-    {"--stage", "N", "play stage N of the Normal world (from 1)",
+    {"--swap", "R,C:R,C@FRAME",
+     "drag from cell R,C to cell R,C (from 0, top-left) at frame FRAME; repeatable",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       if (auto swap = ParseSwap(v)) {
+         o.swaps.push_back(*swap);
+         return true;
+       }
+       error = "--swap needs R,C:R,C@FRAME, not \"" + v + "\"";
+       return false;
+     }},
+    {"--stage", "N", "play stage N of the Normal world (from 1); the scene Stage starts it at once",
      [](AppOptions& o, const std::string& v, std::string& error) {
        int n = 0;
        if (ParseNumber(v, n) && n >= 1) {
@@ -59,6 +69,21 @@ const AppOption kOptions[] = {
      }},
 };
 
+// Cuts `text` at the first `sep`; false without one.
+bool Cut(std::string_view text, char sep, std::string_view& head, std::string_view& tail) {
+  const size_t at = text.find(sep);
+  if (at == std::string_view::npos) return false;
+  head = text.substr(0, at);
+  tail = text.substr(at + 1);
+  return true;
+}
+
+bool ParseCell(std::string_view text, int& row, int& column) {
+  std::string_view r, c;
+  return Cut(text, ',', r, c) && ParseNumber(r, row) && ParseNumber(c, column) && row >= 0 &&
+         column >= 0;
+}
+
 std::string Usage(const AppOption& option) {
   std::string out(option.name);
   if (!option.value.empty()) out.append(" ").append(option.value);
@@ -66,6 +91,16 @@ std::string Usage(const AppOption& option) {
 }
 
 }  // namespace
+
+std::optional<SwapStep> ParseSwap(std::string_view text) {
+  std::string_view cells, frame, from, to;
+  SwapStep s;
+  if (!Cut(text, '@', cells, frame) || !ParseNumber(frame, s.frame) || s.frame < 1 ||
+      !Cut(cells, ':', from, to) || !ParseCell(from, s.fromRow, s.fromColumn) ||
+      !ParseCell(to, s.toRow, s.toColumn))
+    return std::nullopt;
+  return s;
+}
 
 std::span<const AppOption> AppOptionTable() {
   return kOptions;

@@ -10,6 +10,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A drag from one board cell's centre to another's (row and column from
+// the top-left, from 0), made at a frame of the run.
+struct SwapStep {
+  int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
+  int frame = 0;
+};
 
 struct AppOptions {
   bool help = false;
@@ -20,6 +28,7 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
+  std::vector<SwapStep> swaps;
 };
 
 struct AppOption {
@@ -34,6 +43,9 @@ struct AppOption {
 std::span<const AppOption> AppOptionTable();
 // "usage: ..." and one line for each option of the table.
 std::string HelpText();
+
+// "R,C:R,C@FRAME"; nothing when the text is not of that form.
+std::optional<SwapStep> ParseSwap(std::string_view text);
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);

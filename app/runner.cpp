@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "app/desktop_window.h"
+#include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
@@ -32,7 +34,10 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
-  engine::Engine::StepFrames(frames, engine::Engine::kFixedStep);
+  for (int n = 0; n < frames; ++n) {
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
+    engine::Engine::Step(engine::Engine::kFixedStep);
+  }
   // The end of the run is the app's quit: the components save on it.
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
@@ -49,6 +54,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     if (!window.PumpEvents()) engine::Engine::Quit();
     if (engine::Engine::QuitRequested()) break;
     uint64_t now = SDL_GetPerformanceCounter();
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::Step(float(double(now - last) / freq));
     last = now;
     window.Present(engine::Graphics::frame());

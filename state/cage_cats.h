@@ -2,8 +2,11 @@
 // Which owned pets live in a house, read from the record owner's pet list.
 // The pet and house screens build on these two classes.
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "state/user_tables.h"
 
 class CageManager {
@@ -11,9 +14,57 @@ class CageManager {
   // The live owner's pet rows whose use_flag is the house number; empty
   // without an owner.
   static std::vector<Tbl_User_Item> GetCageCats(int cageNo);
+  // The same rows in random order (stand-in in pets/ until the house lands).
+  static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
 };
 
-class CatManager {
+class CatManager : public engine::Behaviour {
+ public:
+  // ---- motions: a stand-in in pets/ until the pet behaviour lands
+  enum class MotionType : int {
+    Stroke = 0,
+    Eat = 1,
+    Sleep = 2,
+    TouchWalk = 7,
+    TouchRun = 8,
+    GiveUp = 16,
+    None = 34,
+    Scratch = 39,
+    Max = 40,
+  };
+  struct Motion {
+    float motionTime = 1;
+    MotionType nextMotionType = MotionType::None;
+  };
+  static constexpr float TouchRunDistance = 300;
+  static constexpr float TouchSpeedMax = 450;
+
+  std::vector<Motion> catMotion = std::vector<Motion>(size_t(MotionType::Max));
+  MotionType motionType = MotionType::None;
+  bool posStopFlag = false;
+  bool nonWall = false;
+  float catScaleHalf = 0;
+  int catNo = 1;
+  int identityNo = 0;
+
+  Motion& motion(MotionType t) { return catMotion[size_t(t)]; }
+  // A random pet of house 0, or kind 1 without one.
+  void ChangeCatCage();
+  // That row's pet; false without a row.
+  bool ChangeCatCage(const std::optional<Tbl_User_Item>& row);
+  void SetDefaultScale();
+  void ChangeMotion(MotionType type);
+  void SetDirection(float velocity);
+  // Runs beyond 300 units, else walks; at most 450 units per second.
+  void SetTouchVelocity(float x, float y, float z, bool checkLoveMax);
+  void Update() override;
+
+ private:
+  bool walking_ = false;
+  engine::Vector3 walkTo_{};
+  float walkSpeed_ = 0;
+  float motionTimer_ = 0;
+
  public:
   // True when house `cageNo` holds the pet of this kind and identity.
   static bool CheckCageCat(int cageNo, int catNo, int identityNo);

@@ -19,4 +19,15 @@ class DiamondShop {
   static int FeelingTime();                   // "FeelingTimeKey", 3600 s until a wish
   static int DiseaseTime();                   // "DiseaseTimeKey", 432000 s until sick
   static int FeelingRandomTime();             // "FeelingRandomTimeKey", 600 s of spread
+
+  // ---- what the stage reads (stand-ins in shop/ until the shop's settings land)
+  static bool AdUserCheck();
+  static bool DifficultStageFree();
+  static int AdDispStage();
+  static int ResultHeaderPercentage();
+  static int ResultHeaderNum();
+  static int ResultFooterAdPercentage();
+  static int ResultFooterAdNum();
+  static int ResultFooterNormalPercentage();
+  static int ResultFooterNormalNum();
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The scene "Stage": the board, the stage controller with its goal panel,
+// gauges and score, the result window, the pause menu and the window
+// before a stage, wired together.
+
+#include "board/block_manager.h"
+#include "engine/ui/ui_root.h"
+#include "play/stage_mode_manager.h"
+
+class ReadyWindow;
+
+inline constexpr const char* kStageSceneName = "Stage";
+
+// What the builder made, for the wiring of later screens and for tests.
+struct StageScene {
+  engine::ui::UiRoot* root = nullptr;
+  BlockManager* board = nullptr;
+  StageModeManager* controller = nullptr;
+  ReadyWindow* readyWindow = nullptr;
+};
+
+// Builds the scene's objects in the scene being loaded.
+StageScene BuildStageScene();
+// The result screens' own wiring, called once at the end of the build.
+void WireStageResults(StageScene& scene);
+void RegisterStageScenes();

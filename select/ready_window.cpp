@@ -1,0 +1,27 @@
+#include "select/ready_window.h"
+
+#include "framework/reset_static.h"
+
+namespace {
+struct ReadyState {
+  bool playOnFirstFrame = false;
+};
+}  // namespace
+
+bool& ReadyWindow::PlayOnFirstFrame() {
+  return ResetStatic<ReadyState>().playOnFirstFrame;
+}
+
+void ReadyWindow::ResetStatics() {
+  ResetStatic<ReadyState>() = {};
+}
+
+void ReadyWindow::Play() {
+  if (stageModeManagerCreate) stageModeManagerCreate();
+}
+
+void ReadyWindow::Update() {
+  if (firstFrameDone_) return;
+  firstFrameDone_ = true;
+  if (PlayOnFirstFrame()) Play();
+}

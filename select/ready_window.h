@@ -1,0 +1,24 @@
+#pragma once
+// Stand-in for the window before a stage: only its Play, which starts the
+// stage. A scene started directly may press it on its first frame.
+//
+//   ReadyWindow::PlayOnFirstFrame() = true;   // the runner's --stage
+
+#include <functional>
+
+#include "engine/core/component.h"
+
+class ReadyWindow : public engine::Behaviour {
+ public:
+  // What Play starts (the stage controller's Create); set by the scene.
+  std::function<void()> stageModeManagerCreate;
+
+  void Play();
+  static bool& PlayOnFirstFrame();
+  static void ResetStatics();
+
+  void Update() override;
+
+ private:
+  bool firstFrameDone_ = false;
+};
