@@ -1,6 +1,39 @@
 #pragma once
-// Stand-in for the result stars; the stage only links it.
+// Stand-in for the result stars: it keeps the stars of the result and, with
+// no star animation yet, ends at once: when the result window has opened
+// ("ShowStars") it makes the last result star's call, and the new stars'
+// flight makes the last new star's call.
+//
+//   stars->InitStar(2, 1);           // one new star
+//   stars->lastStarCall = {controller, "StartLevelUpAnime", ""};
 
 #include "engine/core/component.h"
+#include "shell/call_method.h"
 
-class StarManager : public engine::Behaviour {};
+class StarManager : public engine::Behaviour {
+ public:
+  CallMethod lastStarCall;     // the last result star's tween end
+  CallMethod lastNewStarCall;  // the last new star's spin end
+  int starTotal = 0;
+  int prevStarTotal = 0;
+  bool newStarFlag = false;
+
+  void InitStar(int stars, int prevStars) {
+    starTotal = stars;
+    prevStarTotal = prevStars;
+    newStarFlag = prevStars < stars;
+  }
+  // The window has opened: the stars have appeared.
+  void ShowStars() {
+    if (starTotal > 0) lastStarCall.Send();
+  }
+  void StartNewStarTween() {
+    if (newStarFlag) lastNewStarCall.Send();
+  }
+
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("ShowStars", &StarManager::ShowStars)});
+    return &table;
+  }
+};

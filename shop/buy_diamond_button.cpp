@@ -4,9 +4,9 @@
 
 #include "framework/reset_static.h"
 #include "shell/localization_custom.h"
-#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
+#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 namespace {

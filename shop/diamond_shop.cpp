@@ -1,7 +1,5 @@
-#include "shop/diamond_shop.h"
-
-#include "framework/reset_static.h"
 #include "platform/prefs.h"
+#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 namespace {
@@ -18,9 +16,6 @@ bool OnIsOne(const char* key) {
 
 }  // namespace
 
-int DiamondShop::AdDispStage() {
-  return PlayerPrefs::GetInt("AdDispStageKey", 99999);
-}
 int DiamondShop::ContinuePrice() {
   return PlayerPrefs::GetInt("ContinuePriceKey", 25);
 }
@@ -62,10 +57,6 @@ int DiamondShop::VideoCoinParcent() {
 }
 int DiamondShop::VideoDiamondParcent() {
   return PlayerPrefs::GetInt("VideoDiamondParcentKey", 0);
-}
-
-DiamondShop::Switches& DiamondShop::switches() {
-  return ResetStatic<Switches>();
 }
 
 bool DiamondShop::StageClearAfterCage() {

@@ -4,9 +4,9 @@
 #include "shell/game_server_fixture.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
-#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
+#include "state/diamond_shop_review.h"
 
 namespace {
 

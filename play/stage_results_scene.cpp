@@ -1,0 +1,3 @@
+#include "play/stage_scene.h"
+
+void WireStageResults(StageScene&) {}
