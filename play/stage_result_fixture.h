@@ -27,6 +27,9 @@ class StageResultTest : public GameServerTest {
   void SetUp() override {
     GameServerTest::SetUp();
     owner = MakeOwner();
+    // The record and its database live through the scene loads of the routes back.
+    engine::DontDestroyOnLoad(owner->gameObject());
+    engine::DontDestroyOnLoad(access->gameObject());
     Global::deviceId = "dev-1";
     // Levels by town experience: level 1 from 0, 2 from 10, 3 from 20.
     for (int id = 1; id <= 3; ++id) {

@@ -143,6 +143,16 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
                                ->gameObject();
   homeButton->SetActive(false);
   c->clearCageHomeObject = homeButton;
+  // The video offer; without a video network the video counts as watched.
+  TouchMessage* video = AddButton(panel, "AdCmButton", "", {0.75f, 0.55f, 0.2f, 1}, 260, 56,
+                                  kResultDepth, {0, -160, 0}, controller, "AdCmGetCoin");
+  video->gameObject()->SetActive(false);
+  c->adCmButton = video->gameObject();
+  c->adCmTitleLabel = video->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+  c->adCmParcent =
+      AddLabel(panel, "AdCmParcent", "", 22, kResultDepth, {0.9f, 0.1f, 0.1f, 1}, {180, -100, 0});
+  c->adCmParcent->gameObject()->SetActive(false);
+  c->adCmParcentText = c->adCmParcent;
   TouchMessage* back = AddButton(panel, "StageBack", "Map", home, 160, 56, kResultDepth,
                                  {0, -300, 0}, controller, "StageBack");
   back->gameObject()->SetActive(false);
@@ -276,7 +286,6 @@ void BuildNotices(GameObject* root, StageModeManager* c) {
   MessageWindow* video = AddDialog(root, "AdCmWindow", 460, 300);
   video->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose", "");
   c->adCmWindow = video;
-  c->adCmTitleLabel = AddLabel(Body(video), "Title", "", 22, kDialogDepth + 1, kInk, {0, 90, 0});
   c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 22, kDialogDepth + 1, kInk, {0, 40, 0});
   c->adCmDiamond =
       AddSprite(Body(video), "Diamond", "diamond", 50, 50, kDialogDepth + 1, {0, -20, 0})
