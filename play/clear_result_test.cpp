@@ -13,16 +13,7 @@ namespace {
 using Offset = StageData::DataOffset;
 constexpr const char* kActionLog = "/history/insertUserAction2_2";
 
-class ClearResultTest : public StageResultTest {
- protected:
-  // Clears the playing stage with a score that earns `stars`.
-  void ClearWith(int stars) {
-    const int n = c->stageNo;
-    SetScore(stars == 3 ? Line(n, Offset::Star2) : stars == 2 ? Line(n, Offset::Star1) : 1);
-    c->resultFlag = true;
-    c->OpenClear();
-  }
-};
+using ClearResultTest = StageResultTest;
 
 TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
   struct Case {

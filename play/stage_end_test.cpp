@@ -19,12 +19,6 @@ using Offset = StageData::DataOffset;
 
 class StageEndTest : public StageResultTest {
  protected:
-  void ClearWith(int stars) {
-    const int n = c->stageNo;
-    SetScore(stars == 3 ? Line(n, Offset::Star2) : stars == 2 ? Line(n, Offset::Star1) : 1);
-    c->resultFlag = true;
-    c->OpenClear();
-  }
   void LoseWithoutOffer() {
     c->resultFlag = true;
     c->Stalemate();

@@ -67,6 +67,14 @@ class StageResultTest : public GameServerTest {
   void Cleared(std::vector<int> stars) { owner->data.stageStars = std::move(stars); }
   void SetLevel(int level) { owner->data.trainingExp = (level - 1) * 10; }
   void SetScore(int value) { c->score->currentValue = value; }
+  // Clears the playing stage with a score that earns `stars`.
+  void ClearWith(int stars) {
+    using Offset = StageData::DataOffset;
+    const int n = c->stageNo;
+    SetScore(stars == 3 ? Line(n, Offset::Star2) : stars == 2 ? Line(n, Offset::Star1) : 1);
+    c->resultFlag = true;
+    c->OpenClear();
+  }
   int Line(int stage, StageData::DataOffset offset) {
     return std::stoi(WorldManager::GetStageData(stage - 1, offset));
   }
