@@ -284,45 +284,111 @@ void StageModeManager::UpdateHammer() {
     return;
   }
   Block* cell = PickBlock();
-  if (!Strikable(cell)) return;
-  const auto item = ItemOf(hammerIcon, BuyDiamondButton::ItemType::HammerOne);
-  if (!d || !PayAtUse(d->hammerPoint, item)) {
-    set_useHammerFlag(false);
-    OpenNotEnough(item);
+  if (Strikable(cell)) StartStrike(HammerOf(false), cell);
+}
+
+StageModeManager::HammerParts StageModeManager::HammerOf(bool colour) {
+  SaveData::Data* d = Record();
+  if (!colour)
+    return {false,
+            &hammerAnimeFlag,
+            &hammerBreathMove,
+            &hammerCollider,
+            &hammerCheckWindow,
+            &hammerSprite,
+            hammerSpriteDefaultScale,
+            hammerSpriteDefaultPos,
+            ItemOf(hammerIcon, BuyDiamondButton::ItemType::HammerOne),
+            d ? &d->hammerPoint : nullptr,
+            "SetHammerBigAnime",
+            "HammerAnimeFinishMoveAnime",
+            "HammerAnimeFinish"};
+  return {true,
+          &colorHammerAnimeFlag,
+          &colorHammerBreathMove,
+          &colorHammerCollider,
+          &colorHammerCheckWindow,
+          &colorHammerSprite,
+          colorHammerSpriteDefaultScale,
+          colorHammerSpriteDefaultPos,
+          ItemOf(colorHammerIcon, BuyDiamondButton::ItemType::ColorHammerOne),
+          d ? &d->colorhammerPoint : nullptr,
+          "SetColorHammerBigAnime",
+          "colorHammerAnimeFinishMoveAnime",
+          "ColorHammerAnimeFinish"};
+}
+
+// Pays for the strike and sends the hammer to the cell; short, it leaves
+// the mode and prompts instead.
+void StageModeManager::StartStrike(const HammerParts& h, Block* cell) {
+  if (!h.stock || !PayAtUse(*h.stock, h.item)) {
+    if (h.colour) {
+      set_useColorHammerFlag(false);
+    } else {
+      set_useHammerFlag(false);
+    }
+    OpenNotEnough(h.item);
     Stop();
     return;
   }
-  if (hammerBreathMove) hammerBreathMove->set_enabled(false);
-  hammerAnimeFlag = true;
-  if (hammerCollider) hammerCollider->set_enabled(false);
-  if (hammerCheckWindow) hammerCheckWindow->Close();
+  if (*h.wobble) (*h.wobble)->set_enabled(false);
+  *h.anime = true;
+  if (*h.collider) (*h.collider)->set_enabled(false);
+  if (*h.checkWindow) (*h.checkWindow)->Close();
   scaleNum = ScaleNum;
   touchBlock = cell;
-  SetHammerMoveAnime(cell->gameObject()->transform().position());
+  if (h.colour) {
+    SetColorHammerMoveAnime(cell->transform().position());
+  } else {
+    SetHammerMoveAnime(cell->transform().position());
+  }
 }
 
-void StageModeManager::SetHammerMoveAnime(engine::Vector3 position) {
-  if (!hammerSprite) return;
-  Tween(hammerSprite->gameObject(), engine::tween::MoveTo, position, HammerAnimeTime,
-        engine::tween::EaseType::EaseInOutQuad, false, gameObject(), "SetHammerBigAnime");
+void StageModeManager::MoveHammer(const HammerParts& h, engine::Vector3 position) {
+  if (!*h.sprite) return;
+  Tween((*h.sprite)->gameObject(), engine::tween::MoveTo, position, HammerAnimeTime,
+        engine::tween::EaseType::EaseInOutQuad, false, gameObject(), h.grow);
 }
 
-void StageModeManager::SetHammerBigAnime() {
-  if (!hammerSprite) return;
+void StageModeManager::ShrinkHammer(const HammerParts& h) {
+  if (!*h.sprite) return;
+  Tween((*h.sprite)->gameObject(), engine::tween::ScaleTo, h.defaultScale, HammerAnimeTime,
+        engine::tween::EaseType::EaseInBack, true, gameObject(), h.blow);
+}
+
+// Three growths, then back to size for the blow.
+void StageModeManager::GrowHammer(const HammerParts& h) {
+  if (!*h.sprite) return;
+  engine::GameObject* sprite = (*h.sprite)->gameObject();
   if (scaleNum <= 0) {
-    SetHammerSmallAnime();
+    if (h.colour) {
+      SetColorHammerSmallAnime();
+    } else {
+      SetHammerSmallAnime();
+    }
     return;
   }
   scaleNum -= 1;
-  Tween(hammerSprite->gameObject(), engine::tween::ScaleTo,
-        hammerSprite->gameObject()->transform().localScale() * 1.6f, 0.2f,
-        engine::tween::EaseType::EaseOutBack, true, gameObject(), "SetHammerBigAnime");
+  Tween(sprite, engine::tween::ScaleTo, sprite->transform().localScale() * 1.6f, 0.2f,
+        engine::tween::EaseType::EaseOutBack, true, gameObject(), h.grow);
+}
+
+void StageModeManager::SendHammerHome(const HammerParts& h) {
+  if (!*h.sprite) return;
+  Tween((*h.sprite)->gameObject(), engine::tween::MoveTo, h.defaultPos, HammerAnimeTime,
+        engine::tween::EaseType::EaseInOutQuad, true, gameObject(), h.done);
+}
+
+void StageModeManager::SetHammerMoveAnime(engine::Vector3 position) {
+  MoveHammer(HammerOf(false), position);
+}
+
+void StageModeManager::SetHammerBigAnime() {
+  GrowHammer(HammerOf(false));
 }
 
 void StageModeManager::SetHammerSmallAnime() {
-  Tween(hammerSprite->gameObject(), engine::tween::ScaleTo, hammerSpriteDefaultScale,
-        HammerAnimeTime, engine::tween::EaseType::EaseInBack, true, gameObject(),
-        "HammerAnimeFinishMoveAnime");
+  ShrinkHammer(HammerOf(false));
 }
 
 void StageModeManager::HammerAnimeFinishMoveAnime() {
@@ -338,10 +404,7 @@ void StageModeManager::HammerAnimeFinishMoveAnime() {
   set_useHammerFlag(false);
   PlayHammerSound();
   SendItemUseLog(BuyDiamondWindow::Category::Hammer, d ? d->hammerPoint : 0);
-  if (hammerSprite)
-    Tween(hammerSprite->gameObject(), engine::tween::MoveTo, hammerSpriteDefaultPos,
-          HammerAnimeTime, engine::tween::EaseType::EaseInOutQuad, true, gameObject(),
-          "HammerAnimeFinish");
+  SendHammerHome(HammerOf(false));
 }
 
 void StageModeManager::HammerAnimeFinish() {
@@ -374,45 +437,19 @@ void StageModeManager::UpdateColorHammer() {
   bool coloured = false;
   for (const char* part : kColouredSprites)
     coloured = coloured || picture.find(part) != picture.npos;
-  if (!coloured) return;
-  const auto item = ItemOf(colorHammerIcon, BuyDiamondButton::ItemType::ColorHammerOne);
-  if (!d || !PayAtUse(d->colorhammerPoint, item)) {
-    set_useColorHammerFlag(false);
-    OpenNotEnough(item);
-    Stop();
-    return;
-  }
-  if (colorHammerBreathMove) colorHammerBreathMove->set_enabled(false);
-  colorHammerAnimeFlag = true;
-  if (colorHammerCollider) colorHammerCollider->set_enabled(false);
-  if (colorHammerCheckWindow) colorHammerCheckWindow->Close();
-  scaleNum = ScaleNum;
-  touchBlock = cell;
-  SetColorHammerMoveAnime(cell->gameObject()->transform().position());
+  if (coloured) StartStrike(HammerOf(true), cell);
 }
 
 void StageModeManager::SetColorHammerMoveAnime(engine::Vector3 position) {
-  if (!colorHammerSprite) return;
-  Tween(colorHammerSprite->gameObject(), engine::tween::MoveTo, position, HammerAnimeTime,
-        engine::tween::EaseType::EaseInOutQuad, false, gameObject(), "SetColorHammerBigAnime");
+  MoveHammer(HammerOf(true), position);
 }
 
 void StageModeManager::SetColorHammerBigAnime() {
-  if (!colorHammerSprite) return;
-  if (scaleNum <= 0) {
-    SetColorHammerSmallAnime();
-    return;
-  }
-  scaleNum -= 1;
-  Tween(colorHammerSprite->gameObject(), engine::tween::ScaleTo,
-        colorHammerSprite->gameObject()->transform().localScale() * 1.6f, 0.2f,
-        engine::tween::EaseType::EaseOutBack, true, gameObject(), "SetColorHammerBigAnime");
+  GrowHammer(HammerOf(true));
 }
 
 void StageModeManager::SetColorHammerSmallAnime() {
-  Tween(colorHammerSprite->gameObject(), engine::tween::ScaleTo, colorHammerSpriteDefaultScale,
-        HammerAnimeTime, engine::tween::EaseType::EaseInBack, true, gameObject(),
-        "colorHammerAnimeFinishMoveAnime");
+  ShrinkHammer(HammerOf(true));
 }
 
 void StageModeManager::colorHammerAnimeFinishMoveAnime() {
@@ -429,10 +466,7 @@ void StageModeManager::colorHammerAnimeFinishMoveAnime() {
   GlowCells(false, false);
   PlayHammerSound();
   SendItemUseLog(BuyDiamondWindow::Category::ColorHammer, d ? d->colorhammerPoint : 0);
-  if (colorHammerSprite)
-    Tween(colorHammerSprite->gameObject(), engine::tween::MoveTo, colorHammerSpriteDefaultPos,
-          HammerAnimeTime, engine::tween::EaseType::EaseInOutQuad, true, gameObject(),
-          "ColorHammerAnimeFinish");
+  SendHammerHome(HammerOf(true));
 }
 
 void StageModeManager::ColorHammerAnimeFinish() {

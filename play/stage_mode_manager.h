@@ -523,6 +523,7 @@ class StageModeManager : public GameManager {
   void OnClickColorHammerButton();
   void OnClickRainbowButton();
   void OnClickShuffleButton();
+  // The strike's chain: flight, growths, blow, way back (tween ends call the next).
   void SetHammerMoveAnime(engine::Vector3 position);
   void SetHammerBigAnime();
   void SetHammerSmallAnime();
@@ -577,6 +578,27 @@ class StageModeManager : public GameManager {
   void SetHammerMode(bool& mode, bool on, bool animating, const engine::Ref<BreathMove>& wobble,
                      const engine::Ref<MessageWindow>& checkWindow);
   Block* PickBlock() const;
+  // The objects of one of the two hammers.
+  struct HammerParts {
+    bool colour;
+    bool* anime;
+    Ref<BreathMove>* wobble;
+    Ref<engine::BoxCollider2D>* collider;
+    Ref<MessageWindow>* checkWindow;
+    Sprite* sprite;
+    engine::Vector3 defaultScale, defaultPos;
+    BuyDiamondButton::ItemType item;
+    int* stock;
+    const char* grow;
+    const char* blow;
+    const char* done;
+  };
+  HammerParts HammerOf(bool colour);
+  void StartStrike(const HammerParts& h, Block* cell);
+  void MoveHammer(const HammerParts& h, engine::Vector3 position);
+  void GrowHammer(const HammerParts& h);
+  void ShrinkHammer(const HammerParts& h);
+  void SendHammerHome(const HammerParts& h);
 
   // ---- the controller's own links
   class BoardLink : public BoardStageController {
