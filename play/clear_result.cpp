@@ -428,11 +428,49 @@ void StageModeManager::SkillBonusScoreAnimeFinish() {
 // Adds the points to the score and bounces the bonus label in.
 void StageModeManager::PlayBonus(int points, const char* key, const char* finish) {
   if (score) score->currentValue += points;
-  if (!bonusScoreLabel) return;
+  if (!bonusScoreLabel) {
+    gameObject()->SendMessage(engine::MessageName(finish));
+    return;
+  }
   SetText(bonusScoreLabel, Text(key) + std::to_string(points));
   stage_view::PlayParticle(bonusScoreParticle);
   PlayResultSound(MainManager::Sound("RestTouchBonus"));
   stage_view::BounceIn(bonusScoreLabel->gameObject(), bonusDefaultScale, gameObject(), finish);
+}
+
+// ---- furniture bonus
+
+void StageModeManager::CheckFurnitureBonus(int itemCategory, float& rate) {
+  SaveData* owner = SaveData::instance();
+  if (!owner || !owner->oRMAccess) return;
+  float best = 0;
+  for (const Tbl_User_Item& item :
+       owner->oRMAccess->GetDataItemList(ORMAccess::CategoryType(itemCategory))) {
+    float own = 0;
+    if (!CheckEventShopFurnitureBonus(itemCategory, item.item_id, own) && item.item_id > 0)
+      own = float(item.item_id) * 0.005f;
+    best = std::max(best, own);
+  }
+  if (best > 0) rate += best;
+}
+
+bool StageModeManager::CheckEventShopFurnitureBonus(int itemCategory, int itemNo, float& rate) {
+  // The event shop's rows are matched against the catalogue by amount.
+  for (int addNum : BuyDiamondWindow::GetEventItemList(BuyDiamondWindow::Category(itemCategory))) {
+    for (const BuyDiamondButton::Item& row : BuyDiamondButton::itemList()) {
+      if (row.addNum != addNum) continue;
+      if (addNum == itemNo) {
+        rate = float(row.itemPrice) / 1000.0f;
+        return true;
+      }
+      if (addNum < itemNo) rate -= 0.005f;
+    }
+  }
+  return false;
+}
+
+void StageModeManager::InitEventStage() {
+  if (CheckEvent()) furnitureBonus = 0;
 }
 
 // ---- stars, level-up and the hand-over to the end

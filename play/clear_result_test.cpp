@@ -300,3 +300,33 @@ TEST_F(ClearResultTest, TrialAndUserStagesLeaveThroughTheirBackButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClearResultTest, FurnitureAndSkillBonusesCountOnToTheRaisedScore) {
+  access->InsertDataItem(ORMAccess::CategoryType::Kitchen, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         ORMAccess::UseFlagType::Cage1);
+  access->InsertDataItem(ORMAccess::CategoryType::Kitchen, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         ORMAccess::UseFlagType::Cage1);
+  Cleared({3, 3, 3, 3});
+  Play(5);
+  float rate = 0.01f;
+  c->CheckFurnitureBonus(int(ORMAccess::CategoryType::Kitchen), rate);
+  EXPECT_FLOAT_EQ(rate, 0.06f);  // the best item: 10 x 0.005
+  c->furnitureFlag = true;
+  c->furnitureBonus = 0.05f;
+  Mst_Skill skill;
+  skill.power = 10;
+  c->mstSkillScore = skill;
+  SetScore(20000);
+  c->resultFlag = true;
+  c->OpenClear();
+  StepSeconds(8);  // count, furniture bonus, count, skill bonus, count, pause
+  EXPECT_EQ(c->score->currentValue, 20000 + 1000 + 2000);
+  EXPECT_EQ(c->recordLabel->text(), "23000");
+  EXPECT_FALSE(c->furnitureFlag);
+  EXPECT_FALSE(c->mstSkillScore.has_value());
+  EXPECT_FALSE(c->recordAnimeFlag);
+}
+
+}  // namespace

@@ -456,6 +456,10 @@ class StageModeManager : public GameManager {
   void SkillBonusScoreAnimeFinish();
   int GetSkillBonusPoint();
   int GetFurnitureBonusPoint();
+  // Raises `rate` by the best bonus of the player's items of the category.
+  void CheckFurnitureBonus(int itemCategory, float& rate);
+  bool CheckEventShopFurnitureBonus(int itemCategory, int itemNo, float& rate);
+  void InitEventStage();
   void StartLevelUpAnime();
   void EndLevelUpAnime();
   void CloseLevelUpAnime();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
@@ -97,6 +98,14 @@ void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
   c->recordLabel->gameObject()->SetActive(false);
   c->bestRecordLabel = AddLabel(panel, "BestRecord", "", 24, kResultDepth, kInk, {0, 70, 0});
   c->bestRecordLabel->gameObject()->SetActive(false);
+  c->bonusScoreLabel =
+      AddLabel(panel, "BonusScore", "", 26, kResultDepth + 2, {0.9f, 0.3f, 0.1f, 1}, {0, 150, 0});
+  c->bonusScoreLabel->gameObject()->SetActive(false);
+  c->bonusDefaultScale = c->bonusScoreLabel->transform().localScale();
+  GameObject* sparkle = CreateChild(panel, "BonusParticle");
+  sparkle->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
+  sparkle->SetActive(false);
+  c->bonusScoreParticle = sparkle;
   const char* names[] = {"Stage", "Level", "NewStars", "Total"};
   for (int i = 0; i < 4; ++i) {
     GameObject* row = CreateChild(panel, std::string("CoinRow") + names[i]);

@@ -8,6 +8,7 @@
 //   BuyDiamondWindow::GetItem(BuyDiamondWindow::Category::Diamond, 0, 1, true);
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -46,6 +47,9 @@ class BuyDiamondWindow : public engine::Behaviour {
   // asked; returns the new amount (0 for a category this stand-in does not
   // grant, which changes nothing). Nothing without a live record.
   static int GetItem(Category category, int itemId, int number, bool save);
+
+  // The event shop's items of a category; the event shop has none.
+  static std::vector<int> GetEventItemList(Category) { return {}; }
 
   // The item log: a post to "/history/insertUserItems" that nothing waits for.
   static void SendUserItemsData(int itemCategory, int itemId, int stageNumber, int itemNum,
