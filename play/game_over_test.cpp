@@ -111,10 +111,12 @@ TEST_F(GameOverContinueTest, WithoutTicketThePriceIsTakenAndTheBoughtTicketUsed)
   c->Continue();
   EXPECT_EQ(owner->data.diamondPoint, 5);
   EXPECT_EQ(owner->data.continuePoint, 0);
-  const auto logs = Sent(kItemLog, 2);
-  EXPECT_EQ(Value(logs[0].form, "item_id"), "0");  // the purchase first
+  // Both logs leave in the same frame; they may arrive in either order.
+  auto logs = Sent(kItemLog, 2);
+  if (Value(logs[0].form, "item_id") != "0") std::swap(logs[0], logs[1]);
+  EXPECT_EQ(Value(logs[0].form, "item_id"), "0");  // the purchase
   EXPECT_EQ(Value(logs[0].form, "coin_before"), "30");
-  EXPECT_EQ(Value(logs[1].form, "item_id"), "1");
+  EXPECT_EQ(Value(logs[1].form, "item_id"), "1");  // the continue
   EXPECT_EQ(Value(logs[1].form, "user_state03"), "0");
 }
 
