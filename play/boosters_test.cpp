@@ -256,3 +256,42 @@ TEST_F(BoostersTest, ShortBalanceAtTheShuffleChargesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// These need the board's special releases, which come with the board's powers.
+TEST_F(BoostersTest, HammerOnALineSpecialFiresItsLine) {
+  GTEST_SKIP() << "needs the board's special releases (not on this branch yet)";
+  Board("");
+  Block* cell = At(4, 5);
+  cell->SetType(int(Type::LineXRelease));
+  d().hammerPoint = 1;
+  c->OnClickHammerButton();
+  Strike(cell);
+  for (int x = 0; x < 9; ++x) EXPECT_TRUE(At(x, 5)->releaseFlag) << x;
+  EXPECT_FALSE(At(4, 4)->releaseFlag);
+}
+
+TEST_F(BoostersTest, ColourHammerClearsItsColourOrItsLastPartnersColour) {
+  GTEST_SKIP() << "needs the board's special releases (not on this branch yet)";
+  for (bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped);
+    Board("");
+    Block* cell = At(4, 5);
+    Block* partner = At(5, 5);
+    const int colour = swapped ? partner->blockColor : cell->blockColor;
+    if (swapped) cell->swapBlock = partner;
+    d().colorhammerPoint = 1;
+    c->OnClickColorHammerButton();
+    Strike(cell);
+    for (auto& row : c->blockManager->blocks) {
+      for (Block* b : row) {
+        if (b != cell && b->type == int(Type::Normal)) {
+          EXPECT_EQ(b->releaseFlag, b->blockColor == colour);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
