@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "net/url.h"
 #include "platform/prefs.h"
@@ -239,7 +240,7 @@ TEST_F(StageEndTest, LeaveRoutes) {
   enum class After { FirstClear, Replay, GameOver };
   struct Case {
     const char* name;
-    void (StageModeManager::*route)();
+    std::function<void(StageModeManager*)> route;
     After after;
     const char* scene;
     bool motion, readyOpen;
@@ -280,8 +281,8 @@ TEST_F(StageEndTest, LeaveRoutes) {
     StageSelectManager::ReadyWindowStartOpen() = false;
     ReadyWindow::SameStage() = 0;
     loaded.clear();
-    (c->*t.route)();
-    (c->*t.route)();  // a second press
+    t.route(c);
+    t.route(c);  // a second press
     Step();
     EXPECT_EQ(loaded, std::vector<std::string>(t.singleShot ? 1 : 2, t.scene));
     EXPECT_EQ(StageMapManager::autoNextStageOpen(), t.motion);
