@@ -247,6 +247,9 @@ class Block : public engine::Behaviour {
   void NineBomb(Block*) {}
   void SwapCombination() {}
   void LockDoorExchange() {}
+  // Filled by the clover step; false without a clover.
+  bool CloverColorCheck(int color, bool allBreak, bool allColor);
+  bool CloverColorBreak();
 
   // ---- engine steps
   void Awake() override;

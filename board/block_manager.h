@@ -340,10 +340,10 @@ class BlockManager : public engine::Behaviour {
   std::string GetTimeBombSprite(int count) const;
 
   // ---- frame steps; filled by the coming swap, judge, release and hint work
-  void UpdateSwap() {}
-  void UpdateJudge() {}
-  void UpdateBlockRelease() {}
-  void UpdateCombo() {}
+  void UpdateSwap();
+  void UpdateJudge();
+  void UpdateBlockRelease();
+  void UpdateCombo();
   void UpdateHint() {}
   void UpdateSlow() {}
   void UpdateBlackHole() {}
@@ -377,8 +377,8 @@ class BlockManager : public engine::Behaviour {
   void SetLockDoorFinish() {}
   void SetLineSprite() {}
   BossGauge* CreateBossGauge(const std::string&) { return nullptr; }
-  void AddReleaseScore(Block*) {}
-  void BlockReleaseAndCreate(int, int) {}
+  void AddReleaseScore(Block* block);
+  void BlockReleaseAndCreate(int idxX, int idxY);
   void FlowerReleaseStart(Block*) {}
   void FlowerReleaseFinish(Block*) {}
   bool CheckNotLineMoveType(const Block*) const { return false; }
@@ -387,6 +387,31 @@ class BlockManager : public engine::Behaviour {
   void TypeChangeEffect(Block*) {}
   void RainbowBlockEffect(Block*) {}
   bool TypeChangeEffectActive() const { return false; }
+
+  // ---- swaps, matches, falls and combo ends
+  static constexpr float kReleaseWaitLimit = 3;
+  void Catch();
+  void SwapJudge();
+  bool SwapSuccess(Block* blockA, Block* blockB);
+  void BlockSwap(Block* blockA, Block* blockB) { BlockSwap(blockA, blockB, true); }
+  void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag);
+  bool SameCheck(const Block* center) const;
+  void Judge();
+  void BlockReleaseStartX(int x, int y, int same);
+  void BlockReleaseStartY(int x, int y, int same);
+  void ReleaseFinish();
+  bool CheckSideRelease(const Block* sideBlock, Block* myBlock);
+  bool Nadare(int x, int y, Block* changeBlock);
+  // Sends every entry of a hook list, with `text` in place of each entry's
+  // own text when given.
+  static void SendAll(const std::vector<CallMethod>& list, const std::string* text = nullptr);
+  // Filled by the effect, eat, line and hole steps.
+  void EnemyExplosionEffect(Block* block);
+  void TimeBombBlockEffect(Block* block1, Block* block2);
+  void TimeBombBlockEffectRestTouch(Block* block);
+  bool EatBlockCheck(const std::vector<Block*>& eatBlockList, bool eatCreateFrag);
+  void LineMove();
+  void BlackHoleMove();
 
   // ---- engine steps
   void Start() override {}  // building waits for the stage controller's Init

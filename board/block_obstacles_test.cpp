@@ -83,10 +83,12 @@ TEST_F(BlockObstaclesTest, IngredientAboveAHoleColumnIsCollected) {
   At(b, 0, 8)->ClearBlockTweenStart();
   At(b, 1, 8)->ClearBlockTweenStart();
   EXPECT_EQ(b->clearBlockATotal, 1);  // 1 asked + 1 on the board, 1 collected
-  EXPECT_EQ(b->clearBlockAExist, 0);
   EXPECT_EQ(b->clearBlockBTotal, 2);
-  EXPECT_EQ(b->clearBlockExist, 1);
-  EXPECT_EQ(b->fallTotal, 0);
+  // The refill drops the column and makes one owed ingredient (A or B) at the top.
+  EXPECT_EQ(b->clearBlockAExist + b->clearBlockBExist, 2);
+  EXPECT_EQ(b->clearBlockExist, 2);
+  EXPECT_EQ(At(b, 0, 8)->type, int(Type::Normal));
+  EXPECT_EQ(b->fallTotal, 9);  // eight contents above and the new block
 }
 
 TEST_F(BlockObstaclesTest, NewCellsBecomeAddTimeByChance) {

@@ -118,6 +118,8 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   auto* board = go->AddComponent<BlockManager>();
   board->blockScale = engine::ui::CreateChild(go, "BlockScale");
   board->blockScale->transform().set_localPosition({0, -40, 0});
+  // Touches map to cells through the camera of the root the board is under.
+  board->eyeCamera = parent ? parent->GetComponentInChildren<engine::Camera>(true) : nullptr;
   board->blockReleaseCount = 3;
   board->blockOffsetX = board->blockOffsetY = kCellPitch;
   board->addTimeBlockProbability = 30;

@@ -13,10 +13,14 @@ std::vector<Played>& List() {
 
 void PlaySound(int type, bool checkIsPlay) {
   List().push_back({type, checkIsPlay, 1, 0});
+  if (MainManager* m = MainManager::instance())
+    m->PlaySound(MainManager::SoundType(type), checkIsPlay);
 }
 
 void PlayDelaydSound(int type, float pitch, float delay) {
   List().push_back({type, false, pitch, delay});
+  if (MainManager* m = MainManager::instance())
+    m->PlayDelaydSound(MainManager::SoundType(type), pitch, delay);
 }
 
 const std::vector<Played>& Requests() {

@@ -26,6 +26,17 @@ inline constexpr int ClearBlock = int(MainManager::Sound("ClearBlock"));
 inline constexpr int Rest5Touch = int(MainManager::Sound("Rest5Touch"));
 inline constexpr int RebornLockBreak = int(MainManager::Sound("RebornLockBreak"));
 inline constexpr int RebornLockReborn = int(MainManager::Sound("RebornLockReborn"));
+// Swaps, release finish and combo ends.
+inline constexpr int BlockSwap = int(MainManager::Sound("BlockSwap"));
+inline constexpr int BlockClash = int(MainManager::Sound("BlockClash"));
+inline constexpr int HinderCrush = int(MainManager::Sound("HinderCrush"));
+inline constexpr int LockCrush = int(MainManager::Sound("LockCrush"));
+inline constexpr int Seed = int(MainManager::Sound("Seed"));
+inline constexpr int Mushroom = int(MainManager::Sound("Mushroom"));
+inline constexpr int Flower = int(MainManager::Sound("Flower"));
+inline constexpr int Ribbon = int(MainManager::Sound("Ribbon"));
+inline constexpr int MouseBorn = int(MainManager::Sound("MouseBorn"));
+inline constexpr int TimeBomb = int(MainManager::Sound("TimeBomb"));
 
 void PlaySound(int type, bool checkIsPlay);
 void PlayDelaydSound(int type, float pitch, float delay);

@@ -16,9 +16,20 @@ class DiamondShop {
   static std::string ReviewHarvestURL();      // "ReviewHarvestURLKey", ""
   static std::string ReviewHarvestTitleJP();  // "ReviewHarvestTitleJPKey", ""
   static std::string ReviewHarvestTitleEN();  // "ReviewHarvestTitleENKey", ""
-  static int FeelingTime();                   // "FeelingTimeKey", 3600 s until a wish
-  static int DiseaseTime();                   // "DiseaseTimeKey", 432000 s until sick
-  static int FeelingRandomTime();             // "FeelingRandomTimeKey", 600 s of spread
+  static bool ReviewLevel();                  // "ReviewLevelKey" is 1 (default 0)
+  static int ReviewLevelNum();                // "ReviewLevelNumKey", 9999999
+  static bool ReviewLevelNo();                // "ReviewLevelNoKey" is 1 (default 1)
+  static int ReviewLevelNext();               // "ReviewLevelNextKey", 9999999
+  static int ReviewLevelNoNext();             // "ReviewLevelNoNextKey", 9999999
+  static std::string ReviewLevelURL();        // "ReviewLevelURLKey", ""
+  static std::string ReviewLevelTitleJP();    // "ReviewLevelTitleJPKey", ""
+  static std::string ReviewLevelTitleEN();    // "ReviewLevelTitleENKey", ""
+  // The review prompt's last answer per kind: true for No, stored as 1 or 0.
+  static void set_ReviewHarvestNo(bool no);
+  static void set_ReviewLevelNo(bool no);
+  static int FeelingTime();        // "FeelingTimeKey", 3600 s until a wish
+  static int DiseaseTime();        // "DiseaseTimeKey", 432000 s until sick
+  static int FeelingRandomTime();  // "FeelingRandomTimeKey", 600 s of spread
 
   // ---- what the stage reads (stand-ins in shop/ until the shop's settings land)
   static bool AdUserCheck();
