@@ -12,19 +12,18 @@
 #include <string_view>
 #include <vector>
 
-<<<<<<< HEAD
 // A drag from one board cell's centre to another's (row and column from
 // the top-left, from 0), made at a frame of the run.
 struct SwapStep {
   int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
   int frame = 0;
-=======
+};
+
 // A tap at the centre of the named object, before frame `frame` runs.
 struct TapAt {
   std::string name;
   int frame = 0;
   bool operator==(const TapAt&) const = default;
->>>>>>> main
 };
 
 struct AppOptions {
@@ -36,12 +35,9 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
-<<<<<<< HEAD
   std::vector<SwapStep> swaps;
-=======
-  std::vector<TapAt> taps;   // headless: in frame order as given
-  std::string replies;       // answer requests from the files of this folder
->>>>>>> main
+  std::vector<TapAt> taps;  // headless: in frame order as given
+  std::string replies;      // answer requests from the files of this folder
 };
 
 struct AppOption {
