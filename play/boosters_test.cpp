@@ -40,10 +40,16 @@ class BoostersTest : public StageResultTest {
     engine::InputDevice::MouseButton(0, false);
     Step();
   }
-  void Strike(Block* cell) {
+  // Taps the cell and runs the strike up to its blow (the use is counted
+  // there); the board then plays on and refills what the blow cleared.
+  void StrikeToTheBlow(Block* cell) {
+    const int used = d().itemUseTotal;
     Tap(cell);
-    StepSeconds(2.5f);  // flight, three growths, the blow and the way back
+    for (int i = 0; i < 300 && d().itemUseTotal == used; ++i) Step();
+    ASSERT_EQ(d().itemUseTotal, used + 1);
   }
+  // The hammer flies back.
+  void FinishStrike() { StepSeconds(1); }
   SaveData::Data& d() { return owner->data; }
 };
 
@@ -55,16 +61,14 @@ TEST_F(BoostersTest, StocklessHammerIsPaidAtTheStrike) {
   EXPECT_TRUE(c->useHammerFlag());
   EXPECT_TRUE(c->blockManager->stopFlag);
   EXPECT_EQ(d().diamondPoint, 100);  // nothing yet
-  const int used = d().itemUseTotal;
   Block* cell = At(4, 5);
-  Tap(cell);
+  StrikeToTheBlow(cell);
   EXPECT_TRUE(c->hammerAnimeFlag);
   EXPECT_TRUE(c->TimeGaugeStop());
-  StepSeconds(2.5f);
   EXPECT_TRUE(cell->releaseFlag);
+  FinishStrike();
   EXPECT_EQ(d().diamondPoint, 80);
   EXPECT_EQ(d().hammerPoint, 0);
-  EXPECT_EQ(d().itemUseTotal, used + 1);
   EXPECT_FALSE(c->useHammerFlag());
   EXPECT_TRUE(c->hammerUse);
   EXPECT_FALSE(c->TimeGaugeStop());
@@ -125,7 +129,8 @@ TEST_F(BoostersTest, HammerTakesOneLifeOfATwoLifeCell) {
   ASSERT_EQ(cell->lifePoint, 2);
   d().hammerPoint = 1;
   c->OnClickHammerButton();
-  Strike(cell);
+  StrikeToTheBlow(cell);
+  FinishStrike();
   EXPECT_EQ(cell->lifePoint, 1);
   EXPECT_FALSE(cell->releaseFlag);
   EXPECT_EQ(d().hammerPoint, 0);
@@ -162,9 +167,10 @@ TEST_F(BoostersTest, ColourHammerTurnsAColouredBlockIntoAColourRelease) {
   d().colorhammerPoint = 1;
   Block* cell = At(4, 5);
   c->OnClickColorHammerButton();
-  Strike(cell);
+  StrikeToTheBlow(cell);
   EXPECT_EQ(cell->type, int(Type::SameColorRelease));
   EXPECT_TRUE(cell->releaseFlag);
+  FinishStrike();
   EXPECT_EQ(d().colorhammerPoint, 0);
   EXPECT_EQ(c->colorHammmerCount, 0);
   EXPECT_FALSE(c->useColorHammerFlag());
@@ -267,7 +273,7 @@ TEST_F(BoostersTest, HammerOnALineSpecialFiresItsLine) {
   cell->SetType(int(Type::LineXRelease));
   d().hammerPoint = 1;
   c->OnClickHammerButton();
-  Strike(cell);
+  StrikeToTheBlow(cell);
   for (int x = 0; x < 9; ++x) EXPECT_TRUE(At(x, 5)->releaseFlag) << x;
   EXPECT_FALSE(At(4, 4)->releaseFlag);
 }
@@ -283,7 +289,7 @@ TEST_F(BoostersTest, ColourHammerClearsItsColourOrItsLastPartnersColour) {
     if (swapped) cell->swapBlock = partner;
     d().colorhammerPoint = 1;
     c->OnClickColorHammerButton();
-    Strike(cell);
+    StrikeToTheBlow(cell);
     for (auto& row : c->blockManager->blocks) {
       for (Block* b : row) {
         if (b != cell && b->type == int(Type::Normal)) {
