@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "net/json_manager.h"
 #include "play/result_window.h"
 #include "play/stage_scene.h"
 #include "play/star_manager.h"
@@ -22,6 +23,9 @@
 #include "shell/ui_localize_custom.h"
 #include "shop/buy_check_window.h"
 #include "shop/buy_diamond_button.h"
+#include "stages/world_manager.h"
+#include "state/game_databases.h"
+#include "state/save_data.h"
 
 namespace {
 
@@ -109,7 +113,7 @@ void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
   const char* names[] = {"Stage", "Level", "NewStars", "Total"};
   for (int i = 0; i < 4; ++i) {
     GameObject* row = CreateChild(panel, std::string("CoinRow") + names[i]);
-    row->transform().set_localPosition({0, 20.0f - 40.0f * float(i), 0});
+    row->transform().set_localPosition({0, 50.0f - 36.0f * float(i), 0});
     AddSprite(row, "Coin", "coin", 30, 30, kResultDepth, {-120, 0, 0});
     AddLabel(row, "Name", names[i], 22, kResultDepth, kInk, {-40, 0, 0});
     c->getCoinLabelList.push_back(
@@ -118,7 +122,7 @@ void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
     row->SetActive(false);
   }
   GameObject* note = CreateChild(panel, "GameOverCoin");
-  note->transform().set_localPosition({0, -150, 0});
+  note->transform().set_localPosition({0, -95, 0});
   c->gameOverCoinText = AddLabel(note, "Text", "", 20, kResultDepth, kInk, {0, 0, 0});
   c->gameOverCoinTextUI = c->gameOverCoinText->gameObject()->AddComponent<UILocalizeCustom>();
   c->resultGameOver = note;
@@ -132,7 +136,7 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
                    engine::Ref<GameObject>& groupRef, engine::Ref<GameObject>& retrySame,
                    engine::Ref<Label>& nextLabel) {
     GameObject* g = CreateChild(panel, name);
-    g->transform().set_localPosition({0, -230, 0});
+    g->transform().set_localPosition({0, -225, 0});
     TouchMessage* n =
         AddButton(g, "Next", "", go, 200, 70, kResultDepth, {110, 0, 0}, controller, next);
     nextLabel = n->transform().Find("Caption")->gameObject()->GetComponent<Label>();
@@ -148,7 +152,7 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
   group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
         c->clearNonCageNextLabel);
   GameObject* homeButton = AddButton(panel, "Home", "Home", home, 200, 70, kResultDepth,
-                                     {-110, -230, 0}, controller, "ReturnHome")
+                                     {-110, -225, 0}, controller, "ReturnHome")
                                ->gameObject();
   homeButton->SetActive(false);
   c->clearCageHomeObject = homeButton;
@@ -163,13 +167,13 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
   c->adCmParcent->gameObject()->SetActive(false);
   c->adCmParcentText = c->adCmParcent;
   TouchMessage* back = AddButton(panel, "StageBack", "Map", home, 160, 56, kResultDepth,
-                                 {0, -300, 0}, controller, "StageBack");
+                                 {0, -290, 0}, controller, "StageBack");
   back->gameObject()->SetActive(false);
   c->resultEndButtonList.push_back(back->gameObject());
 
   // The one way back of trials and user-made stages.
   TouchMessage* createBack = AddButton(panel, "CreateBack", "Back", home, 160, 56, kResultDepth,
-                                       {0, -300, 0}, nullptr, "");
+                                       {0, -290, 0}, nullptr, "");
   createBack->gameObject()->SetActive(false);
   c->createResultWindowBackButton = createBack;
 }
@@ -178,13 +182,22 @@ void BuildResultPanel(StageModeManager* c) {
   ResultWindow* result = c->resultWindow.get();
   if (!result || !result->window) return;
   GameObject* panel = result->window->gameObject();
-  result->retryLogo = AddSprite(panel, "RetryLogo", "", 240, 60, kResultDepth, {0, 170, 0});
+  result->retryLogo = AddSprite(panel, "RetryLogo", "", 240, 50, kResultDepth, {0, -150, 0});
+  // The score shows in the record's count-up.
+  if (result->scoreLabel) {
+    std::erase(result->window->tweenInvisibleObjects, result->scoreLabel->gameObject());
+    result->scoreLabel->gameObject()->SetActive(false);
+    result->scoreLabel = nullptr;
+  }
   BuildRecordAndCoins(panel, c);
   BuildEndButtons(panel, c);
 
   GameObject* starsGo = CreateChild(panel, "StarManager");
-  starsGo->transform().set_localPosition({0, 200, 0});
+  starsGo->transform().set_localPosition({0, 175, 0});
   auto* stars = starsGo->AddComponent<StarManager>();
+  for (int i = 0; i < 3; ++i)
+    stars->starList.push_back(AddSprite(starsGo, "Star_" + std::to_string(i + 1), "star_0", 60, 60,
+                                        kResultDepth, {-80.0f + 80.0f * float(i), 0, 0}));
   stars->lastStarCall = CallMethod(c->gameObject(), "StartLevelUpAnime", "");
   stars->lastNewStarCall = CallMethod(c->gameObject(), "EndLevelUpAnime", "");
   c->starManager = stars;
@@ -352,7 +365,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restHammerText = hammer.stock;
   c->price = hammer.price->GetComponentInChildren<Label>();
   c->hammerButtonSprite = hammer.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-290, -560, 0});
+  c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-240, -560, 0});
   c->hammerBreathMove = c->hammerSprite->gameObject()->AddComponent<BreathMove>();
   c->hammerCheckWindow = AddConfirm(root, c, "HammerCheckWindow");
 
@@ -363,7 +376,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restColorHammerText = colour.stock;
   c->colorHammerprice = colour.price->GetComponentInChildren<Label>();
   c->colorHammerButtonSprite = colour.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-170, -560, 0});
+  c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-120, -560, 0});
   c->colorHammerBreathMove = c->colorHammerSprite->gameObject()->AddComponent<BreathMove>();
   c->colorHammerCheckWindow = AddConfirm(root, c, "ColorHammerCheckWindow");
 
@@ -387,9 +400,28 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->shuffleCheckWindow = confirm;
 }
 
+// A stage started on its own (the runner's --scene Stage) has no player
+// record yet: it gets one over the game's databases, kept like the start
+// scene keeps it, with the request client, so the result saves and logs.
+void EnsurePlayerRecord() {
+  if (SaveData::instance()) return;
+  GameDatabases::Create();
+  WorldManager::RegisterStarStep();
+  GameObject* ownerObject = GameObject::Create("SaveData");
+  auto* owner = ownerObject->AddComponent<SaveData>();
+  owner->oRMAccess = GameDatabases::Access();
+  owner->oRMAccessMst = GameDatabases::AccessMst();
+  engine::DontDestroyOnLoad(ownerObject);
+  if (!engine::FindObjectOfType<JsonManager>()) {
+    GameObject* client = GameObject::Create("JsonManager");
+    client->AddComponent<JsonManager>();
+  }
+}
+
 }  // namespace
 
 void WireStageResults(StageScene& scene) {
+  EnsurePlayerRecord();
   StageModeManager* c = scene.controller;
   GameObject* root = scene.root->gameObject();
   BuildResultPanel(c);

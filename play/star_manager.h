@@ -7,13 +7,17 @@
 //   stars->InitStar(2, 1);           // one new star
 //   stars->lastStarCall = {controller, "StartLevelUpAnime", ""};
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/ui/sprite_widget.h"
 #include "shell/call_method.h"
 
 class StarManager : public engine::Behaviour {
  public:
-  CallMethod lastStarCall;     // the last result star's tween end
-  CallMethod lastNewStarCall;  // the last new star's spin end
+  CallMethod lastStarCall;                                      // the last result star's tween end
+  std::vector<engine::Ref<engine::ui::SpriteWidget>> starList;  // lit up to starTotal
+  CallMethod lastNewStarCall;                                   // the last new star's spin end
   int starTotal = 0;
   int prevStarTotal = 0;
   bool newStarFlag = false;
@@ -22,6 +26,8 @@ class StarManager : public engine::Behaviour {
     starTotal = stars;
     prevStarTotal = prevStars;
     newStarFlag = prevStars < stars;
+    for (size_t i = 0; i < starList.size(); ++i)
+      if (starList[i]) starList[i]->set_spriteName(int(i) < stars ? "star_1" : "star_0");
   }
   // The window has opened: the stars have appeared.
   void ShowStars() {
