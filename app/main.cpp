@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
+#include "net/reply_files.h"
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
 #include "select/ready_window.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
+  if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterScenes();
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
@@ -59,5 +61,8 @@ int main(int argc, char** argv) {
     ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
   }
   engine::Scenes::LoadScene(options->scene);
-  return RunApp(*options);
+  const int rc = RunApp(*options);
+  // Requests still out at the end hold routines; the reset frees them.
+  engine::Engine::Reset();
+  return rc;
 }

@@ -67,6 +67,24 @@ const AppOption kOptions[] = {
        error = "--stage needs a stage number from 1, not \"" + v + "\"";
        return false;
      }},
+    {"--tap", "NAME@FRAME", "tap the centre of the object NAME before frame FRAME (repeatable)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       const size_t at = v.rfind('@');
+       TapAt tap;
+       if (at != std::string::npos && at > 0 && ParseNumber(v.substr(at + 1), tap.frame) &&
+           tap.frame >= 0) {
+         tap.name = v.substr(0, at);
+         o.taps.push_back(tap);
+         return true;
+       }
+       error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
+       return false;
+     }},
+    {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.replies = v;
+       return true;
+     }},
 };
 
 // Cuts `text` at the first `sep`; false without one.

@@ -19,6 +19,13 @@ struct SwapStep {
   int frame = 0;
 };
 
+// A tap at the centre of the named object, before frame `frame` runs.
+struct TapAt {
+  std::string name;
+  int frame = 0;
+  bool operator==(const TapAt&) const = default;
+};
+
 struct AppOptions {
   bool help = false;
   bool headless = false;
@@ -29,6 +36,8 @@ struct AppOptions {
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
   std::vector<SwapStep> swaps;
+  std::vector<TapAt> taps;  // headless: in frame order as given
+  std::string replies;      // answer requests from the files of this folder
 };
 
 struct AppOption {

@@ -18,7 +18,8 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
   auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
-                  "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291"},
+                  "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291", "--tap",
+                  "GearButton@30", "--tap", "mail@home@0", "--replies", "demo"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -29,6 +30,8 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->screenshot, "ui.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->stage, 291);
+  EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
+  EXPECT_EQ(o->replies, "demo");
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());
@@ -63,6 +66,11 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
       {{"--seed", "seven"}, "--seed needs a whole number, not \"seven\""},
       {{"--stage", "0"}, "--stage needs a stage number from 1, not \"0\""},
+      {{"--tap", "GearButton"},
+       "--tap needs NAME@FRAME with a frame number from 0, not \"GearButton\""},
+      {{"--tap", "@5"}, "--tap needs NAME@FRAME with a frame number from 0, not \"@5\""},
+      {{"--tap", "Gear@-1"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@-1\""},
+      {{"--tap", "Gear@x"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@x\""},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -8,6 +8,7 @@
 #include "app/desktop_window.h"
 #include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
+#include "app/tap_script.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -34,9 +35,14 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
-  for (int n = 0; n < frames; ++n) {
+  for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
-    engine::Engine::Step(engine::Engine::kFixedStep);
+    for (const TapAt& tap : o.taps) {
+      std::string error;
+      if (tap.frame == n && !TapObject(tap.name, error))
+        std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
+    }
+    engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
   }
   // The end of the run is the app's quit: the components save on it.
   engine::Engine::Quit();

@@ -110,6 +110,7 @@ void MainManager::Awake() {
   } else {
     S().instance = this;
     isInstance_ = true;
+    StatusBackup::Current() = this;
     AppQuit::SetHook([] {
       if (MainManager* m = instance()) m->ApplicationQuit();
     });
@@ -124,6 +125,7 @@ void MainManager::Start() {
 
 void MainManager::OnDestroy() {
   if (isInstance_ && S().instance.get() == this) S().instance = nullptr;
+  if (StatusBackup::Current() == this) StatusBackup::Current() = nullptr;
 }
 
 void MainManager::Update() {
@@ -401,14 +403,6 @@ void MainManager::InitNotification() {
   LocalNotification::CancelAllLocalNotifications();
 }
 
-bool MainManager::LoadUserStatusFirst() {
-  return platform::PlayerPrefs::GetInt(LoadUserStatusZephyl12Key, 0) == 0;
-}
-
-void MainManager::set_LoadUserStatusFirst(bool on) {
-  platform::PlayerPrefs::SetInt(LoadUserStatusZephyl12Key, on ? 0 : 1);
-}
-
 void MainManager::InitDustTimer() {
   SaveData* owner = Owner();
   if (!owner) return;
@@ -457,6 +451,12 @@ const engine::MethodTable* MainManager::GetMethods() const {
       engine::Behaviour::GetMethods(),
       {engine::Method("ApplicationPause", &MainManager::ApplicationPause),
        engine::Method("ApplicationQuit", &MainManager::ApplicationQuit),
-       engine::Method("Finish", &MainManager::Finish)});
+       engine::Method("Finish", &MainManager::Finish),
+       engine::Method("InformationDialogPositive", &MainManager::InformationDialogPositive),
+       engine::Method("InformationDialogNegative", &MainManager::InformationDialogNegative),
+       engine::Method("InformationDialogNeutral", &MainManager::InformationDialogNeutral),
+       engine::Method("CheckNewsLater", &MainManager::CheckNewsLater),
+       engine::Method("FinishTapJoyMessage", &MainManager::FinishTapJoyMessage),
+       engine::Method("AndroidBackButtonNeutral", &MainManager::AndroidBackButtonNeutral)});
   return &table;
 }

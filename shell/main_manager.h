@@ -8,27 +8,37 @@
 //   MainManager::instance()->PlaySound(MainManager::Sound("TouchSound"));
 //   MainManager::instance()->DisplayFillter(true);
 //
-// The record owner reaches it as its RecordShell. The status backup, the
-// server notices and the ad glue are declared here and filled by their own
-// screens later (main_manager_later.cpp). Sound: main_manager_sound.cpp;
-// notifications: main_manager_notification.cpp.
+// The record owner reaches it as its RecordShell, the device change window
+// as the StatusBackup. The status backup: main_manager_backup.cpp; the
+// server notices: main_manager_notices.cpp; the ad glue:
+// main_manager_ads.cpp. Sound: main_manager_sound.cpp; notifications:
+// main_manager_notification.cpp.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "net/json_manager.h"
+#include "shell/ad_placement.h"
 #include "shell/localization_custom.h"
+#include "shell/message_window.h"
 #include "shell/server_replies.h"
 #include "shell/sound_names.h"
+#include "shell/status_upload.h"
+#include "shell/touch_message.h"
+#include "state/orm_access.h"
 #include "state/record_links.h"
 
 class SaveData;
 
-class MainManager : public engine::Behaviour, public RecordShell {
+class MainManager : public engine::Behaviour, public RecordShell, public StatusBackup {
  public:
   // ---- the account replies of the game server
   using UserStatus = MainManagerUserStatus;
@@ -90,9 +100,6 @@ class MainManager : public engine::Behaviour, public RecordShell {
   float displayFillterTimer = 0;
   engine::Ref<engine::AudioSource> bgm;
   bool _initBGM = false;
-  // The title's ad flags (filled by the ad glue).
-  bool adReferrerFlag = false;
-  bool backbuttonAdFlag = false;
 
   // ---- engine steps
   void Awake() override;
@@ -160,25 +167,149 @@ class MainManager : public engine::Behaviour, public RecordShell {
   void SetHarvestNotification(int index, const std::string& key, int harvestNotificationType,
                               float restTime);
 
-  // ---- status backup, notices and ad glue: filled by their own screens
+  // ---- status backup (main_manager_backup.cpp)
+  using Action = JsonManager::Action;
+  using Pairs = std::vector<std::string>;  // key, value, key, value, ...
+  using CategoryType = ORMAccess::CategoryType;
+  bool save = false;       // the merge wrote something
+  bool overwrite = false;  // the next merge replaces the local save
+  bool updateUserOuchiInfo = false;
   static bool LoadUserStatusFirst();
   static void set_LoadUserStatusFirst(bool on);
-  void LoadUserStatus() {}
-  void SaveUserStatus() {}
-  void SaveUserStatusFinish() {}
-  void SaveUserStatusFailure() {}
-  void LoadDataForcing() {}
-  void InitAdvertisement() {}
-  void InitInformationDailog() {}
-  void OpenInformationDialog(int /*dispType*/) {}
-  void UpdateInformationDialog() {}
-  void InitReferrerAd() {}
-  void UpdateSpecialAd() {}
-  void UpdateUnityAdsManager() {}
-  void PlaySpecialAd(int /*adSetting*/) {}
-  void ReferrerInterstitialResult(bool /*result*/) {}
-  // Plays the referrer interstitial; `done` gets the ad's result.
-  void PlayReferrerInterstitial(std::function<void(bool)> /*done*/) {}
+  void LoadUserStatus();
+  void LoadUserStatusSuccess(JsonOperation& op);
+  void LoadUserStatusFailure(JsonOperation& op);
+  void LoadCatAsServer(const std::string& name, int strokeNum, int eatNum, int identityNo,
+                       int scale, int coupleTime, int skillTime, int skillUnlock, int feelingTime,
+                       int catNo, int useFlag, bool oldHamster);
+  void SplitItemAsServer(CategoryType categoryType, const std::string& status);
+  void LoadItemAsServer(CategoryType categoryType, int itemNo, int identityNo, int useFlagType,
+                        int x, int y, int r, int maxTime, int restTime, int state09, int state10);
+  void SplitItemAsServerRestaurant(CategoryType categoryType, const std::string& status);
+  void LoadRestaurantItemAsServer(CategoryType categoryType, int itemNo, int useFlagType,
+                                  int state01, int state02, int state03, int state04, int state05,
+                                  int state06, int state07, int state08, int state09, int state10,
+                                  const std::string& name);
+  // Nothing is sent while the first download is due; `failure` then runs on
+  // the next frame.
+  void SaveUserStatus(Action success, Action failure) override;
+  void SaveUserStatus();
+  void UpdateCatStatus();
+  void UpdateFurnitureStatus(bool pack, bool allPack, Pairs& pairs);
+  void UpdateItemStatus(CategoryType categoryType, Pairs& pairs, const std::string& postName);
+  void UpdateObstacleStatus(Pairs& pairs, const std::string& postName);
+  void UpdateRestaurantItemStatus(CategoryType categoryType, Pairs& pairs,
+                                  const std::string& postName);
+  void SaveUserStatusFinish(JsonOperation& op) override;
+  void SaveUserStatusFailure(JsonOperation&) override {}
+  void SaveCatStatusFinish(JsonOperation&) {}
+  void SaveCatStatusFailure(JsonOperation&) {}
+  void SaveUserData(const UserStatus& userStatus);
+  void LoadDataForcing() override;
+  void InitDeleteFlg();
+  void InitData();
+  int GetIdentityNo(CategoryType categoryType, int itemNo);
+  void GetCatGift(CategoryType categoryType, int itemNo, int scale);
+  int GetIdentityNoWithUseFlagSell(CategoryType categoryType, int itemNo);
+  int GetBuildingTypeIdentityCount(CategoryType categoryType, int type);
+  // Appends to `pairs` when given, else posts to `url`.
+  void UpdateItemStatusJoin(CategoryType categoryType, const std::string& url, bool posUpdate,
+                            Pairs* pairs);
+  std::string SetUseFurnitureData(CategoryType categoryType, bool posSave, int itemNum);
+  void UpdateUserOuchiInfo() {}
+
+  // ---- server notices (main_manager_notices.cpp)
+  enum class IncentiveParamsType : int {
+    TitleRate = 0,
+    StageStartRate = 1,
+    StageResultRate = 2,
+    TitleVerCheck = 3,
+    TitleNews = 4,
+    TrainingLevelUp = 5,
+    Max = 6,
+  };
+  using IncentiveFlag = MainManagerIncentiveFlag;
+  std::shared_ptr<IncentiveFlag> incentiveFlag;
+  std::array<bool, 6> incentiveMessageEndFlags{};
+  int incentiveDispType = 0;
+  int attributeIndex = -1;
+  float dialogOpenTimer = 0;
+  bool newsLater = false;
+  engine::Ref<MessageWindow> informationDialog;
+  engine::Ref<engine::ui::Label> informationDialogTitle;
+  engine::Ref<TouchMessage> positiveMessage, positiveMessageVerCheck;
+  engine::Ref<engine::GameObject> informationDialogPositiveObject, informationDialogNegativeObject;
+  engine::Ref<engine::ui::Label> informationDialogPositiveLabel, informationDialogNegativeLabel;
+  engine::Ref<engine::GameObject> informationDialogCloseObject;
+  engine::Vector3 positivePos{}, negativePos{};
+  engine::Ref<engine::GameObject> informationCheckObject;
+  engine::Ref<engine::ui::Widget> informationCheckSprite;
+  engine::Ref<engine::ui::Label> informationCheckLabel;
+  engine::Ref<engine::ui::Widget> informationBackground, informationFrame;
+  int informationBackgroundHeight = 0, informationFrameHeight = 0;
+  void InitInformationDailog();
+  void OpenInformationDialog(int dispType);
+  void LoadIncentiveFlagSuccess(JsonOperation& op);
+  void LoadIncentiveFlagFailure(JsonOperation& op);
+  bool CheckLatestVersion(bool verCheck, bool newsCheck);
+  void UpdateInformationDialog();
+  void InformationDialogPositive();
+  void InformationDialogNegative();
+  void InformationDialogNeutral() {}
+  void CheckNewsLater();
+  void SetNewsLater(int dispType);
+
+  // ---- ad glue (main_manager_ads.cpp)
+  using AdList = MainManagerAdList;
+  using AdReferrerType = MainManagerAdReferrerType;
+  static constexpr int ScreenSwitchingInterstitical = 15;
+  static constexpr int RewardInterstitial = 20;
+  static constexpr int PlaygroundSwitchingInterstitical = 26;
+  std::shared_ptr<AdList> adList;
+  engine::Ref<AdPlacement> referrerInterstitial;
+  bool adReferrerFlag = false;
+  bool backbuttonAdFlag = false;
+  engine::Ref<AdPlacement> specialAd;
+  bool specialAdPlay = false;
+  engine::Ref<engine::GameObject> _video;
+  bool videoActiveTrue = false;
+  engine::Ref<VideoService> admobVideoMediationManager;
+  std::function<void()> bannerAdCheck;  // the scene's banner switch
+  std::function<void(bool)> admobIOS;   // the other platform's banner script
+  engine::Ref<engine::GameObject> tapJoyMessageObject;
+  engine::Ref<MessageWindow> tapJoyMessageWindow;
+  engine::Ref<engine::ui::Label> tapJoyMessageWindowTitle;
+  std::string backButtonNeutralUrl;
+  std::function<void()> buySuccessAction;
+  void InitAdvertisement();
+  void LoadAdvertisementFlagSuccess(JsonOperation& op);
+  void LoadAdvertisementFlagFailure(JsonOperation&) {}
+  // The first row with that id; nullptr until the list has arrived.
+  const AdList::Ad* GetAdFlag(int id) const;
+  void InitReferrerAd();
+  void LoadAdReffereType(int referrerType);
+  void LoadAdReffereTypeSuccess(JsonOperation& op);
+  void LoadAdReffereTypeFailure(JsonOperation&) {}
+  void ReferrerInterstitialResult(bool result);
+  // Plays the referrer interstitial; `done` gets the ad's result (false
+  // without a placement).
+  void PlayReferrerInterstitial(std::function<void(bool)> done);
+  void InitSpecialAd();
+  void PlaySpecialAd(int adSetting);
+  void PlaySpecialAdIndex(int index) { PlaySpecialAd(index + 15); }
+  void UpdateSpecialAd();
+  void UpdateUnityAdsManager();
+  void SetVideoRiward();
+  void SetVideoRiwardEndAction(std::function<void()> action);
+  void ShowVideoRiward();
+  void SetBannerAdCheck();
+  void SetIOSBanner(bool active);
+  void OpenTapJoyMessage(int tapPoints);
+  void FinishTapJoyMessage();
+  std::string GetTweetButtonLabel();
+  void OpenTwitter() {}
+  void AndroidBackButtonNeutral();
+  void BuySuccessDiamond(const std::string& productId);
 
   // ---- the record owner's view
   bool catFlag() const override { return catFlag_; }
@@ -196,4 +327,9 @@ class MainManager : public engine::Behaviour, public RecordShell {
   bool MuteSE() const;
   bool MuteBGM() const;
   bool isInstance_ = false;
+  // Shows row `index` of the last notice reply in the dialog.
+  void ShowInformationRow(int index);
+  // The row the dialog shows; nullptr when none is chosen.
+  const IncentiveFlag::Attribute* ShownInformationRow() const;
+  int referrerSubscription_ = 0;
 };

@@ -3,6 +3,7 @@
 // the status upload's reply and the status download. MainManager names
 // them MainManager::UserStatus and MainManager::UserStatusItems.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,8 @@ struct MainManagerUserStatusItems {
   std::vector<int> c2Array, c3Array;
   std::string kitchen, table, obstacle, obstacle2, decoration, goods, post, shop, order, sale,
       restaurant;
-  CityItem cityItem;
-  CityCollection cityCollection;
+  std::optional<CityItem> cityItem;  // absent: the town lists stay
+  std::optional<CityCollection> cityCollection;
   bool eof = false;
   static constexpr auto Members() {
     using T = MainManagerUserStatusItems;
@@ -108,5 +109,84 @@ struct MainManagerUserStatusItems {
         Member("shop", &T::shop), Member("order", &T::order), Member("sale", &T::sale),
         Member("restaurant", &T::restaurant), Member("cityItem", &T::cityItem),
         Member("cityCollection", &T::cityCollection), Member("eof", &T::eof));
+  }
+};
+
+// Reply of "/user/loadIncentiveFlgResource": the notices of one moment.
+struct MainManagerIncentiveFlag {
+  struct Attribute {
+    int id = 0;
+    int activeFlg = 0;
+    std::string startDatetime, endDatetime;
+    int dispType = 0;
+    int intervalType = 0;
+    int intervalVolume = 0;
+    int stateCode = 0;
+    int textCode = 0;
+    int isOneTimeOnly = 0;
+    int incentiveType = 0;
+    int incentiveVolume = 0;
+    std::string title, message, textOk, textNg, imageName, url;
+    static constexpr auto Members() {
+      using T = Attribute;
+      using platform::Member;
+      return platform::MemberList(
+          Member("id", &T::id), Member("activeFlg", &T::activeFlg),
+          Member("startDatetime", &T::startDatetime), Member("endDatetime", &T::endDatetime),
+          Member("dispType", &T::dispType), Member("intervalType", &T::intervalType),
+          Member("intervalVolume", &T::intervalVolume), Member("stateCode", &T::stateCode),
+          Member("textCode", &T::textCode), Member("isOneTimeOnly", &T::isOneTimeOnly),
+          Member("incentiveType", &T::incentiveType),
+          Member("incentiveVolume", &T::incentiveVolume), Member("title", &T::title),
+          Member("message", &T::message), Member("textOk", &T::textOk),
+          Member("textNg", &T::textNg), Member("imageName", &T::imageName), Member("url", &T::url));
+    }
+  };
+  std::vector<Attribute> incentive_list;
+  static constexpr auto Members() {
+    return platform::MemberList(
+        platform::Member("incentive_list", &MainManagerIncentiveFlag::incentive_list));
+  }
+};
+
+// Reply of "/user/loadAdStatus": the server's ad switches.
+struct MainManagerAdList {
+  struct Ad {
+    int id = 0;
+    int appearanceId = 0;
+    int percentage = 0;
+    int state01 = 0, state02 = 0, state03 = 0, state04 = 0, state05 = 0, state06 = 0;
+    std::string string01, string02;
+    static constexpr auto Members() {
+      using T = Ad;
+      using platform::Member;
+      return platform::MemberList(Member("id", &T::id), Member("appearanceId", &T::appearanceId),
+                                  Member("percentage", &T::percentage),
+                                  Member("state01", &T::state01), Member("state02", &T::state02),
+                                  Member("state03", &T::state03), Member("state04", &T::state04),
+                                  Member("state05", &T::state05), Member("state06", &T::state06),
+                                  Member("string01", &T::string01),
+                                  Member("string02", &T::string02));
+    }
+  };
+  std::vector<Ad> adList;
+  static constexpr auto Members() {
+    return platform::MemberList(platform::Member("adList", &MainManagerAdList::adList));
+  }
+};
+
+// Reply of "/referrer/loadAdReferrerType": the referrers the server lists.
+struct MainManagerAdReferrerType {
+  struct ReferrerTypeList {
+    int referrerType = 0;
+    static constexpr auto Members() {
+      return platform::MemberList(
+          platform::Member("referrerType", &ReferrerTypeList::referrerType));
+    }
+  };
+  std::vector<ReferrerTypeList> referrerTypeList;
+  static constexpr auto Members() {
+    return platform::MemberList(
+        platform::Member("referrerTypeList", &MainManagerAdReferrerType::referrerTypeList));
   }
 };

@@ -63,6 +63,16 @@ class ShellTest : public SaveDataTest {
       if (r->url.ends_with(path)) bodies.push_back(r->body);
     return bodies;
   }
+  // Answers the newest pending request to `path` and lets the client sort it.
+  void Answer(const std::string& path, const std::string& reply) {
+    for (auto it = server->sent.rbegin(); it != server->sent.rend(); ++it)
+      if ((*it)->url.ends_with(path) && !(*it)->isDone()) {
+        (*it)->Reply(reply);
+        Step(2);
+        return;
+      }
+    ADD_FAILURE() << "no pending request to " << path;
+  }
   void FailAll() {
     for (const auto& r : server->sent)
       if (!r->isDone()) r->Fail("offline");

@@ -7,19 +7,35 @@
 //   shell_links::Hooks().adDispStage = [] { return DiamondShop::AdDispStage(); };
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace shell_links {
 
+// A diamond pack of the catalogue.
+struct DiamondInfo {
+  std::string productId;
+  int num = 0;  // the diamonds it credits
+};
+
 struct Steps {
   // ---- higher subsystems
-  std::function<void()> loadProductInfo;       // the server settings
-  std::function<void()> loadRoulettePelorin;   // the prize-wheel list
-  std::function<void()> strokeAnimal;          // strokes given on a visit, sent
-  std::function<bool()> rouletteAnimationNow;  // false when unset
-  std::function<bool()> visitMode;             // false when unset
-  std::function<int()> adDispStage;            // 99999 when unset
-  std::function<bool()> adManagerIsLoaded;     // false when unset
-  std::function<void()> playTitleAd;           // the title's ad placement
+  std::function<void()> loadProductInfo;        // the server settings
+  std::function<void()> loadRoulettePelorin;    // the prize-wheel list
+  std::function<void()> strokeAnimal;           // strokes given on a visit, sent
+  std::function<bool()> rouletteAnimationNow;   // false when unset
+  std::function<bool()> visitMode;              // false when unset
+  std::function<int()> adDispStage;             // 99999 when unset
+  std::function<bool()> adManagerIsLoaded;      // false when unset
+  std::function<void()> playTitleAd;            // the title's ad placement
+  std::function<int()> catMax;                  // pet kinds; the pet master's rows when unset
+  std::function<int(int)> getItemNum;           // master items of a grant category; 0 when unset
+  std::function<std::string(int)> getItemPost;  // compact upload key of a grant category
+  std::function<bool()> adUserCheck;            // the ad-user group; false when unset
+  std::function<bool()> getUnityAdsActiveAll;   // a video refill is offered; false when unset
+  std::function<bool()> rouletteBonusFlag;      // the wheel's bonus is on; false when unset
+  // The diamond pack of a product id; nothing when unset.
+  std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
 };
 
 // The registered steps; back to none at the engine reset.

@@ -13,7 +13,10 @@
 #include "net/asset_bundle_load_manager.h"
 #include "net/json_manager.h"
 #include "shell/android_back_button_custom.h"
+#include "shell/cage_dialogs.h"
+#include "shell/information_dialog.h"
 #include "shell/main_manager.h"
+#include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
@@ -87,6 +90,7 @@ MainManager* CreateMainManager() {
   engine::ui::FitCollider(filter);
   filter->gameObject()->SetActive(false);
   manager->displayFillter = filter->gameObject();
+  BuildInformationDialog(*manager);
 
   GameObject* bgm = GameObject::Create("BGM", &go->transform());
   for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
@@ -183,6 +187,7 @@ void BuildCagePlaceholder() {
   cage->AddComponent<CageMusic>();
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
   Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
+  AddCageDialogs(root->gameObject());
 }
 
 }  // namespace
@@ -205,4 +210,5 @@ void RegisterShellScenes() {
   });
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
+  RegisterModeSelectScene();
 }

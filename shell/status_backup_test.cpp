@@ -141,8 +141,9 @@ TEST_F(StatusBackupTest, ReplyRecordsReadTheServerKeys) {
   ASSERT_EQ(items->userCats.size(), 1u);
   EXPECT_EQ(items->userCats[0].no, 12);
   EXPECT_EQ(items->userCats[0].useFlag, -1);
-  EXPECT_EQ(items->cityItem.cityFood, "1_2");
-  EXPECT_EQ(items->cityCollection.collectionLoveRank, "3");
+  ASSERT_TRUE(items->cityItem && items->cityCollection);
+  EXPECT_EQ(items->cityItem->cityFood, "1_2");
+  EXPECT_EQ(items->cityCollection->collectionLoveRank, "3");
 }
 
 }  // namespace

@@ -172,12 +172,13 @@ TEST_F(TouchComponentsTest, TouchUtilityCountsItsLimitAndASceneSwitchesInstead) 
   EXPECT_EQ(receiver->got.size(), 7u);
 
   auto* switcher = engine::GameObject::Create("SceneManager")->AddComponent<SceneManager>();
-  Global::scene = switcher;
+  switcher->load = engine::GameObject::Create("Load")->AddComponent<LoadManager>();
   receiver->got.clear();
   engine::Audio::ClearPlayed();
   utility->scene = SceneManager::Scene::Ranking;
   utility->OnClick();
-  EXPECT_EQ(switcher->asked, (std::vector<SceneManager::Scene>{SceneManager::Scene::Ranking}));
+  EXPECT_EQ(switcher->scene, SceneManager::Scene::Ranking);
+  EXPECT_EQ(switcher->load->mode, LoadManager::Mode::FadeOutSet);
   EXPECT_TRUE(receiver->got.empty());
   EXPECT_FALSE(TouchSoundPlayed());
   Global::scene = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/debug.h"
 #include "state/counter_text.h"
 #include "state/diamond_shop_review.h"
+#include "state/review_rule.h"
 #include "state/save_data.h"
 
 namespace {
@@ -236,18 +237,9 @@ bool SaveData::GetNewMarketFlag() const {
 void SaveData::AddHarvestCount() {
   data.harvestCount += 1;
   if (!DiamondShop::ReviewHarvest()) return;
-  const int64_t n = DiamondShop::ReviewHarvestNum();
-  const int64_t step =
-      std::llabs(DiamondShop::ReviewHarvestNo() ? DiamondShop::ReviewHarvestNoNext()
-                                                : DiamondShop::ReviewHarvestNext());
-  const int64_t d = data.harvestCount - n;
-  if (!(d == 0 || (d > 0 && step != 0 && d % step == 0))) return;
   RecordShell* shell = Shell("review request language");
   const bool japanese = shell && shell->Japanese(RecordShell::TextSlot::Normal);
-  if (auto& open = record_links::Hooks().openReviewWindow)
-    open(DiamondShop::ReviewHarvestURL(),
-         japanese ? DiamondShop::ReviewHarvestTitleJP() : DiamondShop::ReviewHarvestTitleEN(),
-         true);
+  review_rule::Apply(review_rule::Kind::Harvest, data.harvestCount, japanese);
 }
 
 bool SaveData::GetHarvestNotification(HarvestNotificationType harvestNotificationType) const {

@@ -29,6 +29,41 @@ std::string Id(const char* format, int n) {
   return text;
 }
 
+// Cut at every separator, empty pieces kept.
+std::vector<std::string> Pieces(const std::string& text, char separator) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == separator)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+// The pet records of a joined upload as the download's pet array.
+nlohmann::json Cats(const std::string& text) {
+  nlohmann::json cats = nlohmann::json::array();
+  if (text.empty()) return cats;
+  for (const std::string& record : Pieces(text, '&')) {
+    const auto f = Pieces(record, '_');
+    if (f.size() < 11) continue;
+    auto n = [&](size_t i) { return std::atoi(f[i].c_str()); };
+    cats.push_back({{"name", f[0]},
+                    {"st01", n(1)},
+                    {"st02", n(2)},
+                    {"st03", n(3)},
+                    {"st04", n(4)},
+                    {"st05", n(5)},
+                    {"st06", n(6)},
+                    {"st07", n(7)},
+                    {"no", n(8)},
+                    {"useFlag", n(9)},
+                    {"st08", n(10)}});
+  }
+  return cats;
+}
+
 ServerReply Json(const nlohmann::json& j) {
   return ServerReply{200, j.dump(), "application/json"};
 }
@@ -48,6 +83,7 @@ GameServerStandIn::GameServerStandIn() {
   };
   on("/user/updateUserStatus", &GameServerStandIn::UpdateUserStatus);
   on("/user/loadUserStatusJoin", &GameServerStandIn::LoadUserStatusJoin);
+  on("/user/updateJoinStatus", &GameServerStandIn::UpdateJoinStatus);
   on("/device/loadChangeCode", &GameServerStandIn::LoadChangeCode);
   on("/device/executeDeviceChange", &GameServerStandIn::ExecuteDeviceChange);
   for (const char* action : {"SetTakeoverId", "GetUserFromTakeoverId", "ChangeGenerateId"}) {
@@ -88,6 +124,11 @@ int GameServerStandIn::AccountCount() const {
   return int(accounts_.size());
 }
 
+void GameServerStandIn::SetDeleteFlag(const std::string& deviceId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (Account* a = Find(deviceId)) a->deleteFlag = true;
+}
+
 void GameServerStandIn::SetNow(int64_t seconds) {
   std::lock_guard<std::mutex> lock(mutex_);
   now_ = seconds;
@@ -101,7 +142,10 @@ std::vector<Form> GameServerStandIn::ActionLogs() const {
 ServerReply GameServerStandIn::UpdateUserStatus(const Form& form) {
   const std::string deviceId = Get(form, "device_id");
   Account* account = Find(deviceId);
-  if (Has(form, "delete_flg")) return Json({{"status", account != nullptr}, {"eof", true}});
+  if (Has(form, "delete_flg")) {
+    if (account && Get(form, "delete_flg") == "0") account->deleteFlag = false;
+    return Json({{"status", account != nullptr}, {"eof", true}});
+  }
   int isFirst = 0;
   if (deviceId.empty()) {
     // A new player: the server makes the ids.
@@ -114,13 +158,14 @@ ServerReply GameServerStandIn::UpdateUserStatus(const Form& form) {
     isFirst = 1;
   }
   if (!account) return Json({{"status", false}, {"eof", true}});
-  account->status = form;
+  // While a forced restore is asked for, the backup stays as it is.
+  if (!account->deleteFlag) account->status = form;
   return Json({{"user_id", account->user_id},
                {"deviceId", account->deviceId},
                {"user_name", Get(form, "user_name")},
                {"user_state09", 0},
                {"resistered_id", account->resistered_id},
-               {"delete_flg", 0},
+               {"delete_flg", account->deleteFlag ? 1 : 0},
                {"isFirst", isFirst},
                {"isSpAd", 0},
                {"status", true},
@@ -130,15 +175,41 @@ ServerReply GameServerStandIn::UpdateUserStatus(const Form& form) {
 ServerReply GameServerStandIn::LoadUserStatusJoin(const Form& form) {
   const Account* account = Find(Get(form, "device_id"));
   if (!account) return Json({{"status", false}, {"eof", true}});
-  return Json({{"userAchieve", account->Status("user_achieve")},
-               {"userItems", account->Status("user_items")},
-               {"userEvent", account->Status("user_event")},
-               {"userDifficult", account->Status("user_difficult")},
-               {"userComment", account->userComment},
-               {"extensionFloor", account->Status("extension_floor")},
-               {"status", true},
-               {"userCats", nlohmann::json::array()},
-               {"eof", true}});
+  auto joined = [&](const char* key) { return Get(account->joined, key); };
+  nlohmann::json reply = {{"userAchieve", account->Status("user_achieve")},
+                          {"userItems", account->Status("user_items")},
+                          {"userEvent", account->Status("user_event")},
+                          {"userDifficult", account->Status("user_difficult")},
+                          {"userComment", account->userComment},
+                          {"extensionFloor", account->Status("extension_floor")},
+                          {"status", true},
+                          {"userCats", Cats(joined("cat_state"))},
+                          {"eof", true}};
+  for (const char* key : {"kitchen", "table", "decoration", "shop", "order", "sale", "restaurant"})
+    reply[key] = joined(key);
+  reply["obstacle2"] = joined("obstacle_2");
+  if (Has(account->joined, "cityExpand")) {
+    nlohmann::json city = nlohmann::json::object();
+    for (const char* key : {"cityExpand", "cityFood", "cityRecipe", "cityMenu", "cityCookExp",
+                            "cityDecorationSeed", "cityMission"})
+      city[key] = joined(key);
+    reply["cityItem"] = city;
+  }
+  if (Has(account->joined, "collectionFood")) {
+    nlohmann::json collection = nlohmann::json::object();
+    for (const char* key : {"collectionFood", "collectionFoodRank", "collectionRestaurantRank",
+                            "collectionLoveRank", "collectionCookingRank"})
+      collection[key] = joined(key);
+    reply["cityCollection"] = collection;
+  }
+  return Json(reply);
+}
+
+ServerReply GameServerStandIn::UpdateJoinStatus(const Form& form) {
+  Account* account = Find(Get(form, "device_id"));
+  if (!account) return Json({{"status", false}, {"eof", true}});
+  if (!account->deleteFlag) account->joined = form;
+  return Json({{"status", true}, {"eof", true}});
 }
 
 ServerReply GameServerStandIn::LoadChangeCode(const Form& form) {

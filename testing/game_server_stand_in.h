@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the game server's account endpoints, on a LoopbackServer:
-// status upload (opening an account for an empty device id), status
-// download, change codes and the device change, the takeover links and the
+// status upload (opening an account for an empty device id), the joined
+// upload, the status download answered from the last uploads (status false
+// without an account), change codes and the device change, the takeover links and the
 // action logs. Everything it stores is in memory and thread-safe.
 //
 //   testkit::GameServerStandIn game;
@@ -28,6 +29,9 @@ class GameServerStandIn {
     std::string resistered_id;  // the invitation code the players see
     std::string userComment;    // the profile comment, not the "comment" pair
     std::vector<std::pair<std::string, std::string>> status;  // the last upload's pairs
+    std::vector<std::pair<std::string, std::string>> joined;  // the last joined upload's
+    // Uploads answer delete_flg 1, and are not kept, until the phone resets it.
+    bool deleteFlag = false;
     std::string changeCode;
     int64_t changeCodeExpiry = 0;  // stand-in clock seconds
     std::string Status(const std::string& key) const;
@@ -45,6 +49,8 @@ class GameServerStandIn {
   // A copy of the account that has this device id now.
   std::optional<Account> AccountOf(const std::string& deviceId) const;
   int AccountCount() const;
+  // The server asks the phone of this account for a forced restore.
+  void SetDeleteFlag(const std::string& deviceId);
   // The stand-in clock that change codes expire by.
   void SetNow(int64_t seconds);
   // The action logs received, as their pairs.
@@ -54,6 +60,7 @@ class GameServerStandIn {
   using Form = std::vector<std::pair<std::string, std::string>>;
   ServerReply UpdateUserStatus(const Form& form);
   ServerReply LoadUserStatusJoin(const Form& form);
+  ServerReply UpdateJoinStatus(const Form& form);
   ServerReply LoadChangeCode(const Form& form);
   ServerReply ExecuteDeviceChange(const Form& form);
   ServerReply Takeover(const std::string& action, const Form& form);

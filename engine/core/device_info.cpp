@@ -2,7 +2,9 @@
 
 #include <sys/utsname.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/engine.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 namespace {
 
 struct Overrides {
-  std::optional<std::string> model, os;
+  std::optional<std::string> model, os, language;
 };
 
 Overrides& State() {
@@ -29,7 +31,34 @@ std::optional<utsname> Uname() {
   return u;
 }
 
+struct LanguageCode {
+  std::string_view code, name;
+};
+constexpr LanguageCode kLanguages[] = {
+    {"ja", "Japanese"},   {"en", "English"}, {"zh", "Chinese"}, {"ko", "Korean"},
+    {"fr", "French"},     {"de", "German"},  {"es", "Spanish"}, {"it", "Italian"},
+    {"pt", "Portuguese"}, {"ru", "Russian"},
+};
+
 }  // namespace
+
+std::string DeviceInfo::LanguageOfLocale(const std::string& locale) {
+  const std::string_view code = std::string_view(locale).substr(0, locale.find_first_of("_.@"));
+  for (const LanguageCode& l : kLanguages)
+    if (l.code == code) return std::string(l.name);
+  return "Unknown";
+}
+
+std::string DeviceInfo::systemLanguage() {
+  if (State().language) return *State().language;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return LanguageOfLocale(v);
+  return "Unknown";
+}
+
+void DeviceInfo::set_systemLanguage(std::string language) {
+  State().language = std::move(language);
+}
 
 std::string DeviceInfo::deviceModel() {
   if (State().model) return *State().model;

@@ -1,0 +1,45 @@
+// The house's gear menu driven by scripted taps, as the headless runner
+// drives it.
+
+#include <gtest/gtest.h>
+
+#include "app/tap_script.h"
+#include "engine/core/scenes.h"
+#include "shell/gear_setting.h"
+#include "shell/news_manager.h"
+#include "shell/setting.h"
+#include "shell/shell_scenes.h"
+#include "testing/temp_data_dir.h"
+
+namespace {
+
+class CageDialogsTest : public testkit::DataDirTest {
+ protected:
+  void Tap(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(TapObject(name, error)) << error;
+  }
+};
+
+TEST_F(CageDialogsTest, TheGearOpensItsEntriesAndTheSettingEntryOpensTheWindow) {
+  RegisterShellScenes();
+  engine::Scenes::LoadScene("Cage");
+  Step(2);
+  auto* gear = engine::FindObjectOfType<GearSetting>();
+  ASSERT_NE(gear, nullptr);
+  std::string error;
+  EXPECT_FALSE(TapObject("SettingButton", error)) << "folded entries are inactive";
+  Tap("GearButton");
+  Step(30);
+  EXPECT_EQ(gear->alpha, 1);
+  Tap("SettingButton");
+  Step(30);
+  auto* setting = engine::FindObjectOfType<Setting>();
+  ASSERT_NE(setting, nullptr);
+  EXPECT_TRUE(setting->window->openFlag());
+  EXPECT_TRUE(setting->window->window->activeInHierarchy());
+  EXPECT_FALSE(gear->openFlag) << "the entry folds the menu";
+  EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Cage");
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "app/tap_script.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/ui/widget.h"
+
+std::optional<engine::Vector2> TapPoint(const std::string& name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  if (!go || !go->activeInHierarchy()) return std::nullopt;
+  engine::Vector3 centre = go->transform().position();
+  if (auto* widget = go->GetComponent<engine::ui::Widget>()) {
+    const engine::Rect r = widget->worldBounds();
+    centre = {r.center().x, r.center().y, centre.z};
+  }
+  const engine::Camera* camera = nullptr;
+  for (const engine::Camera* c : engine::Camera::allCameras())  // lowest depth first
+    if (c->cullingMask & engine::LayerMask::Bit(go->layer())) camera = c;
+  if (!camera) return std::nullopt;
+  const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+  return engine::Vector2{screen.x, screen.y};
+}
+
+bool TapObject(const std::string& name, std::string& error) {
+  std::optional<engine::Vector2> at = TapPoint(name);
+  if (!at) {
+    error = "no active object \"" + name + "\" under a camera to tap";
+    return false;
+  }
+  engine::InputDevice::TouchDown(0, *at);
+  engine::InputDevice::TouchUp(0);
+  return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Scripted taps of the headless runner: a tap lands at the centre of a named
+// object, through the camera that draws it.
+//
+//   std::string error;
+//   if (!TapObject("GearButton", error)) std::fprintf(stderr, "%s\n", error.c_str());
+
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+// The screen point at the centre of the active object `name` (its widget's
+// rectangle, else its position), through the top-most camera that draws its
+// layer; none without such an object or camera.
+std::optional<engine::Vector2> TapPoint(const std::string& name);
+
+// Queues a finger down and up there, seen by the next frame; false with
+// `error` filled when there is nothing to tap.
+bool TapObject(const std::string& name, std::string& error);

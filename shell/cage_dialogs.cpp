@@ -1,0 +1,440 @@
+#include "shell/cage_dialogs.h"
+
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "shell/contact_manager.h"
+#include "shell/dialog_widgets.h"
+#include "shell/gear_setting.h"
+#include "shell/name_input_window.h"
+#include "shell/news_manager.h"
+#include "shell/review_window.h"
+#include "shell/setting.h"
+#include "state/record_links.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Callback;
+namespace dw = dialog_widgets;
+
+constexpr Color kMarkColor{0.3f, 0.65f, 0.3f, 1};
+constexpr Color kRowColor{0.45f, 0.6f, 0.75f, 1};
+
+// Window depths: later dialogs draw over the ones that open them.
+constexpr int kSettingDepth = 200, kNewsDepth = 220, kContactDepth = 250, kReviewDepth = 260,
+              kNameDepth = 300;
+
+void OnClick(GameObject* button, GameObject* target, const char* method, engine::Value arg = {}) {
+  button->GetComponent<engine::ui::Button>()->onClick.push_back(Callback(target, method, arg));
+}
+
+GameObject* At(GameObject* go, float x, float y) {
+  go->transform().set_localPosition({x, y, 0});
+  return go;
+}
+
+// A check mark beside a row's caption.
+engine::ui::SpriteWidget* Mark(GameObject* parent, const std::string& name, float x, float y,
+                               int depth) {
+  auto* mark = dw::Sprite(parent, name, "Sprite/Setting/setting_check", 28, 28, depth);
+  mark->color = kMarkColor;
+  At(mark->gameObject(), x, y);
+  return mark;
+}
+
+NameInputWindow* BuildNameInputWindow(GameObject* ui) {
+  GameObject* go = engine::ui::CreateChild(ui, "NameInputWindow");
+  auto* dialog = go->AddComponent<NameInputWindow>();
+  MessageWindow* window = dw::Window(go, "NameWindow", 380, 300, kNameDepth);
+  dialog->window = window;
+  dialog->titleText = window->titleLabel;
+  GameObject* body = window->window.get();
+  GameObject* row = At(engine::ui::CreateChild(body, "NameRow"), 0, 80);
+  auto* field = engine::ui::SolidBox(row, "InputName", Color::white(), 300, 50);
+  field->depth = kNameDepth + 3;
+  engine::ui::FitCollider(field);
+  engine::ui::Label* text = dw::Text(field->gameObject(), "Text", "", 22, kNameDepth + 4);
+  auto* input = field->gameObject()->AddComponent<engine::ui::TextInput>();
+  input->label = text;
+  input->characterLimit = 10;
+  auto* check = field->gameObject()->AddComponent<UIInputCheckIllegal>();
+  input->onChange.push_back(Callback(check->gameObject(), "CheckIllegal"));
+  dialog->inputName = input;
+  dialog->nameObject = row;
+  dialog->iconObject =
+      At(dw::Sprite(body, "FavoriteIcon", "chara_1_1", 60, 60, kNameDepth + 3)->gameObject(), -140,
+         10);
+  dialog->favoriteIcon = dialog->iconObject->GetComponent<engine::ui::SpriteWidget>();
+  GameObject* random =
+      At(dw::Button(body, "RandomButton", "Random", 120, 44, kNameDepth + 3), 0, 0);
+  OnClick(random, go, "ClickRandom");
+  dialog->randomObject = random;
+  GameObject* ok = At(dw::Button(body, "OkButton", "OK", 120, 50, kNameDepth + 3), -70, -100);
+  OnClick(ok, go, "SaveUserName");
+  GameObject* cancel =
+      At(dw::Button(body, "CancelButton", "Cancel", 120, 50, kNameDepth + 3), 70, -100);
+  OnClick(cancel, window->gameObject(), "Close");
+  return dialog;
+}
+
+// One row of the settings window: a caption sprite named after its key, a
+// switch button, and its check mark.
+struct SettingRow {
+  GameObject* col;
+  engine::ui::SpriteWidget* caption;
+  GameObject* button;
+  engine::ui::SpriteWidget* mark;
+};
+
+SettingRow AddRow(GameObject* body, const std::string& name, float y, GameObject* settingObject,
+                  const char* method) {
+  GameObject* col = At(engine::ui::CreateChild(body, name), 0, y);
+  auto* caption = dw::Sprite(col, name + "Caption", "", 200, 34, kSettingDepth + 3);
+  At(caption->gameObject(), -80, 0);
+  GameObject* button =
+      At(dw::Button(col, name + "Button", "", 60, 34, kSettingDepth + 3, kRowColor), 110, 0);
+  OnClick(button, settingObject, method);
+  engine::ui::SpriteWidget* mark = Mark(col, name + "Check", 110, 0, kSettingDepth + 5);
+  return {col, caption, button, mark};
+}
+
+Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
+  GameObject* go = engine::ui::CreateChild(ui, "Setting");
+  auto* setting = go->AddComponent<Setting>();
+  MessageWindow* window = dw::Window(go, "SettingWindow", 430, 720, kSettingDepth);
+  window->titleLabel->set_text("Settings");
+  setting->window = window;
+  setting->nameInputWindow = nameInput;
+  GameObject* body = window->window.get();
+  auto row = [&](const std::string& name, float y, const char* method) {
+    SettingRow r = AddRow(body, name, y, go, method);
+    setting->contentsList.push_back({r.col});
+    return r;
+  };
+  float y = 300;
+  constexpr float kStep = 38;
+  SettingRow music = row("Music", y, "ToggleMute");
+  music.caption->set_spriteName("Sprite/Setting/setting_music");
+  setting->SoundCheckSprite = music.mark;
+  SettingRow effects = row("Effects", y -= kStep, "ToggleMuteSE");
+  effects.caption->set_spriteName("Sprite/Setting/setting_se");
+  setting->seLabel = effects.caption;
+  setting->SECheckSprite = effects.mark;
+  for (auto [name, slider, method] :
+       {std::tuple{"MusicVolume", &setting->bgmVolume, "SetBGMVolume"},
+        std::tuple{"EffectVolume", &setting->seVolume, "SetSEVolume"}}) {
+    GameObject* col = At(engine::ui::CreateChild(body, name), 0, y -= kStep);
+    setting->contentsList.push_back({col});
+    auto* track = engine::ui::SolidBox(col, "Track", {0.75f, 0.7f, 0.6f, 1}, 260, 16);
+    track->depth = kSettingDepth + 3;
+    engine::ui::FitCollider(track);
+    auto* fill = engine::ui::SolidBox(track->gameObject(), "Fill", kRowColor, 260, 16);
+    fill->depth = kSettingDepth + 4;
+    fill->pivot = engine::ui::Pivot::Left;
+    At(fill->gameObject(), -130, 0);
+    auto* s = track->gameObject()->AddComponent<engine::ui::Slider>();
+    s->foregroundWidget = fill;
+    s->onChange.push_back(Callback(go, method));
+    *slider = s;
+  }
+  SettingRow life = row("LifeNotice", y -= kStep, "ToggleNotification");
+  setting->lifeNotificationLabel = life.caption;
+  setting->lifeNotificationCheckSprite = life.mark;
+  SettingRow baby = row("BabyNotice", y -= kStep, "ToggleBabyNotification");
+  setting->babyNotificationLabel = baby.caption;
+  setting->babyNotificationCheckSprite = baby.mark;
+  SettingRow push = row("PushNotice", y -= kStep, "TogglePushNotification");
+  setting->pushNotificationLabel = push.caption;
+  setting->pushNotificationCheckSprite = push.mark;
+  SettingRow names = row("NameDisp", y -= kStep, "ToggleNameDisp");
+  names.caption->set_spriteName("Sprite/Setting/setting_name_disp");
+  setting->nameDispCheckSprite = names.mark;
+  setting->contentsList.back().catOnly = true;
+
+  // The after-clear choice, from the first cleared stage on.
+  GameObject* after = At(engine::ui::CreateChild(body, "AfterClear"), 0, y -= kStep);
+  setting->contentsList.push_back({after});
+  setting->contentsList.back().stageOneClear = true;
+  OnClick(
+      At(dw::Button(after, "CageStart", "House", 110, 34, kSettingDepth + 3, kRowColor), -70, 0),
+      go, "CageStart");
+  OnClick(At(dw::Button(after, "StageSelectStart", "Stages", 110, 34, kSettingDepth + 3, kRowColor),
+             70, 0),
+          go, "StageSelectStart");
+  setting->cageStartCheckSprite = Mark(after, "CageStartCheck", -125, 0, kSettingDepth + 5);
+  setting->stageSelectStartCheckSprite = Mark(after, "StageSelectCheck", 15, 0, kSettingDepth + 5);
+
+  // The four harvest notices.
+  GameObject* harvest = At(engine::ui::CreateChild(body, "HarvestNotices"), 0, y -= kStep);
+  setting->contentsList.push_back({harvest});
+  setting->contentsList.back().catOnly = true;
+  for (int i = 0; i < Setting::NotificationMax; ++i) {
+    const int type = 1 << i;
+    const float x = -150 + 100.0f * i;
+    OnClick(At(dw::Button(harvest, "Harvest" + std::to_string(type), std::to_string(type), 80, 34,
+                          kSettingDepth + 3, kRowColor),
+               x, 0),
+            go, "SetHarvestNotification", engine::Value(std::to_string(type)));
+    setting->harvestNotificationCheckSpriteList.push_back(
+        Mark(harvest, "HarvestCheck" + std::to_string(type), x - 30, 0, kSettingDepth + 5));
+  }
+
+  // Body and button languages.
+  const char* languages[] = {"Japanese", "English", "Chinese", "Taiwan"};
+  const char* shortNames[] = {"JP", "EN", "CN", "TW"};
+  struct LanguageRow {
+    const char* name;
+    const char* method;
+    std::array<engine::Ref<engine::ui::SpriteWidget>*, 4> marks;
+    engine::Ref<engine::ui::SpriteWidget>* caption;
+  } languageRows[] = {
+      {"Language",
+       "SetNormalLanguage",
+       {&setting->LanguageJpCheckSprite, &setting->LanguageEnCheckSprite,
+        &setting->LanguageCnCheckSprite, &setting->LanguageTwCheckSprite},
+       &setting->languageLabel},
+      {"ButtonLanguage",
+       "SetButtonLanguage",
+       {&setting->ButtonLanguageJpCheckSprite, &setting->ButtonLanguageEnCheckSprite,
+        &setting->ButtonLanguageCnCheckSprite, &setting->ButtonLanguageTwCheckSprite},
+       &setting->buttonLanguageLabel},
+  };
+  for (const LanguageRow& l : languageRows) {
+    GameObject* col = At(engine::ui::CreateChild(body, l.name), 0, y -= kStep);
+    setting->contentsList.push_back({col});
+    *l.caption = dw::Sprite(col, std::string(l.name) + "Caption", "", 110, 34, kSettingDepth + 3);
+    At((*l.caption)->gameObject(), -150, 0);
+    for (int i = 0; i < 4; ++i) {
+      const float x = -55 + 70.0f * i;
+      OnClick(At(dw::Button(col, std::string(l.name) + shortNames[i], shortNames[i], 60, 34,
+                            kSettingDepth + 3, kRowColor),
+                 x, 0),
+              go, l.method, engine::Value(std::string(languages[i])));
+      *l.marks[i] =
+          Mark(col, std::string(l.name) + "Check" + shortNames[i], x + 22, 10, kSettingDepth + 5);
+    }
+  }
+
+  // The naming, comment, contact id and privacy rows.
+  SettingRow name = row("NameInput", y -= kStep, "OpenNameInputWindow");
+  setting->nameInputLabel = name.caption;
+  name.mark->gameObject()->SetActive(false);
+  GameObject* contact = At(engine::ui::CreateChild(body, "ContactID"), 0, y -= kStep);
+  setting->contentsList.push_back({contact});
+  setting->desLabel =
+      At(dw::Sprite(contact, "DesCaption", "", 120, 34, kSettingDepth + 3)->gameObject(), -145, 0)
+          ->GetComponent<engine::ui::SpriteWidget>();
+  setting->contactIDLabel =
+      At(dw::Text(contact, "ContactIDLabel", "", 20, kSettingDepth + 3)->gameObject(), -20, 0)
+          ->GetComponent<engine::ui::Label>();
+  GameObject* input = At(dw::Button(contact, "InputButton", "", 90, 34, kSettingDepth + 3), 95, 0);
+  OnClick(input, go, "OpenCommentInputWindow");
+  setting->inputButtonLabel =
+      input->transform().GetChild(0)->gameObject()->GetComponent<engine::ui::Label>();
+  GameObject* privacy = At(engine::ui::CreateChild(body, "PrivacyPolicy"), 0, y -= kStep);
+  setting->contentsList.push_back({privacy});
+  setting->privacyPolicyLabel =
+      dw::Sprite(privacy, "PrivacyCaption", "", 200, 34, kSettingDepth + 3);
+  At(setting->privacyPolicyLabel->gameObject(), -80, 0);
+  OnClick(At(dw::Button(privacy, "PrivacyButton", "Open", 80, 34, kSettingDepth + 3, kRowColor),
+             120, 0),
+          go, "OpenPlivacyPolicy");
+  GameObject* change = At(engine::ui::CreateChild(body, "DeviceChangeCode"), 0, y -= kStep);
+  setting->contentsList.push_back({change});
+  setting->deviceChangeCodeTitleLabel = dw::Text(change, "Title", "", 20, kSettingDepth + 3);
+  setting->deviceChangeCodeDesLabel = dw::Text(change, "Des", "", 14, kSettingDepth + 3);
+  At(setting->deviceChangeCodeDesLabel->gameObject(), 0, -20);
+
+  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kSettingDepth + 3), 0, -320), go,
+          "Close");
+  return setting;
+}
+
+NewsManager* BuildNewsWindows(GameObject* ui) {
+  auto* news = GameObject::Create("NewsManager", &ui->transform())->AddComponent<NewsManager>();
+  MessageWindow* list = dw::Window(ui, "NewsListWindow", 400, 560, kNewsDepth);
+  list->titleLabel->set_text("News");
+  MessageWindow* detail = dw::Window(ui, "NewsDetailWindow", 400, 560, kNewsDepth + 20);
+  news->_listWindow = list;
+  news->_detailWindow = detail;
+  GameObject* listBody = list->window.get();
+  GameObject* rows = At(engine::ui::CreateChild(listBody, "Grid"), 0, 200);
+  auto* grid = rows->AddComponent<engine::ui::Grid>();
+  grid->arrangement = engine::ui::Grid::Arrangement::Vertical;
+  grid->cellHeight = 60;
+  news->_uiGrid = grid;
+  auto* row = engine::ui::SolidBox(rows, "NewsItem", Color::white(), 360, 52);
+  row->depth = kNewsDepth + 3;
+  engine::ui::FitCollider(row);
+  row->gameObject()->AddComponent<engine::ui::Button>();
+  auto* item = row->gameObject()->AddComponent<NewsItem>();
+  item->_newsManager = news;
+  item->_titleLabel = dw::Text(row->gameObject(), "Title", "", 20, kNewsDepth + 4);
+  item->_readObject =
+      At(dw::Sprite(row->gameObject(), "Read", "news_read", 40, 24, kNewsDepth + 4)->gameObject(),
+         150, 0);
+  item->_unreadObject =
+      At(dw::Sprite(row->gameObject(), "Unread", "news_new", 40, 24, kNewsDepth + 4)->gameObject(),
+         150, 0);
+  OnClick(row->gameObject(), row->gameObject(), "Click");
+  news->_newsItembase = item;
+  news->_noNewsObject = dw::Text(listBody, "NoNews", "No news", 22, kNewsDepth + 3)->gameObject();
+  GameObject* check = At(dw::Button(listBody, "AlwaysOpenBox", "Don't show every time", 260, 40,
+                                    kNewsDepth + 3, kRowColor),
+                         0, -200);
+  OnClick(check, news->gameObject(), "ClickCheckBox");
+  news->_checkMarkObject = Mark(check, "CheckMark", -110, 0, kNewsDepth + 5)->gameObject();
+  OnClick(At(dw::Button(listBody, "CloseButton", "Close", 140, 44, kNewsDepth + 3), 0, -250),
+          list->gameObject(), "Close");
+
+  GameObject* body = detail->window.get();
+  news->_titleLabel = detail->titleLabel;
+  news->_textLabel = At(dw::Text(body, "Text", "", 18, kNewsDepth + 23)->gameObject(), 0, -60)
+                         ->GetComponent<engine::ui::Label>();
+  news->_defaultImage =
+      At(dw::Sprite(body, "DefaultImage", "news_default", 300, 160, kNewsDepth + 23)->gameObject(),
+         0, 130);
+  for (int i = 1; i <= 2; ++i)
+    news->_imageObjects.push_back(
+        At(dw::Sprite(body, "Image" + std::to_string(i), "news_image_" + std::to_string(i), 300,
+                      160, kNewsDepth + 23)
+               ->gameObject(),
+           0, 130));
+  GameObject* update =
+      At(dw::Button(body, "UpdateButton", "Update", 140, 44, kNewsDepth + 23), -80, -230);
+  OnClick(update, news->gameObject(), "OpenStore");
+  news->_updateButton = update;
+  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kNewsDepth + 23), 80, -230),
+          detail->gameObject(), "Close");
+  return news;
+}
+
+MessageWindow* BuildContactForm(GameObject* ui) {
+  MessageWindow* window = dw::Window(ui, "ContactWindow", 400, 460, kContactDepth);
+  window->titleLabel->set_text("Contact");
+  GameObject* body = window->window.get();
+  auto* contact = body->AddComponent<ContactManager>();
+  auto* popupBox = engine::ui::SolidBox(body, "Category", Color::white(), 300, 44);
+  popupBox->depth = kContactDepth + 3;
+  engine::ui::FitCollider(popupBox);
+  At(popupBox->gameObject(), 0, 140);
+  auto* popupLabel = dw::Text(popupBox->gameObject(), "Label", "", 20, kContactDepth + 4);
+  auto* popup = popupBox->gameObject()->AddComponent<engine::ui::PopupList>();
+  popup->textLabel = popupLabel;
+  contact->popupList = popup;
+  contact->popupLabel = popupLabel;
+  auto* gmailBox = engine::ui::SolidBox(body, "Gmail", Color::white(), 300, 44);
+  gmailBox->depth = kContactDepth + 3;
+  engine::ui::FitCollider(gmailBox);
+  At(gmailBox->gameObject(), 0, 80);
+  auto* gmailLabel = dw::Text(gmailBox->gameObject(), "Label", "", 18, kContactDepth + 4);
+  auto* input = gmailBox->gameObject()->AddComponent<engine::ui::TextInput>();
+  input->label = gmailLabel;
+  contact->gmailInput = input;
+  contact->gmailLabel = gmailLabel;
+  contact->desLabel =
+      At(dw::Text(body, "Description", "", 16, kContactDepth + 3)->gameObject(), 0, 0)
+          ->GetComponent<engine::ui::Label>();
+  engine::ui::Label* error =
+      dw::Text(body, "Error", "", 16, kContactDepth + 3, {0.8f, 0.1f, 0.1f, 1});
+  contact->errorLabel = error;
+  auto* tween = error->gameObject()->AddComponent<engine::ui::ScaleTweener>();
+  tween->from = {1.2f, 1.2f, 1};
+  tween->duration = 0.2f;
+  tween->set_enabled(false);
+  contact->errorTween = tween;
+  GameObject* yes =
+      At(dw::Button(body, "SendButton", "Send", 140, 44, kContactDepth + 3), -80, -170);
+  OnClick(yes, body, "OpenMailer");
+  contact->yesCollider = yes->GetComponent<engine::BoxCollider2D>();
+  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kContactDepth + 3), 80, -170),
+          window->gameObject(), "Close");
+  return window;
+}
+
+ReviewWindow* BuildReviewWindow(GameObject* ui) {
+  auto* review = GameObject::Create("ReviewWindow", &ui->transform())->AddComponent<ReviewWindow>();
+  MessageWindow* window = dw::Window(ui, "ReviewMessageWindow", 380, 280, kReviewDepth);
+  review->messageWindow = window;
+  GameObject* body = window->window.get();
+  review->message = dw::Text(body, "Message", "", 20, kReviewDepth + 3);
+  const char* buttons[][2] = {{"Review", "OpenURL"}, {"Later", "Later"}, {"No", "No"}};
+  for (int i = 0; i < 3; ++i)
+    OnClick(At(dw::Button(body, buttons[i][0], buttons[i][0], 100, 44, kReviewDepth + 3),
+               -120 + 120.0f * i, -90),
+            review->gameObject(), buttons[i][1]);
+  // Until the house's window manager arrives, the prompt's rule opens this one.
+  engine::Ref<ReviewWindow> target(review);
+  record_links::Hooks().openReviewWindow = [target](const std::string& url, const std::string& text,
+                                                    bool harvest) {
+    if (ReviewWindow* r = target.get()) r->OpenReviewWindow(url, text, harvest);
+  };
+  return review;
+}
+
+// The gear button at the bottom right; its entries fan out above it.
+void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, MessageWindow* contact) {
+  auto* filter = engine::ui::SolidBox(ui, "GearFillter", {0, 0, 0, 0.25f}, 2000, 2000);
+  filter->depth = 40;
+  engine::ui::FitCollider(filter);
+  filter->gameObject()->AddComponent<engine::ui::Button>();
+  filter->gameObject()->SetActive(false);
+
+  auto* box = engine::ui::SolidBox(ui, "GearButton", {0.4f, 0.4f, 0.45f, 1}, 70, 70);
+  box->depth = 50;
+  engine::ui::FitCollider(box);
+  box->gameObject()->AddComponent<engine::ui::Button>();
+  GameObject* go = At(box->gameObject(), 170, -350);
+  auto* gear = go->AddComponent<GearSetting>();
+  gear->gearTime = 0.3f;
+  gear->fillter = filter->gameObject();
+  gear->gearSprite = dw::Sprite(go, "Gear", "Sprite/Setting/gear", 56, 56, 51);
+  gear->gearSprite->transform().set_localEulerAngles({0, 0, 180});
+  OnClick(go, go, "Open");
+  OnClick(filter->gameObject(), go, "Open");
+
+  struct Entry {
+    const char* name;
+    const char* caption;
+    GameObject* target;
+    const char* method;
+    float y;
+  } entries[] = {
+      {"SettingButton", "Settings", setting->gameObject(), "Open", 90},
+      {"NewsButton", "News", news->gameObject(), "Open", 160},
+      {"ContactButton", "Contact", contact->gameObject(), "Open", 230},
+  };
+  const engine::tween::Curve rise({{0, 0, 0, 2}, {1, 1, 0, 0}});
+  const engine::tween::Curve widen({{0, -0.5f, 0, 0}, {1, 0, 0, 0}});
+  for (const Entry& e : entries) {
+    GameObject* button = At(dw::Button(go, e.name, e.caption, 110, 50, 52), 0, e.y);
+    OnClick(button, e.target, e.method);
+    OnClick(button, go, "Open");  // folds the menu
+    GearSetting::GearComponent entry;
+    entry.target = button;
+    entry.sprite = button->GetComponent<engine::ui::Widget>();
+    entry.label = button->transform().GetChild(0)->gameObject()->GetComponent<engine::ui::Label>();
+    entry.posCurve = rise;
+    entry.sclXCurve = widen;
+    gear->gearComponentList.push_back(entry);
+  }
+}
+
+}  // namespace
+
+void AddCageDialogs(GameObject* ui) {
+  NameInputWindow* name = BuildNameInputWindow(ui);
+  Setting* setting = BuildSettingWindow(ui, name);
+  NewsManager* news = BuildNewsWindows(ui);
+  MessageWindow* contact = BuildContactForm(ui);
+  BuildReviewWindow(ui);
+  BuildGearButton(ui, setting, news, contact);
+}
