@@ -269,7 +269,7 @@ TEST_F(ClearResultTest, EndOfTheStarsHandsOverToTheEnd) {
   Cleared({3, 3, 3, 3});
   Play(5);
   ClearWith(2);
-  StepSeconds(2);  // the window opens; the stand-in stars end at once
+  StepSeconds(6);  // the window opens, two stars appear and the new ones fly to the meter
   EXPECT_TRUE(c->endFlag);
   EXPECT_EQ(c->levelMeter->haveStarAdded, 2);
   EXPECT_TRUE(c->clearCageObject->activeSelf() || c->clearNonCageObject->activeSelf());

@@ -8,7 +8,9 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources_bytes_loader.h"
 #include "play/stage_scene.h"
+#include "play/star_manager.h"
 #include "play/tutorial.h"
+#include "select/level_meter.h"
 
 namespace {
 
@@ -98,4 +100,64 @@ void WireStageLessons(StageScene& scene) {
   GameObject* root = scene.root->gameObject();
   BuildTutorialLayer(root, scene);
   BuildFooter(root, scene.controller);
+  // The level meter is made after the result panel.
+  StageModeManager* c = scene.controller;
+  if (c->starManager && c->starManager->newStarBase && c->levelMeter)
+    c->starManager->newStarBase->moveTarget = c->levelMeter->gameObject();
+}
+
+// ---- result stars
+
+namespace {
+
+constexpr int kStarDepth = 82;  // above the result panel
+
+// A star object: the star sprite inside a scale and a rotate object.
+StarBase* StarTemplate(GameObject* parent, const std::string& name, float startScale) {
+  GameObject* go = CreateChild(parent, name);
+  auto* star = go->AddComponent<StarBase>();
+  GameObject* scale = CreateChild(go, "Scale");
+  GameObject* rotate = CreateChild(scale, "Rotate");
+  auto* sprite = AddChild<engine::ui::SpriteWidget>(rotate, "Star");
+  sprite->set_spriteName("star_1");
+  sprite->SetDimensions(200, 200);
+  sprite->depth = kStarDepth + 1;
+  sprite->transform().set_localScale({startScale, startScale, 1});
+  star->star = sprite;
+  star->scaleObject = scale;
+  star->rotateObject = rotate;
+  return star;
+}
+
+}  // namespace
+
+void BuildResultStars(GameObject* panel, StageModeManager* c) {
+  GameObject* go = CreateChild(panel, "StarManager");
+  go->transform().set_localPosition({0, 175, 0});
+  auto* stars = go->AddComponent<StarManager>();
+
+  StarBase* base = StarTemplate(go, "StarBase", 0);
+  base->transform().set_localPosition({-90, -12, 0});
+  base->transform().set_localEulerAngles({0, 0, 12});
+  base->onCompleteTarget = c->gameObject();
+  base->onComplete = "StartLevelUpAnime";
+  stars->starBase = base;
+
+  StarBase* copy = StarTemplate(go, "NewStarBase", StarBase::SpringScale);
+  copy->gameObject()->SetActive(false);
+  copy->onCompleteTarget = c->gameObject();
+  copy->onComplete = "EndLevelUpAnime";
+  if (c->levelMeter) copy->moveTarget = c->levelMeter->gameObject();
+  stars->newStarBase = copy;
+
+  GameObject* frame = CreateChild(go, "StarFrame");
+  frame->transform().set_localScale({0, 0, 1});
+  frame->SetActive(false);
+  auto* frameBase = AddChild<engine::ui::SpriteWidget>(frame, "StarFrameBase");
+  frameBase->set_spriteName("star_0");
+  frameBase->SetDimensions(84, 84);
+  frameBase->depth = kStarDepth;
+  stars->starFrame = frame;
+  stars->starFrameBase = frameBase;
+  c->starManager = stars;
 }

@@ -192,16 +192,7 @@ void BuildResultPanel(StageModeManager* c) {
   BuildRecordAndCoins(panel, c);
   BuildEndButtons(panel, c);
 
-  GameObject* starsGo = CreateChild(panel, "StarManager");
-  starsGo->transform().set_localPosition({0, 175, 0});
-  auto* stars = starsGo->AddComponent<StarManager>();
-  for (int i = 0; i < 3; ++i)
-    stars->starList.push_back(AddSprite(starsGo, "Star_" + std::to_string(i + 1), "star_0", 60, 60,
-                                        kResultDepth, {-80.0f + 80.0f * float(i), 0, 0}));
-  stars->lastStarCall = CallMethod(c->gameObject(), "StartLevelUpAnime", "");
-  stars->lastNewStarCall = CallMethod(c->gameObject(), "EndLevelUpAnime", "");
-  c->starManager = stars;
-  result->window->completeMessages.push_back({starsGo, "ShowStars", ""});
+  BuildResultStars(panel, c);
 }
 
 void BuildBanners(GameObject* root, StageModeManager* c) {
