@@ -6,7 +6,7 @@
 const engine::MethodTable* StageModeManager::ResultMethods() const {
   using S = StageModeManager;
   static const engine::MethodTable table(
-      GameManager::GetMethods(),
+      PetAndBattleMethods(),
       {
           engine::Method("ContinueAnimation", &S::ContinueAnimation),
           engine::Method("GameOverAnimation", &S::GameOverAnimation),

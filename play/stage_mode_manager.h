@@ -418,9 +418,30 @@ class StageModeManager : public GameManager {
   void SetClearLogo();
   void ClearLogoTweenEnd();
 
-  // ---- skill pets and battle: filled by their own work
-  void UpdateSkillCat() {}
-  void UpdateBattle() {}
+
+  // ==== skill pet, special pets and battle opponent (skill_cat.cpp,
+  // special_cat.cpp, battle.cpp)
+  void InitSkillCat();
+  void CallCat();
+  void CheckYes();
+  void SetSkillTargetSelect(bool flag);
+  // True when the cell cannot be a skill target.
+  bool CheckNotSkillTargetBlock(const Block* block) const;
+  void SkillStart();
+  void UpdateSkillCat();
+  // Formats a cool time in seconds as HH:MM:SS (hours modulo 60).
+  static std::string SkillRestTime(int seconds);
+  void InitSpecialCat();
+  void StopFinishWindowClose();
+  void InitBattle();
+  void CalcEnemyScoreTime();
+  void SetEnemyCat(CatManager* cat);
+  void CountDownAnimation();
+  void CountDownAnimationEnd();
+  void UpdateBattle();
+  void CheckWinWindow();
+  const engine::MethodTable* PetAndBattleMethods() const;
+  // ==== end of skill pet, special pets and battle opponent
 
   // ---- engine steps
   void Awake() override;
@@ -509,8 +530,6 @@ class StageModeManager : public GameManager {
   void RetrySameStage();
   void ReturnHome();
   void StageBack();
-  // The battle's win or lose window; nothing until the battle opponent is built.
-  void CheckWinWindow() {}
 
   // ---- boosters
   bool useHammerFlag() const { return useHammerFlagValue; }

@@ -163,3 +163,15 @@ const engine::MethodTable* BuyDiamondButton::GetMethods() const {
       });
   return &table;
 }
+
+void BuyDiamondButton::BuySuccessSkill(const Mst_Skill& skill, const Tbl_User_Item& cat, int stage,
+                                       bool /*reset*/, bool free) {
+  SaveData* owner = SaveData::instance();
+  if (!owner) return;
+  const int price = free ? 0 : GetPrice(ItemType::Skill);
+  const int after = owner->data.diamondPoint;
+  const int coolBefore = int(owner->GetSkillCoolTime(cat.item_id, cat.state03));
+  BuyDiamondWindow::SendUserItemsData(int(BuyDiamondWindow::Category::Skill), free ? 1 : 0, stage,
+                                      skill.id, coolBefore, skill.time * 60, price, after + price,
+                                      after);
+}

@@ -15,6 +15,8 @@
 #include "engine/core/component.h"
 #include "shell/call_method.h"
 #include "shop/buy_diamond_window.h"
+#include "state/master_records.h"
+#include "state/user_tables.h"
 
 class BuyDiamondButton : public engine::Behaviour {
  public:
@@ -83,6 +85,13 @@ class BuyDiamondButton : public engine::Behaviour {
   void BuySccessItem();
   // Grants a row and logs it; the caller saves. Returns the grant's result.
   static int BuySccessItem(ItemType type);
+  // Stand-in until the shop work lands: logs a skill use through
+  // SendUserItemsData (the skill item's category, the free flag as item id,
+  // the stage, the skill id, the pet's cool time before and `time` x 60 after,
+  // the price unless free, diamonds before and after). The caller has taken
+  // the price already; `reset` (shortening the cool-down) is not used by the stage.
+  static void BuySuccessSkill(const Mst_Skill& skill, const Tbl_User_Item& cat, int stage,
+                              bool reset, bool free);
   // Stand-in of the shared buy window: buys at once when the balance covers
   // the price (then runs buySccessMethodList), else nothing.
   void OpenBuyWindow();
