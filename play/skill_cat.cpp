@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
+#include "ads/banner_ad_balance.h"
 #include "board/block_manager.h"
 #include "engine/input/input.h"
-#include "ads/banner_ad_balance.h"
 #include "pets/cat_skill_select_window.h"
 #include "play/stage_mode_manager.h"
 #include "shell/localization_custom.h"

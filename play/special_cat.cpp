@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "play/stage_mode_manager.h"
 #include "shell/localization_custom.h"
-#include "shell/main_manager.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 #include "state/orm_access_mst.h"
@@ -28,8 +27,8 @@ bool OwnsAdult(const SaveData& owner, int kind) {
 }  // namespace
 
 void StageModeManager::InitSpecialCat() {
-  MainManager* main = MainManager::instance();
   SaveData* owner = SaveData::instance();
+  const RecordShell* main = owner ? owner->mainManager : nullptr;
   const bool world = WorldManager::worldMode == WorldManager::Mode::Normal ||
                      WorldManager::worldMode == WorldManager::Mode::Difficult ||
                      StageData::oldMapEventFlag;

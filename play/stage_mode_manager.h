@@ -418,7 +418,6 @@ class StageModeManager : public GameManager {
   void SetClearLogo();
   void ClearLogoTweenEnd();
 
-
   // ==== skill pet, special pets and battle opponent (skill_cat.cpp,
   // special_cat.cpp, battle.cpp)
   void InitSkillCat();
