@@ -36,12 +36,12 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
-    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     for (const TapAt& tap : o.taps) {
       std::string error;
       if (tap.frame == n && !TapObject(tap.name, error))
         std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
     }
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
   }
   // The end of the run is the app's quit: the components save on it.
