@@ -19,11 +19,11 @@
 #include "select/unlock_manager.h"
 #include "shell/breath_move.h"
 #include "shell/message_window.h"
+#include "shell/shell_scenes.h"
 #include "shell/touch_message.h"
 #include "shell/ui_localize_custom.h"
 #include "shop/buy_check_window.h"
 #include "shop/buy_diamond_button.h"
-#include "stages/world_manager.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
 
@@ -406,12 +406,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
 void EnsurePlayerRecord() {
   if (SaveData::instance()) return;
   GameDatabases::Create();
-  WorldManager::RegisterStarStep();
-  GameObject* ownerObject = GameObject::Create("SaveData");
-  auto* owner = ownerObject->AddComponent<SaveData>();
-  owner->oRMAccess = GameDatabases::Access();
-  owner->oRMAccessMst = GameDatabases::AccessMst();
-  engine::DontDestroyOnLoad(ownerObject);
+  CreateRecordOwner();
   if (!engine::FindObjectOfType<JsonManager>()) {
     GameObject* client = GameObject::Create("JsonManager");
     client->AddComponent<JsonManager>();
