@@ -92,3 +92,25 @@ TEST(AppOptionsTest, OnlyTheWindowSeedsFromTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptionsTest, SwapStepsAreRepeatableAndChecked) {
+  std::string error;
+  auto o = Parse({"--swap", "4,5:5,5@30", "--swap", "0,8:0,7@1"}, error);
+  ASSERT_TRUE(o) << error;
+  ASSERT_EQ(o->swaps.size(), 2u);
+  EXPECT_EQ(o->swaps[0].fromRow, 4);
+  EXPECT_EQ(o->swaps[0].fromColumn, 5);
+  EXPECT_EQ(o->swaps[0].toRow, 5);
+  EXPECT_EQ(o->swaps[0].toColumn, 5);
+  EXPECT_EQ(o->swaps[0].frame, 30);
+  EXPECT_EQ(o->swaps[1].toColumn, 7);
+  for (const char* bad :
+       {"4,5:5,5", "4,5@30", "4:5,5@30", "4,5:5,5@0", "-1,5:5,5@3", "4,5:5,x@3", "4,5:5,5@3x"}) {
+    EXPECT_FALSE(Parse({"--swap", bad}, error)) << bad;
+    EXPECT_NE(error.find("--swap needs R,C:R,C@FRAME"), std::string::npos) << bad;
+  }
+}
+
+}  // namespace

@@ -42,6 +42,7 @@ int RunHeadless(const AppOptions& o) {
       if (tap.frame == n && !TapObject(tap.name, error))
         std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
     }
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
   }
   // The end of the run is the app's quit: the components save on it.

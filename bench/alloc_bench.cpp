@@ -7,71 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/demo_scene.h"
+#include "bench/counting_allocator.h"
 #include "engine/core/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/sample_scene.h"
-
-namespace {
-std::atomic<uint64_t> g_allocs{0};
-std::atomic<uint64_t> g_bytes{0};
-
-void* Allocate(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  g_bytes.fetch_add(n, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  g_bytes.fetch_add(n, std::memory_order_relaxed);
-  std::size_t align = static_cast<std::size_t>(a);
-  if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-  return Allocate(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-  return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-  return AllocateAligned(n, a);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -94,11 +34,11 @@ void Settle(const char* scene, bool draw) {
 void CountFrames(benchmark::State& state) {
   uint64_t allocs = 0, bytes = 0;
   for (auto _ : state) {
-    uint64_t a0 = g_allocs.load(std::memory_order_relaxed);
-    uint64_t b0 = g_bytes.load(std::memory_order_relaxed);
+    uint64_t a0 = bench::Allocations();
+    uint64_t b0 = bench::AllocatedBytes();
     engine::Engine::Step();
-    allocs += g_allocs.load(std::memory_order_relaxed) - a0;
-    bytes += g_bytes.load(std::memory_order_relaxed) - b0;
+    allocs += bench::Allocations() - a0;
+    bytes += bench::AllocatedBytes() - b0;
   }
   double frames = double(state.iterations());
   state.counters["allocs/frame"] = double(allocs) / frames;

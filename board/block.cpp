@@ -526,7 +526,8 @@ void Block::SetLife(int point) {
   Show(life, a.lifePoint > 1 && !a.bossFlag);
   lifePoint = point;
   if (!a.bossFlag) {
-    if (lifeValue && a.lifePoint > 0)
+    // Only a shown bar has a fill to follow; SetType sets it again on a show.
+    if (lifeValue && a.lifePoint > 1)
       lifeValue->transform().set_localScale({float(lifePoint) / float(a.lifePoint), 1, 1});
     return;
   }

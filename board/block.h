@@ -243,13 +243,16 @@ class Block : public engine::Behaviour {
   void CheckKeyBottom();
 
   // ---- filled by the coming steps (swap combinations, door exchange, specials)
-  void SpecialRelease() {}
-  void NineBomb(Block*) {}
-  void SwapCombination() {}
+  void SpecialRelease();
+  void NineBomb(Block* block);
+  void SwapCombination();
   void LockDoorExchange() {}
   // Filled by the clover step; false without a clover.
   bool CloverColorCheck(int color, bool allBreak, bool allColor);
   bool CloverColorBreak();
+
+  // ---- powers: hit helpers (the clover rule comes with the clover work)
+  static bool CheckCloverAndBreak(Block*, const Block*, bool, bool) { return false; }
 
   // ---- engine steps
   void Awake() override;

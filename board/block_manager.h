@@ -25,6 +25,7 @@
 class BossGauge;
 class BlackHole;
 class LockDoor;
+class MessageWindow;
 
 class BlockManager : public engine::Behaviour {
  public:
@@ -327,7 +328,7 @@ class BlockManager : public engine::Behaviour {
   }
   void InitBlockRelease();
   void InitCombo() { comboCount = 0; }
-  void InitHint() {}
+  void InitHint();
   void InitSlow() {}
   void InitBossGauge();
 
@@ -344,7 +345,7 @@ class BlockManager : public engine::Behaviour {
   void UpdateJudge();
   void UpdateBlockRelease();
   void UpdateCombo();
-  void UpdateHint() {}
+  void UpdateHint();
   void UpdateSlow() {}
   void UpdateBlackHole() {}
 
@@ -373,7 +374,7 @@ class BlockManager : public engine::Behaviour {
   void SetBlackHole(int num, int changeType, const std::string& spriteName);
 
   // ---- filled by the coming judge, scoring, powers, refill, hints and effects
-  bool SetReach() { return true; }
+  bool SetReach();
   void SetLockDoorFinish() {}
   void SetLineSprite() {}
   BossGauge* CreateBossGauge(const std::string&) { return nullptr; }
@@ -387,6 +388,22 @@ class BlockManager : public engine::Behaviour {
   void TypeChangeEffect(Block*) {}
   void RainbowBlockEffect(Block*) {}
   bool TypeChangeEffectActive() const { return false; }
+
+  // ---- hints, move search, re-deal and the powers' effects
+  MessageWindow* stalemateTextWindow = nullptr;
+  void Reset();
+  bool SameCheckAll();
+  bool SetReachAbsolute();
+  bool SetReachImmediate(int x, int y);
+  bool CheckSlantingAndSide(Block* block, int slantX, int slantY, int changeX, int changeY,
+                            int swapX, int swapY, int swapX2, int swapY2, bool exception);
+  bool CheckNotExplosionColorAll(Block* centerBlock, Block* mainBlock, Block* exceptionBlock);
+  bool CheckNotExplosionColor(Block* blockBuff, Block* mainBlock);
+  Block* CheckSameCheckBlock(int x, int y) const;
+  // The pictures of these come with the effect work.
+  void LineXReleaseEffect(Block*) {}
+  void LineYReleaseEffect(Block*) {}
+  void NineReleaseEffect(Block*) {}
 
   // ---- swaps, matches, falls and combo ends
   static constexpr float kReleaseWaitLimit = 3;

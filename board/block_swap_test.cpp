@@ -126,6 +126,7 @@ TEST_F(BlockSwapTest, TapThenTap) {
 
 TEST_F(BlockSwapTest, RefusedSwapGoesThereAndBackWithoutTheHook) {
   BlockManager* b = Board({});
+  stage.result = true;  // the filler has no move: no re-deal when it settles
   Block* a = At(b, 4, 5);
   Block* c = At(b, 5, 5);
   const int colorA = a->blockColor, colorC = c->blockColor;

@@ -5,7 +5,9 @@
 #include "board/board_parts.h"
 #include "board/clover.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "shell/message_window.h"
 
 namespace {
 
@@ -105,9 +107,24 @@ void SetMaterials(BlockManager* b) {
   b->stoneExplosionMaterial = NamedMaterial("stoneExplosion", {0.5f, 0.5f, 0.5f});
 }
 
+// The notice shown when no move can be made.
+MessageWindow* BuildStalemateWindow(engine::GameObject* root) {
+  engine::GameObject* owner = engine::ui::CreateChild(root, "StalemateTextWindow");
+  auto* window = owner->AddComponent<MessageWindow>();
+  engine::GameObject* body = engine::ui::CreateChild(owner, "Window");
+  body->SetActive(false);
+  window->window = body;
+  Picture(body, "Frame", 30, 400)->SetDimensions(400, 160);
+  window->textMesh = engine::ui::AddChild<engine::ui::Label>(body, "Text");
+  window->textMesh->depth = 31;
+  window->textMesh->fontSize = 24;
+  return window;
+}
+
 void BuildBoardSample() {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI Root", 1280);
   BlockManager* board = BuildBoard(root->gameObject());
+  board->stalemateTextWindow = BuildStalemateWindow(root->gameObject());
   board->Init();
 }
 
@@ -136,6 +153,11 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   board->blackHoleSpriteBase = engine::ui::AddChild<BlackHole>(board->blockScale, "BlackHoleBase");
   board->blackHoleSpriteBase->sprite =
       Picture(board->blackHoleSpriteBase->gameObject(), "Sprite", 11, 48);
+  // Two cells tall; the board turns it for a pair in a row.
+  board->hintMark = Picture(board->blockScale, "HintMark", 22, kCellPixels);
+  board->hintMark->SetDimensions(kCellPixels, int(kCellPitch) + kCellPixels);
+  board->hintMark->set_spriteName("hint_mark");
+  board->hintMark->gameObject()->SetActive(false);
   return board;
 }
 

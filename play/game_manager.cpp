@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "play/count_text.h"
 #include "play/effect.h"
 #include "play/result_window.h"
 #include "play/score.h"
@@ -25,7 +26,9 @@ void GameManager::Init() {
 }
 
 void GameManager::InitBlockManager() {
-  if (blockManager) blockManager->Init();
+  if (!blockManager) return;
+  blockManager->set_enabled(true);  // the scene keeps an unbuilt board still
+  blockManager->Init();
 }
 
 void GameManager::InitWindow() {
@@ -42,9 +45,8 @@ void GameManager::InitWindow() {
     if (stageNoLabel) stageNoLabel->set_text("Event");
     return;
   }
-  const std::string n = std::to_string(WorldManager::GetStageNumber());
-  if (stageNoLabel) stageNoLabel->set_text("Stage" + n);
-  if (stageNoLabel2) stageNoLabel2->set_text("Stage " + n);
+  if (stageNoLabel) stageNoLabel->set_text(CountText("Stage", WorldManager::GetStageNumber()));
+  if (stageNoLabel2) stageNoLabel2->set_text(CountText("Stage ", WorldManager::GetStageNumber()));
 }
 
 void GameManager::InitBlockReleaseBonus() {

@@ -17,8 +17,9 @@ bool FirstPlayOfLesson(int stage) {
   auto in = [stage](const std::vector<int>& list) {
     return std::find(list.begin(), list.end(), stage) != list.end();
   };
+  const SaveData::Data* record = BlockManager::PlayerData();
+  const int normal = record ? int(record->stageStars.size()) : 0;
   SaveData* owner = SaveData::instance();
-  const int normal = owner ? int(owner->data.stageStars.size()) : 0;
   const int difficult = owner ? int(owner->stageStarsData.difficult.size()) : 0;
   return (in(MissionWindow::TutorialStageList) && normal < stage) ||
          (in(MissionWindow::TutorialDifficultStageList) && difficult < stage);

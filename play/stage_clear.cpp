@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/particles.h"
 #include "engine/tween/tween.h"
+#include "play/count_text.h"
 #include "play/result_window.h"
 #include "play/score.h"
 #include "play/stage_mode_manager.h"
@@ -388,7 +389,7 @@ void StageModeManager::PlusScoreAnimation() {
     PlusScoreAnimation();  // nothing to animate: pay the rest at once
     return;
   }
-  label->set_text("+" + std::to_string(shown));
+  label->set_text(CountText("+", shown));
   label->transform().set_localScale(defaultScale * 2);
   label->gameObject()->SetActive(true);
   if (scoreParticle) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "play/count_text.h"
 #include "play/score.h"
 #include "play/stage_mode_manager.h"
 #include "stages/stage_data.h"
@@ -100,15 +101,14 @@ void StageModeManager::UpdateMission() {
       show(this->*row.icon, this->*row.label, std::to_string(count) + "/" + std::to_string(need),
            count < need);
     } else {
-      show(this->*row.icon, this->*row.label, "x" + std::to_string(count), count > 0);
+      show(this->*row.icon, this->*row.label, CountText("x", count), count > 0);
     }
   }
   const std::vector<int>& released = board->colorReleaseCounts();
   for (size_t i = 0; i < colorRestTotals.size(); ++i) {
     const int rest = colorRestTotals[i] - (i < released.size() ? released[i] : 0);
     show(i < colorIcons.size() ? colorIcons[i] : Object(),
-         i < colorRestLabels.size() ? colorRestLabels[i] : Label(), "x" + std::to_string(rest),
-         rest > 0);
+         i < colorRestLabels.size() ? colorRestLabels[i] : Label(), CountText("x", rest), rest > 0);
   }
 
   const int value = score ? score->currentValue : 0;

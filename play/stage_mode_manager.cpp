@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "framework/analytics_manager.h"
+#include "play/count_text.h"
 #include "play/effect.h"
 #include "play/mission_window.h"
 #include "play/result_window.h"
@@ -339,7 +340,7 @@ void StageModeManager::UpdateTimer() {
 
 void StageModeManager::UpdateLife() {
   const SaveData::Data* record = BlockManager::PlayerData();
-  if (record) SetText(restLifeLabel, "x" + std::to_string(record->chancePoint));
+  if (record) SetText(restLifeLabel, CountText("x", record->chancePoint));
 }
 
 void StageModeManager::UpdateDiamond() {

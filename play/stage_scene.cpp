@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "play/count_text.h"
 #include "play/effect.h"
 #include "play/mission_window.h"
 #include "play/result_window.h"
@@ -141,7 +142,7 @@ void BuildStarGauge(GameObject* root, StageModeManager* c) {
   engine::Ref<SpriteWidget>* sprites[] = {&c->star1Sprite, &c->star2Sprite, &c->star3Sprite};
   engine::Ref<GameObject>* particles[] = {&c->starParticle1, &c->starParticle2, &c->starParticle3};
   for (int i = 0; i < 3; ++i) {
-    GameObject* star = CreateChild(gauge, "Star" + std::to_string(i + 1));
+    GameObject* star = CreateChild(gauge, CountText("Star", i + 1));
     *stars[i] = star;
     *sprites[i] = Picture(star, "Sprite", "star_0", 34, 34, 22);
     GameObject* particle = CreateChild(star, "Particle");
@@ -167,8 +168,8 @@ void BuildTimeGauge(GameObject* root, StageModeManager* c) {
 }
 
 void BuildHud(GameObject* root, StageModeManager* c) {
-  c->stageNoLabel = Text(root, "StageNo", "", 26, 20, Color::white(), engine::ui::Alignment::Left);
-  c->stageNoLabel->transform().set_localPosition({-340, 620, 0});
+  c->stageNoLabel = Text(root, "StageNo", "", 26, 20);
+  c->stageNoLabel->transform().set_localPosition({-280, 620, 0});
   c->stageNoLabel2 = Text(root, "StageNo2", "", 22, 20);
   c->stageNoLabel2->gameObject()->SetActive(false);
   c->stageNumberText = Text(root, "StageNumber", "", 22, 20);
@@ -207,7 +208,7 @@ void BuildClearParts(GameObject* root, StageModeManager* c) {
   c->clearCatObject = logoRoot;
   c->catClearLogo = Picture(logoRoot, "ClearLogo", "efect_6", 420, 140, 60);
   for (int i = 0; i < 3; ++i) {
-    GameObject* go = CreateChild(logoRoot, "ClearCat" + std::to_string(i));
+    GameObject* go = CreateChild(logoRoot, CountText("ClearCat", i));
     go->transform().set_localPosition({-150.0f + 150.0f * float(i), -140, 0});
     Picture(go, "Sprite", "chara_1", 100, 100, 61);
     c->clearCatIconList.push_back(go->AddComponent<CatManager>());
@@ -283,6 +284,7 @@ StageScene BuildStageScene() {
   scene.board = BuildBoard(root);
   BlockManager* board = scene.board;
   board->eyeCamera = scene.root->camera();
+  board->set_enabled(false);  // until Play builds it
 
   engine::CreationBatch batch;  // every part exists before any wakes
   GameObject* controllerGo = CreateChild(root, "StageModeManager");

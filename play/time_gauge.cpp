@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "shell/main_manager.h"
 
@@ -40,7 +41,7 @@ void TimeGauge::AddTime(float seconds, bool continueFlag) {
   addTime = seconds;
   restTime += seconds;  // the next frame cuts it to maxTime
   if (addTimeLabel) {
-    addTimeLabel->set_text("+" + std::to_string(int(seconds)));
+    addTimeLabel->set_text(CountText("+", int(seconds)));
     addTimeLabel->color = {1, 1, 1, addTimeLabelAlpha};
   }
   addTimeLabelAlpha = 1;

@@ -121,7 +121,10 @@ TEST_F(StageTablesTest, NormalTableHasFourHundredValidStages) {
     ExpectWithin(t, s, O::BlockColorTotal, {3, 5});
     if (Num(t, s, O::TouchTotal) > 0) ExpectWithin(t, s, O::TouchTotal, {10, 69});
     if (Num(t, s, O::TimeTotal) > 0) ExpectWithin(t, s, O::TimeTotal, {40, 150});
-    if (Num(t, s, O::ScoreTotal) > 0) ExpectWithin(t, s, O::ScoreTotal, {4500, 55000});
+    // The lesson layouts' score goals are small: their lessons come first.
+    const bool lesson = std::set<int>{1, 3, 4, 5, 6, 10, 34}.count(s + 1) > 0;
+    if (Num(t, s, O::ScoreTotal) > 0)
+      ExpectWithin(t, s, O::ScoreTotal, {lesson ? 900 : 4500, lesson ? 1500 : 55000});
     ExpectWithin(t, s, O::Star1, {5700, 220000});
     ExpectWithin(t, s, O::Star2, {10000, 337000});
     ExpectWithin(t, s, O::ClearBlockExistTotal, {0, 4});

@@ -16,24 +16,26 @@ WALL_ROW = "ggggggggg"
 STAGES = 400
 
 # Hand-made tutorial boards: the walls frame the colour layouts of these
-# stages, "3" marks obstacles (stage 10) and "6" locks (stage 34).
+# stages, "3" marks obstacles (stage 10) and "6" locks (stage 34). Their
+# lessons name no goal, so each has a score goal it reaches in well under
+# its moves.
 TUTORIAL = {
-    1: dict(colors=4, moves=15, star1=5700, star2=10000,
+    1: dict(colors=4, moves=15, score=900, star1=5700, star2=10000,
             rows=[WALL_ROW] * 3 + ["g0000000g"] * 5 + [WALL_ROW] * 3),
-    3: dict(colors=4, moves=18, star1=6500, star2=11000,
+    3: dict(colors=4, moves=18, score=1100, star1=6500, star2=11000,
             rows=[WALL_ROW, WALL_ROW, "gg00000gg", "g0000000g", "g0000000g", "000000000",
                   "000000000", "000000000", "000000000", WALL_ROW, WALL_ROW]),
-    4: dict(colors=5, moves=20, star1=7000, star2=12000,
+    4: dict(colors=5, moves=20, score=1200, star1=7000, star2=12000,
             rows=[WALL_ROW, WALL_ROW] + ["000000000"] * 7 + [WALL_ROW, WALL_ROW]),
-    5: dict(colors=5, moves=20, star1=7500, star2=13000,
+    5: dict(colors=5, moves=20, score=1200, star1=7500, star2=13000,
             rows=[WALL_ROW, "gg00000gg", "g0000000g", "000000000", "000000000", "000000000",
                   "g0000000g", "g0000000g", "g0000000g", "gg00000gg", WALL_ROW]),
-    6: dict(colors=5, moves=20, star1=8000, star2=14000,
+    6: dict(colors=5, moves=20, score=1200, star1=8000, star2=14000,
             rows=[WALL_ROW, WALL_ROW] + ["g0000000g"] * 7 + [WALL_ROW, WALL_ROW]),
-    10: dict(colors=5, moves=22, star1=9000, star2=16000,
+    10: dict(colors=5, moves=22, score=1300, star1=9000, star2=16000,
              rows=[WALL_ROW, WALL_ROW, "000000000", "000000000", "000000000", "000000000",
                    "003333000", "003333000", "000000000", "000000000", WALL_ROW]),
-    34: dict(colors=5, moves=25, star1=14000, star2=24000,
+    34: dict(colors=5, moves=25, score=1500, star1=14000, star2=24000,
              rows=[WALL_ROW, "000006600", "000000000", "000000000", "006600000", "000000000",
                    "000000000", WALL_ROW, "000000000", "000000000", WALL_ROW]),
 }
@@ -56,6 +58,9 @@ OBSTACLES = set("345678defhjkmiz*=([石岩回障堅鎖種芽花lqrstuvwop")
 # Rotating rings and their distance: the ring must lie on the board.
 RINGS = {"■": 1, "□": 1, "◆": 2, "◇": 2, "▲": 3, "△": 3, "▼": 4, "▽": 4}
 KEY_DOORS = set("しシクく")
+# Cells that carry a goal of their own: plates, enemies, ribbons, clovers,
+# loop plates and flowers.
+GOAL_CODES = set("12457ef([岩inopqrstuvwりリ一二三四回障堅鎖種色芽花")
 
 
 def fits(code, rc):
@@ -149,7 +154,8 @@ def score_line(rng, stage, lo1, hi1, lo2, hi2):
 def normal_record(rng, stage):
     if stage in TUTORIAL:
         t = TUTORIAL[stage]
-        return [str(t["colors"]), str(t["moves"]), "0", str(t["star1"]), str(t["star2"]), "0",
+        return [str(t["colors"]), str(t["moves"]), str(t["score"]), str(t["star1"]),
+                str(t["star2"]), "0",
                 "0", "0", "0", "0"] + ["0"] * 6 + ["".join(t["rows"])]
     rows = board_shape(rng)
     colors = 3 if stage < 12 else (4 if stage < 30 else rng.choice([4, 5, 5]))
@@ -181,6 +187,10 @@ def normal_record(rng, stage):
         newest = newest_codes(stage)
         decorate(rng, rows, [x for x in codes[1:] if x not in "abc"], 4 + stage // 25)
         decorate(rng, rows, [x for x in newest if x not in "abc"], 3)
+    if score == 0 and a + b + c == 0 and not GOAL_CODES & set(join(rows)):
+        # Nothing on the board to clear: the stage gets a score goal, as
+        # the scored stages have.
+        score = min(55000, star1, max(4500, int(star1 * 0.7) // 100 * 100))
     return [str(colors), str(moves), str(score), str(star1), str(star2), str(time_total),
             str(exist), str(a), str(b), str(c)] + ["0"] * 6 + [join(rows)]
 
@@ -338,6 +348,21 @@ def force_ends(tables):
             r[7] = "2"
 
 
+def has_goal(rec):
+    return (int(rec[2]) > 0 or any(int(x) > 0 for x in rec[7:16])
+            or bool(GOAL_CODES & set(rec[16])))
+
+
+def give_plates(rec):
+    """A record with nothing to clear gets three plates near the middle of
+    its board (the first plain cells from row 5 on)."""
+    cells = list(rec[16])
+    free = [i for i in range(5 * 9, 10 * 9) if cells[i] == "0"]
+    for i in free[:3]:
+        cells[i] = "1"
+    rec[16] = "".join(cells)
+
+
 def event_tables(rng):
     tables = []
     for ti, t in enumerate(EVENT_TABLES):
@@ -353,6 +378,10 @@ def event_tables(rng):
             if tables[ti][s - 1] is None:
                 tables[ti][s - 1] = event_record(rng, ti, s)
     force_ends(tables)
+    for recs in tables:
+        for rec in recs:
+            if not has_goal(rec):
+                give_plates(rec)
     return tables
 
 

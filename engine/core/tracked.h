@@ -23,6 +23,16 @@ class Tracked {
   static void ForEach(Fn fn) {
     for (Tracked* t : List()) fn(static_cast<T*>(t));
   }
+  // Calls fn(T*) for the instances that existed when the walk began, oldest
+  // first, without copying the list. fn may create instances: they join at
+  // the end and are visited from the next walk on. Instances are freed only
+  // at the frame's release, never during a step, so none leaves mid-walk.
+  template <class Fn>
+  static void ForEachExisting(Fn fn) {
+    const std::vector<Tracked*>& list = List();
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) fn(static_cast<T*>(list[i]));
+  }
 
  protected:
   Tracked() { List().push_back(this); }

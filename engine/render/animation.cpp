@@ -114,23 +114,29 @@ void SpriteAnimation::Advance(float dt) {
 
 namespace animation {
 namespace {
-template <class T>
-std::vector<Ref<T>> Running() {
-  std::vector<Ref<T>> out;
-  for (T* a : Tracked<T>::All())
-    if (a->alive() && a->gameObject() && a->isActiveAndEnabled()) out.emplace_back(a);
-  return out;
+// Handlers of animation events may destroy animations (only marked until the
+// frame's release) or make new ones (advanced from the next frame on); the
+// walk reads the live list in place and allocates nothing.
+template <class T, class Fn>
+void EachRunning(Fn fn) {
+  Tracked<T>::ForEachExisting([&](T* a) {
+    if (a->alive() && a->gameObject() && a->isActiveAndEnabled()) fn(a);
+  });
 }
 }  // namespace
 
 void Step() {
-  // Handlers of animation events may destroy animations: hold handles.
-  for (auto& a : Running<Animator>())
-    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-  for (auto& a : Running<SpriteAnimation>())
-    if (a) a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-  for (auto& p : Running<ParticleSystem>())
-    if (p) p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  EachRunning<Animator>([](Animator* a) {
+    a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  });
+  EachRunning<SpriteAnimation>([](SpriteAnimation* a) {
+    a->Advance(a->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  });
+  // A stopped system with no particles left has nothing to advance.
+  Tracked<ParticleSystem>::ForEachExisting([](ParticleSystem* p) {
+    if (p->isStopped() || !p->alive() || !p->gameObject() || !p->isActiveAndEnabled()) return;
+    p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+  });
 }
 }  // namespace animation
 

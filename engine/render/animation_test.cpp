@@ -149,6 +149,44 @@ TEST_F(AnimatorTest, EventsFireByNameOncePerPass) {
   EXPECT_EQ(events->calls, (std::vector<std::string>{"step", "Hit@2", "step", "Hit@6", "step"}));
 }
 
+// Makes animators from inside an animation event, enough to move the list
+// of live animators in memory while the frame walks it.
+class Spawner : public engine::Behaviour {
+ public:
+  std::shared_ptr<engine::AnimatorController> controller;
+  std::vector<engine::Animator*> made;
+  void Spawn() {
+    for (int i = 0; i < 64; ++i) {
+      auto* a = engine::GameObject::Create("spawned")->AddComponent<engine::Animator>();
+      a->runtimeAnimatorController = controller;
+      a->Play("run", 0, 0);
+      made.push_back(a);
+    }
+  }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("Spawn", &Spawner::Spawn)});
+    return &table;
+  }
+};
+
+TEST_F(AnimatorTest, AnimatorsMadeByAnEventAdvanceFromTheNextFrame) {
+  auto spawning = std::make_shared<engine::AnimatorController>();
+  auto clip = engine::AnimationClip::FromSprites("spawn", Names("s", 2), 0.5f, true);
+  clip.events = {{0.5f, "Spawn", {}}};
+  spawning->AddState("spawn", clip);
+  auto* spawner = animator->gameObject()->AddComponent<Spawner>();
+  spawner->controller = controller;
+  animator->runtimeAnimatorController = spawning;
+  animator->Play("spawn", 0, 0);
+  Step(2, 0.25f);
+  ASSERT_EQ(spawner->made.size(), 64u);
+  for (auto* a : spawner->made) EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
+  Step(1, 0.25f);
+  for (auto* a : spawner->made)
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
 TEST_F(AnimatorTest, FinishedStateHandsOverToItsNextState) {
   animator->Play("tap");
   Step(1, 0.3f);

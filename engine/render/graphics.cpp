@@ -31,6 +31,7 @@ struct GraphicsState {
   bool fresh = false;  // drawn since the last render slot
   bool everyFrame = false;
   bool wanted = false;
+  bool inRenderSlot = false;
   std::vector<std::string> layers{"Default"};
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
@@ -114,7 +115,20 @@ void Graphics::WantFrame() {
   Drawing().wanted = true;
 }
 
+bool Graphics::FrameDue() {
+  return Drawing().everyFrame || Drawing().wanted;
+}
+
 void Graphics::Render() {
+  GraphicsState& d = Drawing();
+  if (!d.inRenderSlot) {
+    // Drawn outside the render slot, whose widget-order slot ran only when a
+    // frame was due: take the order now.
+    const bool wanted = d.wanted;
+    d.wanted = true;
+    if (SlotFunction order = Schedule::Row(Slot::WidgetOrder).step) order();
+    d.wanted = wanted;
+  }
   Drawing().fresh = true;
   Image& frame = Drawing().frame;
   if (frame.width() != Screen::width || frame.height() != Screen::height)
@@ -136,7 +150,11 @@ void Graphics::Render() {
 namespace {
 void StepRender() {
   Drawing().fresh = false;
-  if (Drawing().everyFrame || Drawing().wanted) Graphics::Render();
+  if (Graphics::FrameDue()) {
+    Drawing().inRenderSlot = true;
+    Graphics::Render();
+    Drawing().inRenderSlot = false;
+  }
   Drawing().wanted = false;
 }
 void ResetGraphics() {

@@ -20,6 +20,8 @@ class Graphics {
   static void SetRenderEveryFrame(bool on);
   // Asks the next render slot to draw the frame (screen captures).
   static void WantFrame();
+  // Whether this frame's render slot will draw.
+  static bool FrameDue();
 };
 
 }  // namespace engine

@@ -5,14 +5,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/schedule.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
 namespace {
 
-// Before drawing, each widget's sorting order follows its panel and depth.
+// Before drawing, each widget's sorting order follows its panel and depth;
+// only drawing reads it, so frames that are not drawn skip the walk.
 void StepWidgetOrder() {
+  if (!Graphics::FrameDue()) return;
   Tracked<Widget>::ForEach([](Widget* w) {
     if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
   });

@@ -1,0 +1,175 @@
+// The hint bot plays whole games through injected input: stages of the
+// normal table and two small boards, each to its end (moves spent or the
+// stalemate). Over all of them cascades, specials, combinations, obstacle
+// hits, a re-deal and the stalemate occur; no watchdog or negative count is
+// logged; and a seed replays its game.
+
+#include <string>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "board/board_sound.h"
+#include "engine/core/random.h"
+#include "stages/stage_data.h"
+#include "stages/world_manager.h"
+#include "testing/board_bot.h"
+
+namespace {
+
+using Type = BlockManager::Type;
+
+constexpr int kMaxFrames = 60 * 60 * 5;
+
+// What happened during one game.
+struct Game {
+  std::vector<std::string> drags;
+  std::vector<int> finalColors;
+  int moves = 0;
+  bool finished = false;
+  bool cascade = false;
+  bool special = false;
+  bool combination = false;
+  bool obstacleHit = false;
+  bool reDeal = false;
+  bool stalemate = false;
+};
+
+class BoardBotTest : public BoardTest {
+ protected:
+  // Plays the board to its end, watching what the board does.
+  Game Play(BlockManager* b, int budget) {
+    Game g;
+    testkit::BoardBot bot(b, budget);
+    BoardSound::Reset();
+    int obstacles = Obstacles(b);
+    std::vector<int> before;
+    for (int frame = 0; frame < kMaxFrames && !bot.Finished(); ++frame) {
+      const size_t drags = bot.drags().size();
+      bot.Tick();
+      // A pair that stands without a run: two specials combine.
+      if (bot.drags().size() > drags && PairRule(b->hintBlockA, b->hintBlockB))
+        g.combination = true;
+      // A settled board about to search: a re-deal changes colours with
+      // nothing moving.
+      const bool searching = b->cantSameCheckFlag && b->CheckFree(false);
+      if (searching) before = Colors(b);
+      Step();
+      if (searching && b->swapTotal == 0 && b->fallTotal == 0 && b->releaseTotal == 0 &&
+          Colors(b) != before)
+        g.reDeal = true;
+      g.cascade = g.cascade || b->comboCount >= 2;
+      const int now = Obstacles(b);
+      g.obstacleHit = g.obstacleHit || now < obstacles;
+      obstacles = now;
+    }
+    for (const BoardSound::Played& p : BoardSound::Requests()) {
+      g.special = g.special || p.type == BoardSound::SpecialBlockCreate ||
+                  p.type == BoardSound::RainbowBlockCreate || p.type == BoardSound::SpecialMixLine;
+    }
+    g.drags = bot.drags();
+    g.finalColors = Colors(b);
+    g.moves = bot.movesMade();
+    g.finished = bot.Finished();
+    g.stalemate = b->stalemateFlag;
+    return g;
+  }
+  Game PlayStage(int n) {
+    engine::Engine::Reset();
+    engine::Random::Seed(11);
+    BlockManager::playerDataOverride = &record;
+    WorldManager::worldMode = WorldManager::Mode::Normal;
+    StageData::stageNumber = n;
+    BlockManager* b = MakeBoard();
+    return Play(b, std::stoi(StageData::Get(n - 1, StageData::DataOffset::TouchTotal)));
+  }
+  static bool PairRule(const Block* a, const Block* c) {
+    auto lists = [](const Block* x, const Block* y) {
+      for (int k : x->attribute().swapPossibleTypeList)
+        if (k == y->type) return true;
+      return x->attribute().swapPossibleAllFlag;
+    };
+    return a && c && (lists(a, c) || lists(c, a));
+  }
+  static int Obstacles(BlockManager* b) {
+    int n = b->plateTotal;
+    for (auto& row : b->blocks)
+      for (Block* c : row)
+        n += c->type == int(Type::Hinder) || c->type == int(Type::Hinder2) ||
+             c->type == int(Type::Lock) || c->type == int(Type::Stone);
+    return n;
+  }
+  static std::vector<int> Colors(BlockManager* b) {
+    std::vector<int> out;
+    for (auto& row : b->blocks)
+      for (Block* c : row) out.push_back(c->blockColor * 100 + c->type);
+    return out;
+  }
+  void ExpectCleanLog() {
+    for (const char* fragment :
+         {"fallTotal = ", "swapTotal = ", "fallWaitTime > ", "releaseWaitTime > "})
+      EXPECT_FALSE(Logged(fragment)) << fragment;
+  }
+};
+
+TEST_F(BoardBotTest, PlaysStagesAndBoardsToTheirEnd) {
+  std::vector<Game> games;
+  // plain, obstacles, doors, holes, three colours, five colours
+  for (int n : {1, 10, 250, 210, 11, 4}) {
+    SCOPED_TRACE("stage " + std::to_string(n));
+    games.push_back(PlayStage(n));
+    EXPECT_TRUE(games.back().finished);
+    EXPECT_FALSE(games.back().stalemate);
+    ExpectCleanLog();
+  }
+  {
+    // A narrow strip among obstacles: moves run out and the board re-deals.
+    SCOPED_TRACE("strip");
+    engine::Engine::Reset();
+    engine::Random::Seed(3);
+    BlockManager::playerDataOverride = &record;
+    std::string codes;
+    for (int y = 0; y < 11; ++y) codes += "000333333";
+    games.push_back(Play(Build(codes), 40));
+    EXPECT_TRUE(games.back().finished);
+    ExpectCleanLog();
+  }
+  {
+    // Past repair: three plain cells among obstacles end in the stalemate.
+    SCOPED_TRACE("past repair");
+    engine::Engine::Reset();
+    BlockManager::playerDataOverride = &record;
+    std::string codes(99, '3');
+    for (int i : {0, 40, 98}) codes[size_t(i)] = '0';
+    BlockManager* b = Build(codes);
+    games.push_back(Play(b, 10));
+    EXPECT_TRUE(games.back().finished);
+    EXPECT_TRUE(games.back().stalemate);
+    EXPECT_EQ(games.back().moves, 0);
+    ExpectCleanLog();
+  }
+  Game all;
+  for (const Game& g : games) {
+    all.cascade = all.cascade || g.cascade;
+    all.special = all.special || g.special;
+    all.combination = all.combination || g.combination;
+    all.obstacleHit = all.obstacleHit || g.obstacleHit;
+    all.reDeal = all.reDeal || g.reDeal;
+    all.stalemate = all.stalemate || g.stalemate;
+  }
+  EXPECT_TRUE(all.cascade);
+  EXPECT_TRUE(all.special);
+  EXPECT_TRUE(all.combination);
+  EXPECT_TRUE(all.obstacleHit);
+  EXPECT_TRUE(all.reDeal);
+  EXPECT_TRUE(all.stalemate);
+}
+
+TEST_F(BoardBotTest, ASeedReplaysItsGame) {
+  const Game first = PlayStage(4);
+  const Game second = PlayStage(4);
+  EXPECT_GT(first.moves, 0);
+  EXPECT_EQ(first.drags, second.drags);
+  EXPECT_EQ(first.finalColors, second.finalColors);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "testing/board_bot.h"
+
+#include "board/block_manager.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+namespace testkit {
+
+const engine::MethodTable* BoardBotCounter::GetMethods() const {
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(),
+      {engine::Method("RestTouchDecrement", &BoardBotCounter::RestTouchDecrement)});
+  return &table;
+}
+
+BoardBot::BoardBot(BlockManager* board, int moves)
+    : board_(board),
+      counter_(board->gameObject()->AddComponent<BoardBotCounter>()),
+      budget_(moves) {
+  board_->swapSuccessCallMethodList.emplace_back(board->gameObject(), "RestTouchDecrement", "");
+}
+
+bool BoardBot::Settled() const {
+  return board_->CheckFree(true) && !board_->judgeFlag && !board_->changeFlag;
+}
+
+bool BoardBot::Finished() const {
+  if (board_->stalemateFlag) return phase_ == Phase::Idle;
+  return movesLeft() <= 0 && phase_ == Phase::Idle && Settled();
+}
+
+void BoardBot::Tick() {
+  engine::Camera* eye = board_->eyeCamera;
+  auto screen = [eye](const Block* b) {
+    const engine::Vector3 p = eye->WorldToScreenPoint(b->transform().position());
+    return engine::Vector2(p.x, p.y);
+  };
+  switch (phase_) {
+    case Phase::Idle:
+      if (!eye || movesLeft() <= 0 || board_->stalemateFlag) return;
+      if (!board_->hintBlockA || !board_->hintBlockB || !Settled()) return;
+      from_ = board_->hintBlockA;
+      to_ = board_->hintBlockB;
+      drags_.push_back(std::to_string(from_->indexX) + "," + std::to_string(from_->indexY) + ">" +
+                       std::to_string(to_->indexX) + "," + std::to_string(to_->indexY));
+      engine::InputDevice::MouseMove(screen(from_));
+      engine::InputDevice::MouseButton(0, true);
+      phase_ = Phase::Pressed;
+      return;
+    case Phase::Pressed:
+      engine::InputDevice::MouseMove((screen(from_) + screen(to_)) * 0.5f);
+      phase_ = Phase::Dragged;
+      return;
+    case Phase::Dragged:
+      engine::InputDevice::MouseMove(screen(to_));
+      phase_ = Phase::Released;
+      return;
+    case Phase::Released:
+      engine::InputDevice::MouseButton(0, false);
+      phase_ = Phase::Idle;
+      return;
+  }
+}
+
+int BoardBot::Play(int maxFrames) {
+  int frames = 0;
+  for (; frames < maxFrames && !Finished(); ++frames) {
+    Tick();
+    engine::Engine::Step();
+  }
+  return frames;
+}
+
+}  // namespace testkit

@@ -1,0 +1,60 @@
+#pragma once
+// A player for board tests and benches. Once the board's hint search has
+// chosen hintBlockA and hintBlockB, it presses on the first and drags to the
+// second through injected input, as a finger would, and counts the moves the
+// board accepts against a budget.
+//
+//   testkit::BoardBot bot(board, 20);
+//   bot.Play(60 * 600);   // until the moves are spent or the stalemate
+//   bot.movesMade();
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+class Block;
+class BlockManager;
+
+namespace testkit {
+
+// Counts the moves the board reports through its swap hook list.
+class BoardBotCounter : public engine::Behaviour {
+ public:
+  int accepted = 0;
+  void RestTouchDecrement() { ++accepted; }
+  const engine::MethodTable* GetMethods() const override;
+};
+
+class BoardBot {
+ public:
+  // Joins the board's swap hook list; `moves` is the budget.
+  BoardBot(BlockManager* board, int moves);
+
+  // Queues the input of the next frame; call once before each engine step.
+  void Tick();
+  // Ticks and steps the engine until Finished() or `maxFrames` have run;
+  // answers the frames run.
+  int Play(int maxFrames);
+
+  // The moves are spent and the board has settled, or the board is stuck.
+  bool Finished() const;
+  int movesMade() const { return counter_->accepted; }
+  int movesLeft() const { return budget_ - movesMade(); }
+  // Each drag as "x,y>x,y", in order: a seed replays the same list.
+  const std::vector<std::string>& drags() const { return drags_; }
+
+ private:
+  enum class Phase { Idle, Pressed, Dragged, Released };
+  bool Settled() const;
+
+  BlockManager* board_;
+  BoardBotCounter* counter_;
+  int budget_;
+  Phase phase_ = Phase::Idle;
+  const Block* from_ = nullptr;
+  const Block* to_ = nullptr;
+  std::vector<std::string> drags_;
+};
+
+}  // namespace testkit
