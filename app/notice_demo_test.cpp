@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,9 +33,7 @@ int RunGame(const std::vector<std::string>& args) {
 }
 
 TEST(NoticeDemoTest, ANewPlayerGetsTheDemoIdAndTheVersionNoticeShows) {
-  const char* assets = std::getenv("PELORIN_ASSETS");
-  ASSERT_NE(assets, nullptr);
-  const std::string replies = (fs::path(assets).parent_path() / "testing/replies/notice-demo");
+  const std::string replies = PELORIN_NOTICE_DEMO;
   char tmpl[] = "/tmp/pelorin_notice_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const std::string dir = tmpl;

@@ -40,7 +40,7 @@ struct BenchStage {
   int number;
 };
 constexpr BenchStage kStages[] = {
-    {"plain", 1},  {"obstacle", 10}, {"door", 250},
+    {"plain", 1},  {"obstacle", 10},  {"door", 250},
     {"hole", 210}, {"3 colours", 11}, {"5 colours", 4},
 };
 
@@ -150,6 +150,6 @@ void BM_BotStages(benchmark::State& state) {
   state.counters["moves/stage"] = double(moves) / double(stages);
   engine::Engine::Reset();
 }
-BENCHMARK(BM_BotStages)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BotStages)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

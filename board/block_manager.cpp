@@ -63,7 +63,7 @@ void BlockManager::InitBossGauge() {
 }
 
 void BlockManager::Update() {
-  if (stopFlag) return;
+  if (stopFlag || blocks.empty()) return;  // nothing to step before Init builds the grid
   UpdateSwap();
   UpdateJudge();
   UpdateBlockRelease();

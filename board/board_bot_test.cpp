@@ -31,6 +31,7 @@ struct Game {
   bool combination = false;
   bool obstacleHit = false;
   bool reDeal = false;
+  bool reDealTwiceWithoutAMove = false;
   bool stalemate = false;
 };
 
@@ -43,6 +44,7 @@ class BoardBotTest : public BoardTest {
     BoardSound::Reset();
     int obstacles = Obstacles(b);
     std::vector<int> before;
+    int reDealMoves = -1;  // the move count at the last re-deal
     for (int frame = 0; frame < kMaxFrames && !bot.Finished(); ++frame) {
       const size_t drags = bot.drags().size();
       bot.Tick();
@@ -55,8 +57,11 @@ class BoardBotTest : public BoardTest {
       if (searching) before = Colors(b);
       Step();
       if (searching && b->swapTotal == 0 && b->fallTotal == 0 && b->releaseTotal == 0 &&
-          Colors(b) != before)
+          Colors(b) != before) {
         g.reDeal = true;
+        g.reDealTwiceWithoutAMove = g.reDealTwiceWithoutAMove || reDealMoves == bot.movesMade();
+        reDealMoves = bot.movesMade();
+      }
       g.cascade = g.cascade || b->comboCount >= 2;
       const int now = Obstacles(b);
       g.obstacleHit = g.obstacleHit || now < obstacles;
@@ -119,10 +124,12 @@ TEST_F(BoardBotTest, PlaysStagesAndBoardsToTheirEnd) {
     games.push_back(PlayStage(n));
     EXPECT_TRUE(games.back().finished);
     EXPECT_FALSE(games.back().stalemate);
+    EXPECT_FALSE(games.back().reDealTwiceWithoutAMove);
     ExpectCleanLog();
   }
   {
-    // A narrow strip among obstacles: moves run out and the board re-deals.
+    // A narrow strip among obstacles: a move that leaves none is followed by
+    // one re-deal and play goes on.
     SCOPED_TRACE("strip");
     engine::Engine::Reset();
     engine::Random::Seed(3);
@@ -131,6 +138,10 @@ TEST_F(BoardBotTest, PlaysStagesAndBoardsToTheirEnd) {
     for (int y = 0; y < 11; ++y) codes += "000333333";
     games.push_back(Play(Build(codes), 40));
     EXPECT_TRUE(games.back().finished);
+    EXPECT_TRUE(games.back().reDeal);
+    EXPECT_FALSE(games.back().stalemate);
+    EXPECT_EQ(games.back().moves, 40);
+    EXPECT_FALSE(games.back().reDealTwiceWithoutAMove);
     ExpectCleanLog();
   }
   {

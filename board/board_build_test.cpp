@@ -311,3 +311,14 @@ TEST_F(BoardLoopTest, NormalBlocksInTwoColumnsGiveAtMostTwo) {
 }
 
 }  // namespace
+
+TEST_F(BoardBuildTest, BoardStepsIdleUntilBuilt) {
+  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
+  BlockManager* b = BuildBoard(root->gameObject());
+  b->stageModeManager = &stage;
+  Step(60);
+  EXPECT_TRUE(b->blocks.empty());
+  b->Init();
+  Step(5);
+  EXPECT_EQ(b->blocks.size(), size_t(b->blockTotalY));
+}

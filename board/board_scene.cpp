@@ -6,6 +6,7 @@
 #include "board/clover.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/message_window.h"
 
@@ -114,10 +115,16 @@ MessageWindow* BuildStalemateWindow(engine::GameObject* root) {
   engine::GameObject* body = engine::ui::CreateChild(owner, "Window");
   body->SetActive(false);
   window->window = body;
-  Picture(body, "Frame", 30, 400)->SetDimensions(400, 160);
+  auto* frame = engine::ui::AddChild<engine::ui::TextureWidget>(body, "Frame");
+  frame->SetImage(engine::Image(2, 2, {245, 236, 214, 255}));
+  frame->SetDimensions(400, 160);
+  frame->depth = 30;
   window->textMesh = engine::ui::AddChild<engine::ui::Label>(body, "Text");
   window->textMesh->depth = 31;
   window->textMesh->fontSize = 24;
+  window->textMesh->color = {0.25f, 0.2f, 0.15f, 1};
+  window->textMesh->alignment = engine::ui::Alignment::Center;
+  window->textMesh->SetDimensions(360, 120);
   return window;
 }
 

@@ -34,6 +34,12 @@ class BackupServerTest : public GameServerTest {
     owner->oRMAccessMst = mst;
     manager = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
     owner->mainManager = manager;
+    // Kept through scene loads as the first scene keeps them: the forced
+    // restore goes back to the title.
+    for (engine::Component* c :
+         {static_cast<engine::Component*>(owner), static_cast<engine::Component*>(mst),
+          static_cast<engine::Component*>(manager), static_cast<engine::Component*>(access)})
+      engine::DontDestroyOnLoad(c->gameObject());
   }
   size_t Count(const std::string& path) { return game.server().RequestsTo(path).size(); }
   std::vector<std::string> Paths() {

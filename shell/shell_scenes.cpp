@@ -18,9 +18,11 @@
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
+#include "shell/stage_select_placeholder.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
+#include "shell/top_bar_scene.h"
 #include "stages/world_manager.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
@@ -183,6 +185,7 @@ void BuildCagePlaceholder() {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
   Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
   AddCageDialogs(root->gameObject());
+  AddCageTopBar(root->gameObject());
 }
 
 }  // namespace
@@ -216,4 +219,5 @@ void RegisterShellScenes() {
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
   RegisterModeSelectScene();
+  RegisterStageSelectPlaceholder();
 }

@@ -6,6 +6,7 @@
 
 #include "framework/debug.h"
 #include "framework/text_split.h"
+#include "shell/name_input_window.h"
 #include "state/counter_text.h"
 
 namespace status_texts {
@@ -68,21 +69,19 @@ std::vector<Record> Parse(std::string_view text, const char* what, size_t minFie
   return out;
 }
 
-}  // namespace
-
-std::string StripSeparators(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != '&' && c != '_') out += c;
-  return out;
+// A name in a record: the naming dialog's separator filter.
+std::string Clean(std::optional<std::string> name) {
+  return UIInputCheckIllegal::CheckIllegalReflect(name);
 }
+
+}  // namespace
 
 std::string JoinCats(const std::vector<Tbl_User_Item>& rows) {
   std::vector<std::vector<std::string>> records;
   for (const Tbl_User_Item& r : rows)
-    records.push_back({StripSeparators(r.name.value_or("")), N(r.state01), N(r.state02),
-                       N(r.state03), N(r.state04), N(r.state05), N(r.state06), N(r.state07),
-                       N(r.item_id), N(r.use_flag), N(r.state08)});
+    records.push_back({Clean(r.name), N(r.state01), N(r.state02), N(r.state03), N(r.state04),
+                       N(r.state05), N(r.state06), N(r.state07), N(r.item_id), N(r.use_flag),
+                       N(r.state08)});
   return Join(records);
 }
 
@@ -99,7 +98,7 @@ std::string JoinRestaurant(const std::vector<Tbl_User_Item>& rows) {
   for (const Tbl_User_Item& r : rows)
     records.push_back({N(r.item_id), N(r.use_flag), N(r.state01), N(r.state02), N(r.state03),
                        N(r.state04), N(r.state05), N(r.state06), N(r.state07), N(r.state08),
-                       N(r.state09), N(r.state10), StripSeparators(r.name.value_or(""))});
+                       N(r.state09), N(r.state10), Clean(r.name)});
   return DropTrailingSeparators(Join(records));
 }
 

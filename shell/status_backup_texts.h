@@ -16,9 +16,6 @@
 
 namespace status_texts {
 
-// Text that goes into a record: every "&" and "_" removed.
-std::string StripSeparators(std::string_view text);
-
 // Pet records, 11 fields: name, state01 .. state07, item_id, use_flag, state08.
 std::string JoinCats(const std::vector<Tbl_User_Item>& rows);
 // Item records, 10 fields: item_id, state03, use_flag, state01, state02,

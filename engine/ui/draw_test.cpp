@@ -59,6 +59,24 @@ TEST_F(DrawTest, PanelAlphaMultipliesThroughNestedPanels) {
   EXPECT_EQ(At(0, 0).r, 0);
 }
 
+// Frames nobody reads are not drawn and take no draw order; a frame read
+// later still stacks widgets by the depths of that moment.
+TEST_F(DrawTest, FrameReadLaterStacksByTheCurrentDepths) {
+  TextureWidget* red = Box(root->gameObject(), 0, 0, 40, 40);
+  red->SetImage(Image(2, 2, {255, 0, 0, 255}));
+  TextureWidget* white = Box(root->gameObject(), 0, 0, 40, 40);
+  red->depth = 2;
+  white->depth = 1;
+  Step();
+  EXPECT_EQ(At(0, 0).g, 0);  // red on top
+  for (int i = 0; i < 3; ++i) {
+    red->depth = 1 - i;
+    white->depth = 2 + i;
+    Step();
+  }
+  EXPECT_EQ(At(0, 0).g, 255);  // white on top now
+}
+
 TEST_F(DrawTest, ClippedPanelDrawsNothingOutsideItsRegionWhereverItScrolls) {
   auto* view = AddChild<Panel>(root->gameObject(), "View");
   view->clipping = Clipping::Clip;
