@@ -9,6 +9,7 @@
 #include "framework/global.h"
 #include "net/json_manager.h"
 #include "net/url.h"
+#include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/result_window.h"
 #include "play/score.h"
@@ -29,6 +30,9 @@
 #include "stages/world_manager.h"
 #include "state/save_data.h"
 #include "town/order_manager.h"
+#if __has_include("shell/header.h")
+#include "shell/header.h"
+#endif
 
 using stage_view::SetText;
 using stage_view::Show;
@@ -45,6 +49,19 @@ int Field(int stageNumber, StageData::DataOffset offset) {
 
 bool DifficultWorld() {
   return WorldManager::worldMode == WorldManager::Mode::Difficult;
+}
+
+// The top bar opens the family's event window the next time it runs; without
+// the top bar there is nothing to open.
+void OpenEventWindowNextTime([[maybe_unused]] bool weekly, [[maybe_unused]] bool battle,
+                             [[maybe_unused]] bool guild) {
+#if __has_include("shell/header.h")
+  bool& flag = weekly   ? Header::WeeklyEventWindowStartOpen()
+               : battle ? Header::BattleEventWindowStartOpen()
+               : guild  ? Header::GuildEventWindowStartOpen()
+                        : Header::EventWindowStartOpen();
+  flag = true;
+#endif
 }
 
 void PlayResultSound(MainManager::SoundType type) {
@@ -339,6 +356,7 @@ int StageModeManager::SetRecord() {
   } else {
     EventRankingManager::SaveUserEventData(recorded);
   }
+  OpenEventWindowNextTime(WeeklyEvent, BattleFlag, GuildFlag);
   InitRecord();
   if (resultWindow && resultWindow->resultLogo) {
     engine::ui::SpriteWidget* logo = resultWindow->resultLogo.get();
@@ -542,7 +560,7 @@ void StageModeManager::OpenItemGetWindow(const std::string& sprite, const std::s
   if (getItemSprite) getItemSprite->set_spriteName(sprite);
   SetText(getItemName, name);
   SetText(getPowerLabel, powerText);
-  SetText(getItemNum, "x" + std::to_string(number));
+  SetText(getItemNum, CountText("x", number));
   if (itemGetWindow) itemGetWindow->Open();
 }
 

@@ -330,3 +330,37 @@ TEST_F(ClearResultTest, FurnitureAndSkillBonusesCountOnToTheRaisedScore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClearResultTest, StagePetIsTheFirstOfItsStageOrTheOldMapTreasure) {
+  platform::sql::Database master;
+  ASSERT_TRUE(master.OpenMemory());
+  ASSERT_TRUE(master.ExecuteScript(
+      "CREATE TABLE mst_cat(id INTEGER, image_id INTEGER, stage_no INTEGER);"
+      "INSERT INTO mst_cat VALUES (16, 3, 5), (17, 4, 5), (18, 5, 2005), (19, 6, 0);"));
+  auto* mst = engine::GameObject::Create("DBManagerMst")->AddComponent<ORMAccessMst>();
+  mst->dbManager = &master;
+  owner->oRMAccessMst = mst;
+  auto award = [] {
+    std::optional<Mst_Cat> cat;
+    StageModeManager::InitMstCat(cat, 5);
+    return cat ? cat->id : 0;
+  };
+  EXPECT_EQ(award(), 16);
+  WorldManager::worldMode = WorldManager::Mode::Difficult;
+  EXPECT_EQ(award(), 18);
+  WorldManager::worldMode = WorldManager::Mode::Normal;
+  StageData::endlessEventFlag = true;
+  EXPECT_EQ(award(), 0);
+  StageData::endlessEventFlag = false;
+  StageData::oldMapEventFlag = true;
+  StageModeManager::stageTreasureItem = StageModeManager::StageTreasureItem{41, 19, 1};
+  EXPECT_EQ(award(), 19);
+  EXPECT_FALSE(StageModeManager::stageTreasureItem.has_value());
+  EXPECT_EQ(award(), 0);  // the treasure is taken once
+  StageData::oldMapEventFlag = false;
+  owner->oRMAccessMst = nullptr;
+}
+
+}  // namespace
