@@ -201,7 +201,11 @@ void StageModeManager::UpdateSkillCat() {
     coolTime = false;
   }
   if (skillPriceObject) skillPriceObject->SetActive(coolTime);
-  if (skillPriceLabel) skillPriceLabel->set_text("x" + std::to_string(price));
+  if (skillPriceLabel) {
+    std::string text = "x";  // appended: the optimised build rejects "x" + text
+    text += std::to_string(price);
+    skillPriceLabel->set_text(text);
+  }
   if (resultFlag) {
     if (skillTargetSelect) SetSkillTargetSelect(false);
     if (skillCheckWindow && skillCheckWindow->IsOpen()) skillCheckWindow->Close();
