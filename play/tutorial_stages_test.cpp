@@ -234,6 +234,10 @@ TEST_F(TutorialStagesTest, WhichPlaysRunALesson) {
       Play(s.stage);
     }
     EXPECT_EQ(Running(), s.runs);
+    if (!s.tryPlay && !s.difficult && !s.endless) {
+      // The booster area stays hidden on the first seven stages.
+      EXPECT_EQ(scene.controller->footerItem->activeSelf(), s.stage > 7);
+    }
     if (!s.runs) {
       ASSERT_TRUE(WaitFor([] { return true; }));
       EXPECT_FLOAT_EQ(board()->hintTime, 3);
