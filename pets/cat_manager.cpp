@@ -1,6 +1,7 @@
 // Stand-in pet motions: a motion plays for its time and hands over to its
 // next one; a touch sends the pet walking or running to a point.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -32,6 +33,30 @@ bool CatManager::ChangeCatCage(const std::optional<Tbl_User_Item>& row) {
 void CatManager::SetDefaultScale() {
   transform().set_localScale({1, 1, 1});
   catScaleHalf = 0.5f;
+}
+
+void CatManager::ChangeAtlas(int kind, int identity) {
+  catNo = kind;
+  identityNo = identity;
+}
+
+void CatManager::SetCat(const Tbl_User_Item& row, bool /*reload*/) {
+  ChangeAtlas(row.item_id, row.state03);
+  transform().set_localScale({1, 1, 1});
+}
+
+void CatManager::InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap) {
+  wallX_ = wallX, wallY_ = wallY, wallTop_ = wallYTopGap, wallUnder_ = wallYUnderGap;
+  wallSet_ = true;
+}
+
+void CatManager::CheckCollisionWall() {
+  if (!wallSet_ || nonWall) return;
+  engine::Vector3 p = transform().localPosition();
+  const float half = catScaleHalf;
+  p.x = std::clamp(p.x, -wallX_ + half, wallX_ - half);
+  p.y = std::clamp(p.y, -wallY_ + wallUnder_, wallY_ - wallTop_);
+  transform().set_localPosition(p);
 }
 
 void CatManager::ChangeMotion(MotionType type) {

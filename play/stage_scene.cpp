@@ -343,6 +343,7 @@ StageScene BuildStageScene() {
   scene.readyWindow = ready;
 
   WireStageResults(scene);
+  WireStageLessons(scene);
   return scene;
 }
 

@@ -23,4 +23,6 @@ struct StageScene {
 StageScene BuildStageScene();
 // The result screens' own wiring, called once at the end of the build.
 void WireStageResults(StageScene& scene);
+// The lessons, result stars, pets and battle panel, after WireStageResults.
+void WireStageLessons(StageScene& scene);
 void RegisterStageScenes();

@@ -7,9 +7,12 @@ struct DiamondShopStageSettings {
   bool adUserCheck = false;
   bool difficultStageFree = false;
   int adDispStage = 99999;
+  bool bannerDisp = false;  // DiamondShop.BannerDisp: the banner shows on the stage
   int resultHeaderPercentage = 0, resultHeaderNum = 0;
   int resultFooterAdPercentage = 0, resultFooterAdNum = 0;
   int resultFooterNormalPercentage = 0, resultFooterNormalNum = 0;
+  bool resultSocialFlag = false;
+  bool facebookFlag = false;
 };
 
 // Back to the defaults at every engine reset.

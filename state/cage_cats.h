@@ -36,6 +36,7 @@ class CatManager : public engine::Behaviour {
     float motionTime = 1;
     MotionType nextMotionType = MotionType::None;
   };
+  static constexpr int CatMax = 60;  // pet kinds in the master data
   static constexpr float TouchRunDistance = 300;
   static constexpr float TouchSpeedMax = 450;
 
@@ -53,6 +54,14 @@ class CatManager : public engine::Behaviour {
   // That row's pet; false without a row.
   bool ChangeCatCage(const std::optional<Tbl_User_Item>& row);
   void SetDefaultScale();
+  // Kind and identity; the picture is the pet work's.
+  void ChangeAtlas(int kind, int identity);
+  // Binds the pet to an owned row (kind item_id, identity state03) at scale 1.
+  void SetCat(const Tbl_User_Item& row, bool reload);
+  // The pet's area: |x| <= wallX, and y between -wallY + underGap and wallY - topGap.
+  void InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap);
+  // Moves the pet back inside its area unless nonWall is set.
+  void CheckCollisionWall();
   void ChangeMotion(MotionType type);
   void SetDirection(float velocity);
   // Runs beyond 300 units, else walks; at most 450 units per second.
@@ -64,6 +73,8 @@ class CatManager : public engine::Behaviour {
   engine::Vector3 walkTo_{};
   float walkSpeed_ = 0;
   float motionTimer_ = 0;
+  float wallX_ = 0, wallY_ = 0, wallTop_ = 0, wallUnder_ = 0;
+  bool wallSet_ = false;
 
  public:
   // True when house `cageNo` holds the pet of this kind and identity.
