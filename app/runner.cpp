@@ -36,6 +36,7 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
+    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     for (const TapAt& tap : o.taps) {
       std::string error;
       if (tap.frame == n && !TapObject(tap.name, error))

@@ -188,7 +188,7 @@ TEST_F(ClearSequenceTest, AnEndlessEventOffersItsContinueOnceThenEndsThroughTheT
   c()->eventContinueFlag = true;
   c()->continueAnimationFlag = false;
   c()->timeGauge->restTime = 0;
-  Step(2);
+  StepSeconds(2);  // the turn-end banner bounces, then the result counts
   EXPECT_TRUE(c()->recordAnimeFlag);
   EXPECT_FALSE(c()->continueAnimationFlag);
 }

@@ -370,7 +370,7 @@ void StageModeManager::OpenMenuWindow() {
 
 const engine::MethodTable* StageModeManager::GetMethods() const {
   static const engine::MethodTable table(
-      GameManager::GetMethods(),
+      ResultMethods(),
       {
           engine::Method("Create", &StageModeManager::Create),
           engine::Method("RestTouchDecrement", &StageModeManager::RestTouchDecrement),
@@ -386,9 +386,6 @@ const engine::MethodTable* StageModeManager::GetMethods() const {
           engine::Method("PlusScoreAnimation", &StageModeManager::PlusScoreAnimation),
           engine::Method("ClearLogoTweenEnd", &StageModeManager::ClearLogoTweenEnd),
           engine::Method("SetClearLogo", &StageModeManager::SetClearLogo),
-          engine::Method("OpenClear", &StageModeManager::OpenClear),
-          engine::Method("ContinueAnimation", &StageModeManager::ContinueAnimation),
-          engine::Method("Stalemate", &StageModeManager::Stalemate),
       });
   return &table;
 }

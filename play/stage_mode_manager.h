@@ -22,6 +22,8 @@
 #include "engine/render/particles.h"
 #include "engine/ui/panel.h"
 #include "play/game_manager.h"
+#include "shop/buy_diamond_button.h"
+#include "shop/buy_diamond_window.h"
 #include "state/cage_cats.h"
 #include "state/master_records.h"
 #include "state/user_tables.h"
@@ -429,21 +431,180 @@ class StageModeManager : public GameManager {
   BoardStageController& boardLink() { return boardLink_; }
 
   // ---- clear result, continue, end of the stage, boosters
-  // Filled by that work; until then the stand-ins record the hand-over and
-  // open the result window.
+  Object adCmDiamond;  // shown when the video paid a diamond
+
+  // ---- clear result
   void OpenClear();
+  int SetRecord();
+  static void SaveStarData(int stageNumber, int stars);
+  static int GetPrevStarTotal(int stageNumber, int clearedCount);
+  static bool CheckFirstClear(int clearedCount);
+  static void ClearPlusChancePoint();
+  int GetCityCoin(int index, int newStars);
+  std::vector<std::string> SetColorData();
+  std::vector<int> GetComparedList();
+  static bool CheckConditionAll(const Mst_Cat& cat, const std::vector<int>& values);
+  static bool CheckCondition(int pattern, int value, const std::vector<int>& values);
+  // Fills `cat` with the pet the stage can award; leaves it as it is when none.
+  static void InitMstCat(std::optional<Mst_Cat>& cat, int stageNumber);
+  void InitRecord();
+  void UpdateRecord();
+  void SetRecordChangeSpeed();
+  void BonusScoreAnimation();
+  void BonusScoreAnimeFinish();
+  void SkillBonusScoreAnimation();
+  void SkillBonusScoreAnimeFinish();
+  int GetSkillBonusPoint();
+  int GetFurnitureBonusPoint();
+  // Raises `rate` by the best bonus of the player's items of the category.
+  void CheckFurnitureBonus(int itemCategory, float& rate);
+  bool CheckEventShopFurnitureBonus(int itemCategory, int itemNo, float& rate);
+  void InitEventStage();
+  void StartLevelUpAnime();
+  void EndLevelUpAnime();
+  void CloseLevelUpAnime();
+  void OpenResult();
+  void SetResultGameOver();
+  void SetResultEndButton(bool shown);
+  void GetCat();
+  void GetTreasure();
+  void OpenItemGetWindow(const std::string& sprite, const std::string& name,
+                         const std::string& powerText, int number);
+  void LastStageCheck();
+  void CheckEventNewRecord();
+  // The best score of the running event family.
+  int EventCurrentScore();
+  void set_EventCurrentScore(int value);
+
+  // ---- game over and continue
   void ContinueAnimation();
   void SetTimeUp(const std::string& methodName);
+  void HideTimeUp();
+  std::string Message1() const;
+  void UpdateContinue();
+  void Continue();
+  void OpenGameOver();
   void Stalemate();
-  void UpdateContinue() {}
-  void UpdateRecord() {}
-  void UpdateHammer() {}
-  void UpdateColorHammer() {}
-  void UpdateRainbow() {}
-  void UpdateShuffle() {}
-  bool TimeGaugeStop() const { return false; }
+  void GameOverAnimation();
+  void OpenGameOverWindow();
+  void SendTestFailedAction();
+  void BuySccessContinueTicket();
+  void BuySuccessLifePoint();
+  void ClearForcing();
+  void GameOverForcing();
+
+  // ---- end of the stage
+  void ShowAd();
+  void AllEnd(bool adShown);
+  void CheckGetCityItem();
+  void CheckItemGet();
+  void GetDiamond();
+  void AdCmGetCoin();
+  void AdCmWindowClose();
+  void LikePosting(const std::string& str);
+  void PostingStage();
+  void Retry();
+  void RetryMenu();
+  void RetryCity();
+  void RetrySameStage();
+  void ReturnHome();
+  void StageBack();
+  // The battle's win or lose window; nothing until the battle opponent is built.
+  void CheckWinWindow() {}
+
+  // ---- boosters
+  bool useHammerFlag() const { return useHammerFlagValue; }
+  void set_useHammerFlag(bool on);
+  bool useColorHammerFlag() const { return useColorHammerFlagValue; }
+  void set_useColorHammerFlag(bool on);
+  bool useRainbowFlag() const { return useRainbowFlagValue; }
+  void set_useRainbowFlag(bool on);
+  void UpdateHammer();
+  void UpdateColorHammer();
+  void UpdateRainbow();
+  void UpdateShuffle();
+  void OnClickHammerButton();
+  void OnClickColorHammerButton();
+  void OnClickRainbowButton();
+  void OnClickShuffleButton();
+  // The strike's chain: flight, growths, blow, way back (tween ends call the next).
+  void SetHammerMoveAnime(engine::Vector3 position);
+  void SetHammerBigAnime();
+  void SetHammerSmallAnime();
+  void HammerAnimeFinishMoveAnime();
+  void HammerAnimeFinish();
+  void SetColorHammerMoveAnime(engine::Vector3 position);
+  void SetColorHammerBigAnime();
+  void SetColorHammerSmallAnime();
+  void colorHammerAnimeFinishMoveAnime();
+  void ColorHammerAnimeFinish();
+  void CheckYesShuffle();
+  void ShuffleAnimeStart();
+  void ShuffleAnimeMoveEnd();
+  void ShuffleAnimeReturnMoveEnd();
+  // True while a strike, the shuffle or a skill runs: the clock stands still.
+  bool TimeGaugeStop() const;
+  void StopFinishCheckWindow();
+  void BuySuccessHammer();
+  void OpenDiamondShopWindow();
+  void OpenCoinShopWindow();
+  void SetBannerActive();
+
+  // Takes one from `stock`, or, without stock, the item's price followed by
+  // the bought item (logged), so the stock ends where it was. False, with
+  // nothing taken, when the balance does not cover the price.
+  bool PayAtUse(int& stock, BuyDiamondButton::ItemType item);
+  // The by-name methods of this section, chained to the base's.
+  const engine::MethodTable* ResultMethods() const;
 
  private:
+  bool TimedStage() const;
+  bool OldKindOfStage() const;
+  BuyDiamondButton::ItemType ContinueItem() const;
+  void OpenResultWindow();
+  void PrepareTestResult(const std::string& backScene);
+  void SaveClearProgress(int n, int cleared);
+  void FinishClear(int n, int stageTotal, int worldNumber, int finalScore);
+  void SetRetryLogo(const std::string& key);
+  void AwardCat();
+  void PlayBonus(int points, const char* key, const char* finish);
+  void StoreUserStageStars();
+  void ShowCoinRows();
+  void OfferVideo();
+  void LeaveTo(const std::string& scene, const std::string& label);
+  bool CanAfford(int stock, BuyDiamondButton::ItemType item) const;
+  void OpenNotEnough(BuyDiamondButton::ItemType item);
+  static BuyDiamondButton::ItemType ItemOf(const engine::Ref<BuyDiamondButton>& button,
+                                           BuyDiamondButton::ItemType fallback);
+  void SendItemUseLog(BuyDiamondWindow::Category category, int stockAfter);
+  bool BoosterModeRefused(bool on) const;
+  void GlowCells(bool on, bool byColour);
+  void SetHammerMode(bool& mode, bool on, bool animating, const engine::Ref<BreathMove>& wobble,
+                     const engine::Ref<MessageWindow>& checkWindow);
+  Block* PickBlock() const;
+  // The objects of one of the two hammers.
+  struct HammerParts {
+    bool colour;
+    bool* anime;
+    Ref<BreathMove>* wobble;
+    Ref<engine::BoxCollider2D>* collider;
+    Ref<MessageWindow>* checkWindow;
+    Sprite* sprite;
+    engine::Vector3 defaultScale, defaultPos;
+    BuyDiamondButton::ItemType item;
+    int* stock;
+    const char* grow;
+    const char* blow;
+    const char* done;
+  };
+  HammerParts HammerOf(bool colour);
+  void StartStrike(const HammerParts& h, Block* cell);
+  void MoveHammer(const HammerParts& h, engine::Vector3 position);
+  void GrowHammer(const HammerParts& h);
+  void ShrinkHammer(const HammerParts& h);
+  void SendHammerHome(const HammerParts& h);
+
+  // ---- the controller's own links
   class BoardLink : public BoardStageController {
    public:
     explicit BoardLink(StageModeManager& owner) : owner_(owner) {}

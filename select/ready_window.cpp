@@ -5,11 +5,16 @@
 namespace {
 struct ReadyState {
   bool playOnFirstFrame = false;
+  int sameStage = 0;
 };
 }  // namespace
 
 bool& ReadyWindow::PlayOnFirstFrame() {
   return ResetStatic<ReadyState>().playOnFirstFrame;
+}
+
+int& ReadyWindow::SameStage() {
+  return ResetStatic<ReadyState>().sameStage;
 }
 
 void ReadyWindow::ResetStatics() {

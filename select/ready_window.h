@@ -15,6 +15,8 @@ class ReadyWindow : public engine::Behaviour {
 
   void Play();
   static bool& PlayOnFirstFrame();
+  // A stage handed to the next start of the window (0: none); set by a retry.
+  static int& SameStage();
   static void ResetStatics();
 
   void Update() override;

@@ -117,12 +117,7 @@ void BuildStart() {
   CreateLoader();
   // The owner before the manager: its creation sets the country code that
   // the manager's first-run language choice reads.
-  WorldManager::RegisterStarStep();
-  GameObject* ownerObject = GameObject::Create("SaveData");
-  auto* owner = ownerObject->AddComponent<SaveData>();
-  owner->oRMAccess = GameDatabases::Access();
-  owner->oRMAccessMst = GameDatabases::AccessMst();
-  engine::DontDestroyOnLoad(ownerObject);
+  SaveData* owner = CreateRecordOwner();
   owner->mainManager = CreateMainManager();
   GameObject::Create("JsonManager")->AddComponent<JsonManager>();
   // The native dialogs' bridge, for the quit dialogs of every scene.
@@ -194,6 +189,16 @@ void BuildCagePlaceholder() {
 }
 
 }  // namespace
+
+SaveData* CreateRecordOwner() {
+  WorldManager::RegisterStarStep();
+  GameObject* ownerObject = GameObject::Create("SaveData");
+  auto* owner = ownerObject->AddComponent<SaveData>();
+  owner->oRMAccess = GameDatabases::Access();
+  owner->oRMAccessMst = GameDatabases::AccessMst();
+  engine::DontDestroyOnLoad(ownerObject);
+  return owner;
+}
 
 void CageMusic::Start() {
   if (MainManager* manager = MainManager::instance())

@@ -10,6 +10,11 @@
 // Registers the four scene builders (replacing earlier ones).
 void RegisterShellScenes();
 
+class SaveData;
+// The player record's owner over the game's databases (GameDatabases::Create
+// first), kept through scene loads.
+SaveData* CreateRecordOwner();
+
 // Seconds of one fade of the scene loader.
 inline constexpr float kShellFadeTime = 0.5f;
 

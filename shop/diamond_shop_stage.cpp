@@ -34,3 +34,9 @@ int DiamondShop::ResultFooterNormalPercentage() {
 int DiamondShop::ResultFooterNormalNum() {
   return DiamondShopStage().resultFooterNormalNum;
 }
+bool DiamondShop::ResultSocialFlag() {
+  return DiamondShopStage().resultSocialFlag;
+}
+bool DiamondShop::FacebookFlag() {
+  return DiamondShopStage().facebookFlag;
+}

@@ -10,6 +10,8 @@ struct DiamondShopStageSettings {
   int resultHeaderPercentage = 0, resultHeaderNum = 0;
   int resultFooterAdPercentage = 0, resultFooterAdNum = 0;
   int resultFooterNormalPercentage = 0, resultFooterNormalNum = 0;
+  bool resultSocialFlag = false;
+  bool facebookFlag = false;
 };
 
 // Back to the defaults at every engine reset.

@@ -41,4 +41,26 @@ class DiamondShop {
   static int ResultFooterAdNum();
   static int ResultFooterNormalPercentage();
   static int ResultFooterNormalNum();
+  static bool ResultSocialFlag();
+  static bool FacebookFlag();
+  // Prices and sale marks of the continue, hammer and shuffle rows.
+  static int ContinuePrice();              // "ContinuePriceKey", 25
+  static bool ContinuePriceTypeDiamond();  // "ContinuePriceTypeDiamondKey" 0 (on) unless set
+  static bool ContinueSale();              // "ContinueSaleKey" is 1
+  static int HammerPrice();                // "HammerPriceKey", 20
+  static bool HammerPriceTypeDiamond();    // "HammerPriceTypeDiamondKey" 0 (on) unless set
+  static bool HammerSale();                // "HammerSaleKey" is 1
+  static int ShufflePrice();               // "ShufflePriceKey", 13
+  static bool ShufflePriceTypeDiamond();   // "ShufflePriceTypeDiamondKey" 0 (on) unless set
+  static bool ShuffleSale();               // "ShuffleSaleKey" is 1
+  // The video-for-coins offer of the result (all off at 0).
+  static bool VideoCoin();           // "VideoCoinKey" is 1
+  static int VideoCoinStage();       // "VideoCoinStageKey", 0
+  static int VideoCoinDisp();        // "VideoCoinDispKey", 0
+  static int VideoCoinParcent();     // "VideoCoinParcentKey", 0
+  static int VideoDiamondParcent();  // "VideoDiamondParcentKey", 0
+  // True when a clear leads back to the house: bit 256 of the record's
+  // notification setting is clear (a new player's 256 leads to the stages);
+  // true without a live record.
+  static bool StageClearAfterCage();
 };

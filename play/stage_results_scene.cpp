@@ -1,0 +1,428 @@
+// The result screens' part of the scene "Stage": the result window's record,
+// coin rows and end buttons, the banners and the continue offer, the result
+// stars and level meter, the reward and upload windows, the booster footer,
+// and the links between them and the stage controller.
+
+#include <string>
+
+#include "engine/render/particles.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "net/json_manager.h"
+#include "play/result_window.h"
+#include "play/stage_scene.h"
+#include "play/star_manager.h"
+#include "select/level_meter.h"
+#include "select/level_up_manager.h"
+#include "select/unlock_manager.h"
+#include "shell/breath_move.h"
+#include "shell/message_window.h"
+#include "shell/shell_scenes.h"
+#include "shell/touch_message.h"
+#include "shell/ui_localize_custom.h"
+#include "shop/buy_check_window.h"
+#include "shop/buy_diamond_button.h"
+#include "state/game_databases.h"
+#include "state/save_data.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::AddChild;
+using engine::ui::CreateChild;
+using engine::ui::Label;
+using engine::ui::SpriteWidget;
+using Item = BuyDiamondButton::ItemType;
+
+constexpr Color kInk{0.2f, 0.2f, 0.2f, 1};
+constexpr int kResultDepth = 73;  // above the result window's frame
+constexpr int kDialogDepth = 90;  // dialogs over the result and the board
+
+Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, int size,
+                int depth, Color color, engine::Vector3 at) {
+  auto* label = AddChild<Label>(parent, name);
+  label->fontSize = size;
+  label->depth = depth;
+  label->color = color;
+  label->overflowMethod = Label::Overflow::ResizeFreely;
+  label->set_text(text);
+  label->transform().set_localPosition(at);
+  return label;
+}
+
+SpriteWidget* AddSprite(GameObject* parent, const std::string& name, const std::string& sprite,
+                        int w, int h, int depth, engine::Vector3 at) {
+  auto* s = AddChild<SpriteWidget>(parent, name);
+  s->set_spriteName(sprite);
+  s->SetDimensions(w, h);
+  s->depth = depth;
+  s->transform().set_localPosition(at);
+  return s;
+}
+
+// A box with a caption that sends `method` (with `param`) to `target` when clicked.
+TouchMessage* AddButton(GameObject* parent, const std::string& name, const std::string& caption,
+                        Color color, int w, int h, int depth, engine::Vector3 at,
+                        GameObject* target, const std::string& method,
+                        const std::string& param = "") {
+  auto* box = engine::ui::SolidBox(parent, name, color, w, h);
+  box->depth = depth;
+  box->transform().set_localPosition(at);
+  box->gameObject()->AddComponent<engine::ui::Button>();
+  AddLabel(box->gameObject(), "Caption", caption, 24, depth + 1, Color::white(), {0, 0, 0});
+  auto* touch = box->gameObject()->AddComponent<TouchMessage>();
+  if (target) touch->sendObjects.emplace_back(target, method, param);
+  return touch;
+}
+
+// A dialog that scales open and closed, hidden until opened.
+MessageWindow* AddDialog(GameObject* parent, const std::string& name, int w, int h) {
+  GameObject* owner = CreateChild(parent, name);
+  auto* window = owner->AddComponent<MessageWindow>();
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  window->tweenTime = 0.2f;
+  GameObject* body = CreateChild(owner, "Window");
+  body->SetActive(false);
+  window->window = body;
+  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 0.97f}, w, h)->depth = kDialogDepth;
+  window->textMesh = AddLabel(body, "Text", "", 24, kDialogDepth + 1, kInk, {0, 60, 0});
+  return window;
+}
+
+GameObject* Body(MessageWindow* w) {
+  return w->window.get();
+}
+
+void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
+  c->recordLabel = AddLabel(panel, "Record", "0", 40, kResultDepth, kInk, {0, 110, 0});
+  c->recordLabel->gameObject()->SetActive(false);
+  c->bestRecordLabel = AddLabel(panel, "BestRecord", "", 24, kResultDepth, kInk, {0, 70, 0});
+  c->bestRecordLabel->gameObject()->SetActive(false);
+  c->bonusScoreLabel =
+      AddLabel(panel, "BonusScore", "", 26, kResultDepth + 2, {0.9f, 0.3f, 0.1f, 1}, {0, 150, 0});
+  c->bonusScoreLabel->gameObject()->SetActive(false);
+  c->bonusDefaultScale = c->bonusScoreLabel->transform().localScale();
+  GameObject* sparkle = CreateChild(panel, "BonusParticle");
+  sparkle->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
+  sparkle->SetActive(false);
+  c->bonusScoreParticle = sparkle;
+  const char* names[] = {"Stage", "Level", "NewStars", "Total"};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* row = CreateChild(panel, std::string("CoinRow") + names[i]);
+    row->transform().set_localPosition({0, 50.0f - 36.0f * float(i), 0});
+    AddSprite(row, "Coin", "coin", 30, 30, kResultDepth, {-120, 0, 0});
+    AddLabel(row, "Name", names[i], 22, kResultDepth, kInk, {-40, 0, 0});
+    c->getCoinLabelList.push_back(
+        AddLabel(row, "Value", "", 24, kResultDepth, {0.45f, 0.25f, 0.05f, 1}, {90, 0, 0}));
+    c->getCoinObjectList.push_back(row);
+    row->SetActive(false);
+  }
+  GameObject* note = CreateChild(panel, "GameOverCoin");
+  note->transform().set_localPosition({0, -95, 0});
+  c->gameOverCoinText = AddLabel(note, "Text", "", 20, kResultDepth, kInk, {0, 0, 0});
+  c->gameOverCoinTextUI = c->gameOverCoinText->gameObject()->AddComponent<UILocalizeCustom>();
+  c->resultGameOver = note;
+  note->SetActive(false);
+}
+
+void BuildEndButtons(GameObject* panel, StageModeManager* c) {
+  GameObject* controller = c->gameObject();
+  const Color go{0.35f, 0.6f, 0.3f, 1}, again{0.3f, 0.45f, 0.7f, 1}, home{0.6f, 0.45f, 0.3f, 1};
+  auto group = [&](const std::string& name, const std::string& next,
+                   engine::Ref<GameObject>& groupRef, engine::Ref<GameObject>& retrySame,
+                   engine::Ref<Label>& nextLabel) {
+    GameObject* g = CreateChild(panel, name);
+    g->transform().set_localPosition({0, -225, 0});
+    TouchMessage* n =
+        AddButton(g, "Next", "", go, 200, 70, kResultDepth, {110, 0, 0}, controller, next);
+    nextLabel = n->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+    retrySame = AddButton(g, "RetrySame", "Retry", again, 200, 70, kResultDepth, {-110, 0, 0},
+                          controller, "RetrySameStage")
+                    ->gameObject();
+    groupRef = g;
+    g->SetActive(false);
+    c->resultEndButtonList.push_back(g);
+  };
+  group("ClearCage", "RetryCity", c->clearCageObject, c->clearCageRetrySameObject,
+        c->clearCageNextLabel);
+  group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
+        c->clearNonCageNextLabel);
+  GameObject* homeButton = AddButton(panel, "Home", "Home", home, 200, 70, kResultDepth,
+                                     {-110, -225, 0}, controller, "ReturnHome")
+                               ->gameObject();
+  homeButton->SetActive(false);
+  c->clearCageHomeObject = homeButton;
+  // The video offer; without a video network the video counts as watched.
+  TouchMessage* video = AddButton(panel, "AdCmButton", "", {0.75f, 0.55f, 0.2f, 1}, 260, 56,
+                                  kResultDepth, {0, -160, 0}, controller, "AdCmGetCoin");
+  video->gameObject()->SetActive(false);
+  c->adCmButton = video->gameObject();
+  c->adCmTitleLabel = video->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+  c->adCmParcent =
+      AddLabel(panel, "AdCmParcent", "", 22, kResultDepth, {0.9f, 0.1f, 0.1f, 1}, {180, -100, 0});
+  c->adCmParcent->gameObject()->SetActive(false);
+  c->adCmParcentText = c->adCmParcent;
+  TouchMessage* back = AddButton(panel, "StageBack", "Map", home, 160, 56, kResultDepth,
+                                 {0, -290, 0}, controller, "StageBack");
+  back->gameObject()->SetActive(false);
+  c->resultEndButtonList.push_back(back->gameObject());
+
+  // The one way back of trials and user-made stages.
+  TouchMessage* createBack = AddButton(panel, "CreateBack", "Back", home, 160, 56, kResultDepth,
+                                       {0, -290, 0}, nullptr, "");
+  createBack->gameObject()->SetActive(false);
+  c->createResultWindowBackButton = createBack;
+}
+
+void BuildResultPanel(StageModeManager* c) {
+  ResultWindow* result = c->resultWindow.get();
+  if (!result || !result->window) return;
+  GameObject* panel = result->window->gameObject();
+  result->retryLogo = AddSprite(panel, "RetryLogo", "", 240, 50, kResultDepth, {0, -150, 0});
+  // The score shows in the record's count-up.
+  if (result->scoreLabel) {
+    std::erase(result->window->tweenInvisibleObjects, result->scoreLabel->gameObject());
+    result->scoreLabel->gameObject()->SetActive(false);
+    result->scoreLabel = nullptr;
+  }
+  BuildRecordAndCoins(panel, c);
+  BuildEndButtons(panel, c);
+
+  GameObject* starsGo = CreateChild(panel, "StarManager");
+  starsGo->transform().set_localPosition({0, 175, 0});
+  auto* stars = starsGo->AddComponent<StarManager>();
+  for (int i = 0; i < 3; ++i)
+    stars->starList.push_back(AddSprite(starsGo, "Star_" + std::to_string(i + 1), "star_0", 60, 60,
+                                        kResultDepth, {-80.0f + 80.0f * float(i), 0, 0}));
+  stars->lastStarCall = CallMethod(c->gameObject(), "StartLevelUpAnime", "");
+  stars->lastNewStarCall = CallMethod(c->gameObject(), "EndLevelUpAnime", "");
+  c->starManager = stars;
+  result->window->completeMessages.push_back({starsGo, "ShowStars", ""});
+}
+
+void BuildBanners(GameObject* root, StageModeManager* c) {
+  auto* filter = engine::ui::SolidBox(root, "ContinueFillter", {0, 0, 0, 0.45f}, 720, 1280);
+  filter->depth = 66;
+  filter->gameObject()->SetActive(false);
+  // The box draws the dimming; the controller shows and hides it through this slot.
+  c->continueFillter = filter->gameObject()->AddComponent<SpriteWidget>();
+  c->turnEndSprite = AddSprite(root, "TurnEnd", "efect_11", 420, 140, 67, {0, 100, 0});
+  c->turnEndSprite->gameObject()->SetActive(false);
+  c->gameOverSprite = AddSprite(root, "GameOver", "efect_5", 420, 140, 67, {0, 100, 0});
+  c->gameOverSprite->gameObject()->SetActive(false);
+}
+
+void BuildContinueWindow(GameObject* root, StageModeManager* c) {
+  GameObject* controller = c->gameObject();
+  MessageWindow* w = AddDialog(root, "ContinueWindow", 520, 420);
+  w->closeFinishMethodList.emplace_back(controller, "GameOverAnimation", "");
+  c->continueWindow = w;
+  GameObject* body = Body(w);
+  TouchMessage* yes = AddButton(body, "Yes", "", {0.35f, 0.6f, 0.3f, 1}, 200, 70, kDialogDepth + 2,
+                                {110, -120, 0}, controller, "Continue");
+  c->continueYesLabel = yes->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+  TouchMessage* no = AddButton(body, "No", "", {0.6f, 0.35f, 0.3f, 1}, 200, 70, kDialogDepth + 2,
+                               {-110, -120, 0}, controller, "OpenGameOver");
+  c->continueNoLabel = no->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+  c->onceLabel =
+      AddLabel(body, "Once", "", 20, kDialogDepth + 3, {0.8f, 0.2f, 0.2f, 1}, {110, -70, 0});
+  c->onceLabel->gameObject()->SetActive(false);
+  c->restContinueLabel = AddLabel(body, "Tickets", "", 22, kDialogDepth + 1, kInk, {110, -10, 0});
+  c->ticketPlusNum = AddLabel(body, "Bonus", "", 22, kDialogDepth + 1, kInk, {0, 10, 0});
+  GameObject* price = CreateChild(body, "Price");
+  price->transform().set_localPosition({110, -40, 0});
+  c->diamondValueObject = price;
+  c->continuePriceSprite =
+      AddSprite(price, "Currency", "diamond", 30, 30, kDialogDepth + 1, {-30, 0, 0});
+  c->continuePriceLabel = AddLabel(price, "Value", "", 22, kDialogDepth + 1, kInk, {20, 0, 0});
+  c->continueSaleAnime =
+      AddSprite(body, "Sale", "sale", 60, 30, kDialogDepth + 1, {200, 60, 0})->gameObject();
+  c->continueSaleAnime->SetActive(false);
+  auto* button = CreateChild(body, "BuyContinue")->AddComponent<BuyDiamondButton>();
+  button->itemType = Item::ContinueTicket;
+  c->buyContinuButton = button;
+}
+
+void BuildNotices(GameObject* root, StageModeManager* c) {
+  GameObject* controller = c->gameObject();
+  MessageWindow* check = AddDialog(root, "BuyCheckWindow", 480, 300);
+  check->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow", "");
+  auto* buyCheck = check->gameObject()->AddComponent<BuyCheckWindow>();
+  buyCheck->messageWindow = check;
+  buyCheck->label = check->textMesh;
+  AddButton(Body(check), "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60, kDialogDepth + 2,
+            {0, -100, 0}, check->gameObject(), "Close");
+  c->buyCheckWindow = buyCheck;
+
+  MessageWindow* item = AddDialog(root, "ItemGetWindow", 460, 320);
+  c->itemGetWindow = item;
+  c->getItemSprite = AddSprite(Body(item), "Sprite", "", 80, 80, kDialogDepth + 1, {0, 80, 0});
+  c->getItemName = AddLabel(Body(item), "Name", "", 24, kDialogDepth + 1, kInk, {0, 20, 0});
+  c->getPowerLabel = AddLabel(Body(item), "Power", "", 20, kDialogDepth + 1, kInk, {0, -20, 0});
+  c->getItemNum = AddLabel(Body(item), "Num", "", 24, kDialogDepth + 1, kInk, {0, -60, 0});
+  AddButton(Body(item), "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60, kDialogDepth + 2,
+            {0, -120, 0}, item->gameObject(), "Close");
+
+  MessageWindow* stageItem = AddDialog(root, "GetStageItemWindow", 460, 320);
+  c->getStageItemWidnow = stageItem;
+  c->getStageItemSprite =
+      AddSprite(Body(stageItem), "Sprite", "", 80, 80, kDialogDepth + 1, {0, 80, 0});
+  c->getStageItemNameLabel =
+      AddLabel(Body(stageItem), "Name", "", 24, kDialogDepth + 1, kInk, {0, 20, 0});
+  c->getStageItemLabel =
+      AddLabel(Body(stageItem), "Des", "", 20, kDialogDepth + 1, kInk, {0, -30, 0});
+  AddButton(Body(stageItem), "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60, kDialogDepth + 2,
+            {0, -120, 0}, stageItem->gameObject(), "Close");
+
+  for (auto [name, ref] : {std::pair{"LastStageClearWindow", &c->lastStageClearWindow},
+                           std::pair{"NewRecordWindow", &c->newRecordWindow}}) {
+    MessageWindow* w = AddDialog(root, name, 460, 300);
+    AddButton(Body(w), "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60, kDialogDepth + 2,
+              {0, -100, 0}, w->gameObject(), "Close");
+    *ref = w;
+  }
+  c->newRecordSprite = AddSprite(Body(c->newRecordWindow.get()), "Sprite", "", 240, 60,
+                                 kDialogDepth + 1, {0, 90, 0});
+  c->newRecordLabel =
+      AddLabel(Body(c->newRecordWindow.get()), "Score", "", 30, kDialogDepth + 1, kInk, {0, 20, 0});
+
+  MessageWindow* like = AddDialog(root, "LikeWindow", 460, 300);
+  AddButton(Body(like), "Yes", "Like", {0.35f, 0.6f, 0.3f, 1}, 180, 60, kDialogDepth + 2,
+            {100, -100, 0}, controller, "LikePosting", "Yes");
+  AddButton(Body(like), "No", "No", {0.6f, 0.35f, 0.3f, 1}, 180, 60, kDialogDepth + 2,
+            {-100, -100, 0}, controller, "LikePosting", "No");
+  like->closeFinishMethodList.clear();
+  c->likeWindow = like;
+
+  MessageWindow* post = AddDialog(root, "StageDataWindow", 460, 300);
+  AddButton(Body(post), "Post", "Post", {0.35f, 0.6f, 0.3f, 1}, 180, 60, kDialogDepth + 2,
+            {100, -100, 0}, controller, "PostingStage");
+  AddButton(Body(post), "Close", "Close", {0.6f, 0.35f, 0.3f, 1}, 180, 60, kDialogDepth + 2,
+            {-100, -100, 0}, post->gameObject(), "Close");
+  c->stagedataWindow = post;
+
+  MessageWindow* video = AddDialog(root, "AdCmWindow", 460, 300);
+  video->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose", "");
+  c->adCmWindow = video;
+  c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 22, kDialogDepth + 1, kInk, {0, 40, 0});
+  c->adCmDiamond =
+      AddSprite(Body(video), "Diamond", "diamond", 50, 50, kDialogDepth + 1, {0, -20, 0})
+          ->gameObject();
+  c->adCmDiamond->SetActive(false);
+}
+
+void BuildMeters(GameObject* root, StageModeManager* c) {
+  c->levelMeter = CreateChild(root, "LevelMeter")->AddComponent<LevelMeter>();
+  c->levelMeter->gameObject()->SetActive(false);
+  c->levelUpManager = CreateChild(root, "LevelUpManager")->AddComponent<LevelUpManager>();
+  c->unlockManager = CreateChild(root, "UnlockManager")->AddComponent<UnlockManager>();
+}
+
+// One footer button: its buy row, stock label and price display.
+struct Footer {
+  TouchMessage* button;
+  BuyDiamondButton* buy;
+  Label* stock;
+  GameObject* price;
+};
+
+Footer AddFooterButton(GameObject* footer, StageModeManager* c, const std::string& name,
+                       const std::string& icon, float x, const std::string& method, Item item) {
+  TouchMessage* b = AddButton(footer, name, "", {0.25f, 0.25f, 0.3f, 0.9f}, 110, 110, 30, {x, 0, 0},
+                              c->gameObject(), method);
+  AddSprite(b->gameObject(), "Icon", icon, 70, 70, 31, {0, 8, 0});
+  Label* stock = AddLabel(b->gameObject(), "Stock", "", 22, 32, Color::white(), {30, -40, 0});
+  GameObject* price = CreateChild(b->gameObject(), "Price");
+  price->transform().set_localPosition({0, -40, 0});
+  AddSprite(price, "Currency", BuyDiamondButton::GetCurrencyTypeSpriteName(item), 22, 22, 32,
+            {-20, 0, 0});
+  AddLabel(price, "Value", std::to_string(BuyDiamondButton::GetPrice(item)), 20, 32, Color::white(),
+           {12, 0, 0});
+  auto* buy = b->gameObject()->AddComponent<BuyDiamondButton>();
+  buy->itemType = item;
+  return {b, buy, stock, price};
+}
+
+MessageWindow* AddConfirm(GameObject* root, StageModeManager* c, const std::string& name) {
+  MessageWindow* w = AddDialog(root, name, 480, 200);
+  w->closeFinishMethodList.emplace_back(c->gameObject(), "StopFinishCheckWindow", "");
+  return w;
+}
+
+void BuildFooter(GameObject* root, StageModeManager* c) {
+  GameObject* footer = CreateChild(root, "FooterItem");
+  footer->transform().set_localPosition({-60, -560, 0});
+  c->footerItem = footer;
+
+  Footer hammer =
+      AddFooterButton(footer, c, "Hammer", "sword", -180, "OnClickHammerButton", Item::HammerOne);
+  c->hammerObject = hammer.button->gameObject();
+  c->hammerIcon = hammer.buy;
+  c->restHammerText = hammer.stock;
+  c->price = hammer.price->GetComponentInChildren<Label>();
+  c->hammerButtonSprite = hammer.button->gameObject()->GetComponentInChildren<SpriteWidget>();
+  c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-240, -560, 0});
+  c->hammerBreathMove = c->hammerSprite->gameObject()->AddComponent<BreathMove>();
+  c->hammerCheckWindow = AddConfirm(root, c, "HammerCheckWindow");
+
+  Footer colour = AddFooterButton(footer, c, "ColorHammer", "sword", -60,
+                                  "OnClickColorHammerButton", Item::ColorHammerOne);
+  c->colorHammerObject = colour.button->gameObject();
+  c->colorHammerIcon = colour.buy;
+  c->restColorHammerText = colour.stock;
+  c->colorHammerprice = colour.price->GetComponentInChildren<Label>();
+  c->colorHammerButtonSprite = colour.button->gameObject()->GetComponentInChildren<SpriteWidget>();
+  c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-120, -560, 0});
+  c->colorHammerBreathMove = c->colorHammerSprite->gameObject()->AddComponent<BreathMove>();
+  c->colorHammerCheckWindow = AddConfirm(root, c, "ColorHammerCheckWindow");
+
+  Footer rainbow = AddFooterButton(footer, c, "Rainbow", "block_19_1", 60, "OnClickRainbowButton",
+                                   Item::RainbowOne);
+  c->rainbowButton = rainbow.buy;
+  c->restRainbowText = rainbow.stock;
+  rainbow.price->SetActive(false);
+  c->rainbowSprite = rainbow.button->gameObject()->AddComponent<BreathMove>();
+
+  Footer shuffle =
+      AddFooterButton(footer, c, "Shuffle", "shuffle", 180, "OnClickShuffleButton", Item::Shuffle);
+  c->shuffleObject = shuffle.button->gameObject();
+  c->buyShuffleButton = shuffle.buy;
+  c->restShuffleLabel = shuffle.stock;
+  c->shufflePriceObject = shuffle.price;
+  c->shuffleButtonSprite = shuffle.button->gameObject()->GetComponentInChildren<SpriteWidget>();
+  MessageWindow* confirm = AddConfirm(root, c, "ShuffleCheckWindow");
+  AddButton(Body(confirm), "Yes", "OK", {0.35f, 0.6f, 0.3f, 1}, 160, 60, kDialogDepth + 2,
+            {0, -60, 0}, c->gameObject(), "CheckYesShuffle");
+  c->shuffleCheckWindow = confirm;
+}
+
+// A stage started on its own (the runner's --scene Stage) has no player
+// record yet: it gets one over the game's databases, kept like the start
+// scene keeps it, with the request client, so the result saves and logs.
+void EnsurePlayerRecord() {
+  if (SaveData::instance()) return;
+  GameDatabases::Create();
+  CreateRecordOwner();
+  if (!engine::FindObjectOfType<JsonManager>()) {
+    GameObject* client = GameObject::Create("JsonManager");
+    client->AddComponent<JsonManager>();
+  }
+}
+
+}  // namespace
+
+void WireStageResults(StageScene& scene) {
+  EnsurePlayerRecord();
+  StageModeManager* c = scene.controller;
+  GameObject* root = scene.root->gameObject();
+  BuildResultPanel(c);
+  BuildBanners(root, c);
+  BuildContinueWindow(root, c);
+  BuildMeters(root, c);
+  BuildFooter(root, c);
+  BuildNotices(root, c);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the stage uses of the pets' orders. A stand-in that keeps the
+// progress asked for, for the order screens to come.
+//
+//   OrderManager::OrderAddProgress(OrderManager::OrderType::Puzzle, 0, 1, false, -1, -1);
+
+#include <vector>
+
+#include "framework/reset_static.h"
+
+class OrderManager {
+ public:
+  enum class OrderType { Puzzle = 3 };
+  struct Progress {
+    OrderType type;
+    int target, add;
+    bool max;
+    int cat, group;
+  };
+  static void OrderAddProgress(OrderType type, int target, int add, bool max, int cat, int group) {
+    ResetStatic<State>().asked.push_back({type, target, add, max, cat, group});
+  }
+  // Every call since the engine reset, in order.
+  static const std::vector<Progress>& Asked() { return ResetStatic<State>().asked; }
+
+ private:
+  struct State {
+    std::vector<Progress> asked;
+  };
+};
