@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "net/json_manager.h"
 #include "net/url.h"
+#include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_view.h"
@@ -482,7 +483,7 @@ void StageModeManager::ColorHammerAnimeFinish() {
 
 void StageModeManager::UpdateRainbow() {
   SaveData::Data* d = Record();
-  SetText(restRainbowText, "x" + std::to_string(d ? d->rainbowPoint : 0));
+  SetText(restRainbowText, CountText("x", d ? d->rainbowPoint : 0));
   if (!useRainbowFlag() || !engine::Input::GetMouseButtonUp(0) || !PickBlock()) return;
   Block* cell = nullptr;
   for (int draw = 0; draw < 100; ++draw) {

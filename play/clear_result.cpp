@@ -9,6 +9,7 @@
 #include "framework/global.h"
 #include "net/json_manager.h"
 #include "net/url.h"
+#include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/result_window.h"
 #include "play/score.h"
@@ -559,7 +560,7 @@ void StageModeManager::OpenItemGetWindow(const std::string& sprite, const std::s
   if (getItemSprite) getItemSprite->set_spriteName(sprite);
   SetText(getItemName, name);
   SetText(getPowerLabel, powerText);
-  SetText(getItemNum, "x" + std::to_string(number));
+  SetText(getItemNum, CountText("x", number));
   if (itemGetWindow) itemGetWindow->Open();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/global.h"
 #include "net/json_manager.h"
 #include "net/url.h"
+#include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/result_window.h"
 #include "play/score.h"
@@ -108,19 +109,19 @@ void StageModeManager::ContinueAnimation() {
 void StageModeManager::UpdateContinue() {
   SaveData* owner = SaveData::instance();
   const int tickets = owner ? owner->data.continuePoint : 0;
-  SetText(restContinueLabel, tickets > 0 ? "x" + std::to_string(tickets) : "");
+  SetText(restContinueLabel, tickets > 0 ? CountText("x", tickets) : "");
   Show(restContinueLabel, tickets > 0);
   Show(diamondValueObject, tickets <= 0);
   if (!continueWindow || !continueWindow->IsOpen()) return;
   SetText(continueYesLabel, Caption(TimedStage() ? "404" : "405"));
   const int bonus = owner ? owner->GetPlusContinue(OldKindOfStage()) : 0;
-  SetText(ticketPlusNum, "+" + std::to_string(bonus));
+  SetText(ticketPlusNum, CountText("+", bonus));
   Show(ticketPlusNum, bonus > 0);
   Show(continueSaleAnime, DiamondShop::ContinueSale());
   const BuyDiamondButton::ItemType item = ContinueItem();
   if (continuePriceSprite)
     continuePriceSprite->set_spriteName(BuyDiamondButton::GetCurrencyTypeSpriteName(item));
-  SetText(continuePriceLabel, "x" + std::to_string(BuyDiamondButton::GetPrice(item)));
+  SetText(continuePriceLabel, CountText("x", BuyDiamondButton::GetPrice(item)));
 }
 
 BuyDiamondButton::ItemType StageModeManager::ContinueItem() const {

@@ -59,9 +59,9 @@ std::vector<std::string> ColorPairs(const std::vector<int>& goals,
   std::vector<std::string> pairs;
   if (std::none_of(goals.begin(), goals.end(), [](int g) { return g > 0; })) return pairs;
   auto key = [](size_t n) {
-    std::string digits = std::to_string(n);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return "state" + digits;
+    std::string key = n < 10 ? "state0" : "state";
+    key += std::to_string(n);
+    return key;
   };
   for (size_t i = 0; i < goals.size(); ++i) {
     pairs.push_back(key(2 * i + 1));

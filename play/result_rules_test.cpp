@@ -55,8 +55,17 @@ TEST(ClearResultRules, ColourPairsOnlyWithAColourGoal) {
 }
 
 TEST(ClearResultRules, ActionLogPutsTheColourPairsFirst) {
-  Global::deviceId = "d";
-  ActionLog log{"4", 21, 2, 75.9f, 3, 20, 4567, 1};
+  const std::string device = "d";
+  Global::deviceId = device;
+  ActionLog log;
+  log.category = "4";
+  log.stage = 21;
+  log.stars = 2;
+  log.playTime = 75.9f;
+  log.movesLeft = 3;
+  log.movesTotal = 20;
+  log.score = 4567;
+  log.continueCount = 1;
   const JsonOperation::Pairs pairs = ActionLogPairs({"state01", "5", "state02", "6"}, log);
   const JsonOperation::Pairs want{
       "state01",         "5",    "state02",        "6",  "device_id",      "d",

@@ -12,6 +12,7 @@
 #include "framework/global.h"
 #include "net/json_manager.h"
 #include "net/url.h"
+#include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/score.h"
 #include "play/stage_mode_manager.h"
@@ -222,8 +223,7 @@ void StageModeManager::ShowCoinRows() {
       v = GetCityCoin(i, starTotal - prevStarTotal);
     }
     if (v <= 0) continue;
-    if (i != 3 || label->text().empty())
-      label->set_text((i == last ? "" : "+") + std::to_string(v));
+    if (i != 3 || label->text().empty()) label->set_text(CountText(i == last ? "" : "+", v));
     if (i != last && owner) owner->data.coinNum += v;
     PopIn(getCoinObjectList[size_t(i)].get(), float(i) * 0.1f);
   }
@@ -239,7 +239,7 @@ void StageModeManager::OfferVideo() {
   Show(adCmButton, shown);
   if (!shown) return;
   SetText(adCmTitleLabel, Text("733") + std::to_string(percent) + Text("738"));
-  SetText(adCmCoinLabel, "x" + std::to_string(adCmCoinNum));
+  SetText(adCmCoinLabel, CountText("x", adCmCoinNum));
 }
 
 void StageModeManager::AdCmGetCoin() {
@@ -277,7 +277,7 @@ void StageModeManager::AdCmWindowClose() {
   const int percent = DiamondShop::VideoCoinParcent();
   if (!adCmDiamondGet) {
     Show(adCmParcent, true);
-    SetText(adCmParcentText, "+" + std::to_string(percent) + "%");
+    SetText(adCmParcentText, CountText("+", percent) + "%");
   }
   if (getCoinLabelList.size() <= 3 || getCoinObjectList.size() <= 3) return;
   if (adCmDiamondGet) return;

@@ -336,12 +336,13 @@ Footer AddFooterButton(GameObject* footer, StageModeManager* c, const std::strin
                               c->gameObject(), method);
   AddSprite(b->gameObject(), "Icon", icon, 70, 70, 31, {0, 8, 0});
   Label* stock = AddLabel(b->gameObject(), "Stock", "", 22, 32, Color::white(), {30, -40, 0});
-  GameObject* price = CreateChild(b->gameObject(), "Price");
-  price->transform().set_localPosition({0, -40, 0});
+  // The price: its label, with the currency beside it as a child.
+  Label* priceLabel =
+      AddLabel(b->gameObject(), "Price", std::to_string(BuyDiamondButton::GetPrice(item)), 20, 32,
+               Color::white(), {12, -40, 0});
+  GameObject* price = priceLabel->gameObject();
   AddSprite(price, "Currency", BuyDiamondButton::GetCurrencyTypeSpriteName(item), 22, 22, 32,
-            {-20, 0, 0});
-  AddLabel(price, "Value", std::to_string(BuyDiamondButton::GetPrice(item)), 20, 32, Color::white(),
-           {12, 0, 0});
+            {-32, 0, 0});
   auto* buy = b->gameObject()->AddComponent<BuyDiamondButton>();
   buy->itemType = item;
   return {b, buy, stock, price};
@@ -363,7 +364,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->hammerObject = hammer.button->gameObject();
   c->hammerIcon = hammer.buy;
   c->restHammerText = hammer.stock;
-  c->price = hammer.price->GetComponentInChildren<Label>();
+  c->price = hammer.price->GetComponent<Label>();
   c->hammerButtonSprite = hammer.button->gameObject()->GetComponentInChildren<SpriteWidget>();
   c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-240, -560, 0});
   c->hammerBreathMove = c->hammerSprite->gameObject()->AddComponent<BreathMove>();
@@ -374,7 +375,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->colorHammerObject = colour.button->gameObject();
   c->colorHammerIcon = colour.buy;
   c->restColorHammerText = colour.stock;
-  c->colorHammerprice = colour.price->GetComponentInChildren<Label>();
+  c->colorHammerprice = colour.price->GetComponent<Label>();
   c->colorHammerButtonSprite = colour.button->gameObject()->GetComponentInChildren<SpriteWidget>();
   c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-120, -560, 0});
   c->colorHammerBreathMove = c->colorHammerSprite->gameObject()->AddComponent<BreathMove>();
