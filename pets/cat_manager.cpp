@@ -34,6 +34,20 @@ void CatManager::SetDefaultScale() {
   catScaleHalf = 0.5f;
 }
 
+void CatManager::InitWall(float x, float y, float topGap, float underGap) {
+  wallX = x;
+  wallY = y;
+  wallYTopGap = topGap;
+  wallYUnderGap = underGap;
+}
+
+void CatManager::CheckCollisionWall() {
+  engine::Vector3 p = transform().localPosition();
+  p.x = std::fmax(-wallX, std::fmin(p.x, wallX));
+  p.y = std::fmax(wallYUnderGap - wallY, std::fmin(p.y, wallY - wallYTopGap));
+  transform().set_localPosition(p);
+}
+
 void CatManager::ChangeMotion(MotionType type) {
   motionType = type;
   motionTimer_ = 0;

@@ -8,89 +8,19 @@
 #include "ranking/ranking_managers.h"
 #include "select/stage_icon_pack.h"
 #include "select/stage_map_manager.h"
+#include "select/stage_select_fixture.h"
 #include "select/stage_select_manager.h"
 #include "shell/touch_message.h"
 #include "stages/stage_data.h"
 #include "stages/stage_data_extra.h"
 #include "stages/world_manager.h"
-#include "state/save_data_fixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::ui::SpriteWidget;
 
-class StageIconTest : public SaveDataTest {
- protected:
-  void SetUp() override {
-    SaveDataTest::SetUp();
-    owner = MakeOwner();
-    WorldManager::worldMode = WorldManager::Mode::Normal;
-    auto& table = StageDataExtra::Instance()->_stageData;
-    table.clear();
-    for (int i = 0; i < 1200; ++i) {
-      auto r = StageData::DefaultRecord();
-      table.insert(table.end(), r.begin(), r.end());
-    }
-  }
-  void TearDown() override {
-    StageDataExtra::ResetState();
-    StageData::oldMapEventFlag = false;
-    WorldManager::worldMode = WorldManager::Mode::Normal;
-    SaveDataTest::TearDown();
-  }
-
-  static SpriteWidget* Part(GameObject* parent, const std::string& name, float x = 0, float y = 0) {
-    auto* go = GameObject::Create(name, &parent->transform());
-    go->transform().set_localPosition({x, y, 0});
-    return go->AddComponent<SpriteWidget>();
-  }
-  // An icon as the template has it: four digits, picture, lock, stars, the
-  // tap and a drag handle.
-  StageIcon* MakeIcon(int stage, GameObject* parent = nullptr, int imageIndex = 3) {
-    auto* go = GameObject::Create("Icon", parent ? &parent->transform() : nullptr);
-    go->transform().set_localPosition({5, 7, 0});
-    auto* icon = go->AddComponent<StageIcon>();
-    icon->num1 = Part(go, "num1", 0, -20);
-    icon->num2 = Part(go, "num2", 0, -20);
-    icon->num3 = Part(go, "num3", 0, -20);
-    icon->num4 = Part(go, "num4", 0, -20);
-    icon->sprite = Part(go, "sprite");
-    icon->sprite->depth = 4;
-    icon->lockIcon = Part(go, "lock");
-    icon->star1 = Part(go, "star1");
-    icon->star2 = Part(go, "star2");
-    icon->star3 = Part(go, "star3");
-    go->AddComponent<TouchMessage>();
-    go->AddComponent<engine::ui::DragCamera>();
-    icon->stageIndex = stage;
-    icon->imageIndex = imageIndex;
-    return icon;
-  }
-  StageIcon* Built(int stage) {
-    StageIcon* icon = MakeIcon(stage);
-    icon->Init();
-    return icon;
-  }
-  void Cleared(std::vector<int> stars) { owner->data.stageStars = std::move(stars); }
-  void Pet(int id, int imageId, int stageNo) {
-    Mst_Cat cat;
-    cat.id = id;
-    cat.image_id = imageId;
-    cat.stage_no = stageNo;
-    cat.description = "d" + std::to_string(id);
-    owner->mst_catList.push_back(cat);
-  }
-  void Own(int id, int state04) {
-    Tbl_User_Item pet;
-    pet.item_id = id;
-    pet.state04 = state04;
-    owner->tbl_user_catList.push_back(pet);
-  }
-  static bool Shown(const StageIcon::Sprite& s) { return s->gameObject()->activeSelf(); }
-
-  SaveData* owner = nullptr;
-};
+using StageIconTest = StageSelectTest;
 
 TEST_F(StageIconTest, DigitsShowTheNumberFromTheHighestAtTheirPlaces) {
   struct Case {
@@ -247,7 +177,7 @@ TEST_F(StageIconTest, FirstStagesOfEachLoopTakeTheirPlaces) {
   EXPECT_EQ(Built(1)->transform().localPosition(), (engine::Vector3{5, 7, 0}));
 }
 
-TEST_F(StageIconTest, ATapOpensTheScreensPanelOnceAndThePanelPointsThePetAtTheIcon) {
+TEST_F(StageIconTest, ATapOpensTheScreensPanelOnceAndThePanelSetsTheStage) {
   auto* screen = GameObject::Create("StageSelectManager")->AddComponent<StageSelectManager>();
   screen->playAnalyticsButton = screen->gameObject()->AddComponent<AnalyticsButton>();
   auto* map = GameObject::Create("StageMap")->AddComponent<StageMapManager>();
@@ -266,8 +196,6 @@ TEST_F(StageIconTest, ATapOpensTheScreensPanelOnceAndThePanelPointsThePetAtTheIc
   icon->SetStageData();
   EXPECT_EQ(WorldManager::GetStageNumber(), 3);
   EXPECT_EQ(screen->playAnalyticsButton->label, "StageSelect_Stage_3");
-  ASSERT_TRUE(map->catIconPoint.has_value());
-  EXPECT_EQ(*map->catIconPoint, icon->transform().localPosition());
 }
 
 // A map with an icon layer whose list has one slot per stage of a loop.

@@ -2,4 +2,6 @@
 
 #include "select/stage_icon.h"
 
-void StageSelectManager::OpenReadyWindow(StageIcon* icon) { readyWindowStageIcon = icon; }
+void StageSelectManager::OpenReadyWindow(StageIcon* icon) {
+  readyWindowStageIcon = icon;
+}

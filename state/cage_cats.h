@@ -9,6 +9,10 @@
 #include "engine/core/math.h"
 #include "state/user_tables.h"
 
+namespace engine::ui {
+class SpriteWidget;
+}
+
 class CageManager {
  public:
   // The live owner's pet rows whose use_flag is the house number; empty
@@ -46,6 +50,10 @@ class CatManager : public engine::Behaviour {
   float catScaleHalf = 0;
   int catNo = 1;
   int identityNo = 0;
+  engine::Ref<engine::ui::SpriteWidget> catSprite;  // its width spaces the pet on the map
+  // Movement limits (local units): x within +-wallX, y from
+  // wallYUnderGap - wallY up to wallY - wallYTopGap.
+  float wallX = 0, wallY = 0, wallYTopGap = 0, wallYUnderGap = 0;
 
   Motion& motion(MotionType t) { return catMotion[size_t(t)]; }
   // A random pet of house 0, or kind 1 without one.
@@ -53,6 +61,9 @@ class CatManager : public engine::Behaviour {
   // That row's pet; false without a row.
   bool ChangeCatCage(const std::optional<Tbl_User_Item>& row);
   void SetDefaultScale();
+  void InitWall(float x, float y, float topGap, float underGap);
+  // Moves the pet back inside its limits.
+  void CheckCollisionWall();
   void ChangeMotion(MotionType type);
   void SetDirection(float velocity);
   // Runs beyond 300 units, else walks; at most 450 units per second.
