@@ -76,7 +76,8 @@ class StageSelectTest : public SaveDataTest {
     cat.id = id;
     cat.image_id = imageId;
     cat.stage_no = stageNo;
-    cat.description = "d" + std::to_string(id);
+    cat.description = "d";
+    cat.description->append(std::to_string(id));
     owner->mst_catList.push_back(cat);
   }
   void Own(int id, int state04) {
