@@ -377,14 +377,22 @@ void MainManager::UpdateFurnitureStatus(bool pack, bool allPack, Pairs& pairs) {
         ->Start();
 }
 
-void MainManager::UpdateItemStatus(CategoryType categoryType, Pairs& pairs,
-                                   const std::string& postName) {
-  SaveData* owner = Owner();
+namespace {
+// The category's rows joined by `join` under `postName`; nothing without rows.
+void AddJoinedRows(SaveData* owner, ORMAccess::CategoryType categoryType, MainManager::Pairs& pairs,
+                   const std::string& postName,
+                   std::string (*join)(const std::vector<Tbl_User_Item>&)) {
   if (!owner || !owner->oRMAccess) return;
   const auto rows = owner->oRMAccess->GetDataItemList(categoryType);
   if (rows.empty()) return;
   pairs.push_back(postName);
-  pairs.push_back(status_texts::JoinItems(rows));
+  pairs.push_back(join(rows));
+}
+}  // namespace
+
+void MainManager::UpdateItemStatus(CategoryType categoryType, Pairs& pairs,
+                                   const std::string& postName) {
+  AddJoinedRows(Owner(), categoryType, pairs, postName, status_texts::JoinItems);
 }
 
 void MainManager::UpdateObstacleStatus(Pairs& pairs, const std::string& postName) {
@@ -399,12 +407,7 @@ void MainManager::UpdateObstacleStatus(Pairs& pairs, const std::string& postName
 
 void MainManager::UpdateRestaurantItemStatus(CategoryType categoryType, Pairs& pairs,
                                              const std::string& postName) {
-  SaveData* owner = Owner();
-  if (!owner || !owner->oRMAccess) return;
-  const auto rows = owner->oRMAccess->GetDataItemList(categoryType);
-  if (rows.empty()) return;
-  pairs.push_back(postName);
-  pairs.push_back(status_texts::JoinRestaurant(rows));
+  AddJoinedRows(Owner(), categoryType, pairs, postName, status_texts::JoinRestaurant);
 }
 
 // ---- the upload's reply and the account fields

@@ -1,5 +1,7 @@
 #include "shell/shell_scenes.h"
 
+#include "shell/dialog_widgets.h"
+
 #include "engine/core/scenes.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
@@ -14,6 +16,7 @@
 #include "net/json_manager.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/dialog_widgets.h"
 #include "shell/information_dialog.h"
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
@@ -51,16 +54,6 @@ engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::
   label->set_text(text);
   label->depth = 10;
   return label;
-}
-
-void MainCamera(engine::Color background) {
-  auto* go = GameObject::Create("Main Camera");
-  go->set_tag("MainCamera");
-  go->transform().set_position({0, 0, -10});
-  auto* cam = go->AddComponent<engine::Camera>();
-  cam->orthographicSize = 8;
-  cam->cullingMask = ~engine::LayerMask::Bit(engine::LayerMask::kUI);
-  cam->backgroundColor = background;
 }
 
 // The loader with its fade panel and loading object, kept through loads.
@@ -113,7 +106,7 @@ MainManager* CreateMainManager() {
 
 void BuildStart() {
   GameDatabases::Create();
-  MainCamera(engine::Color::black());
+  dialog_widgets::MainCamera(engine::Color::black());
   CreateLoader();
   // The owner before the manager: its creation sets the country code that
   // the manager's first-run language choice reads.
@@ -131,7 +124,7 @@ void BuildStart() {
 }
 
 void BuildTitle() {
-  MainCamera({0.98f, 0.92f, 0.8f, 1});
+  dialog_widgets::MainCamera({0.98f, 0.92f, 0.8f, 1});
   GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
   GameObject* ui = root->gameObject();
@@ -177,7 +170,7 @@ void BuildTitle() {
 }
 
 void BuildCagePlaceholder() {
-  MainCamera({0.55f, 0.75f, 0.5f, 1});
+  dialog_widgets::MainCamera({0.55f, 0.75f, 0.5f, 1});
   GameObject* cage = GameObject::Create("Cage");
   cage->AddComponent<ResourcesManager>();
   cage->AddComponent<AndroidBackButtonCustom>();
