@@ -45,8 +45,11 @@ void CatManager::SetCat(const Tbl_User_Item& row, bool /*reload*/) {
   transform().set_localScale({1, 1, 1});
 }
 
-void CatManager::InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap) {
-  wallX_ = wallX, wallY_ = wallY, wallTop_ = wallYTopGap, wallUnder_ = wallYUnderGap;
+void CatManager::InitWall(float x, float y, float topGap, float underGap) {
+  wallX = x;
+  wallY = y;
+  wallYTopGap = topGap;
+  wallYUnderGap = underGap;
   wallSet_ = true;
 }
 
@@ -54,8 +57,8 @@ void CatManager::CheckCollisionWall() {
   if (!wallSet_ || nonWall) return;
   engine::Vector3 p = transform().localPosition();
   const float half = catScaleHalf;
-  p.x = std::clamp(p.x, -wallX_ + half, wallX_ - half);
-  p.y = std::clamp(p.y, -wallY_ + wallUnder_, wallY_ - wallTop_);
+  p.x = std::clamp(p.x, -wallX + half, wallX - half);
+  p.y = std::clamp(p.y, wallYUnderGap - wallY, wallY - wallYTopGap);
   transform().set_localPosition(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/board_parts.h"
 #include "engine/input/input.h"
 #include "play/count_text.h"
 #include "play/effect.h"
@@ -85,7 +86,7 @@ void GameManager::BlockReleaseBonus() {
   if (!board) return;
   if (score) score->currentValue += board->releaseScore * board->comboCount;
   if (!StageModeManager::BattleFlag && effect) effect->TweenEffect(board->comboCount);
-  // Score doors open in the board's door work once it lands.
+  if (score) board->BreakDoor(nullptr, score->currentValue, int(LockDoor::LockType::Score));
 }
 
 void GameManager::UpdateMenuWindow() {

@@ -32,24 +32,6 @@ bool HasAutoRelease(const BlockManager& board) {
   return false;
 }
 
-// Flowers stay flowers and plates stay as they are while the result plays.
-void FreezeFlowersAndPlates(BlockManager& board, bool result) {
-  const size_t flower = size_t(BlockManager::Type::Flower);
-  if (flower < board.blockAttributeList.size()) {
-    board.blockAttributeList[flower].releasePossible = !result;
-    board.blockAttributeList[flower].sideReleaseFlag = !result;
-  }
-  board.plateChangeFlag = !result;
-}
-
-std::vector<Block*> FlowerCells(const BlockManager& board) {
-  std::vector<Block*> out;
-  for (const auto& row : board.blocks)
-    for (Block* cell : row)
-      if (cell && cell->type == int(BlockManager::Type::Flower)) out.push_back(cell);
-  return out;
-}
-
 engine::tween::TweenArgs Args(float time, EaseType ease, float delay = 0) {
   engine::tween::TweenArgs a;
   a.time = time;
@@ -78,7 +60,7 @@ bool StageModeManager::CheckClear() {
   else
     CatOrNormalAnime();
   resultFlag = true;
-  FreezeFlowersAndPlates(*board, true);
+  board->ResultAction(true);
   return true;
 }
 
@@ -101,7 +83,7 @@ void StageModeManager::CheckGameOverCommon() {
   board->stopFlag = true;
   board->UpdateHint();
   resultFlag = true;
-  FreezeFlowersAndPlates(*board, true);
+  board->ResultAction(true);
   board->swapEndFlag = true;
   if (timeGauge) timeGauge->stop = true;
   if (board->stalemateFlag)
@@ -118,7 +100,7 @@ void StageModeManager::FlowerAnimation() {
   if (BlockManager* board = blockManager.get()) {
     board->swapEndFlag = true;
     board->stopFlag = false;
-    flowerList = FlowerCells(*board);
+    flowerList = board->GetFlowerBlock();
   }
   if (flowerBox) flowerBox->set_spriteName(FlowerBoxNonName);
 }

@@ -241,6 +241,18 @@ TEST_F(StageControllerTest, TheReleaseBonusIsRegisteredOnceAndPaysScoreTimesComb
   EXPECT_EQ(c()->effect->sprite->spriteName(), "combo_1");  // the banner of combo 2
 }
 
+TEST_F(StageControllerTest, TheReleaseBonusOpensScoreDoorsTheNewScoreReaches) {
+  Start(Record({{O::TouchTotal, "10"}}, "ス"));  // a score door needing 1500
+  ASSERT_EQ(board()->lockDoorList.size(), 1u);
+  c()->score->currentValue = 1400;
+  board()->releaseScore = 50;
+  board()->comboCount = 1;
+  for (auto& f : board()->blockReleaseFuncs) f();
+  EXPECT_EQ(board()->lockDoorList.size(), 1u);  // 1450
+  for (auto& f : board()->blockReleaseFuncs) f();
+  EXPECT_TRUE(board()->lockDoorList.empty());  // 1500
+}
+
 TEST_F(StageControllerTest, ResultAdIconsFollowTheServerSettings) {
   struct Case {
     int adDispStage, percentage, num;

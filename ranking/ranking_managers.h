@@ -23,8 +23,18 @@ class RankingFamily {
   static std::vector<int>& SavedScores() { return ResetStatic<State>().saved; }
 };
 
+// One row of an event's reward list.
+struct EventRewardBean {
+  int ptNeededEnd = 0;
+  int presentCatId = 0;
+  int presentId = 0;
+  int presentVolume = 0;
+};
+
 class EventRankingManager : public RankingFamily<EventRankingManager> {
  public:
+  // The current event's rewards; empty until the event screens load one.
+  static std::vector<EventRewardBean>& eventReward() { return ResetStatic<Rewards>().list; }
   static void SaveUserEventData(int score) { SavedScores().push_back(score); }
   // The old event map's stars; counted only.
   static void SaveUserOldEventStarsNum() { ++ResetStatic<OldStars>().sent; }
@@ -33,6 +43,9 @@ class EventRankingManager : public RankingFamily<EventRankingManager> {
  private:
   struct OldStars {
     int sent = 0;
+  };
+  struct Rewards {
+    std::vector<EventRewardBean> list;
   };
 };
 

@@ -81,3 +81,15 @@ void BuyDiamondWindow::SendUserItemsData(int itemCategory, int itemId, int stage
                                                "app_ver",       "3"})
       ->Start();
 }
+
+std::string BuyDiamondWindow::SetSpriteName(engine::ui::SpriteWidget* sprite, Category category,
+                                            int itemId, bool hide) {
+  const std::string name = category == Category::Cat ? "chara_" + std::to_string(itemId) + "_1"
+                                                     : "item_" + std::to_string(int(category)) +
+                                                           "_" + std::to_string(itemId);
+  if (sprite) {
+    sprite->set_spriteName(name);
+    if (hide) sprite->gameObject()->SetActive(false);
+  }
+  return name;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/sprite_widget.h"
 
 class BuyDiamondWindow : public engine::Behaviour {
  public:
@@ -47,6 +48,12 @@ class BuyDiamondWindow : public engine::Behaviour {
   // asked; returns the new amount (0 for a category this stand-in does not
   // grant, which changes nothing). Nothing without a live record.
   static int GetItem(Category category, int itemId, int number, bool save);
+
+  // Shows the item's picture on `sprite` and returns its name: a pet's
+  // "chara_<kind>_1", any other item "item_<category>_<id>". Nothing is set
+  // without a sprite; `hide` hides it.
+  static std::string SetSpriteName(engine::ui::SpriteWidget* sprite, Category category, int itemId,
+                                   bool hide);
 
   // The event shop's items of a category; the event shop has none.
   static std::vector<int> GetEventItemList(Category) { return {}; }

@@ -9,6 +9,10 @@
 #include "engine/core/math.h"
 #include "state/user_tables.h"
 
+namespace engine::ui {
+class SpriteWidget;
+}
+
 class CageManager {
  public:
   // The live owner's pet rows whose use_flag is the house number; empty
@@ -47,6 +51,9 @@ class CatManager : public engine::Behaviour {
   float catScaleHalf = 0;
   int catNo = 1;
   int identityNo = 0;
+  engine::Ref<engine::ui::SpriteWidget> catSprite;  // its width spaces the pet on the map
+  // Movement limits (local units), set by InitWall.
+  float wallX = 0, wallY = 0, wallYTopGap = 0, wallYUnderGap = 0;
 
   Motion& motion(MotionType t) { return catMotion[size_t(t)]; }
   // A random pet of house 0, or kind 1 without one.
@@ -58,8 +65,8 @@ class CatManager : public engine::Behaviour {
   void ChangeAtlas(int kind, int identity);
   // Binds the pet to an owned row (kind item_id, identity state03) at scale 1.
   void SetCat(const Tbl_User_Item& row, bool reload);
-  // The pet's area: |x| <= wallX, and y between -wallY + underGap and wallY - topGap.
-  void InitWall(float wallX, float wallY, float wallYTopGap, float wallYUnderGap);
+  // The pet's area: |x| <= wallX - catScaleHalf, y between underGap - wallY and wallY - topGap.
+  void InitWall(float x, float y, float topGap, float underGap);
   // Moves the pet back inside its area unless nonWall is set.
   void CheckCollisionWall();
   void ChangeMotion(MotionType type);
@@ -73,7 +80,6 @@ class CatManager : public engine::Behaviour {
   engine::Vector3 walkTo_{};
   float walkSpeed_ = 0;
   float motionTimer_ = 0;
-  float wallX_ = 0, wallY_ = 0, wallTop_ = 0, wallUnder_ = 0;
   bool wallSet_ = false;
 
  public:
