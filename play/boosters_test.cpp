@@ -265,9 +265,8 @@ TEST_F(BoostersTest, ShortBalanceAtTheShuffleChargesNothing) {
 
 namespace {
 
-// These need the board's special releases, which come with the board's powers.
+// The struck cell fires as its kind does.
 TEST_F(BoostersTest, HammerOnALineSpecialFiresItsLine) {
-  GTEST_SKIP() << "needs the board's special releases (not on this branch yet)";
   Board("");
   Block* cell = At(4, 5);
   cell->SetType(int(Type::LineXRelease));
@@ -279,7 +278,6 @@ TEST_F(BoostersTest, HammerOnALineSpecialFiresItsLine) {
 }
 
 TEST_F(BoostersTest, ColourHammerClearsItsColourOrItsLastPartnersColour) {
-  GTEST_SKIP() << "needs the board's special releases (not on this branch yet)";
   for (bool swapped : {false, true}) {
     SCOPED_TRACE(swapped);
     Board("");
