@@ -142,7 +142,7 @@ void StageModeManager::Continue() {
   if (resultWindow) resultWindow->InitOpenAnimation();
   if (blockManager) {
     blockManager->stopFlag = false;
-    stage_view::BoardResultAction(blockManager.get(), false);
+    blockManager->ResultAction(false);
     blockManager->swapEndFlag = false;
   }
   resultFlag = false;
@@ -208,7 +208,7 @@ void StageModeManager::GameOverAnimation() {
 void StageModeManager::OpenGameOverWindow() {
   SaveData* owner = SaveData::instance();
   resultFlag = true;
-  stage_view::BoardResultAction(blockManager.get(), true);
+  if (blockManager) blockManager->ResultAction(true);
   if (MainManager* m = MainManager::instance()) m->PlaySound(MainManager::Sound("GameOver"));
   HideTimeUp();
   appButtonFlag = false;

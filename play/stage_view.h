@@ -38,23 +38,6 @@ inline void SetText(const engine::Ref<engine::ui::Label>& label, std::string tex
   if (label) label->set_text(std::move(text));
 }
 
-// Freezes (true) or frees the board's flowers and plates around the end of
-// a stage: the board's own step where it has one.
-template <class Board>
-void BoardResultAction(Board* board, bool resultFlag) {
-  if (!board) return;
-  if constexpr (requires { board->ResultAction(resultFlag); }) {
-    board->ResultAction(resultFlag);
-  } else {
-    const size_t flower = size_t(Board::Type::Flower);
-    if (flower < board->blockAttributeList.size()) {
-      board->blockAttributeList[flower].releasePossible = !resultFlag;
-      board->blockAttributeList[flower].sideReleaseFlag = !resultFlag;
-    }
-    board->plateChangeFlag = !resultFlag;
-  }
-}
-
 // Shows the object and plays its particles, at `at` (world) when given.
 inline void PlayParticle(const engine::Ref<engine::GameObject>& object,
                          const engine::Vector3* at = nullptr) {
