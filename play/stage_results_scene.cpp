@@ -78,18 +78,10 @@ TouchMessage* AddButton(GameObject* parent, const std::string& name, const std::
   return touch;
 }
 
-// A dialog that scales open and closed, hidden until opened.
+// A dialog over the result and the board, its text above the middle.
 MessageWindow* AddDialog(GameObject* parent, const std::string& name, int w, int h) {
-  GameObject* owner = CreateChild(parent, name);
-  auto* window = owner->AddComponent<MessageWindow>();
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->tweenTime = 0.2f;
-  GameObject* body = CreateChild(owner, "Window");
-  body->SetActive(false);
-  window->window = body;
-  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 0.97f}, w, h)->depth = kDialogDepth;
-  window->textMesh = AddLabel(body, "Text", "", 24, kDialogDepth + 1, kInk, {0, 60, 0});
+  MessageWindow* window = StageDialog(parent, name, w, h, kDialogDepth);
+  window->textMesh->transform().set_localPosition({0, 60, 0});
   return window;
 }
 

@@ -86,20 +86,6 @@ GameObject* GoalIcon(GameObject* panel, const std::string& name, const std::stri
   return icon;
 }
 
-MessageWindow* Dialog(GameObject* parent, const std::string& name, int w, int h, int depth) {
-  GameObject* owner = CreateChild(parent, name);
-  auto* window = owner->AddComponent<MessageWindow>();
-  window->openTweenType = MessageWindow::TweenType::Scale;
-  window->closeTweenType = MessageWindow::TweenType::Scale;
-  window->tweenTime = 0.2f;
-  GameObject* body = CreateChild(owner, "Window");
-  body->SetActive(false);
-  window->window = body;
-  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 0.95f}, w, h)->depth = depth;
-  window->textMesh = Text(body, "Text", "", 24, depth + 1, {0.2f, 0.2f, 0.2f, 1});
-  return window;
-}
-
 void BuildGoalPanel(GameObject* root, StageModeManager* c) {
   GameObject* panel = CreateChild(root, "MissionPanel");
   panel->transform().set_localPosition({0, kTop, 0});
@@ -247,7 +233,7 @@ ResultWindow* BuildResultWindow(GameObject* root, StageModeManager* c) {
 
 void BuildMenu(GameObject* root, StageModeManager* c) {
   GameObject* controller = c->gameObject();
-  MessageWindow* menu = Dialog(root, "MenuWindow", 460, 520, 80);
+  MessageWindow* menu = StageDialog(root, "MenuWindow", 460, 520, 80);
   menu->closeFinishMethodList.emplace_back(controller, "StopFinish", "");
   c->menuWindow = menu;
   GameObject* body = menu->window.get();
@@ -275,6 +261,21 @@ void BuildMenu(GameObject* root, StageModeManager* c) {
 }
 
 }  // namespace
+
+MessageWindow* StageDialog(engine::GameObject* parent, const std::string& name, int w, int h,
+                           int depth) {
+  engine::GameObject* owner = CreateChild(parent, name);
+  auto* window = owner->AddComponent<MessageWindow>();
+  window->openTweenType = MessageWindow::TweenType::Scale;
+  window->closeTweenType = MessageWindow::TweenType::Scale;
+  window->tweenTime = 0.2f;
+  engine::GameObject* body = CreateChild(owner, "Window");
+  body->SetActive(false);
+  window->window = body;
+  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 0.95f}, w, h)->depth = depth;
+  window->textMesh = Text(body, "Text", "", 24, depth + 1, {0.2f, 0.2f, 0.2f, 1});
+  return window;
+}
 
 StageScene BuildStageScene() {
   StageScene scene;
@@ -307,7 +308,7 @@ StageScene BuildStageScene() {
   banner->gameObject()->SetActive(false);
   board->Moves5Left = banner->gameObject();
 
-  MessageWindow* summary = Dialog(root, "MissionWindow", 520, 260, 75);
+  MessageWindow* summary = StageDialog(root, "MissionWindow", 520, 260, 75);
   auto* mission = summary->gameObject()->AddComponent<MissionWindow>();
   mission->window = summary;
   mission->blockManager = board;

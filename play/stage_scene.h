@@ -3,10 +3,13 @@
 // gauges and score, the result window, the pause menu and the window
 // before a stage, wired together.
 
+#include <string>
+
 #include "board/block_manager.h"
 #include "engine/ui/ui_root.h"
 #include "play/stage_mode_manager.h"
 
+class MessageWindow;
 class ReadyWindow;
 
 inline constexpr const char* kStageSceneName = "Stage";
@@ -18,6 +21,11 @@ struct StageScene {
   StageModeManager* controller = nullptr;
   ReadyWindow* readyWindow = nullptr;
 };
+
+// A dialog of the scene: a closed body ("Window") with a frame and a text
+// label at `depth`, opening and closing by scale.
+MessageWindow* StageDialog(engine::GameObject* parent, const std::string& name, int w, int h,
+                           int depth);
 
 // Builds the scene's objects in the scene being loaded.
 StageScene BuildStageScene();
