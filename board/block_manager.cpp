@@ -34,12 +34,6 @@ SaveData::Data* BlockManager::PlayerData() {
   return owner ? &owner->data : nullptr;
 }
 
-const Block::Attribute& BlockManager::attribute(int kind) const {
-  static const Block::Attribute kDefault;
-  if (kind < 0 || kind >= int(blockAttributeList.size())) return kDefault;
-  return blockAttributeList[size_t(kind)];
-}
-
 void BlockManager::Init() {
   CreateBlocks();
   InitStop();

@@ -324,7 +324,11 @@ class BlockManager : public engine::Behaviour {
   const std::vector<std::string>& spriteNames() const { return spriteNamesValue; }
   const std::vector<std::string>& LoopPanelSprite() const { return spriteNamesLoopPlate; }
   const std::vector<std::string>& GetSpriteNamesRebornLock() const { return spriteNamesRebornLock; }
-  const Block::Attribute& attribute(int kind) const;
+  const Block::Attribute& attribute(int kind) const {
+    static const Block::Attribute kDefault;
+    if (kind < 0 || kind >= int(blockAttributeList.size())) return kDefault;
+    return blockAttributeList[size_t(kind)];
+  }
 
   // ---- set-up
   void Init();
