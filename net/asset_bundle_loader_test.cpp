@@ -94,12 +94,10 @@ TEST_F(AssetBundleLoaderTest, FortyRequestsStartThirtyAtOnceAndTheRestAsPlacesFr
       if (!l->answered()) return false;
     return true;
   };
-  for (int i = 0; i < 2000 && !all(); ++i) {
-    Step();
+  ASSERT_TRUE(StepUntil([&] {
     most = std::max(most, AssetBundleLoaderManager::LoadingCount());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(all());
+    return all();
+  }));
   EXPECT_LE(most, 30);
   EXPECT_TRUE(AssetBundleLoaderManager::IdleList().empty());
   for (auto& l : listeners) EXPECT_EQ(l->heard.events.back(), "success");

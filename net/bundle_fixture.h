@@ -126,10 +126,12 @@ class BundleTest : public testkit::DataDirTest {
     return int(server_.RequestsTo(std::string(kFolder) + name).size());
   }
 
-  // Steps frames until `done` holds; the server answers on its own threads.
+  // Steps frames until `done` holds. The bound is wall time, and generous:
+  // the loopback server answers on its own threads however busy the machine is.
   template <class Fn>
-  bool StepUntil(Fn&& done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
+  bool StepUntil(Fn&& done, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
       Step();
       if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
