@@ -5,12 +5,17 @@
 namespace {
 struct ReadyState {
   bool playOnFirstFrame = false;
+  bool playOnFirstFrameFree = false;
   int sameStage = 0;
 };
 }  // namespace
 
 bool& ReadyWindow::PlayOnFirstFrame() {
   return ResetStatic<ReadyState>().playOnFirstFrame;
+}
+
+bool& ReadyWindow::PlayOnFirstFrameFree() {
+  return ResetStatic<ReadyState>().playOnFirstFrameFree;
 }
 
 int& ReadyWindow::SameStage() {

@@ -14,7 +14,11 @@ class ReadyWindow : public engine::Behaviour {
   std::function<void()> stageModeManagerCreate;
 
   void Play();
+  // Set by the map's Play (and the runner's --stage): the window plays the
+  // stage it was handed at its first start, unseen.
   static bool& PlayOnFirstFrame();
+  // That hand-over is a free play: it needs and takes no life.
+  static bool& PlayOnFirstFrameFree();
   // A stage handed to the next start of the window (0: none); set by a retry.
   static int& SameStage();
   static void ResetStatics();

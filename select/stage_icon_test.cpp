@@ -188,10 +188,10 @@ TEST_F(StageIconTest, ATapOpensTheScreensPanelOnceAndThePanelSetsTheStage) {
 
   icon->GetComponent<TouchMessage>()->OnClick();
   EXPECT_TRUE(StageSelectManager::ReadyActive());
-  EXPECT_EQ(screen->readyWindowStageIcon.get(), icon);
-  screen->readyWindowStageIcon = nullptr;
+  EXPECT_EQ(WorldManager::GetStageNumber(), 3);
+  WorldManager::SetStageNumber(1);
   icon->LoadStage();  // a ready window is open: ignored
-  EXPECT_FALSE(screen->readyWindowStageIcon);
+  EXPECT_EQ(WorldManager::GetStageNumber(), 1);
 
   icon->SetStageData();
   EXPECT_EQ(WorldManager::GetStageNumber(), 3);

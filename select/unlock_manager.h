@@ -11,4 +11,6 @@ class UnlockManager : public engine::Behaviour {
   std::vector<int> unlockedCats;
 
   void UnlockCat(int catId) { unlockedCats.push_back(catId); }
+  // The stage map's notices before the next stage's panel: none yet.
+  void CheckUnlockItem() {}
 };

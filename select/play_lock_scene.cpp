@@ -1,0 +1,4 @@
+#include "select/select_parts.h"
+
+// Built with the progression work.
+void BuildPlayLockWindow(engine::GameObject*, StageSelectManager*) {}

@@ -1,0 +1,9 @@
+#include "select/select_parts.h"
+
+// Built with the progression work.
+MessageWindow* BuildRecordWindow(engine::GameObject*) {
+  return nullptr;
+}
+MessageWindow* BuildUserStageWindow(engine::GameObject*, StageSelectManager*) {
+  return nullptr;
+}

@@ -1,0 +1,61 @@
+#include "select/stage_item.h"
+
+#include <string>
+
+#include "state/save_data.h"
+
+namespace {
+bool Shown(const engine::Ref<engine::ui::SpriteWidget>& s) {
+  return s && s->gameObject()->activeSelf();
+}
+}  // namespace
+
+int StageItem::Stock(ItemType type) {
+  const SaveData* owner = SaveData::instance();
+  if (!owner) return 0;
+  const auto& d = owner->data;
+  switch (type) {
+    case ItemType::Rainbow:
+    case ItemType::RainbowOne:
+      return d.rainbowPoint;
+    case ItemType::Slow:
+    case ItemType::SlowOne:
+      return d.slowPoint;
+    case ItemType::Bomb:
+    case ItemType::BombOne:
+      return d.bombPoint;
+    case ItemType::Cross:
+    case ItemType::CrossOne:
+      return d.crossPoint;
+    case ItemType::MovePlus:
+      return d.movePlus;
+    default:
+      return 0;
+  }
+}
+
+bool StageItem::Selected() const {
+  return Shown(checkSprite);
+}
+
+void StageItem::SetSelected(bool selected) {
+  if (checkSprite) checkSprite->gameObject()->SetActive(selected);
+}
+
+bool StageItem::Locked() const {
+  return Shown(lockSprite);
+}
+
+void StageItem::Update() {
+  if (!update || itemType == ItemType::Max) return;
+  const int stock = Stock();
+  bool countShown = false;
+  if (numLabel) {
+    numLabel->set_text("x" + std::to_string(stock));
+    countShown = stock > 0 && (!Locked() || itemType == ItemType::MovePlus);
+    numLabel->gameObject()->SetActive(countShown);
+  }
+  if (price) price->SetActive(!countShown);
+  if (priceLabel)
+    priceLabel->set_text("x" + std::to_string(BuyDiamondButton::GetPriceButton(itemType)));
+}
