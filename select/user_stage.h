@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/label.h"
+#include "stages/stage_data.h"
 
 class CreateBlock;
 class StageSelectManager;
@@ -19,26 +20,7 @@ class StageSelectManager;
 class UserStage : public engine::Behaviour {
  public:
   // The fields of the stage text, in the order of the stage record.
-  enum class DataOffset {
-    BlockColorTotal = 0,
-    TouchTotal = 1,
-    ScoreTotal = 2,
-    Star1 = 3,
-    Star2 = 4,
-    TimeTotal = 5,
-    ClearBlockExistTotal = 6,
-    ClearBlockA = 7,
-    ClearBlockB = 8,
-    ClearBlockC = 9,
-    ReleaseColor1 = 10,
-    ReleaseColor2 = 11,
-    ReleaseColor3 = 12,
-    ReleaseColor4 = 13,
-    ReleaseColor5 = 14,
-    ReleaseColor6 = 15,
-    Blocks = 16,
-    Total = 17,
-  };
+  using DataOffset = StageData::DataOffset;
 
   engine::Ref<engine::ui::Label> producerNameLabel;
   engine::Ref<CreateBlock> blockBase;  // the template preview cell
