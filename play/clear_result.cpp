@@ -496,9 +496,9 @@ void StageModeManager::InitEventStage() {
 void StageModeManager::StartLevelUpAnime() {
   if (levelMeter) {
     if (levelUpManager && levelUpManager->levelUp) {
-      levelMeter->callMethod = CallMethod(levelUpManager->gameObject(), "Open", "");
+      levelMeter->callMethod = Velkor::CallMethod(levelUpManager->gameObject(), "Open");
     } else {
-      levelMeter->callMethod = CallMethod(gameObject(), "CloseLevelUpAnime", "");
+      levelMeter->callMethod = Velkor::CallMethod(gameObject(), "CloseLevelUpAnime");
     }
   }
   if (starManager && starManager->newStarFlag) {

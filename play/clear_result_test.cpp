@@ -271,7 +271,7 @@ TEST_F(ClearResultTest, EndOfTheStarsHandsOverToTheEnd) {
   ClearWith(2);
   StepSeconds(6);  // the window opens, two stars appear and the new ones fly to the meter
   EXPECT_TRUE(c->endFlag);
-  EXPECT_EQ(c->levelMeter->haveStarAdded, 2);
+  EXPECT_EQ(c->levelMeter->haveStarPlus - c->levelMeter->haveStar, 2);
   EXPECT_TRUE(c->clearCageObject->activeSelf() || c->clearNonCageObject->activeSelf());
 }
 

@@ -298,10 +298,47 @@ void BuildNotices(GameObject* root, StageModeManager* c) {
   c->adCmDiamond->SetActive(false);
 }
 
+// The level-up window (its opening grants, its button closes it and looks
+// for a notice), the notice window, and the panel that blocks touches
+// meanwhile. Closing whichever shows last ends the result's sequence.
+LevelUpManager* BuildLevelUp(GameObject* root, StageModeManager* c) {
+  GameObject* go = CreateChild(root, "LevelUpManager");
+  auto* manager = go->AddComponent<LevelUpManager>();
+  auto* block = engine::ui::SolidBox(root, "LevelUpActiveFalsePanel", {0, 0, 0, 0}, 720, 1280);
+  block->depth = kDialogDepth - 2;
+  engine::ui::FitCollider(block);
+  block->gameObject()->SetActive(false);
+  manager->activeFalsePanel = block->gameObject();
+
+  MessageWindow* window = AddDialog(root, "LevelUpWindow", 460, 340);
+  GameObject* body = Body(window);
+  AddSprite(body, "Logo", "level_up", 280, 70, kDialogDepth + 1, {0, 120, 0});
+  manager->levelText = AddLabel(body, "Level", "", 34, kDialogDepth + 1, kInk, {0, 50, 0});
+  manager->itemSprite = AddSprite(body, "Item", "coin", 50, 50, kDialogDepth + 1, {-50, -20, 0});
+  manager->itemNumText = AddLabel(body, "ItemNum", "", 28, kDialogDepth + 1, kInk, {30, -20, 0});
+  TouchMessage* ok = AddButton(body, "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
+                               kDialogDepth + 2, {0, -120, 0}, go, "Close");
+  ok->sendObjects.emplace_back(go, "CheckUnlock", "");
+  window->openFinishMethodList.emplace_back(go, "Create");
+  window->closeFinishMethodList.emplace_back(c->gameObject(), "CloseLevelUpAnime");
+  manager->levelUpWindow = window;
+
+  MessageWindow* notice = AddDialog(root, "LevelUpUnlockWindow", 460, 340);
+  manager->unlockItemSprite =
+      AddSprite(Body(notice), "Item", "", 80, 80, kDialogDepth + 1, {0, -20, 0});
+  AddButton(Body(notice), "Close", "OK", {0.4f, 0.5f, 0.6f, 1}, 160, 60, kDialogDepth + 2,
+            {0, -120, 0}, notice->gameObject(), "Close");
+  notice->closeFinishMethodList.emplace_back(c->gameObject(), "CloseLevelUpAnime");
+  manager->levelUpUnlockWindow = notice;
+  return manager;
+}
+
 void BuildMeters(GameObject* root, StageModeManager* c) {
-  c->levelMeter = CreateChild(root, "LevelMeter")->AddComponent<LevelMeter>();
-  c->levelMeter->gameObject()->SetActive(false);
-  c->levelUpManager = CreateChild(root, "LevelUpManager")->AddComponent<LevelUpManager>();
+  LevelMeter* meter = BuildLevelMeter(root, {0, 330, 0}, kResultDepth);
+  meter->notStart = true;
+  meter->gameObject()->SetActive(false);
+  c->levelMeter = meter;
+  c->levelUpManager = BuildLevelUp(root, c);
   c->unlockManager = CreateChild(root, "UnlockManager")->AddComponent<UnlockManager>();
 }
 

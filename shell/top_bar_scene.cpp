@@ -10,6 +10,8 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/analytics_manager.h"
+#include "shell/header_links.h"
+#include "shell/shell_links.h"
 #include "shell/touch_message.h"
 
 namespace {
@@ -289,5 +291,6 @@ Heart* BuildLivesRow(GameObject* uiRoot) {
 }
 
 void AddCageTopBar(GameObject* uiRoot) {
-  BuildTopBar(uiRoot);
+  Header* bar = BuildTopBar(uiRoot);
+  shell_links::CallIf(header_links::Hooks().addLevelMeter, bar->gameObject());
 }
