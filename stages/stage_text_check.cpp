@@ -7,18 +7,6 @@
 
 namespace {
 
-// Optional '-', then decimal digits only, within 32 bits.
-bool IsDecimalInt32(std::string_view s) {
-  if (s.empty()) return false;
-  const size_t digits = s.front() == '-' ? 1 : 0;
-  if (digits == s.size()) return false;
-  for (size_t i = digits; i < s.size(); ++i)
-    if (s[i] < '0' || s[i] > '9') return false;
-  std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
 // The code points of a well-formed UTF-8 text; -1 when it is not one.
 int WellFormedCodePoints(std::string_view s) {
   int count = 0;
@@ -32,6 +20,18 @@ int WellFormedCodePoints(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<int> StageTextInt(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  const size_t digits = s.front() == '-' ? 1 : 0;
+  if (digits == s.size()) return std::nullopt;
+  for (size_t i = digits; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return std::nullopt;
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
 
 std::string StageTextWithLineFeeds(std::string_view text) {
   std::string out;
@@ -62,7 +62,7 @@ Outcome<CheckedStageText> CheckStageText(std::string_view text) {
   pieces.resize(kFields);
   constexpr size_t kBlocks = static_cast<size_t>(StageData::DataOffset::Blocks);
   for (size_t k = 0; k < kBlocks; ++k)
-    if (!IsDecimalInt32(pieces[k]))
+    if (!StageTextInt(pieces[k]))
       return Result::Fail("Stage text refused: field " + std::to_string(k) +
                           " is not a 32-bit whole number");
   const int cells = WellFormedCodePoints(pieces[kBlocks]);

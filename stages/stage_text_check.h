@@ -14,6 +14,7 @@
 // exactly 99 code points (11 rows of 9 cells).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ struct CheckedStageText {
 // The checked text and its record, or why it is refused (one line, without
 // the text itself).
 Outcome<CheckedStageText> CheckStageText(std::string_view text);
+
+// A number field as stage texts hold it: an optional '-' and decimal digits
+// only, within 32 bits; none for anything else (blanks, signs, fractions).
+std::optional<int> StageTextInt(std::string_view text);
 
 // Every CR LF and every lone CR as LF.
 std::string StageTextWithLineFeeds(std::string_view text);
