@@ -102,9 +102,12 @@ void CreateStageModeManager::ExportStage() {
   const int ingredients = CreateBlock::clearBlockNum();
   const int seeds = CreateBlock::clearFlowerNum();
   const std::string text = StageText();
-  if (restTouchValue <= 0) return ShowError("631");
-  if (plates + ingredients + seeds == 0) return ShowError("632");
-  if (blockManager && blockManager->CheckClearBlock()) return ShowError("633");
+  using LT = LocalizationCustom::LocalizeType;
+  if (restTouchValue <= 0) return ShowError(LocalizationCustom::Get("631", LT::Normal));
+  if (plates + ingredients + seeds == 0)
+    return ShowError(LocalizationCustom::Get("632", LT::Normal));
+  if (blockManager && blockManager->CheckClearBlock())
+    return ShowError(LocalizationCustom::Get("633", LT::Normal));
   Store(text);
   StageModeManager::TryFlag = true;
   if (tryMessageWindow) tryMessageWindow->Open();
@@ -133,9 +136,8 @@ void CreateStageModeManager::Store(const std::string& text) {
   platform::PlayerPrefs::Save();
 }
 
-void CreateStageModeManager::ShowError(const char* key) {
-  if (errorLabel)
-    errorLabel->set_text(LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal));
+void CreateStageModeManager::ShowError(const std::string& text) {
+  if (errorLabel) errorLabel->set_text(text);
   if (errorWindow) errorWindow->Open();
 }
 

@@ -92,5 +92,5 @@ class CreateStageModeManager : public engine::Behaviour {
   };
   // The text kept everywhere a try or a save keeps it.
   static void Store(const std::string& text);
-  void ShowError(const char* key);
+  void ShowError(const std::string& text);
 };
