@@ -119,11 +119,25 @@ GameObject* BuildCounter(GameObject* parent, const std::string& name, const std:
   return go;
 }
 
-MessageWindow* DialogWithText(GameObject* root, const std::string& name, const std::string& title,
-                              int w, int h) {
-  MessageWindow* window = dialog_widgets::Window(root, name, w, h, 60);
+// A window over a dimmed screen that takes the touches meant for what lies
+// under it.
+MessageWindow* Dialog(GameObject* root, const std::string& name, const std::string& title, int w,
+                      int h, int depth = 60) {
+  MessageWindow* window = dialog_widgets::Window(root, name, w, h, depth);
   window->titleLabel->set_text(title);
-  auto* body = dialog_widgets::Text(window->window.get(), "Text", "", 24, 63, kDark);
+  auto* dim =
+      engine::ui::SolidBox(window->gameObject(), "Fillter", {0, 0, 0, 0.35f}, 720, kScreenHeight);
+  dim->depth = depth - 1;
+  engine::ui::FitCollider(dim);
+  dim->gameObject()->SetActive(false);
+  window->fillter = dim->gameObject();
+  return window;
+}
+
+MessageWindow* DialogWithText(GameObject* root, const std::string& name, const std::string& title,
+                              int w, int h, int depth = 60) {
+  MessageWindow* window = Dialog(root, name, title, w, h, depth);
+  auto* body = dialog_widgets::Text(window->window.get(), "Text", "", 24, depth + 3, kDark);
   body->transform().set_localPosition({0, 20, 0});
   window->textMesh = body;
   return window;
@@ -191,10 +205,10 @@ CreateStageScene BuildCreateStageScene() {
   OnTap(scene.budgetOkButton, managerGo, "RestTouchWindowClose");
 
   // The error window: the message of the failed check.
-  MessageWindow* error = DialogWithText(root, "ErrorWindow", "", 520, 300);
+  MessageWindow* error = DialogWithText(root, "ErrorWindow", "", 520, 300, 80);
   m->errorWindow = error;
   m->errorLabel = error->textMesh;
-  OnTap(ButtonAt(error->window.get(), "OkButton", "OK", 0, -90, 150, 56, 64), error->gameObject(),
+  OnTap(ButtonAt(error->window.get(), "OkButton", "OK", 0, -90, 150, 56, 84), error->gameObject(),
         "Close");
 
   // The try window: Yes logs the trial and plays it in "Stage".
@@ -208,8 +222,7 @@ CreateStageScene BuildCreateStageScene() {
         tryWindow->gameObject(), "Close");
 
   // The menu: the editor stops while it shows.
-  MessageWindow* menu = dialog_widgets::Window(root, "MenuWindow", 460, 420, 60);
-  menu->titleLabel->set_text("Menu");
+  MessageWindow* menu = Dialog(root, "MenuWindow", "Menu", 460, 420);
   OnTap(menuButton, managerGo, "Stop");
   OnTap(menuButton, menu->gameObject(), "Open");
   GameObject* resume =
