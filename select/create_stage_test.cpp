@@ -353,6 +353,7 @@ TEST_F(StageEditor, ATryPlaysTheStageAndItsEndComesBackToTheEditor) {
   EXPECT_EQ(Value(logs[1].form, "action_category"), "2");
 
   // The trial plays the tried stage: its moves and its plate.
+  owner->data.chancePoint = 5;  // a trial starts from the window before a stage
   auto* ready = engine::FindObjectOfType<ReadyWindow>();
   ASSERT_NE(ready, nullptr);
   ready->Play();
