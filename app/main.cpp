@@ -16,6 +16,7 @@
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "select/create_stage_scene.h"
+#include "select/level_meter.h"
 #include "select/ready_window.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
   RegisterStageShowScenes();
   RegisterStageScenes();
   RegisterCreateStageScene();
+  RegisterLevelMeterBar();
 }
 
 }  // namespace

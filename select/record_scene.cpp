@@ -4,6 +4,3 @@
 MessageWindow* BuildRecordWindow(engine::GameObject*) {
   return nullptr;
 }
-MessageWindow* BuildUserStageWindow(engine::GameObject*, StageSelectManager*) {
-  return nullptr;
-}
