@@ -304,7 +304,7 @@ void BuildNotices(GameObject* root, StageModeManager* c) {
 LevelUpManager* BuildLevelUp(GameObject* root, StageModeManager* c) {
   GameObject* go = CreateChild(root, "LevelUpManager");
   auto* manager = go->AddComponent<LevelUpManager>();
-  auto* block = engine::ui::SolidBox(root, "LevelUpActiveFalsePanel", {0, 0, 0, 0}, 720, 1280);
+  auto* block = engine::ui::SolidBox(root, "LevelUpActiveFalsePanel", {0, 0, 0, 0.4f}, 720, 1280);
   block->depth = kDialogDepth - 2;
   engine::ui::FitCollider(block);
   block->gameObject()->SetActive(false);
@@ -335,6 +335,7 @@ LevelUpManager* BuildLevelUp(GameObject* root, StageModeManager* c) {
 
 void BuildMeters(GameObject* root, StageModeManager* c) {
   LevelMeter* meter = BuildLevelMeter(root, {0, 330, 0}, kResultDepth);
+  meter->transform().set_localScale({1.6f, 1.6f, 1});
   meter->notStart = true;
   meter->gameObject()->SetActive(false);
   c->levelMeter = meter;

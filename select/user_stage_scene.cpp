@@ -26,7 +26,7 @@ constexpr int kWindowHeight = 700;
 constexpr int kListHeight = 560;
 constexpr int kDepth = 40;
 constexpr float kCellPitch = 17;
-constexpr float kColumnX = 105;  // the right column; the left one mirrors it
+constexpr float kColumnX = -105;  // the first (left) column; the second mirrors it
 constexpr float kFirstRowY = 150;
 
 // The preview cell the row copies 81 times: a square, the plate under the
