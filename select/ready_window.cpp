@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/tween/tween.h"
 #include "framework/reset_static.h"
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
@@ -301,6 +302,7 @@ void ReadyWindow::Update() {
     // Without the life it needs, the stage waits behind the window.
     if (!played_) {
       handOver_ = false;
+      SameStage() = stageNo;
       StartUp();
       if (messageWindow) messageWindow->Open();
     }
@@ -484,7 +486,12 @@ void ReadyWindow::Play() {
   if (stageModeManagerCreate) stageModeManagerCreate();
   Show(stageObject, true);
   Show(diamondObject, false);
-  if (messageWindow) messageWindow->Close();
+  if (messageWindow) {
+    // A close that meets the opening animation would be dropped, leaving the
+    // window over the running stage.
+    engine::tween::Stop(messageWindow->window.get());
+    messageWindow->Close();
+  }
 
   if (d && !free) d->chancePoint -= 1;
   DailyMissionManager::AddMissionProgress(DailyMissionManager::MissionType::PlayPuzzle, 1);
