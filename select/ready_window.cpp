@@ -157,8 +157,8 @@ void ReadyWindow::Awake() {
   handOverDue_ = handOver_;
   PlayOnFirstFrame() = false;
   PlayOnFirstFrameFree() = false;
-  // Boosters in the list now were ticked elsewhere and charged there only
-  // when they are handed over with their stage.
+  // Boosters already in the list were ticked on another screen; only a
+  // hand-over brings them paid.
   if (!handOver_) BlockManager::startCreateBlocks.clear();
   StartUp();
   if (!handOver_ && messageWindow) messageWindow->Open();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/texture_widget.h"
 #include "framework/resources_bytes_loader.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
 #include "select/no_life_window.h"
@@ -69,7 +70,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
 ReadyWindow::Sprites Stars(GameObject* parent, Vector3 at, int size, int gap) {
   ReadyWindow::Sprites stars;
   for (int i = 0; i < 3; ++i)
-    stars.push_back(Sprite(parent, "Star" + std::to_string(i + 1), "result_star_2", size, size,
+    stars.push_back(Sprite(parent, CountText("Star", i + 1), "result_star_2", size, size,
                            {at.x + float((i - 1) * gap), at.y, 0}));
   return stars;
 }
@@ -148,7 +149,7 @@ void BuildCells(GameObject* body, GameObject* self, ReadyWindow* w) {
 void BuildRewardRows(GameObject* body, ReadyWindow* w) {
   for (int i = 0; i < 3; ++i) {
     GameObject* go =
-        Place(CreateChild(body, "Reward" + std::to_string(i + 1)), {float(i - 1) * 200, -260, 0});
+        Place(CreateChild(body, CountText("Reward", i + 1)), {float(i - 1) * 200, -260, 0});
     auto* row = go->AddComponent<StageUnlockItem>();
     row->itemSprite = Sprite(go, "Item", "", 80, 80, {0, 10, 0});
     row->checkSprite = Sprite(go, "Check", "check", 36, 36, {35, -15, 0}, kDepth + 4);

@@ -9,6 +9,7 @@
 
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
+#include "play/count_text.h"
 #include "play/stage_result_fixture.h"
 #include "select/no_life_window.h"
 #include "select/ready_window.h"
@@ -27,6 +28,14 @@ using Offset = StageData::DataOffset;
 
 std::string Text(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+// The path of the window's help page `n` in the player's language.
+std::string HelpPage(const char* n) {
+  std::string path = "Sprite/Help/";
+  path += Text("Sprite69");
+  path += n;
+  return path;
 }
 
 class ReadyWindowTest : public StageResultTest {
@@ -109,13 +118,13 @@ TEST_F(ReadyWindowTest, TheNewestStageAndTheOldStagePanelFollowTheStars) {
     EXPECT_TRUE(WindowShown());
     EXPECT_EQ(w->stageNo, t.stageNo);
     EXPECT_EQ(WorldManager::GetStageNumber(), t.stageNo);
-    EXPECT_EQ(w->stageNum->text(), "Stage:" + std::to_string(t.stageNo));
+    EXPECT_EQ(w->stageNum->text(), CountText("Stage:", t.stageNo));
     EXPECT_EQ(Stars(w->starList), StarNames(t.stageNo <= t.cleared ? 2 : 0));
     EXPECT_EQ(Shown(w->oldStageObject), t.oldStageNo > 0);
     EXPECT_EQ(w->oldReady, t.oldReady);
     if (t.oldStageNo > 0) {
       EXPECT_EQ(w->oldStageNo, t.oldStageNo);
-      EXPECT_EQ(w->oldStageNum->text(), "Stage" + std::to_string(t.oldStageNo));
+      EXPECT_EQ(w->oldStageNum->text(), CountText("Stage", t.oldStageNo));
       EXPECT_EQ(w->oldStageDes->text(), Text(t.des));
     }
     EXPECT_EQ(Shown(w->oldMoveLeftButton), t.arrows);
@@ -228,7 +237,7 @@ TEST_F(ReadyWindowTest, WithOneOldStageTheArrowsKeepIt) {
 }
 
 TEST_F(ReadyWindowTest, TheChallengeHelpShowsOncePerDeviceAndTheTimerIsAClock) {
-  const std::string page = "Sprite/Help/" + Text("Sprite69") + "15";
+  const std::string page = HelpPage("15");
   ClearedWith(20);
   Open();  // no challenge stage: no panel, no help
   EXPECT_FALSE(Shown(w->paperTutorial));
@@ -265,7 +274,7 @@ TEST_F(ReadyWindowTest, TheTownHelpShowsAtItsStepAndItsEndFinishesTheTutorial) {
     // Only the town's own page moves its tutorial on.
     EXPECT_EQ(owner->data.tutorial, step == 20 ? 21 : 19);
   }
-  EXPECT_EQ(w->paperResources->assetName, "Sprite/Help/" + Text("Sprite69") + "10");
+  EXPECT_EQ(w->paperResources->assetName, HelpPage("10"));
   EXPECT_EQ(IntRow(int(SaveData::tbl_data_int_index::tutorial)), 21);  // saved
 }
 
