@@ -62,6 +62,30 @@ TEST_F(LevelMeterResultTest, AFirstClearReachingTheNextLevelOpensTheGrantAndItsO
   EXPECT_FALSE(manager->activeFalsePanel->activeSelf());
 }
 
+TEST_F(LevelMeterResultTest, ANoticeOfTheNewLevelTakesOverTheEndOfTheResult) {
+  Cleared({3, 3, 1});
+  Play(4);
+  LevelUpManager* manager = c->levelUpManager.get();
+  LevelUpManager::LevelUnlock row;
+  row.level = 2;
+  row.text = "unlock";
+  manager->levelUnlockList = {row};
+  ClearWith(3);
+  StepSeconds(9);
+  ASSERT_TRUE(manager->levelUpWindow->openFlag());
+
+  Click(manager->levelUpWindow.get(), "Close");
+  StepSeconds(1);
+  EXPECT_FALSE(manager->levelUpWindow->openFlag());
+  EXPECT_TRUE(manager->levelUpUnlockWindow->openFlag());
+  EXPECT_FALSE(c->endFlag);  // the notice is still up
+
+  Click(manager->levelUpUnlockWindow.get(), "Close");
+  StepSeconds(1);
+  EXPECT_TRUE(c->endFlag);
+  EXPECT_FALSE(manager->activeFalsePanel->activeSelf());
+}
+
 TEST_F(LevelMeterResultTest, AClearShortOfTheNextLevelEndsWithoutTheWindow) {
   Cleared({3, 1});  // 4 + 3 stays short of 10
   Play(3);
