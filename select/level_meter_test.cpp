@@ -182,7 +182,7 @@ TEST_F(LevelMeterTest, TheHouseBarCarriesAMeterOnceTheHookIsRegistered) {
 
 // ---- the level-up
 
-class LevelUpTest : public LevelMeterTest {
+class LevelMeterLevelUpTest : public LevelMeterTest {
  protected:
   void SetUp() override {
     LevelMeterTest::SetUp();
@@ -205,7 +205,7 @@ class LevelUpTest : public LevelMeterTest {
   LevelUpManager* manager = nullptr;
 };
 
-TEST_F(LevelUpTest, AClearThreeStarsShortOfTheNextLevelMarksItAndCreateGrantsTheNextRow) {
+TEST_F(LevelMeterLevelUpTest, AClearThreeStarsShortOfTheNextLevelMarksItAndCreateGrantsTheNextRow) {
   At(1, {3, 3, 1});  // 7 of 10
   owner->LoadLevel();
   manager->LevelUp();
@@ -239,7 +239,7 @@ TEST_F(LevelUpTest, AClearThreeStarsShortOfTheNextLevelMarksItAndCreateGrantsThe
   }
 }
 
-TEST_F(LevelUpTest, ADiamondRowGrantsDiamondsAndNoRowsGrantNothing) {
+TEST_F(LevelMeterLevelUpTest, ADiamondRowGrantsDiamondsAndNoRowsGrantNothing) {
   At(2, std::vector<int>(10, 3));
   owner->LoadLevel();
   const int diamonds = owner->data.diamondPoint, coins = owner->data.coinNum;
@@ -264,7 +264,7 @@ TEST_F(LevelUpTest, ADiamondRowGrantsDiamondsAndNoRowsGrantNothing) {
   EXPECT_EQ(IntRow(int(Row::level)), savedLevel);
 }
 
-TEST_F(LevelUpTest, StarsEnoughForTwoLevelsGiveOneLevelUpPerResult) {
+TEST_F(LevelMeterLevelUpTest, StarsEnoughForTwoLevelsGiveOneLevelUpPerResult) {
   At(1, std::vector<int>(12, 3));  // 36: past 10 and 30
   owner->LoadLevel();
   manager->LevelUp();
@@ -288,7 +288,7 @@ TEST_F(LevelUpTest, StarsEnoughForTwoLevelsGiveOneLevelUpPerResult) {
   EXPECT_FALSE(top->levelUp);
 }
 
-TEST_F(LevelUpTest, TheNoticeShowsOnlyForANewUserWithThePetsOnAndTakesOverTheClose) {
+TEST_F(LevelMeterLevelUpTest, TheNoticeShowsOnlyForANewUserWithThePetsOnAndTakesOverTheClose) {
   GameObject* shown = GameObject::Create("Shown");
   shown->SetActive(false);
   LevelUpManager::LevelUnlock off;
