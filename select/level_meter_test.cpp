@@ -120,22 +120,25 @@ TEST_F(LevelMeterTest, StarsPastAThresholdRunToTheEndBurstAndStopAtTheRemainderW
   EXPECT_NEAR(Fill(meter), 0.3f, 1e-5);
 }
 
-TEST_F(LevelMeterTest, NoSpanToTheNextLevelFillsTheBarAndCallsAtOnce) {
+TEST_F(LevelMeterTest, AnAdditionWithNothingToFillCallsAtOnce) {
   struct Case {
     const char* name;
     int level;
     bool rows;
+    int add;
+    float fill;
   };
-  for (Case t : {Case{"equal thresholds", 3, true}, Case{"no level rows", 1, false}}) {
+  for (Case t : {Case{"equal thresholds", 3, true, 2, 1}, Case{"no level rows", 1, false, 2, 1},
+                 Case{"no stars added", 2, true, 0, 0.25f}}) {
     SCOPED_TRACE(t.name);
     arrivals->calls = 0;
     owner->oRMAccessMst = t.rows ? mst : nullptr;
     if (!t.rows) owner->currentLevel = owner->nextLevel = std::nullopt;
-    At(t.level, std::vector<int>(11, 3));  // 33 stars
+    At(t.level, {3, 3, 3, 3, 3});  // 15 stars
     LevelMeter* meter = Meter();
-    meter->AddHaveStar(2);
+    meter->AddHaveStar(t.add);
     EXPECT_EQ(arrivals->calls, 1);
-    EXPECT_FLOAT_EQ(Fill(meter), 1);
+    EXPECT_FLOAT_EQ(Fill(meter), t.fill);
     Step(60);
     EXPECT_EQ(arrivals->calls, 1);
   }
