@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_root.h"
 #include "select/level_meter.h"
 #include "select/level_up_manager.h"
 #include "shell/header_links.h"
+#include "shell/shell_fixture.h"
 #include "shell/shell_links.h"
+#include "shell/sound_names.h"
 #include "shell/top_bar_scene.h"
 #include "state/orm_access_mst.h"
 #include "state/save_data_fixture.h"
@@ -328,6 +331,38 @@ TEST_F(LevelMeterLevelUpTest, TheNoticeShowsOnlyForANewUserWithThePetsOnAndTakes
   EXPECT_EQ(manager->levelUpUnlockWindow->text(), "unlock text");
   EXPECT_EQ(arrivals->param, "house");
   EXPECT_FLOAT_EQ(manager->unlockItemSprite->alpha(), 0);  // no picture named
+}
+
+// With the app-wide manager: its sounds and its pets switch.
+class LevelMeterShellTest : public ShellTest {};
+
+TEST_F(LevelMeterShellTest, OpenSoundsTheLevelUpAndThePetsSwitchedOffShowNoNotice) {
+  MakeShell([](MainManager& m) {
+    AddSounds(m);
+    m.catFlag_ = false;
+  });
+  Step();
+  auto* manager = engine::GameObject::Create("LevelUpManager")->AddComponent<LevelUpManager>();
+  auto* panel = engine::GameObject::Create("Panel");
+  panel->SetActive(false);
+  manager->activeFalsePanel = panel;
+  auto* notice = engine::GameObject::Create("Notice")->AddComponent<MessageWindow>();
+  notice->gameObject()->SetActive(false);
+  manager->levelUpUnlockWindow = notice;
+  LevelUpManager::LevelUnlock row;
+  row.level = owner->data.level;
+  manager->levelUnlockList = {row};
+  owner->data.newUser = 1;
+
+  engine::Audio::ClearPlayed();
+  manager->Open();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(
+      engine::Audio::WasPlayed(SoundNames::SoundClip(size_t(MainManager::Sound("LevelUp")))));
+  manager->CheckUnlock();
+  EXPECT_FALSE(notice->openFlag());
+  manager->Finish();
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
