@@ -9,6 +9,7 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "platform/prefs.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
@@ -35,7 +36,7 @@ std::string Quoted(const std::string& value) {
 void ShowCount(const engine::Ref<engine::GameObject>& counter,
                const engine::Ref<engine::ui::Label>& label, int count) {
   if (counter) counter->SetActive(count > 0);
-  if (label && count > 0) label->set_text("X" + std::to_string(count));
+  if (label && count > 0) label->set_text(CountText("X", count));
 }
 
 }  // namespace
