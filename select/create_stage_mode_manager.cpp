@@ -1,5 +1,7 @@
 #include "select/create_stage_mode_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "framework/debug.h"
 #include "framework/global.h"
@@ -7,6 +9,7 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "platform/prefs.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
@@ -19,6 +22,13 @@ namespace {
 constexpr const char* kWallRow = "ggggggggg";
 constexpr const char* kMapScene = "StageSelect000";
 
+// The budget as a whole number. A float cannot hold every int near 2^31, so
+// the top of the range is clamped rather than cast past it.
+int WholeNumber(float value) {
+  constexpr float kMax = 2147483520.0f;  // the largest float below 2^31
+  return static_cast<int>(std::clamp(value, -kMax, kMax));
+}
+
 std::string Quoted(const std::string& value) {
   return "\"" + value + "\"";
 }
@@ -26,7 +36,7 @@ std::string Quoted(const std::string& value) {
 void ShowCount(const engine::Ref<engine::GameObject>& counter,
                const engine::Ref<engine::ui::Label>& label, int count) {
   if (counter) counter->SetActive(count > 0);
-  if (label && count > 0) label->set_text("X" + std::to_string(count));
+  if (label && count > 0) label->set_text(CountText("X", count));
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ std::string CreateStageModeManager::StageText() const {
   std::string t;
   // One field a line, then the three ingredient goals, then the six colour goals.
   for (const std::string& field :
-       {std::string("5"), std::to_string(static_cast<int>(restTouchValue)), std::string("0"),
+       {std::string("5"), std::to_string(WholeNumber(restTouchValue)), std::string("0"),
         std::string("1000"), std::string("2000"), std::string("0"), std::string("0")})
     t += Quoted(field) + ",\n";
   t += "\"0\",\"0\",\"0\",\n";
@@ -85,7 +95,7 @@ void CreateStageModeManager::Update() {
 
 void CreateStageModeManager::RestTouchWindowOpen() {
   if (inputRestTouchLabel)
-    inputRestTouchLabel->set_value(std::to_string(static_cast<int>(restTouchValue)));
+    inputRestTouchLabel->set_value(std::to_string(WholeNumber(restTouchValue)));
   if (inputRestTouchWindow) inputRestTouchWindow->Open();
 }
 

@@ -17,6 +17,7 @@
 #include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 #include "stages/stage_data.h"
+#include "stages/stage_text_check.h"
 
 namespace {
 
@@ -227,6 +228,8 @@ TEST_F(StageEditor, ABudgetEntryThatIsNoWholeNumberIsNotTaken) {
     EXPECT_EQ(m->restTouchLabel->text(), c.budget) << c.typed;
     EXPECT_EQ(m->inputRestTouchWindow->IsOpen(), !c.taken) << c.typed;
     if (!c.taken) m->inputRestTouchWindow->Close();
+    // Whatever was taken, the stage text holds a number the check lets in.
+    EXPECT_TRUE(CheckStageText(m->StageText())) << c.typed;
     StepSeconds(0.5f);
   }
 }
