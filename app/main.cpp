@@ -15,6 +15,7 @@
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "select/cage_windows.h"
 #include "select/ready_window.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
   RegisterBoardScenes();
   RegisterStageShowScenes();
   RegisterStageScenes();
+  RegisterCageWindows();
 }
 
 }  // namespace
