@@ -69,47 +69,47 @@ GameObject* Picture(GameObject* parent, const std::string& name, const std::stri
 NoLifeWindow* BuildNoLifeWindow(GameObject* uiRoot) {
   using Item = BuyDiamondButton::ItemType;
   auto [controller, dialog, body] =
-      Build<NoLifeWindow>(uiRoot, "NoLifeWindow", "NoLifeDialog", 520, 520);
+      Build<NoLifeWindow>(uiRoot, "NoLifeWindow", "NoLifeDialog", 420, 480);
   GameObject* controllerObject = controller->gameObject();
   controller->noLifeWindow = dialog;
   controller->titleLabel = dialog->titleLabel;
   controller->titleLabel->set_text("No Life!!");
 
-  Picture(body, "Heart", "heart", 96, 86, kDepth + 1, {0, 130, 0});
+  Picture(body, "Heart", "heart", 96, 86, kDepth + 1, {0, 120, 0});
   // Five lives for the catalogue's price.
   const std::string price = std::to_string(BuyDiamondButton::GetPrice(Item::LifeUp));
-  GameObject* life = Button(body, "LifeButton", "x5   " + price, 240, {0, 20, 0}, controllerObject,
+  GameObject* life = Button(body, "LifeButton", "x5   " + price, 220, {0, 20, 0}, controllerObject,
                             "Life", {0.35f, 0.6f, 0.3f, 1});
   Picture(life, "Currency", BuyDiamondButton::GetCurrencyTypeSpriteName(Item::LifeUp), 30, 30,
-          kDepth + 3, {70, 0, 0});
+          kDepth + 3, {60, 0, 0});
   auto* buy = life->AddComponent<BuyDiamondButton>();
   buy->itemType = Item::LifeUp;
   controller->lifePointBuyButton = buy;
-  controller->adIcon = Picture(body, "AdIcon", "ad_icon", 70, 70, kDepth + 2, {190, 20, 0});
+  controller->adIcon = Picture(body, "AdIcon", "ad_icon", 60, 60, kDepth + 2, {160, 20, 0});
 
   GameObject* share = Button(
       body, "TweetButton", LocalizationCustom::Get("460", LocalizationCustom::LocalizeType::Button),
-      200, {-120, -80, 0}, nullptr, "", {0.25f, 0.55f, 0.85f, 1});
+      180, {-95, -80, 0}, nullptr, "", {0.25f, 0.55f, 0.85f, 1});
   controller->tweetButtonLabel = Caption(share);
-  controller->moreObject = Button(body, "MoreButton", "More", 200, {120, -80, 0}, nullptr, "");
+  controller->moreObject = Button(body, "MoreButton", "More", 180, {95, -80, 0}, nullptr, "");
   controller->moreObject->SetActive(false);
-  controller->tapJoyObject = Button(body, "TapJoyButton", "Free", 200, {0, -150, 0}, nullptr, "");
+  controller->tapJoyObject = Button(body, "TapJoyButton", "Free", 180, {0, -145, 0}, nullptr, "");
   controller->tapJoyObject->SetActive(false);
-  Button(body, "CloseButton", "Close", 160, {0, -215, 0}, body, "Close", {0.6f, 0.45f, 0.3f, 1});
+  Button(body, "CloseButton", "Close", 160, {0, -200, 0}, body, "Close", {0.6f, 0.45f, 0.3f, 1});
   return controller;
 }
 
 UnlockManager* BuildUnlockWindow(GameObject* uiRoot) {
   auto [controller, dialog, body] =
-      Build<UnlockManager>(uiRoot, "UnlockManager", "UnlockWindow", 460, 440);
+      Build<UnlockManager>(uiRoot, "UnlockManager", "UnlockWindow", 420, 420);
   controller->unlockWindow = dialog;
   controller->unlockItemName = dialog->titleLabel;
-  controller->unlockItemSprite = Picture(body, "UnlockItem", "", 140, 140, kDepth + 1, {0, 70, 0})
+  controller->unlockItemSprite = Picture(body, "UnlockItem", "", 140, 140, kDepth + 1, {0, 60, 0})
                                      ->GetComponent<engine::ui::SpriteWidget>();
   Label* text = dialog_widgets::Text(body, "UnlockPowerText", "", 24, kDepth + 1);
   text->overflowMethod = Label::Overflow::ClampContent;
   text->SetDimensions(UnlockManager::kTextWidth, 64);
-  At(text->gameObject(), {0, -55, 0});
+  At(text->gameObject(), {0, -65, 0});
   controller->unlockPowerText = text;
   controller->okButton = Button(body, "OkButton", "OK", 160, {-90, -160, 0}, body, "Close");
   controller->strokeButton = Button(body, "StrokeButton", "House", 160, {90, -160, 0},

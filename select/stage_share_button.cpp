@@ -67,7 +67,7 @@ StageShareButton* BuildStageShareButton(engine::GameObject* parent) {
   engine::GameObject* button =
       dialog_widgets::Button(parent, "StageShareButton", LocalizationCustom::Get("460", LT::Button),
                              150, 56, 80, {0.25f, 0.55f, 0.85f, 1});
-  button->transform().set_localPosition({220, -420, 0});
+  button->transform().set_localPosition({190, -290, 0});  // beside the result's way back
   button->SetActive(false);
   return button->AddComponent<StageShareButton>();
 }
