@@ -7,7 +7,7 @@
 #include "platform/prefs.h"
 #include "select/cage_windows.h"
 #include "select/select_parts.h"
-#include "select/tap_fixture.h"
+#include "testing/tap_widget.h"
 #include "select/unlock_manager.h"
 #include "shell/header.h"
 #include "shell/localization_custom.h"

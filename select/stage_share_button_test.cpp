@@ -6,7 +6,7 @@
 #include "framework/global.h"
 #include "platform/http.h"
 #include "platform/share_sheet.h"
-#include "select/tap_fixture.h"
+#include "testing/tap_widget.h"
 #include "shell/localization_custom.h"
 #include "shell/shell_fixture.h"
 #include "shop/diamond_shop_stage.h"

@@ -8,7 +8,7 @@
 #include "play/stage_mode_manager.h"
 #include "select/select_parts.h"
 #include "select/stage_select_manager.h"
-#include "select/tap_fixture.h"
+#include "testing/tap_widget.h"
 #include "shell/localization_custom.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
