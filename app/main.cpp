@@ -7,6 +7,7 @@
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/start_stars.h"
 #include "board/board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
@@ -16,6 +17,7 @@
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "select/ready_window.h"
+#include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -30,6 +32,7 @@ void RegisterScenes() {
   RegisterBoardScenes();
   RegisterStageShowScenes();
   RegisterStageScenes();
+  RegisterStageSelectScenes();
 }
 
 }  // namespace
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
     WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::SetStageNumber(*options->stage);
     ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
+  }
+  if (!options->stars.empty() && !WriteStartStars(options->stars)) {
+    std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
+    return 1;
   }
   engine::Scenes::LoadScene(options->scene);
   const int rc = RunApp(*options);

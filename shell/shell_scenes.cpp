@@ -21,7 +21,6 @@
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
-#include "shell/stage_select_placeholder.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
@@ -212,5 +211,4 @@ void RegisterShellScenes() {
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
   RegisterModeSelectScene();
-  RegisterStageSelectPlaceholder();
 }
