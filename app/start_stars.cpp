@@ -1,5 +1,7 @@
 #include "app/start_stars.h"
 
+#include "engine/core/game_object.h"
+#include "shell/main_manager.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
 #include "state/game_databases.h"
@@ -9,7 +11,10 @@ bool WriteStartStars(const std::vector<int>& stars) {
   SaveData* owner = SaveData::instance();
   if (!owner) {
     GameDatabases::Create();
+    // The owner loads the pets only with the app-wide manager beside it.
+    engine::CreationBatch batch;
     owner = CreateRecordOwner();
+    owner->mainManager = CreateMainManager();
   }
   if (!owner || !owner->oRMAccess) return false;
   const WorldManager::Mode mode = WorldManager::worldMode;

@@ -1,7 +1,8 @@
 // The map scenes the stage map screen loads beside itself: the Normal map
 // with its sixteen page layouts, the Difficult map and the old event map.
-// Each is a UI root whose camera the finger drags; the screen's own root
-// lies far to the side, so neither camera sees the other's widgets.
+// Each is a UI root whose camera the finger drags. The map's widgets lie on
+// a layer of their own that only the map's camera draws and hits, so the
+// screen's bar and windows and every overlay above stay clear of the map.
 
 #include <cmath>
 #include <string>
@@ -30,6 +31,11 @@ constexpr int kPages = 16;  // layouts "Stage1".."Stage16"
 constexpr int kDifficultPages = 10;
 constexpr float kPageWidth = 450;
 constexpr float kIconScale = 0.75f;
+
+void SetLayer(GameObject* go, int layer) {
+  go->set_layer(layer);
+  for (engine::Transform* child : go->transform().children()) SetLayer(child->gameObject(), layer);
+}
 
 SpriteWidget* Part(GameObject* parent, const std::string& name, const std::string& sprite, int w,
                    int h, int depth, Vector3 p) {
@@ -79,7 +85,6 @@ Vector3 Place(int i, float pageBottom, float rowStep) {
 void RegisterLayouts() {
   for (int n = 1; n <= kPages; ++n)
     BuiltinResources::RegisterTemplate("Stage" + std::to_string(n), [n](GameObject& root) {
-      root.set_layer(engine::ui::kLayer);
       auto* pack = root.AddComponent<StageIconPack>();
       pack->startStageNo = (n - 1) * StageIconPack::kPageStages;
       pack->imageNo = (n - 1) % 8 + 1;
@@ -91,6 +96,7 @@ void RegisterLayouts() {
         icon->imageIndex = pack->imageNo;
         pack->stageIconList.push_back(icon);
       }
+      SetLayer(&root, kStageMapLayer);
     });
 }
 
@@ -104,6 +110,7 @@ MapParts MapBase(const std::string& name, int pages) {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create(name + " UI Root");
   GameObject* ui = root->gameObject();
   engine::Camera* cam = root->camera();
+  cam->cullingMask = 1 << kStageMapLayer;
   // The map places its camera at the stage's depth (0); the rig keeps the
   // camera in front of the widgets.
   GameObject* rig = CreateChild(ui, "CameraRig");
@@ -162,6 +169,7 @@ void BuildStageMap1() {
   base->SetActive(false);
   map->stageIconCreaterBase = lazy;
   Decorate(parts, 3, {"map_atlas_1", "map_atlas_2"});
+  SetLayer(parts.root->gameObject(), kStageMapLayer);
 }
 
 void BuildStageMapDifficult1() {
@@ -175,6 +183,7 @@ void BuildStageMapDifficult1() {
   map->difficultIconPack = pack;
   Decorate(parts, 1, {"map_d_atlas"});
   map->underSprite = nullptr;  // the Difficult map has no ground
+  SetLayer(parts.root->gameObject(), kStageMapLayer);
 }
 
 void BuildStageMapOld() {
@@ -186,6 +195,7 @@ void BuildStageMapOld() {
   for (int i = 0; i < 12; ++i)
     map->stageIconManager->stageIconList.push_back(MakeIcon(layer, Place(i, -400, 140)));
   Decorate(parts, 1, {"map_old_atlas"});
+  SetLayer(parts.root->gameObject(), kStageMapLayer);
   map->OldInitStageIcon();
 }
 

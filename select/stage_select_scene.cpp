@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
@@ -32,8 +33,6 @@ using ItemType = BuyDiamondButton::ItemType;
 constexpr int kPanelDepth = 50;
 // Drawn after the map scene's root, so the panel and the bar lie over the map.
 constexpr float kScreenCameraDepth = engine::ui::UiRoot::kCameraDepth + 10;
-// Far beside the map's root, out of the map camera's sight.
-constexpr Vector3 kScreenRootAt{20000, 0, 0};
 
 GameObject* At(GameObject* go, Vector3 p) {
   go->transform().set_localPosition(p);
@@ -197,7 +196,11 @@ void WindowButton(GameObject* parent, const std::string& name, const std::string
 
 void BuildStageSelect() {
   PreviewStandIns();
-  dialog_widgets::MainCamera({0.42f, 0.68f, 0.86f, 1});
+  // The sky behind the map; the map's own camera draws the map.
+  auto* sky = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  sky->gameObject()->set_tag("MainCamera");
+  sky->backgroundColor = {0.42f, 0.68f, 0.86f, 1};
+  sky->cullingMask = 0;
   GameObject* scene = GameObject::Create("StageSelect");
   scene->AddComponent<ResourcesManager>();
   scene->AddComponent<AndroidBackButtonCustom>();
@@ -205,7 +208,6 @@ void BuildStageSelect() {
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("StageSelect UI Root");
   root->camera()->depth = kScreenCameraDepth;
   GameObject* ui = root->gameObject();
-  ui->transform().set_localPosition(kScreenRootAt);
   GameObject* controller = engine::ui::CreateChild(ui, "StageSelectManager");
   auto* screen = controller->AddComponent<StageSelectManager>();
 

@@ -12,6 +12,9 @@
 
 class StageSelectManager;
 
+// The object layer of the map scenes' widgets; only the map camera draws it.
+inline constexpr int kStageMapLayer = 8;
+
 void RegisterStageSelectScenes();
 
 // The ready panel under `uiRoot`: title, stars, help text, the five booster

@@ -73,36 +73,6 @@ void CreateLoader() {
   loader->fadeTime = kShellFadeTime;
 }
 
-// The app-wide manager with its display filter and both sound lists.
-MainManager* CreateMainManager() {
-  GameObject* go = GameObject::Create("MainManager");
-  auto* manager = go->AddComponent<MainManager>();
-  engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
-  root->transform().SetParent(&go->transform());
-  engine::ui::TextureWidget* filter =
-      engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
-  engine::ui::FitCollider(filter);
-  filter->gameObject()->SetActive(false);
-  manager->displayFillter = filter->gameObject();
-  BuildInformationDialog(*manager);
-
-  GameObject* bgm = GameObject::Create("BGM", &go->transform());
-  for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
-    auto* source = bgm->AddComponent<engine::AudioSource>();
-    source->SetClip(SoundNames::BgmClip(i));
-    source->loop = true;
-    manager->bgmList.push_back(source);
-  }
-  GameObject* se = GameObject::Create("SE", &go->transform());
-  for (std::size_t i = 0; i < SoundNames::SoundTypeNames.size(); ++i) {
-    auto* source = se->AddComponent<engine::AudioSource>();
-    source->SetClip(SoundNames::SoundClip(i));
-    manager->soundList.push_back(source);
-  }
-  engine::DontDestroyOnLoad(go);
-  return manager;
-}
-
 void BuildStart() {
   GameDatabases::Create();
   dialog_widgets::MainCamera(engine::Color::black());
@@ -190,6 +160,35 @@ SaveData* CreateRecordOwner() {
   owner->oRMAccessMst = GameDatabases::AccessMst();
   engine::DontDestroyOnLoad(ownerObject);
   return owner;
+}
+
+MainManager* CreateMainManager() {
+  GameObject* go = GameObject::Create("MainManager");
+  auto* manager = go->AddComponent<MainManager>();
+  engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
+  root->transform().SetParent(&go->transform());
+  engine::ui::TextureWidget* filter =
+      engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
+  engine::ui::FitCollider(filter);
+  filter->gameObject()->SetActive(false);
+  manager->displayFillter = filter->gameObject();
+  BuildInformationDialog(*manager);
+
+  GameObject* bgm = GameObject::Create("BGM", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
+    auto* source = bgm->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::BgmClip(i));
+    source->loop = true;
+    manager->bgmList.push_back(source);
+  }
+  GameObject* se = GameObject::Create("SE", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::SoundTypeNames.size(); ++i) {
+    auto* source = se->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::SoundClip(i));
+    manager->soundList.push_back(source);
+  }
+  engine::DontDestroyOnLoad(go);
+  return manager;
 }
 
 void CageMusic::Start() {
