@@ -530,7 +530,7 @@ namespace {
 void BlockWorldButtons(StageSelectManager& s) {
   for (auto* button : {&s.nextWorldButton, &s.prevWorldButton})
     if (*button)
-      if (auto* box = (*button)->GetComponent<engine::BoxCollider2D>()) engine::Destroy(box);
+      for (auto* box : (*button)->GetComponents<engine::BoxCollider2D>()) engine::Destroy(box);
 }
 void SwitchWorld(StageSelectManager& s, WorldManager::Mode mode) {
   Show(s.animeFilter, true);

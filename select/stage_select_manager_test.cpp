@@ -11,6 +11,8 @@
 #include "engine/ui/ui_root.h"
 #include "play/stage_mode_manager.h"
 #include "select/ready_window.h"
+#include "select/user_stage.h"
+#include "shell/main_manager.h"
 #include "select/stage_map_manager.h"
 #include "select/stage_select_fixture.h"
 #include "select/stage_select_scene.h"
@@ -346,6 +348,157 @@ TEST_F(StageSelectManagerTest, ThePanelShowsTheStageItsStarsAndItsPet) {
   EXPECT_EQ(screen->playAnalyticsButton.get(), nullptr);
   EXPECT_FALSE(screen->treasureWindow->activeSelf());
   EXPECT_FALSE(StageModeManager::stageTreasureItem.has_value());
+}
+
+TEST_F(StageSelectManagerTest, WorldButtonsSwitchTheWorldAndBlockThemselves) {
+  using Mode = WorldManager::Mode;
+  using Op = void (StageSelectManager::*)();
+  struct Case {
+    Op op;
+    Mode from, to;
+    bool collidersGone;
+  } cases[] = {
+      {&StageSelectManager::SetDifficultWorld, Mode::Normal, Mode::Difficult, true},
+      {&StageSelectManager::SetDifficultWorld, Mode::Difficult, Mode::Normal, true},
+      {&StageSelectManager::SetDifficultWorld, Mode::Event1, Mode::Normal, true},
+      {&StageSelectManager::SetSundayWorld, Mode::Normal, Mode::Saturday_Sunday, false},
+      {&StageSelectManager::SetMondayWorld, Mode::Normal, Mode::Monday, false},
+      {&StageSelectManager::SetTuesdayWorld, Mode::Normal, Mode::Tuesday, false},
+      {&StageSelectManager::SetWednesdayWorld, Mode::Normal, Mode::Wednesday, false},
+      {&StageSelectManager::SetThursdayWorld, Mode::Normal, Mode::Thursday, false},
+      {&StageSelectManager::SetFridayWorld, Mode::Normal, Mode::Friday, false},
+      {&StageSelectManager::SetEvent1World, Mode::Normal, Mode::Event1, false},
+  };
+  MakeScreen();
+  Step();
+  screen->animeFilter = GameObject::Create("Filter");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.to));
+    screen->animeFilter->SetActive(false);
+    screen->nextWorldButton = GameObject::Create("Next");
+    screen->prevWorldButton = GameObject::Create("Prev");
+    screen->nextWorldButton->AddComponent<engine::BoxCollider2D>();
+    screen->prevWorldButton->AddComponent<engine::BoxCollider2D>();
+    StageSelectManager::firstFlag() = false;
+    WorldManager::worldMode = c.from;
+    (screen->*c.op)();
+    Step();
+    EXPECT_EQ(WorldManager::worldMode, c.to);
+    EXPECT_TRUE(StageSelectManager::firstFlag());
+    EXPECT_TRUE(screen->animeFilter->activeSelf());
+    EXPECT_EQ(!screen->nextWorldButton->GetComponent<engine::BoxCollider2D>(), c.collidersGone);
+  }
+
+  WorldManager::worldMode = Mode::Normal;
+  WorldManager::SetWorldNumber(1);
+  screen->nextWorldButton->AddComponent<engine::BoxCollider2D>();
+  screen->SetNextWorld();
+  Step();
+  EXPECT_EQ(WorldManager::GetWorldNumber(), 2);
+  EXPECT_FALSE(screen->nextWorldButton->GetComponent<engine::BoxCollider2D>());
+  screen->SetPrevWorld();
+  EXPECT_EQ(WorldManager::GetWorldNumber(), 1);
+  screen->SetCameraTargetIcon("37");
+  EXPECT_EQ(WorldManager::GetStageNumber(), 37);
+  screen->SetCameraTargetIcon("x");  // not a number: stage 0 as the text parses
+  EXPECT_EQ(WorldManager::GetStageNumber(), 0);
+  StageModeManager::TryFlag = StageModeManager::CreateFlag = true;
+  screen->ClosePlayerStage();
+  EXPECT_FALSE(StageModeManager::TryFlag);
+  EXPECT_FALSE(StageModeManager::CreateFlag);
+}
+
+TEST_F(StageSelectManagerTest, TheDifficultWorldTintsTheStarAndLoadsItsMap) {
+  std::vector<std::string> loaded;
+  engine::Scenes::Register("StageMapDifficult1", [&] { loaded.push_back("StageMapDifficult1"); });
+  WorldManager::worldMode = WorldManager::Mode::Difficult;
+  StageModeManager::TryFlag = true;
+  MakeScreen();
+  screen->rankingStarSprite = Part(screen->gameObject(), "Star");
+  Step(2);
+  EXPECT_EQ(StageMapManager::state().CurrentMode, StageMapManager::Mode::Difficult);
+  EXPECT_EQ(screen->rankingStarSprite->color, (engine::Color{1, 0, 1, 1}));
+  EXPECT_EQ(loaded, std::vector<std::string>{"StageMapDifficult1"});
+  EXPECT_FALSE(StageModeManager::TryFlag);
+  EXPECT_FALSE(StageSelectManager::difficultFirstFlag());
+  EXPECT_TRUE(StageSelectManager::firstFlag()) << "the Normal world's visit is still to come";
+}
+
+TEST_F(StageSelectManagerTest, AUserStageShowsItsOwnerAndBestStars) {
+  owner->oRMAccess->UpdateStageCreate(42, 2);
+  MakeScreen();
+  Step();
+  auto* stage = GameObject::Create("UserStage")->AddComponent<UserStage>();
+  stage->userName = "Mika";
+  stage->id = 42;
+  stage->data = "5,20,0,0,0,0,0,0,0,0,0,0,0,0,0,0,ggg";
+  screen->OpenReadyWindow(nullptr, stage);
+  EXPECT_EQ(screen->stageNumLabel->text(), "CREATE:Mika");
+  EXPECT_TRUE(StageModeManager::CreateFlag);
+  EXPECT_EQ(StageModeManager::ProducerName, "Mika");
+  EXPECT_EQ(StageModeManager::Psid, "42");
+  EXPECT_EQ(screen->readyStars[1]->spriteName(), "result_star_1");
+  EXPECT_EQ(screen->readyStars[2]->spriteName(), "result_star_2");
+  ASSERT_GT(StageData::CreateEventStageData.size(), 1u);
+  EXPECT_EQ(StageData::CreateEventStageData[1], "20");
+  screen->ClosePlayerStage();
+  EXPECT_FALSE(StageModeManager::CreateFlag);
+}
+
+TEST_F(StageSelectManagerTest, ATreasureIsWonOnlyOnAStageWithoutStars) {
+  Cleared({2});
+  MakeScreen();
+  Step();
+  struct Case {
+    int stage;
+    BuyDiamondWindow::Category category;
+    bool window, check, armed;
+  } cases[] = {
+      {2, BuyDiamondWindow::Category::Coin, true, false, true},
+      {1, BuyDiamondWindow::Category::Coin, true, true, false},
+      {2, BuyDiamondWindow::Category::Cat, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    StageIcon* icon = Built(c.stage);
+    icon->treasureFlag = true;
+    icon->treasureCategory = c.category;
+    icon->treasureId = 3;
+    icon->treasureNum = 500;
+    screen->OpenReadyWindow(icon, nullptr);
+    EXPECT_EQ(screen->treasureWindow->activeSelf(), c.window);
+    EXPECT_EQ(screen->treasureCheck->activeSelf(), c.check);
+    ASSERT_EQ(StageModeManager::stageTreasureItem.has_value(), c.armed);
+    if (c.armed) {
+      EXPECT_EQ(StageModeManager::stageTreasureItem->category, int(c.category));
+      EXPECT_EQ(StageModeManager::stageTreasureItem->itemId, 3);
+      EXPECT_EQ(StageModeManager::stageTreasureItem->itemNum, 500);
+    }
+    if (c.window) {
+      EXPECT_EQ(screen->treasureNum->text(), "x500");
+    }
+  }
+  screen->OpenReadyWindow(Built(2), nullptr);  // no treasure
+  EXPECT_FALSE(StageModeManager::stageTreasureItem.has_value());
+  EXPECT_FALSE(screen->treasureWindow->activeSelf());
+}
+
+TEST_F(StageSelectManagerTest, TheReopenFlagOpensTheTargetsPanelOnceUnlessAWindowIsUp) {
+  Cleared({3, 3});
+  MakeScreen();
+  Step();
+  screen->targetStageIcon = Built(3);
+  StageSelectManager::ReadyWindowStartOpen() = true;
+  StageSelectManager::ReadyActive() = true;
+  screen->Update();
+  EXPECT_FALSE(StageSelectManager::ReadyWindowStartOpen()) << "consumed all the same";
+  EXPECT_FALSE(screen->readyWindow->openFlag());
+  StageSelectManager::ReadyWindowStartOpen() = true;
+  Step();
+  EXPECT_TRUE(screen->readyWindow->openFlag());
+  EXPECT_EQ(screen->stageNumLabel->text(), "STAGE:3");
+  StepSeconds(0.3f);
+  EXPECT_TRUE(StageSelectManager::ReadyActive());
 }
 
 }  // namespace
