@@ -51,11 +51,12 @@ void StageItem::Update() {
   const int stock = Stock();
   bool countShown = false;
   if (numLabel) {
-    numLabel->set_text("x" + std::to_string(stock));
+    numLabel->set_text(std::string("x").append(std::to_string(stock)));
     countShown = stock > 0 && (!Locked() || itemType == ItemType::MovePlus);
     numLabel->gameObject()->SetActive(countShown);
   }
   if (price) price->SetActive(!countShown);
   if (priceLabel)
-    priceLabel->set_text("x" + std::to_string(BuyDiamondButton::GetPriceButton(itemType)));
+    priceLabel->set_text(
+        std::string("x").append(std::to_string(BuyDiamondButton::GetPriceButton(itemType))));
 }

@@ -84,20 +84,21 @@ Vector3 Place(int i, float pageBottom, float rowStep) {
 
 void RegisterLayouts() {
   for (int n = 1; n <= kPages; ++n)
-    BuiltinResources::RegisterTemplate("Stage" + std::to_string(n), [n](GameObject& root) {
-      auto* pack = root.AddComponent<StageIconPack>();
-      pack->startStageNo = (n - 1) * StageIconPack::kPageStages;
-      pack->imageNo = (n - 1) % 8 + 1;
-      const float bottom = (n - 1) * StageMapManager::PageHeight - 400;
-      for (int i = 0; i < StageIconPack::kPageStages; ++i) {
-        // Stages 1 and 2 have places of their own at the foot of the map.
-        const int place = n == 1 && i >= 2 ? i + 1 : i;
-        StageIcon* icon = MakeIcon(&root, Place(place, bottom, 84));
-        icon->imageIndex = pack->imageNo;
-        pack->stageIconList.push_back(icon);
-      }
-      SetLayer(&root, kStageMapLayer);
-    });
+    BuiltinResources::RegisterTemplate(
+        std::string("Stage").append(std::to_string(n)), [n](GameObject& root) {
+          auto* pack = root.AddComponent<StageIconPack>();
+          pack->startStageNo = (n - 1) * StageIconPack::kPageStages;
+          pack->imageNo = (n - 1) % 8 + 1;
+          const float bottom = (n - 1) * StageMapManager::PageHeight - 400;
+          for (int i = 0; i < StageIconPack::kPageStages; ++i) {
+            // Stages 1 and 2 have places of their own at the foot of the map.
+            const int place = n == 1 && i >= 2 ? i + 1 : i;
+            StageIcon* icon = MakeIcon(&root, Place(place, bottom, 84));
+            icon->imageIndex = pack->imageNo;
+            pack->stageIconList.push_back(icon);
+          }
+          SetLayer(&root, kStageMapLayer);
+        });
 }
 
 struct MapParts {
@@ -135,12 +136,13 @@ MapParts MapBase(const std::string& name, int pages) {
   return {map, root};
 }
 
-// Background pages, the ground below page 0, the cloud, fingers and the pet.
-void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases) {
+// Background pages, the ground below page 0, the cloud, the first stages'
+// fingers (the Normal map's) and the pet.
+void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases, bool fingers) {
   StageMapManager* map = parts.map;
   GameObject* ui = parts.root->gameObject();
   for (int i = 0; i < pool; ++i) {
-    GameObject* go = CreateChild(ui, "Background" + std::to_string(i));
+    GameObject* go = CreateChild(ui, std::string("Background").append(std::to_string(i)));
     auto* bg = go->AddComponent<StageSelectMapBg>();
     bg->sprite = Part(go, "Picture", "map_1", int(kPageWidth), 800, 0, {0, 0, 0});
     bg->mapAtlasList = atlases;
@@ -149,9 +151,9 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases)
   }
   map->underSprite = Part(ui, "Ground", "ground", int(kPageWidth), 300, 1, {0, -550, 0});
   map->cloudSprite = Part(ui, "Cloud", "cloud", int(kPageWidth), 200, 30, {0, 0, 0});
-  for (int i = 0; i < 3; ++i)
-    map->fingerList.push_back(Part(ui, "Finger" + std::to_string(i), "finger", 40, 40, 20,
-                                   Place(i, -400, 86) + Vector3{40, 40, 0}));
+  for (int i = 0; i < (fingers ? 3 : 0); ++i)
+    map->fingerList.push_back(Part(ui, std::string("Finger").append(std::to_string(i)), "finger",
+                                   40, 40, 20, Place(i, -400, 86) + Vector3{40, 40, 0}));
   GameObject* petObject = CreateChild(map->stageIconManager->gameObject(), "CatIcon");
   auto* pet = petObject->AddComponent<CatManager>();
   pet->catSprite = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});
@@ -168,7 +170,7 @@ void BuildStageMap1() {
   lazy->stageIconManager = map->stageIconManager;
   base->SetActive(false);
   map->stageIconCreaterBase = lazy;
-  Decorate(parts, 3, {"map_atlas_1", "map_atlas_2"});
+  Decorate(parts, 3, {"map_atlas_1", "map_atlas_2"}, true);
   SetLayer(parts.root->gameObject(), kStageMapLayer);
 }
 
@@ -181,7 +183,7 @@ void BuildStageMapDifficult1() {
   for (int i = 0; i < StageMapManager::DifficultStageNum; ++i)
     pack->stageIconList.push_back(MakeIcon(page, Place(i, -400, 104)));
   map->difficultIconPack = pack;
-  Decorate(parts, 1, {"map_d_atlas"});
+  Decorate(parts, 1, {"map_d_atlas"}, false);
   map->underSprite = nullptr;  // the Difficult map has no ground
   SetLayer(parts.root->gameObject(), kStageMapLayer);
 }
@@ -194,7 +196,7 @@ void BuildStageMapOld() {
   GameObject* layer = map->stageIconManager->gameObject();
   for (int i = 0; i < 12; ++i)
     map->stageIconManager->stageIconList.push_back(MakeIcon(layer, Place(i, -400, 140)));
-  Decorate(parts, 1, {"map_old_atlas"});
+  Decorate(parts, 1, {"map_old_atlas"}, false);
   SetLayer(parts.root->gameObject(), kStageMapLayer);
   map->OldInitStageIcon();
 }

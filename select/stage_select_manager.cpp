@@ -184,10 +184,13 @@ void StageSelectManager::Start() {
   }
   if (cleared < stageMax * (world + 1) || (total - 1) / stageMax < world + 1)
     Show(nextWorldButton, false);
-  Debug::Log("stage total " + std::to_string(total) + ", worlds " +
-             std::to_string((total - 1) / stageMax + 1) + ", world " + std::to_string(world) +
-             ", stars " + std::to_string(WorldManager::getStageStarsNum()) + ", cleared " +
-             std::to_string(cleared));
+  std::string line = "stage total ";
+  line.append(std::to_string(total)).append(", worlds ");
+  line.append(std::to_string((total - 1) / stageMax + 1)).append(", world ");
+  line.append(std::to_string(world)).append(", stars ");
+  line.append(std::to_string(WorldManager::getStageStarsNum())).append(", cleared ");
+  line.append(std::to_string(cleared));
+  Debug::Log(line);
 
   StageMapManager::stageSelectManager() = this;
   const bool catFlag = !MainManager::instance() || MainManager::instance()->catFlag();
@@ -195,7 +198,8 @@ void StageSelectManager::Start() {
   if (!catFlag || StageData::OldMapFlag)
     mapScene = "StageMapOld";
   else if (IsWorld(WorldManager::Mode::Normal))
-    mapScene = "StageMap" + std::to_string(world % (map ? std::max(1, map->mapMax) : 1) + 1);
+    mapScene = std::string("StageMap")
+                   .append(std::to_string(world % (map ? std::max(1, map->mapMax) : 1) + 1));
   else if (IsWorld(WorldManager::Mode::Difficult))
     mapScene = "StageMapDifficult1";
   if (!mapScene.empty() && engine::Scenes::IsRegistered(mapScene))
@@ -268,7 +272,7 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
   } else if (icon) {
     const std::vector<int>* list = WorldManager::GetStageStars();
     if (list && s >= 1 && size_t(s) <= list->size()) stars = (*list)[size_t(s - 1)];
-    SetText(stageNumLabel, "STAGE:" + std::to_string(s));
+    SetText(stageNumLabel, std::string("STAGE:").append(std::to_string(s)));
   } else {
     SetText(stageNumLabel, "STAGE");
   }
@@ -294,7 +298,7 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
     if (!pet) {
       if (treasureItem)
         BuyDiamondWindow::SetSpriteName(treasureItem.get(), icon->treasureCategory, 1, false);
-      SetText(treasureNum, "x" + std::to_string(icon->treasureNum));
+      SetText(treasureNum, std::string("x").append(std::to_string(icon->treasureNum)));
     }
     if (stars < 1) {
       Show(treasureCheck, false);
@@ -346,7 +350,7 @@ void StageSelectManager::checkItemLock(StageItem* stageItem, int unlockStageNum,
       reserved_[int(itemNo)] = 0;
       stageItem->SetSelected(false);
     } else {
-      SetText(stageItem->numLabel, "x" + std::to_string(itemNum));
+      SetText(stageItem->numLabel, std::string("x").append(std::to_string(itemNum)));
       if (stageItem->itemSprite) stageItem->itemSprite->set_alpha(1);
       Show(stageItem->lockSprite, false);
     }

@@ -14,6 +14,6 @@ int StageSelectManager::OpenUserStage(const UserStage& userStage) {
   if (SaveData* owner = SaveData::instance(); owner && owner->oRMAccess)
     if (auto row = owner->oRMAccess->LoadStageCreate(userStage.id)) stars = row->Stage_Data;
   StageData::SetCreateStageData(userStage.data);
-  if (stageNumLabel) stageNumLabel->set_text("CREATE:" + userStage.userName);
+  if (stageNumLabel) stageNumLabel->set_text(std::string("CREATE:").append(userStage.userName));
   return stars;
 }
