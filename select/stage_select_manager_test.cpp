@@ -31,6 +31,7 @@ class StageSelectManagerTest : public StageSelectTest {
   void SetUp() override {
     StageSelectTest::SetUp();
     engine::Scenes::Register("Stage", [] {});
+    engine::DontDestroyOnLoad(owner->gameObject());  // Play loads "Stage"
     BlockManager::startCreateBlocks.clear();
   }
   void TearDown() override {
@@ -352,22 +353,23 @@ TEST_F(StageSelectManagerTest, ThePanelShowsTheStageItsStarsAndItsPet) {
 
 TEST_F(StageSelectManagerTest, WorldButtonsSwitchTheWorldAndBlockThemselves) {
   using Mode = WorldManager::Mode;
-  using Op = void (StageSelectManager::*)();
+  using Op = void (*)(StageSelectManager&);
   struct Case {
     Op op;
     Mode from, to;
     bool collidersGone;
   } cases[] = {
-      {&StageSelectManager::SetDifficultWorld, Mode::Normal, Mode::Difficult, true},
-      {&StageSelectManager::SetDifficultWorld, Mode::Difficult, Mode::Normal, true},
-      {&StageSelectManager::SetDifficultWorld, Mode::Event1, Mode::Normal, true},
-      {&StageSelectManager::SetSundayWorld, Mode::Normal, Mode::Saturday_Sunday, false},
-      {&StageSelectManager::SetMondayWorld, Mode::Normal, Mode::Monday, false},
-      {&StageSelectManager::SetTuesdayWorld, Mode::Normal, Mode::Tuesday, false},
-      {&StageSelectManager::SetWednesdayWorld, Mode::Normal, Mode::Wednesday, false},
-      {&StageSelectManager::SetThursdayWorld, Mode::Normal, Mode::Thursday, false},
-      {&StageSelectManager::SetFridayWorld, Mode::Normal, Mode::Friday, false},
-      {&StageSelectManager::SetEvent1World, Mode::Normal, Mode::Event1, false},
+      {[](StageSelectManager& s) { s.SetDifficultWorld(); }, Mode::Normal, Mode::Difficult, true},
+      {[](StageSelectManager& s) { s.SetDifficultWorld(); }, Mode::Difficult, Mode::Normal, true},
+      {[](StageSelectManager& s) { s.SetDifficultWorld(); }, Mode::Event1, Mode::Normal, true},
+      {[](StageSelectManager& s) { s.SetSundayWorld(); }, Mode::Normal, Mode::Saturday_Sunday,
+       false},
+      {[](StageSelectManager& s) { s.SetMondayWorld(); }, Mode::Normal, Mode::Monday, false},
+      {[](StageSelectManager& s) { s.SetTuesdayWorld(); }, Mode::Normal, Mode::Tuesday, false},
+      {[](StageSelectManager& s) { s.SetWednesdayWorld(); }, Mode::Normal, Mode::Wednesday, false},
+      {[](StageSelectManager& s) { s.SetThursdayWorld(); }, Mode::Normal, Mode::Thursday, false},
+      {[](StageSelectManager& s) { s.SetFridayWorld(); }, Mode::Normal, Mode::Friday, false},
+      {[](StageSelectManager& s) { s.SetEvent1World(); }, Mode::Normal, Mode::Event1, false},
   };
   MakeScreen();
   Step();
@@ -381,7 +383,7 @@ TEST_F(StageSelectManagerTest, WorldButtonsSwitchTheWorldAndBlockThemselves) {
     screen->prevWorldButton->AddComponent<engine::BoxCollider2D>();
     StageSelectManager::firstFlag() = false;
     WorldManager::worldMode = c.from;
-    (screen->*c.op)();
+    c.op(*screen);
     Step();
     EXPECT_EQ(WorldManager::worldMode, c.to);
     EXPECT_TRUE(StageSelectManager::firstFlag());
