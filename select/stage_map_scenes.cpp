@@ -13,6 +13,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_root.h"
 #include "framework/builtin_resources.h"
+#include "play/count_text.h"
 #include "select/stage_icon.h"
 #include "select/stage_icon_pack.h"
 #include "select/stage_map_manager.h"
@@ -84,21 +85,20 @@ Vector3 Place(int i, float pageBottom, float rowStep) {
 
 void RegisterLayouts() {
   for (int n = 1; n <= kPages; ++n)
-    BuiltinResources::RegisterTemplate(
-        std::string("Stage").append(std::to_string(n)), [n](GameObject& root) {
-          auto* pack = root.AddComponent<StageIconPack>();
-          pack->startStageNo = (n - 1) * StageIconPack::kPageStages;
-          pack->imageNo = (n - 1) % 8 + 1;
-          const float bottom = (n - 1) * StageMapManager::PageHeight - 400;
-          for (int i = 0; i < StageIconPack::kPageStages; ++i) {
-            // Stages 1 and 2 have places of their own at the foot of the map.
-            const int place = n == 1 && i >= 2 ? i + 1 : i;
-            StageIcon* icon = MakeIcon(&root, Place(place, bottom, 84));
-            icon->imageIndex = pack->imageNo;
-            pack->stageIconList.push_back(icon);
-          }
-          SetLayer(&root, kStageMapLayer);
-        });
+    BuiltinResources::RegisterTemplate(CountText("Stage", n), [n](GameObject& root) {
+      auto* pack = root.AddComponent<StageIconPack>();
+      pack->startStageNo = (n - 1) * StageIconPack::kPageStages;
+      pack->imageNo = (n - 1) % 8 + 1;
+      const float bottom = (n - 1) * StageMapManager::PageHeight - 400;
+      for (int i = 0; i < StageIconPack::kPageStages; ++i) {
+        // Stages 1 and 2 have places of their own at the foot of the map.
+        const int place = n == 1 && i >= 2 ? i + 1 : i;
+        StageIcon* icon = MakeIcon(&root, Place(place, bottom, 84));
+        icon->imageIndex = pack->imageNo;
+        pack->stageIconList.push_back(icon);
+      }
+      SetLayer(&root, kStageMapLayer);
+    });
 }
 
 struct MapParts {
@@ -142,7 +142,7 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases,
   StageMapManager* map = parts.map;
   GameObject* ui = parts.root->gameObject();
   for (int i = 0; i < pool; ++i) {
-    GameObject* go = CreateChild(ui, std::string("Background").append(std::to_string(i)));
+    GameObject* go = CreateChild(ui, CountText("Background", i));
     auto* bg = go->AddComponent<StageSelectMapBg>();
     bg->sprite = Part(go, "Picture", "map_1", int(kPageWidth), 800, 0, {0, 0, 0});
     bg->mapAtlasList = atlases;
@@ -152,8 +152,8 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases,
   map->underSprite = Part(ui, "Ground", "ground", int(kPageWidth), 300, 1, {0, -550, 0});
   map->cloudSprite = Part(ui, "Cloud", "cloud", int(kPageWidth), 200, 30, {0, 0, 0});
   for (int i = 0; i < (fingers ? 3 : 0); ++i)
-    map->fingerList.push_back(Part(ui, std::string("Finger").append(std::to_string(i)), "finger",
-                                   40, 40, 20, Place(i, -400, 86) + Vector3{40, 40, 0}));
+    map->fingerList.push_back(Part(ui, CountText("Finger", i), "finger", 40, 40, 20,
+                                   Place(i, -400, 86) + Vector3{40, 40, 0}));
   GameObject* petObject = CreateChild(map->stageIconManager->gameObject(), "CatIcon");
   auto* pet = petObject->AddComponent<CatManager>();
   pet->catSprite = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});

@@ -7,6 +7,7 @@
 
 #include "engine/core/scenes.h"
 #include "framework/debug.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "select/no_life_window.h"
 #include "select/ready_window.h"
@@ -272,7 +273,7 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
   } else if (icon) {
     const std::vector<int>* list = WorldManager::GetStageStars();
     if (list && s >= 1 && size_t(s) <= list->size()) stars = (*list)[size_t(s - 1)];
-    SetText(stageNumLabel, std::string("STAGE:").append(std::to_string(s)));
+    SetText(stageNumLabel, CountText("STAGE:", s));
   } else {
     SetText(stageNumLabel, "STAGE");
   }
@@ -298,7 +299,7 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
     if (!pet) {
       if (treasureItem)
         BuyDiamondWindow::SetSpriteName(treasureItem.get(), icon->treasureCategory, 1, false);
-      SetText(treasureNum, std::string("x").append(std::to_string(icon->treasureNum)));
+      SetText(treasureNum, CountText("x", icon->treasureNum));
     }
     if (stars < 1) {
       Show(treasureCheck, false);
@@ -350,7 +351,7 @@ void StageSelectManager::checkItemLock(StageItem* stageItem, int unlockStageNum,
       reserved_[int(itemNo)] = 0;
       stageItem->SetSelected(false);
     } else {
-      SetText(stageItem->numLabel, std::string("x").append(std::to_string(itemNum)));
+      SetText(stageItem->numLabel, CountText("x", itemNum));
       if (stageItem->itemSprite) stageItem->itemSprite->set_alpha(1);
       Show(stageItem->lockSprite, false);
     }
