@@ -74,13 +74,13 @@ GameObject* Filter(GameObject* parent, const std::string& name, int depth, float
 
 // One booster cell and its UseItem button. The cells sell single boosters,
 // so a bought one leaves the stock where it was once the board takes it.
-struct CellSpec {
+struct CellRow {
   engine::Ref<StageItem> StageSelectManager::*cell;
   const char* useItemName;
   ItemType item;
   const char* picture;
 };
-constexpr std::array<CellSpec, 5> kCells{{
+constexpr std::array<CellRow, 5> kCells{{
     {&StageSelectManager::rainbowBlock, "SameColorRelease", ItemType::RainbowOne, "item_rainbow"},
     {&StageSelectManager::bombBlock, "Bomb", ItemType::BombOne, "item_bomb"},
     {&StageSelectManager::crossBlock, "CrossRelease", ItemType::CrossOne, "item_cross"},
@@ -88,17 +88,17 @@ constexpr std::array<CellSpec, 5> kCells{{
     {&StageSelectManager::movePlus, "AddTime", ItemType::MovePlus, "item_move_plus"},
 }};
 
-StageItem* BuildCell(GameObject* body, const CellSpec& spec, float x, StageSelectManager* screen) {
+StageItem* BuildCell(GameObject* body, const CellRow& row, float x, StageSelectManager* screen) {
   constexpr int d = kPanelDepth + 4;
-  GameObject* go = At(engine::ui::CreateChild(body, spec.useItemName), {x, -70, 0});
+  GameObject* go = At(engine::ui::CreateChild(body, row.useItemName), {x, -70, 0});
   auto* cell = go->AddComponent<StageItem>();
-  cell->itemType = spec.item;
+  cell->itemType = row.item;
   cell->buyButton = go->AddComponent<BuyDiamondButton>();
-  cell->buyButton->itemType = spec.item;
-  cell->itemSprite = Picture(go, spec.picture, 70, 70, d, {0, 0, 0});
+  cell->buyButton->itemType = row.item;
+  cell->itemSprite = Picture(go, row.picture, 70, 70, d, {0, 0, 0});
   engine::ui::FitCollider(cell->itemSprite.get());
   auto* touch = cell->itemSprite->gameObject()->AddComponent<TouchMessage>();
-  touch->sendObjects.emplace_back(screen->gameObject(), "UseItem", spec.useItemName);
+  touch->sendObjects.emplace_back(screen->gameObject(), "UseItem", row.useItemName);
   cell->lockSprite = Picture(go, "lock", 34, 40, d + 2, {0, 0, 0});
   cell->lockSprite->gameObject()->SetActive(false);
   cell->plusSprite = Picture(go, "btn_plus", 22, 22, d + 2, {26, 26, 0});
