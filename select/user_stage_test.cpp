@@ -8,8 +8,10 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
+#include "play/stage_mode_manager.h"
 #include "select/create_block.h"
 #include "select/select_parts.h"
+#include "select/stage_select_manager.h"
 #include "select/user_stage_manager.h"
 #include "shell/game_server_fixture.h"
 #include "shell/message_window.h"
@@ -245,6 +247,27 @@ TEST_F(UserStageTest, NoRowsWithoutTheBaseOrFromAReplyThatDoesNotParse) {
     EXPECT_EQ(manager->GetComponentsInChildren<UserStage>(true).size(), 1u);
     EXPECT_EQ(game.server().RequestsTo(kListPath).size(), before + (t.base ? 1 : 0));
   }
+}
+
+TEST_F(UserStageTest, ARowsPlayButtonOpensTheMapsReadyPanelForThatRow) {
+  SetPathBase();
+  Serve({{41, "Aki", StageText(PlainRows(), "20")}, {42, "Beni", StageText(PlainRows(), "25")}});
+  Open();
+  std::vector<UserStage*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  auto* screen =
+      engine::GameObject::Create("StageSelectManager")->AddComponent<StageSelectManager>();
+  for (UserStage* row : rows) row->stageSelectManager = screen;
+  window->Open();
+  Step(30);
+
+  rows[1]->transform().Find("PlayButton")->gameObject()->GetComponent<TouchMessage>()->OnClick();
+  EXPECT_TRUE(StageModeManager::CreateFlag);
+  EXPECT_EQ(StageModeManager::ProducerName, "Beni");
+  EXPECT_EQ(StageModeManager::Psid, "42");
+  ASSERT_GT(StageData::CreateEventStageData.size(), 16u);
+  EXPECT_EQ(StageData::CreateEventStageData[1], "25");
+  EXPECT_EQ(StageData::CreateEventStageData[16], "ggggggggg" + std::string(81, '0') + "ggggggggg");
 }
 
 }  // namespace
