@@ -22,12 +22,12 @@ using engine::GameObject;
 using engine::ui::CreateChild;
 
 constexpr int kWindowWidth = 440;
-constexpr int kWindowHeight = 700;
-constexpr int kListHeight = 560;
+constexpr int kWindowHeight = 620;
+constexpr int kListHeight = 480;
 constexpr int kDepth = 40;
 constexpr float kCellPitch = 17;
 constexpr float kColumnX = -105;  // the first (left) column; the second mirrors it
-constexpr float kFirstRowY = 150;
+constexpr float kFirstRowY = 110;
 
 // The preview cell the row copies 81 times: a square, the plate under the
 // block picture and the front picture over it. It takes no taps.
@@ -86,6 +86,7 @@ MessageWindow* BuildUserStageWindow(GameObject* uiRoot, StageSelectManager* scre
   panel->clipSize = {kWindowWidth - 20, kListHeight};
   list->AddComponent<engine::ui::ScrollView>();
   UserStage* base = BuildTemplateRow(list, screen);
+  base->gameObject()->SetActive(false);  // shown only while the rows are made
 
   GameObject* close = dialog_widgets::Button(body, "CloseButton", "", 140, 50, kDepth + 3);
   close->transform().set_localPosition({0, -kWindowHeight / 2.0f + 40, 0});

@@ -245,6 +245,7 @@ TEST_F(UserStageTest, NoRowsWithoutTheBaseOrFromAReplyThatDoesNotParse) {
     Open();
     EXPECT_TRUE(manager->stageList.empty());
     EXPECT_EQ(manager->GetComponentsInChildren<UserStage>(true).size(), 1u);
+    EXPECT_FALSE(manager->stageBase->gameObject()->activeSelf());  // nothing shown
     EXPECT_EQ(game.server().RequestsTo(kListPath).size(), before + (t.base ? 1 : 0));
   }
 }
