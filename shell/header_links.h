@@ -51,20 +51,21 @@ enum class FingerType {
 };
 
 struct Steps {
-  std::function<bool(ShopFlag)> shopFlag;                  // false when unset
-  std::function<bool(TapjoyPlace)> tapJoyShow;             // false when unset
-  std::function<void()> refreshTapJoyBalance;              // the offer wall's balance
-  std::function<int()> lifeUpAddNum;                       // lives one purchase grants; 0
-  std::function<bool()> catTutorialFlag;                   // false when unset
-  std::function<int()> cageCatNum;                         // pets in the house; 0
-  std::function<void(engine::GameObject*)> addLevelMeter;  // the house bar's level meter
-  std::function<bool()> checkNewHamster;                   // false when unset
-  std::function<FingerType()> activeFingerPrefsKey;        // Max when unset
-  std::function<bool(FingerType)> fingerPrefsKey;          // false when unset
-  std::function<void(FingerType)> clearFingerPrefs;        // nothing when unset
-  std::function<bool()> readyActive;                       // a ready window is up; false
-  std::function<void()> setReadyActive;                    // marks one as up
-  std::function<void()> setRankingToStage;                 // the ranking's back goes to the map
+  std::function<bool(ShopFlag)> shopFlag;            // false when unset
+  std::function<bool(TapjoyPlace)> tapJoyShow;       // false when unset
+  std::function<void()> refreshTapJoyBalance;        // the offer wall's balance
+  std::function<int()> lifeUpAddNum;                 // lives one purchase grants; 0
+  std::function<bool()> catTutorialFlag;             // false when unset
+  std::function<int()> cageCatNum;                   // pets in the house; 0
+  std::function<bool()> checkNewHamster;             // false when unset
+  std::function<FingerType()> activeFingerPrefsKey;  // Max when unset
+  std::function<bool(FingerType)> fingerPrefsKey;    // false when unset
+  std::function<void(FingerType)> clearFingerPrefs;  // nothing when unset
+  std::function<bool()> readyActive;                 // a ready window is up; false
+  std::function<void()> setReadyActive;              // marks one as up
+  std::function<void()> setRankingToStage;           // the ranking's back goes to the map
+  // The house bar's level meter, added under the bar; none when unset.
+  std::function<void(engine::GameObject*)> addLevelMeter;
 };
 
 // The registered steps; back to none at the engine reset.
