@@ -15,6 +15,7 @@
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterScenes();
+  RegisterPlayLockTimer();  // the lock's wait counts down in every scene
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
     return 2;
