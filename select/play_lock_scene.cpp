@@ -40,7 +40,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   return box;
 }
 
-// A full-screen box that takes every touch while it shows.
+// A full-screen dimming box that takes every touch while it shows.
 GameObject* Filter(GameObject* parent, const std::string& name, int depth) {
   auto* box = engine::ui::SolidBox(parent, name, {0, 0, 0, 0.4f}, 2000, 2000);
   box->depth = depth;
@@ -78,7 +78,7 @@ constexpr RowSpec kRows[] = {
 GameObject* OptionRow(GameObject* body, const RowSpec& spec, Screen* screen) {
   constexpr int d = kDepth + 2;
   GameObject* row = engine::ui::CreateChild(body, spec.name);
-  engine::ui::SolidBox(row, "Back", {1, 1, 1, 0.7f}, 400, 120)->depth = d;
+  engine::ui::SolidBox(row, "Back", {1, 1, 1, 0.7f}, 400, 112)->depth = d;
   dialog_widgets::Sprite(row, "Icon", spec.picture, 56, 56, d + 1)
       ->transform()
       .set_localPosition({-160, 0, 0});
@@ -97,7 +97,7 @@ GameObject* OptionRow(GameObject* body, const RowSpec& spec, Screen* screen) {
 void BuildPlayLockWindow(GameObject* uiRoot, StageSelectManager* screen) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "PlayLockWindow", 440, 720, kDepth, /*onItself=*/false);
-  window->endMyFillter = Filter(uiRoot, "PlayLockFilter", kDepth - 1);
+  window->fillter = Filter(uiRoot, "PlayLockFilter", kDepth - 1);
   GameObject* body = window->window.get();
   screen->playLockWindow = window;
   screen->unlockTitleLabel = window->titleLabel;
@@ -117,7 +117,7 @@ void BuildPlayLockWindow(GameObject* uiRoot, StageSelectManager* screen) {
   screen->buyLockStageButton = lock->GetComponent<engine::BoxCollider2D>();
 
   for (const RowSpec& spec : kRows) OptionRow(body, spec, screen);
-  At(screen->unlockTimeObject.get(), {0, 245, 0});
+  At(screen->unlockTimeObject.get(), {0, 252, 0});
   At(screen->unlockFacebookObject.get(), {0, 125, 0});
   screen->unlockFacebookObject->SetActive(false);
   Label* sale = Text(screen->unlockDiamondObject.get(), "Sale", 18, kDepth + 4, {150, 40, 0},
@@ -132,7 +132,7 @@ void BuildPlayLockWindow(GameObject* uiRoot, StageSelectManager* screen) {
   // The refusals.
   MessageWindow* text =
       dialog_widgets::Window(uiRoot, "PlayLockTextWindow", 380, 260, kTextDepth, false);
-  text->endMyFillter = Filter(uiRoot, "PlayLockTextFilter", kTextDepth - 1);
+  text->fillter = Filter(uiRoot, "PlayLockTextFilter", kTextDepth - 1);
   text->textMesh = Text(text->window.get(), "Text", 22, kTextDepth + 2, {0, 20, 0});
   Button(text->window.get(), "OK", "OK", 140, 50, kTextDepth + 2, {0, -80, 0}, text->gameObject(),
          "Close");

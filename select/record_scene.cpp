@@ -42,7 +42,7 @@ engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::
 GameObject* TabButton(GameObject* parent, const char* tab, float x, GameObject* target) {
   GameObject* box =
       At(dialog_widgets::Button(parent, std::string(tab) + "Tab", tab, 180, 56, kDepth + 2),
-         {x, 285, 0});
+         {x, 280, 0});
   box->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, "SwitchTab", tab);
   auto* dim = engine::ui::SolidBox(box, "Filter", {0, 0, 0, 0.4f}, 180, 56);
   dim->depth = kDepth + 4;
@@ -79,6 +79,11 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "RecordWindow", 440, 720, kDepth, /*onItself=*/false);
   GameObject* body = window->window.get();
+  auto* dim = engine::ui::SolidBox(uiRoot, "RecordFilter", {0, 0, 0, 0.4f}, 2000, 2000);
+  dim->depth = kDepth - 1;
+  engine::ui::FitCollider(dim);  // the map behind takes no touch
+  dim->gameObject()->SetActive(false);
+  window->fillter = dim->gameObject();
   window->titleLabel->set_text("Records");
   auto* records = window->gameObject()->AddComponent<RecordManager>();
   GameObject* target = records->gameObject();
