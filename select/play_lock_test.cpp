@@ -339,14 +339,21 @@ TEST_F(StagePlayLockTest, TheWaitCountsDownAcrossARestartAndOpensAtZero) {
   Step(60);                                                // one second of frames
   EXPECT_NEAR(owner->data.playLockTimer, 86399.0f, 0.1f);  // single precision
 
-  // Away for all but two seconds: the whole seconds are taken on return.
+  // The app closes (saving the record) and starts again, as a new process,
+  // all but two seconds later: the whole seconds away are taken at start-up.
   manager->ApplicationPause(true);
+  engine::Destroy(manager->gameObject());
+  engine::Destroy(owner->gameObject());
+  Step();
   engine::Clock::Advance(86397 * engine::Clock::kTicksPerSecond +
                          engine::Clock::kTicksPerSecond / 2);
-  manager->ApplicationPause(false);
-  EXPECT_NEAR(owner->data.playLockTimer, 2.0f, 0.1f);
+  SaveData::initFlag() = true;
+  MakeShell(AddSounds);
+  EXPECT_EQ(owner->data.playLockTimer, 86399.0f) << "saved in whole seconds";
+  Step();
+  EXPECT_NEAR(owner->data.playLockTimer, 2.0f - engine::Engine::kFixedStep, 0.01f);
   screen->UpdatePlayLock();
-  EXPECT_EQ(screen->unlockTimeLabel->text(), "00:00:02");
+  EXPECT_EQ(screen->unlockTimeLabel->text(), "00:00:01");  // whole seconds left
   screen->StageUnlockTimeButton();
   EXPECT_EQ(owner->data.playLockStage, 35);
 
