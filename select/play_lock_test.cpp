@@ -234,7 +234,9 @@ TEST_F(StagePlayLockTest, DiamondsPayThePriceExactlyOrOpenThePromptOrTheShop) {
   EXPECT_EQ(owner->data.diamondPoint, 0);
   EXPECT_EQ(owner->data.playLockStage, 60);
 
-  // The price is the server's; the opening closes the shop.
+  // The price is the server's; the opening closes the shop and its buy window.
+  auto* buyWindow = engine::ui::CreateChild(panel, "BuyWindow")->AddComponent<BuyDiamondWindow>();
+  screen->diamondItemInfoWindow = buyWindow;
   platform::PlayerPrefs::SetInt("StageUnlockDiamondNumKey", 25);
   screen->CheckPlayLock(60, false);
   owner->data.diamondPoint = 25;
@@ -244,6 +246,7 @@ TEST_F(StagePlayLockTest, DiamondsPayThePriceExactlyOrOpenThePromptOrTheShop) {
   screen->UpdatePlayLock();
   Step(30);
   EXPECT_FALSE(shop->openFlag());
+  EXPECT_FALSE(buyWindow->gameObject()->activeSelf());
 }
 
 TEST_F(StagePlayLockTest, RowsAreLaidOutByTheDiamondAndFacebookSettings) {
