@@ -131,7 +131,9 @@ void StageSelectManager::UpdatePlayLock() {
     SetText(unlockTimeTitleLabel, Text("635"));
     SetText(unlockTimeLabel, unlockTimeFlag ? PlayLockTimeText(d.playLockTimer) : std::string());
     SetText(unlockDiamondTitleLabel, Text("416"));
-    SetText(unlockDiamondLabel, "x" + std::to_string(DiamondShop::StageUnlockDiamondNum()));
+    std::string price = "x";  // appended: the optimised build rejects "x" + text
+    price += std::to_string(DiamondShop::StageUnlockDiamondNum());
+    SetText(unlockDiamondLabel, price);
     SetText(unlockStarTitleLabel,
             Text("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + Text("418"));
     SetText(unlockStarLabel, std::to_string(totalStarNum) + "/" + std::to_string(needStarNum));
