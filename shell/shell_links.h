@@ -20,21 +20,23 @@ struct DiamondInfo {
 
 struct Steps {
   // ---- higher subsystems
-  std::function<void()> loadProductInfo;          // the server settings
-  std::function<void()> loadRoulettePelorin;      // the prize-wheel list
-  std::function<void()> strokeAnimal;             // strokes given on a visit, sent
-  std::function<bool()> rouletteAnimationNow;     // false when unset
-  std::function<bool()> visitMode;                // false when unset
-  std::function<int()> adDispStage;               // 99999 when unset
-  std::function<bool()> adManagerIsLoaded;        // false when unset
-  std::function<void()> playTitleAd;              // the title's ad placement
-  std::function<int()> catMax;                    // pet kinds; the pet master's rows when unset
-  std::function<int(int)> getItemNum;             // master items of a grant category; 0 when unset
-  std::function<std::string(int)> getItemPost;    // compact upload key of a grant category
-  std::function<bool()> adUserCheck;              // the ad-user group; false when unset
-  std::function<bool()> getUnityAdsActiveAll;     // a video refill is offered; false when unset
-  std::function<bool()> rouletteBonusFlag;        // the wheel's bonus is on; false when unset
-  std::function<void(float)> stagePlayLockTimer;  // counts the play-lock wait down by seconds
+  std::function<void()> loadProductInfo;        // the server settings
+  std::function<void()> loadRoulettePelorin;    // the prize-wheel list
+  std::function<void()> strokeAnimal;           // strokes given on a visit, sent
+  std::function<bool()> rouletteAnimationNow;   // false when unset
+  std::function<bool()> visitMode;              // false when unset
+  std::function<int()> adDispStage;             // 99999 when unset
+  std::function<bool()> adManagerIsLoaded;      // false when unset
+  std::function<void()> playTitleAd;            // the title's ad placement
+  std::function<int()> catMax;                  // pet kinds; the pet master's rows when unset
+  std::function<int(int)> getItemNum;           // master items of a grant category; 0 when unset
+  std::function<std::string(int)> getItemPost;  // compact upload key of a grant category
+  std::function<bool()> adUserCheck;            // the ad-user group; false when unset
+  std::function<bool()> getUnityAdsActiveAll;   // a video refill is offered; false when unset
+  std::function<bool()> rouletteBonusFlag;      // the wheel's bonus is on; false when unset
+
+  // Counts the play-lock wait down by the given seconds; nothing when unset.
+  std::function<void(float)> stagePlayLockTimer;
   // The diamond pack of a product id; nothing when unset.
   std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
 };
