@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   if (options->stage) {
     WorldManager::worldMode = WorldManager::Mode::Normal;
     WorldManager::SetStageNumber(*options->stage);
+    ReadyWindow::SameStage() = *options->stage;
     ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
   }
   engine::Scenes::LoadScene(options->scene);

@@ -336,12 +336,7 @@ StageScene BuildStageScene() {
     list->emplace_back(controllerGo, "CheckGameOver", "");
   }
 
-  auto* ready = CreateChild(root, "ReadyWindow")->AddComponent<ReadyWindow>();
-  engine::Ref<StageModeManager> controller = c;
-  ready->stageModeManagerCreate = [controller] {
-    if (controller) controller->Create();
-  };
-  scene.readyWindow = ready;
+  scene.readyWindow = BuildReadyWindow(root, c);
 
   WireStageResults(scene);
   WireStageLessons(scene);
@@ -349,5 +344,9 @@ StageScene BuildStageScene() {
 }
 
 void RegisterStageScenes() {
-  engine::Scenes::Register(kStageSceneName, [] { BuildStageScene(); });
+  // Loaded by name the scene starts through its window; a scene built
+  // directly waits for its stage to be started (as tests do).
+  engine::Scenes::Register(kStageSceneName, [] {
+    if (ReadyWindow* ready = BuildStageScene().readyWindow) ready->gameObject()->SetActive(true);
+  });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/count_text.h"
 #include "state/save_data.h"
 
 namespace {
@@ -51,11 +52,10 @@ void StageItem::Update() {
   const int stock = Stock();
   bool countShown = false;
   if (numLabel) {
-    numLabel->set_text("x" + std::to_string(stock));
+    numLabel->set_text(CountText("x", stock));
     countShown = stock > 0 && (!Locked() || itemType == ItemType::MovePlus);
     numLabel->gameObject()->SetActive(countShown);
   }
   if (price) price->SetActive(!countShown);
-  if (priceLabel)
-    priceLabel->set_text("x" + std::to_string(BuyDiamondButton::GetPriceButton(itemType)));
+  if (priceLabel) priceLabel->set_text(CountText("x", BuyDiamondButton::GetPriceButton(itemType)));
 }

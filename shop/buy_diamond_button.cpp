@@ -27,6 +27,8 @@ const std::vector<BuyDiamondButton::Item>& Rows() {
        Cat::EventContinueTicket},
       {Type::HammerOne, "505", "506", "sword", "", Cur::Diamond, 20, 1, 0, 0, Cat::Hammer},
       {Type::RainbowOne, "507", "508", "block_19_1", "", Cur::Diamond, 13, 1, 0, 0, Cat::Rainbow},
+      {Type::BombOne, "511", "512", "block_16_1", "", Cur::Diamond, 10, 1, 0, 0, Cat::Bomb},
+      {Type::CrossOne, "513", "514", "block_14_1", "", Cur::Diamond, 10, 1, 0, 0, Cat::Cross},
       {Type::Shuffle, "517", "518", "shuffle", "", Cur::Diamond, 13, 1, 0, 0, Cat::Shuffle},
       {Type::ColorHammerOne, "", "817", "", "", Cur::Diamond, 50, 1, 0, 0, Cat::ColorHammer},
       {Type::Max, "MAX", "ダミー", "diamond", "", Cur::Diamond, 100, 1, 0, 0, Cat::None},

@@ -5,6 +5,9 @@ language (the base names come from the localisation table):
 
     help_header_jp_1 .. 3, help_header_en_1 .. 3   the bar's own help
     help_cat_jp_1 .. 2,    help_cat_en_1 .. 2      the pet help
+    help_ready_jp_10, 15,  help_ready_en_10, 15    the window before a stage:
+                                                   the town's puzzle help, the
+                                                   challenge stage
 
 Each page shows its number and one line of text in a small pixel font
 (romaji on the Japanese pages).
@@ -30,6 +33,12 @@ HELPS = [
     ("help_header_en_", ["LIVES AND TIMER", "DIAMONDS AND COINS", "TO THE MAP AND BACK"]),
     ("help_cat_jp_", ["PETTO TACHI", "NADETE ESA WO AGEYOU"]),
     ("help_cat_en_", ["YOUR PETS", "STROKE AND FEED"]),
+]
+
+# base name, {page number: line}: single pages out of a numbered set
+SINGLE_PAGES = [
+    ("help_ready_jp_", {10: "SUTEEJI NO ERABIKATA", 15: "CHARENJI SUTEEJI"}),
+    ("help_ready_en_", {10: "CHOOSE YOUR STAGE", 15: "THE CHALLENGE STAGE"}),
 ]
 
 # 5 x 7 glyphs, one string of five bits per row.
@@ -72,9 +81,9 @@ def text_pixels(text, scale):
     return on, (len(text) * 6 - 1) * scale, 7 * scale
 
 
-def page(number, total, line):
+def page(number, footer, line):
     pixels = {}
-    for text, scale, top in ((str(number), 16, 90), (line, 3, 260), ("%d/%d" % (number, total), 3, 330)):
+    for text, scale, top in ((str(number), 16, 90), (line, 3, 260), (footer, 3, 330)):
         on, w, _ = text_pixels(text, scale)
         left = (W - w) // 2
         for x, y in on:
@@ -93,7 +102,11 @@ def main():
     for base, lines in HELPS:
         for n, line in enumerate(lines, 1):
             path = os.path.join(OUT, "%s%d.bytes" % (base, n))
-            write_png(path, W, H, page(n, len(lines), line), alpha=False)
+            write_png(path, W, H, page(n, "%d/%d" % (n, len(lines)), line), alpha=False)
+    for base, lines in SINGLE_PAGES:
+        for n, line in lines.items():
+            path = os.path.join(OUT, "%s%d.bytes" % (base, n))
+            write_png(path, W, H, page(n, "", line), alpha=False)
 
 
 if __name__ == "__main__":
