@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "play/count_text.h"
 #include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
@@ -131,9 +132,7 @@ void StageSelectManager::UpdatePlayLock() {
     SetText(unlockTimeTitleLabel, Text("635"));
     SetText(unlockTimeLabel, unlockTimeFlag ? PlayLockTimeText(d.playLockTimer) : std::string());
     SetText(unlockDiamondTitleLabel, Text("416"));
-    std::string price = "x";  // appended: the optimised build rejects "x" + text
-    price += std::to_string(DiamondShop::StageUnlockDiamondNum());
-    SetText(unlockDiamondLabel, price);
+    SetText(unlockDiamondLabel, CountText("x", DiamondShop::StageUnlockDiamondNum()));
     SetText(unlockStarTitleLabel,
             Text("417") + std::to_string(stageMin) + "～" + std::to_string(stageMax) + Text("418"));
     SetText(unlockStarLabel, std::to_string(totalStarNum) + "/" + std::to_string(needStarNum));
