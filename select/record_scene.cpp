@@ -132,6 +132,6 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   body->transform().Find("CloseButton")->set_localPosition({0, -300, 0});
   return window;
 }
-MessageWindow* BuildUserStageWindow(GameObject*, StageSelectManager*) {
+MessageWindow* BuildUserStageWindow(engine::GameObject*, StageSelectManager*) {
   return nullptr;
 }
