@@ -7,6 +7,7 @@
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/start_stars.h"
 #include "board/board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
@@ -15,8 +16,10 @@
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "select/cage_windows.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
+#include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -31,6 +34,8 @@ void RegisterScenes() {
   RegisterBoardScenes();
   RegisterStageShowScenes();
   RegisterStageScenes();
+  RegisterCageWindows();
+  RegisterStageSelectScenes();
 }
 
 }  // namespace
@@ -64,6 +69,10 @@ int main(int argc, char** argv) {
     WorldManager::SetStageNumber(*options->stage);
     ReadyWindow::SameStage() = *options->stage;
     ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
+  }
+  if (!options->stars.empty() && !WriteStartStars(options->stars)) {
+    std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
+    return 1;
   }
   engine::Scenes::LoadScene(options->scene);
   const int rc = RunApp(*options);
