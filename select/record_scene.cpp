@@ -25,6 +25,14 @@ constexpr float kRowPitch = 80;
 // The list lies far to the side, out of every other camera's view; its own
 // camera shows it in the list area of the screen.
 constexpr float kListAside = 50000;
+// Every widget camera draws all the widgets in its view, so the list's must
+// come after the cameras that would draw the window's frame over it (the
+// screens' roots, the notices at 240, the display filter at 250), and
+// before the loader's fade at 300.
+constexpr float kListCameraDepth = 260;
+// The list's own layer, so that only its camera draws it and takes its
+// touches, and the other widget cameras keep the touches of the window.
+constexpr int kListLayer = 9;
 
 GameObject* At(GameObject* go, Vector3 p) {
   go->transform().set_localPosition(p);
@@ -36,6 +44,12 @@ engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::
   auto* label = dialog_widgets::Text(parent, name, text, size, depth);
   At(label->gameObject(), p);
   return label;
+}
+
+// Puts an object and everything under it on the list's layer.
+void OnListLayer(GameObject* go) {
+  go->set_layer(kListLayer);
+  for (engine::Transform* child : go->transform().children()) OnListLayer(child->gameObject());
 }
 
 // A tab button with the dimming filter shown while the other tab is up.
@@ -97,8 +111,8 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   const float screen = float(engine::ui::UiRoot::kDefaultHeight);
   cam->orthographicSize = kListHeight / 2;
   cam->rect = {0, (screen / 2 + kListCentre - kListHeight / 2) / screen, 1, kListHeight / screen};
-  cam->depth = engine::ui::UiRoot::kCameraDepth + 20;
-  cam->cullingMask = 1 << engine::ui::kLayer;
+  cam->depth = kListCameraDepth;
+  cam->cullingMask = 1 << kListLayer;
   cam->clearFlags = engine::CameraClearFlags::Depth;
   camObject->AddComponent<engine::ui::UiCamera>();
   auto* drag = camObject->AddComponent<engine::ui::DraggableCamera>();
@@ -125,6 +139,7 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   records->trophyIndexHeight = kRowPitch;
   records->trophyWindow = trophyList;
   trophyList->SetActive(false);
+  OnListLayer(view);
 
   dialog_widgets::Button(body, "CloseButton", "Close", 140, 50, kDepth + 4)
       ->AddComponent<TouchMessage>()
