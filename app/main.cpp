@@ -15,6 +15,7 @@
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
 #include "select/ready_window.h"
 #include "shell/message_window_sample.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
   RegisterStageShowScenes();
   RegisterStageScenes();
   RegisterCreateStageScene();
+  RegisterCageWindows();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "play/star_manager.h"
 #include "select/level_meter.h"
 #include "select/level_up_manager.h"
+#include "select/select_parts.h"
 #include "select/unlock_manager.h"
 #include "shell/breath_move.h"
 #include "shell/message_window.h"
@@ -302,7 +303,7 @@ void BuildMeters(GameObject* root, StageModeManager* c) {
   c->levelMeter = CreateChild(root, "LevelMeter")->AddComponent<LevelMeter>();
   c->levelMeter->gameObject()->SetActive(false);
   c->levelUpManager = CreateChild(root, "LevelUpManager")->AddComponent<LevelUpManager>();
-  c->unlockManager = CreateChild(root, "UnlockManager")->AddComponent<UnlockManager>();
+  c->unlockManager = BuildUnlockWindow(root);
 }
 
 // One footer button: its buy row, stock label and price display.

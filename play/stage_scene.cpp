@@ -324,7 +324,7 @@ StageScene BuildStageScene() {
   auto* tutorial = CreateChild(root, "Tutorial")->AddComponent<Tutorial>();
   tutorial->stageModeManager = c;
   c->tutorial = tutorial;
-  c->stageShareButton = CreateChild(root, "StageShareButton")->AddComponent<StageShareButton>();
+  c->stageShareButton = BuildStageShareButton(root);
   c->bannerAdBalance = CreateChild(root, "BannerAdBalance")->AddComponent<BannerAdBalance>();
   c->adResultInterstitial = CreateChild(root, "AdResultInterstitial")->AddComponent<AdController>();
 

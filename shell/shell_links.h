@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace shell_links {
 
 // A diamond pack of the catalogue.
@@ -36,6 +40,8 @@ struct Steps {
   std::function<bool()> rouletteBonusFlag;      // the wheel's bonus is on; false when unset
   // The diamond pack of a product id; nothing when unset.
   std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
+  // The house's windows of the screens above, built under its UI root.
+  std::function<void(engine::GameObject*)> buildCageWindows;
 };
 
 // The registered steps; back to none at the engine reset.

@@ -21,6 +21,7 @@
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
+#include "shell/shell_links.h"
 #include "shell/stage_select_placeholder.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
@@ -179,6 +180,7 @@ void BuildCagePlaceholder() {
   Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
   AddCageDialogs(root->gameObject());
   AddCageTopBar(root->gameObject());
+  shell_links::CallIf(shell_links::Hooks().buildCageWindows, root->gameObject());
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ int DiamondShop::ResultFooterNormalNum() {
 bool DiamondShop::ResultSocialFlag() {
   return DiamondShopStage().resultSocialFlag;
 }
+std::string DiamondShop::ResultSocialURL() {
+  return DiamondShopStage().resultSocialURL;
+}
+std::string DiamondShop::ResultSocialURLiOS() {
+  return DiamondShopStage().resultSocialURLiOS;
+}
 bool DiamondShop::FacebookFlag() {
   return DiamondShopStage().facebookFlag;
 }

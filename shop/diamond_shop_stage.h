@@ -3,6 +3,8 @@
 // their built-in defaults; tests change them here until the shop's settings
 // store lands.
 
+#include <string>
+
 struct DiamondShopStageSettings {
   bool adUserCheck = false;
   bool difficultStageFree = false;
@@ -13,6 +15,7 @@ struct DiamondShopStageSettings {
   int resultFooterNormalPercentage = 0, resultFooterNormalNum = 0;
   bool resultSocialFlag = false;
   bool facebookFlag = false;
+  std::string resultSocialURL, resultSocialURLiOS;  // the links of shared results
 };
 
 // Back to the defaults at every engine reset.

@@ -42,6 +42,8 @@ class DiamondShop {
   static int ResultFooterNormalPercentage();
   static int ResultFooterNormalNum();
   static bool ResultSocialFlag();
+  static std::string ResultSocialURL();     // the link shared results carry; empty
+  static std::string ResultSocialURLiOS();  // the iOS link beside it; empty
   static bool FacebookFlag();
   // Prices and sale marks of the continue, hammer and shuffle rows.
   static int ContinuePrice();              // "ContinuePriceKey", 25
