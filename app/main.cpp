@@ -7,6 +7,7 @@
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/start_stars.h"
 #include "board/board_scene.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
@@ -18,6 +19,7 @@
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
 #include "select/ready_window.h"
+#include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "stages/world_manager.h"
@@ -34,6 +36,7 @@ void RegisterScenes() {
   RegisterStageScenes();
   RegisterCreateStageScene();
   RegisterCageWindows();
+  RegisterStageSelectScenes();
 }
 
 }  // namespace
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
     WorldManager::SetStageNumber(*options->stage);
     ReadyWindow::SameStage() = *options->stage;
     ReadyWindow::PlayOnFirstFrame() = true;  // the stage starts without its window
+  }
+  if (!options->stars.empty() && !WriteStartStars(options->stars)) {
+    std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
+    return 1;
   }
   engine::Scenes::LoadScene(options->scene);
   const int rc = RunApp(*options);

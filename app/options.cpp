@@ -67,6 +67,25 @@ const AppOption kOptions[] = {
        error = "--stage needs a stage number from 1, not \"" + v + "\"";
        return false;
      }},
+    {"--stars", "S,S,...",
+     "record stars (1 to 3) for the Normal world's first stages before the first scene",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       std::vector<int> stars;
+       std::string_view rest = v;
+       while (true) {
+         const size_t comma = rest.find(',');
+         int s = 0;
+         if (!ParseNumber(rest.substr(0, comma), s) || s < 1 || s > 3) {
+           error = "--stars needs stars from 1 to 3 separated by commas, not \"" + v + "\"";
+           return false;
+         }
+         stars.push_back(s);
+         if (comma == std::string_view::npos) break;
+         rest = rest.substr(comma + 1);
+       }
+       o.stars = std::move(stars);
+       return true;
+     }},
     {"--tap", "NAME@FRAME", "tap the centre of the object NAME before frame FRAME (repeatable)",
      [](AppOptions& o, const std::string& v, std::string& error) {
        const size_t at = v.rfind('@');

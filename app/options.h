@@ -35,6 +35,7 @@ struct AppOptions {
   std::string scene = "Start";
   std::string screenshot;
   std::optional<int> stage;  // the Normal world's stage before the first scene
+  std::vector<int> stars;    // the Normal world's first stars (1 to 3 each)
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;  // headless: in frame order as given
   std::string replies;      // answer requests from the files of this folder

@@ -17,10 +17,11 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
-  auto o = Parse({"--headless", "--frames", "600", "--seed", "7", "--scene", "UiSample",
-                  "--screenshot", "ui.png", "--data-dir", "/tmp/d", "--stage", "291", "--tap",
-                  "GearButton@30", "--tap", "mail@home@0", "--replies", "demo"},
-                 error);
+  auto o = Parse(
+      {"--headless",    "--frames", "600",         "--seed",    "7",       "--scene", "UiSample",
+       "--screenshot",  "ui.png",   "--data-dir",  "/tmp/d",    "--stage", "291",     "--tap",
+       "GearButton@30", "--tap",    "mail@home@0", "--replies", "demo",    "--stars", "3,2,1"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_FALSE(o->help);
@@ -32,6 +33,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->stage, 291);
   EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
   EXPECT_EQ(o->replies, "demo");
+  EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());
@@ -66,6 +68,9 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
       {{"--seed", "seven"}, "--seed needs a whole number, not \"seven\""},
       {{"--stage", "0"}, "--stage needs a stage number from 1, not \"0\""},
+      {{"--stars", "3,,2"}, "--stars needs stars from 1 to 3 separated by commas, not \"3,,2\""},
+      {{"--stars", "4"}, "--stars needs stars from 1 to 3 separated by commas, not \"4\""},
+      {{"--stars", "2,0"}, "--stars needs stars from 1 to 3 separated by commas, not \"2,0\""},
       {{"--tap", "GearButton"},
        "--tap needs NAME@FRAME with a frame number from 0, not \"GearButton\""},
       {{"--tap", "@5"}, "--tap needs NAME@FRAME with a frame number from 0, not \"@5\""},

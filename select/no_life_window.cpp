@@ -32,7 +32,8 @@ void NoLifeWindow::Start() {
     if (const MainManager::AdList::Ad* row = manager->GetAdFlag(kAdRowId)) adFlag = *row;
   SaveData* owner = SaveData::instance();
   const int lives = owner ? owner->data.chancePoint : 0;
-  if (owner && lives <= 0 && adFlag && engine::Random::Range(0, 100) < adFlag->percentage) {
+  if (openByItself && owner && lives <= 0 && adFlag &&
+      engine::Random::Range(0, 100) < adFlag->percentage) {
     Open();
     NoLifeFlag(true);
     if (titleLabel)

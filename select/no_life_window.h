@@ -31,6 +31,9 @@ class NoLifeWindow : public engine::Behaviour {
   engine::Ref<MessageWindow> noLifeWindow;           // the dialog
   engine::Ref<engine::ui::Label> titleLabel, facebookButtonLabel, tweetButtonLabel;
   engine::Ref<engine::GameObject> moreObject, tapJoyObject, appButton, adIcon;
+  // The house and the map let it open by itself; the puzzle scene opens it
+  // only when a stage is wanted without a life.
+  bool openByItself = true;
 
   // ---- working state
   bool tapJoyFlag = false;  // adIcon was hidden because the offer-wall dialog opened

@@ -7,12 +7,12 @@
 #include "platform/prefs.h"
 #include "select/cage_windows.h"
 #include "select/select_parts.h"
-#include "testing/tap_widget.h"
 #include "select/unlock_manager.h"
 #include "shell/header.h"
 #include "shell/localization_custom.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_scenes.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -100,6 +100,20 @@ TEST_F(NoLifeWindowTest, OpensAtTheFirstSceneStartOfARunOnly) {
   Step();
   EXPECT_TRUE(third->Shown());
   EXPECT_TRUE(app->activeSelf());
+}
+
+TEST_F(NoLifeWindowTest, ThePuzzleScenesWindowOpensOnlyWhenAsked) {
+  AdRow22(100);
+  if (root) engine::Destroy(root->gameObject());
+  root = engine::ui::UiRoot::Create("UI Root", 1280);
+  NoLifeWindow* window = BuildNoLifeWindow(root->gameObject());
+  window->openByItself = false;
+  Step();
+  EXPECT_FALSE(window->Shown());
+  EXPECT_FALSE(NoLifeWindow::NoLifeFlag()) << "a later house or map start may still open";
+  window->Open();
+  Step();
+  EXPECT_TRUE(window->Shown());
 }
 
 TEST_F(NoLifeWindowTest, TheTitleAndTheMoreButtonFollowTheirTextSlotsLanguages) {

@@ -224,5 +224,6 @@ ReadyWindow* BuildReadyWindow(GameObject* uiRoot, StageModeManager* controller) 
   BuildHelpPicture(self, self, w);
   BuildBuyCheck(uiRoot, w);
   w->noLifeWindow = BuildNoLifeWindow(uiRoot);
+  if (w->noLifeWindow) w->noLifeWindow->openByItself = false;
   return w;
 }

@@ -48,6 +48,7 @@ class StageMapTest : public StageSelectTest {
       });
     screenObject = GameObject::Create("StageSelectManager");
     screen = screenObject->AddComponent<StageSelectManager>();
+    screen->set_enabled(false);  // the map's counterpart only: no start-up of its own
     opens = screenObject->AddComponent<ReadyWindowOpens>();
     StageMapManager::stageSelectManager() = screen;
   }

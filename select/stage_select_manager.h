@@ -130,6 +130,8 @@ class StageSelectManager : public engine::Behaviour {
   void Awake() override;   // ReadyActive = false
   void Start() override;   // the start-up
   void Update() override;  // the lock window, the reopened panel, ReadyActive
+  // Leaving the screen but by Play gives the chosen boosters back.
+  void OnDestroy() override;
 
   // ---- the ready panel
   // For a map stage (icon), a user-made stage (userStage) or, with neither,
@@ -145,6 +147,11 @@ class StageSelectManager : public engine::Behaviour {
   void SetNextStageReadyWindow();  // end of the next-stage motion
   void SetScoreSuccess(bool result);
   void InitLife() {}
+  // The panel closed without Play: the chosen boosters and their reserved
+  // diamonds go back.
+  void CloseReadyWindow();
+  // The booster kind of a UseItem name; Total for any other name.
+  static Type KindOfName(const std::string& itemName);
 
   // ---- world and other buttons
   void SetNextWorld();
@@ -175,4 +182,21 @@ class StageSelectManager : public engine::Behaviour {
   void StageUnlockFacebookButton() {}
 
   const engine::MethodTable* GetMethods() const override;
+
+ private:
+  struct Booster;
+  static const Booster* BoosterOf(Type kind);
+  StageItem* CellOf(const Booster& b) const;
+  static int Cleared();
+  // Unticks every cell, empties the start list and returns the reservation.
+  void ReturnStartBoosters();
+  // The ready panel's user-stage branch: title, stars and the stage text.
+  int OpenUserStage(const UserStage& userStage);
+  void ShowStars(int stars);
+
+  // Diamonds reserved per booster kind (index = kind), given back exactly.
+  int reserved_[int(Type::Total)] = {};
+  bool playedThisOpening_ = false;  // a Play acted since the panel opened
+  bool leftByPlay_ = false;         // the boosters go with the stage
+  bool freePlay_ = false;           // the last Play needs no life
 };

@@ -22,7 +22,6 @@
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
 #include "shell/shell_links.h"
-#include "shell/stage_select_placeholder.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
@@ -73,36 +72,6 @@ void CreateLoader() {
   loader->fadeSprite = panel;
   loader->loading = loading;
   loader->fadeTime = kShellFadeTime;
-}
-
-// The app-wide manager with its display filter and both sound lists.
-MainManager* CreateMainManager() {
-  GameObject* go = GameObject::Create("MainManager");
-  auto* manager = go->AddComponent<MainManager>();
-  engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
-  root->transform().SetParent(&go->transform());
-  engine::ui::TextureWidget* filter =
-      engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
-  engine::ui::FitCollider(filter);
-  filter->gameObject()->SetActive(false);
-  manager->displayFillter = filter->gameObject();
-  BuildInformationDialog(*manager);
-
-  GameObject* bgm = GameObject::Create("BGM", &go->transform());
-  for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
-    auto* source = bgm->AddComponent<engine::AudioSource>();
-    source->SetClip(SoundNames::BgmClip(i));
-    source->loop = true;
-    manager->bgmList.push_back(source);
-  }
-  GameObject* se = GameObject::Create("SE", &go->transform());
-  for (std::size_t i = 0; i < SoundNames::SoundTypeNames.size(); ++i) {
-    auto* source = se->AddComponent<engine::AudioSource>();
-    source->SetClip(SoundNames::SoundClip(i));
-    manager->soundList.push_back(source);
-  }
-  engine::DontDestroyOnLoad(go);
-  return manager;
 }
 
 void BuildStart() {
@@ -195,6 +164,35 @@ SaveData* CreateRecordOwner() {
   return owner;
 }
 
+MainManager* CreateMainManager() {
+  GameObject* go = GameObject::Create("MainManager");
+  auto* manager = go->AddComponent<MainManager>();
+  engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
+  root->transform().SetParent(&go->transform());
+  engine::ui::TextureWidget* filter =
+      engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
+  engine::ui::FitCollider(filter);
+  filter->gameObject()->SetActive(false);
+  manager->displayFillter = filter->gameObject();
+  BuildInformationDialog(*manager);
+
+  GameObject* bgm = GameObject::Create("BGM", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::BgmTypeNames.size(); ++i) {
+    auto* source = bgm->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::BgmClip(i));
+    source->loop = true;
+    manager->bgmList.push_back(source);
+  }
+  GameObject* se = GameObject::Create("SE", &go->transform());
+  for (std::size_t i = 0; i < SoundNames::SoundTypeNames.size(); ++i) {
+    auto* source = se->AddComponent<engine::AudioSource>();
+    source->SetClip(SoundNames::SoundClip(i));
+    manager->soundList.push_back(source);
+  }
+  engine::DontDestroyOnLoad(go);
+  return manager;
+}
+
 void CageMusic::Start() {
   if (MainManager* manager = MainManager::instance())
     manager->SetBGM(MainManager::BgmType::BgmCage);
@@ -214,5 +212,4 @@ void RegisterShellScenes() {
   engine::Scenes::Register("Title", BuildTitle);
   engine::Scenes::Register("Cage", BuildCagePlaceholder);
   RegisterModeSelectScene();
-  RegisterStageSelectPlaceholder();
 }

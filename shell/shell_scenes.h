@@ -15,6 +15,11 @@ class SaveData;
 // first), kept through scene loads.
 SaveData* CreateRecordOwner();
 
+class MainManager;
+// The app-wide manager with its display filter and both sound lists, kept
+// through scene loads.
+MainManager* CreateMainManager();
+
 // Seconds of one fade of the scene loader.
 inline constexpr float kShellFadeTime = 0.5f;
 

@@ -92,6 +92,30 @@ TEST_F(ShopTest, BoughtRowIsGrantedAndLoggedWithBalancesAroundThePrice) {
                                  {"app_ver", "3"}}));
 }
 
+TEST_F(ShopTest, StartBoosterRowsGrantTheirStockAtTheirPrice) {
+  const struct {
+    Type type;
+    int price, granted;
+    int SaveData::Data::*stock;
+  } cases[] = {
+      {Type::Slow, 15, 3, &SaveData::Data::slowPoint},
+      {Type::Bomb, 15, 3, &SaveData::Data::bombPoint},
+      {Type::Cross, 15, 3, &SaveData::Data::crossPoint},
+      {Type::RainbowOne, 13, 1, &SaveData::Data::rainbowPoint},
+      {Type::SlowOne, 5, 1, &SaveData::Data::slowPoint},
+      {Type::BombOne, 10, 1, &SaveData::Data::bombPoint},
+      {Type::CrossOne, 10, 1, &SaveData::Data::crossPoint},
+      {Type::MovePlus, 6, 1, &SaveData::Data::movePlus},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.type));
+    EXPECT_EQ(BuyDiamondButton::GetPrice(c.type), c.price);
+    owner->data.*c.stock = 0;
+    Button(c.type)->BuySccessItem();
+    EXPECT_EQ(owner->data.*c.stock, c.granted);
+  }
+}
+
 TEST_F(ShopTest, ContinueTicketBoughtInAnEventLogsTheEventRow) {
   StageData::endlessEventFlag = true;
   owner->data.continuePoint = 2;

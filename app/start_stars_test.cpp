@@ -1,0 +1,25 @@
+#include "app/start_stars.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sql.h"
+#include "state/save_data.h"
+#include "testing/temp_data_dir.h"
+
+namespace {
+
+class StartStarsTest : public testkit::DataDirTest {};
+
+TEST_F(StartStarsTest, TheStarsReachTheRecordAndItsStageRows) {
+  ASSERT_TRUE(WriteStartStars({3, 2, 1}));
+  SaveData* owner = SaveData::instance();
+  ASSERT_TRUE(owner);
+  EXPECT_EQ(owner->data.stageStars, (std::vector<int>{3, 2, 1}));
+  EXPECT_FALSE(owner->mst_catList.empty()) << "the pets load beside the stars";
+  platform::sql::Database db;
+  ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
+  EXPECT_EQ(db.QueryInt("select count(*) from Tbl_Stage where Game_Mode = 0").value_or(-1), 3);
+  EXPECT_EQ(db.QueryInt("select Stage_Data from Tbl_Stage where Stage_Id = 2").value_or(-1), 2);
+}
+
+}  // namespace
