@@ -17,6 +17,7 @@
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "select/cage_windows.h"
+#include "select/create_stage_scene.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "select/stage_select_scene.h"
@@ -34,6 +35,7 @@ void RegisterScenes() {
   RegisterBoardScenes();
   RegisterStageShowScenes();
   RegisterStageScenes();
+  RegisterCreateStageScene();
   RegisterCageWindows();
   RegisterStageSelectScenes();
 }

@@ -96,6 +96,14 @@ TEST(AppOptionsTest, OnlyTheWindowSeedsFromTheClock) {
   EXPECT_EQ(StartSeed(seeded, false, 111), 7u);
 }
 
+TEST(AppOptionsTest, DesktopFramesFollowTheTargetFrameRate) {
+  const struct {
+    int rate;
+    double seconds;
+  } cases[] = {{60, 1.0 / 60}, {30, 1.0 / 30}, {120, 1.0 / 120}, {-1, 1.0 / 60}, {0, 1.0 / 60}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(DesktopFrameSeconds(c.rate), c.seconds) << c.rate;
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include "app/sdl_audio.h"
 #include "app/tap_script.h"
 #include "engine/audio/audio.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
@@ -33,6 +34,10 @@ uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos) {
   return desktop ? clockNanos : kHeadlessSeed;
 }
 
+double DesktopFrameSeconds(int targetFrameRate) {
+  return targetFrameRate > 0 ? 1.0 / targetFrameRate : 1.0 / 60.0;
+}
+
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
@@ -53,7 +58,6 @@ int RunHeadless(const AppOptions& o) {
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   engine::Graphics::SetRenderEveryFrame(true);
-  constexpr double kFrameSeconds = 1.0 / 60.0;
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   for (int n = 0; o.frames < 0 || n < o.frames; ++n) {
@@ -65,7 +69,9 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     last = now;
     window.Present(engine::Graphics::frame());
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-    if (spent < kFrameSeconds) SDL_Delay(uint32_t((kFrameSeconds - spent) * 1000));
+    // Read every frame: a scene may set its own rate.
+    const double frameSeconds = DesktopFrameSeconds(engine::Application::targetFrameRate());
+    if (spent < frameSeconds) SDL_Delay(uint32_t((frameSeconds - spent) * 1000));
   }
   engine::Engine::Quit();  // once: a closed window has quit already
   engine::Graphics::SetRenderEveryFrame(false);

@@ -14,6 +14,10 @@ class DesktopWindow;
 inline constexpr uint64_t kHeadlessSeed = 0;
 uint64_t StartSeed(const AppOptions& o, bool desktop, uint64_t clockNanos);
 
+// The real seconds one desktop frame is paced to: the engine's target frame
+// rate when one is set, else 1/60 s.
+double DesktopFrameSeconds(int targetFrameRate);
+
 // Fixed steps of 1/60 s, then the engine's quit; writes the last frame when
 // a screenshot is asked.
 int RunHeadless(const AppOptions& o);

@@ -4,6 +4,7 @@
 #include "fuzz/fuzz_support.h"
 #include "stages/stage_data.h"
 #include "stages/stage_data_extra.h"
+#include "stages/stage_text_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int stage = 0; stage < StageData::StageCount(table) && stage < 64; ++stage)
       (void)StageData::Field(table, stage, StageData::DataOffset::Blocks);
   } else {
+    if (auto checked = CheckStageText(text)) StageData::SetTryStageData(checked->text);
     StageData::SetTryStageData(text);
     StageData::SetCreateStageData(text);
   }

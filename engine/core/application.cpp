@@ -10,6 +10,7 @@ namespace {
 struct AppState {
   bool isPhone = true;
   int sleepTimeout = SleepTimeout::SystemSetting;
+  int targetFrameRate = -1;
 };
 AppState& State() {
   static AppState s;
@@ -33,6 +34,13 @@ int Application::sleepTimeout() {
 }
 void Application::set_sleepTimeout(int value) {
   State().sleepTimeout = value;
+}
+
+int Application::targetFrameRate() {
+  return State().targetFrameRate;
+}
+void Application::set_targetFrameRate(int framesPerSecond) {
+  State().targetFrameRate = framesPerSecond;
 }
 
 int64_t Application::usedHeapSize() {

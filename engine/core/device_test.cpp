@@ -74,11 +74,14 @@ TEST_F(DeviceTest, PngBytesDecodeToTheSamePicture) {
   EXPECT_FALSE(engine::EncodePng(engine::Image()));
 }
 
-TEST_F(DeviceTest, PhoneFlagAndSleepTimeoutReset) {
+TEST_F(DeviceTest, PhoneFlagSleepTimeoutAndFrameRateReset) {
   EXPECT_TRUE(engine::Application::isPhone());
+  EXPECT_EQ(engine::Application::targetFrameRate(), -1);
   engine::Application::set_isPhone(false);
   engine::Application::set_sleepTimeout(engine::SleepTimeout::NeverSleep);
+  engine::Application::set_targetFrameRate(30);
   engine::Engine::Reset();
+  EXPECT_EQ(engine::Application::targetFrameRate(), -1);
   EXPECT_TRUE(engine::Application::isPhone());
   EXPECT_EQ(engine::Application::sleepTimeout(), engine::SleepTimeout::SystemSetting);
   EXPECT_GE(engine::Application::usedHeapSize(), 0);  // 0 where a sanitizer owns the heap

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/collider.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -328,6 +328,27 @@ TEST_F(EventsTest, TextInputTypesUpToItsLimitAndSubmits) {
                        2),
             "\xF0\x9F"
             "a");  // a cut sequence is one unit
+}
+
+TEST_F(EventsTest, DigitsOnlyTextInputRefusesOtherCharacters) {
+  EventLog* log = Target(root->gameObject(), "Budget", 0, 0, 300, 60);
+  auto* input = log->gameObject()->AddComponent<TextInput>();
+  input->label = AddChild<Label>(log->gameObject(), "Text");
+  input->digitsOnly = true;
+  input->characterLimit = 3;
+  Step();
+  Tap(Screen(0, 0));
+  InputDevice::TypeText("1a-2.");
+  Step();
+  EXPECT_EQ(input->value(), "12");
+  InputDevice::TypeText("五 ３9");  // wide digits are not digits; the limit holds
+  Step();
+  EXPECT_EQ(input->value(), "129");
+  input->set_value("-4e5");
+  EXPECT_EQ(input->value(), "45");
+  input->digitsOnly = false;
+  input->set_value("-4");
+  EXPECT_EQ(input->value(), "-4");
 }
 
 TEST_F(EventsTest, PopupListOpensAboveEverythingAndChoosesAnItem) {

@@ -1,5 +1,7 @@
 #include "engine/ui/text_input.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/utf8.h"
 #include "engine/input/input.h"
@@ -26,6 +28,7 @@ std::string LimitUtf16(const std::string& text, int limit) {
 }
 
 void TextInput::set_value(std::string v) {
+  if (digitsOnly) std::erase_if(v, [](char c) { return c < '0' || c > '9'; });
   v = LimitUtf16(v, characterLimit);
   if (v == value_) return;
   value_ = std::move(v);

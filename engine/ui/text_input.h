@@ -2,7 +2,8 @@
 // A text field: a click selects it, and while selected the typed text goes
 // into its value (Backspace removes the last character, Return submits and
 // ends the selection). Its label shows the value, or the default text while
-// the value is empty.
+// the value is empty. With `digitsOnly` it takes the digits 0-9 and refuses
+// every other character, typed or set.
 
 #include <string>
 
@@ -17,6 +18,7 @@ class TextInput : public Behaviour {
   Ref<Label> label;
   std::string defaultText;  // the placeholder
   int characterLimit = 0;   // in UTF-16 units, as the phone counts; 0: none
+  bool digitsOnly = false;
   CallbackList onChange;
   CallbackList onSubmit;
 
@@ -24,7 +26,8 @@ class TextInput : public Behaviour {
   static TextInput* current;
 
   const std::string& value() const { return value_; }
-  // Cut to the limit; runs onChange when the value changes.
+  // Non-digits dropped under digitsOnly, then cut to the limit; runs
+  // onChange when the value changes.
   void set_value(std::string v);
   bool isSelected() const { return selected_; }
   // Runs onSubmit and ends the selection.
