@@ -19,6 +19,7 @@
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
 #include "select/level_meter.h"
+#include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
@@ -35,9 +36,9 @@ void RegisterScenes() {
   RegisterBoardScenes();
   RegisterStageShowScenes();
   RegisterStageScenes();
+  RegisterCreateStageScene();
   RegisterCageWindows();
   RegisterStageSelectScenes();
-  RegisterCreateStageScene();
   RegisterLevelMeterBar();
 }
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterScenes();
+  RegisterPlayLockTimer();  // the lock's wait counts down in every scene
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
     return 2;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/core/clock.h"
 #include "engine/core/device_info.h"
@@ -20,6 +21,7 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "platform/prefs.h"
+#include "shell/count_down.h"
 #include "shell/phone_links.h"
 #include "shell/shell_links.h"
 #include "shell/title_manager.h"
@@ -73,12 +75,11 @@ const std::vector<int>& StageStars(const SaveData& owner) {
   return owner.data.stageStars;
 }
 
-// Counts a countdown down by the frame time, floor 0.
-void CountDown(float& timer, float dt) {
-  if (timer > 0) {
-    timer -= dt;
-    if (timer < 0) timer = 0;
-  }
+// Whole seconds since the last logout; nothing under one second.
+std::optional<float> SecondsAway(const SaveData::Data& d) {
+  const int64_t elapsed = engine::Clock::NowTicks() - d.logoutTime;
+  if (elapsed <= engine::Clock::kTicksPerSecond - 1) return std::nullopt;
+  return float(WholeSeconds(elapsed));
 }
 
 }  // namespace
@@ -133,6 +134,7 @@ void MainManager::Update() {
   InitBGM();
   UpdatePlayTime();
   UpdateChancePoint();
+  UpdateStagePlayLockTimer();
   UpdateInformationDialog();
   UpdateDisplayFillter();
   UpdateSpecialAd();
@@ -149,6 +151,7 @@ void MainManager::OnApplicationPause(bool paused) {
 void MainManager::Init() {
   CheckCrash();
   InitChancePoint();
+  InitStagePlayLockTimer();
   InitPlayTime();
   InitUserStatus();
   InitAdvertisement();
@@ -190,9 +193,8 @@ void MainManager::InitChancePoint() {
   SaveData* owner = Owner();
   if (!owner) return;
   SaveData::Data& d = owner->data;
-  const int64_t elapsed = engine::Clock::NowTicks() - d.logoutTime;
-  if (elapsed > engine::Clock::kTicksPerSecond - 1) {
-    const float m = float(WholeSeconds(elapsed));
+  if (auto away = SecondsAway(d)) {
+    const float m = *away;
     d.addChanceTimer -= m;
     d.stageFreeTimer -= m;
     d.strokeFreeTimer -= m;
@@ -294,6 +296,7 @@ void MainManager::ApplicationPause(bool pause) {
     startTime = WholeRealSeconds();
     InitPlayTime();
     InitChancePoint();
+    InitStagePlayLockTimer();
     InitNotification();
     phone_links::RequestOfferWallBalance();
   }
@@ -406,9 +409,7 @@ void MainManager::InitNotification() {
 void MainManager::InitDustTimer() {
   SaveData* owner = Owner();
   if (!owner) return;
-  const int64_t elapsed = engine::Clock::NowTicks() - owner->data.logoutTime;
-  if (elapsed > engine::Clock::kTicksPerSecond - 1)
-    owner->data.dustTimer -= float(WholeSeconds(elapsed));
+  if (auto away = SecondsAway(owner->data)) owner->data.dustTimer -= *away;
 }
 
 void MainManager::UpdateDustTimer() {
@@ -418,14 +419,25 @@ void MainManager::UpdateDustTimer() {
 void MainManager::InitCollectionGachaTimer() {
   SaveData* owner = Owner();
   if (!owner) return;
-  const int64_t elapsed = engine::Clock::NowTicks() - owner->data.logoutTime;
-  if (elapsed > engine::Clock::kTicksPerSecond - 1)
-    owner->data.collectionGachaTimer -= float(WholeSeconds(elapsed));
+  if (auto away = SecondsAway(owner->data)) owner->data.collectionGachaTimer -= *away;
 }
 
 void MainManager::UpdateCollectionGachaTimer() {
   if (SaveData* owner = Owner())
     CountDown(owner->data.collectionGachaTimer, engine::Time::deltaTime);
+}
+
+// The play lock's wait belongs to the map screen, which registers how it
+// counts; both steps do nothing until then.
+void MainManager::InitStagePlayLockTimer() {
+  SaveData* owner = Owner();
+  if (!owner) return;
+  if (auto away = SecondsAway(owner->data))
+    shell_links::CallIf(shell_links::Hooks().stagePlayLockTimer, *away);
+}
+
+void MainManager::UpdateStagePlayLockTimer() {
+  shell_links::CallIf(shell_links::Hooks().stagePlayLockTimer, engine::Time::deltaTime);
 }
 
 // ---- the record owner's view

@@ -139,8 +139,9 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
   void UpdateDustTimer();
   void InitCollectionGachaTimer();
   void UpdateCollectionGachaTimer();
-  void InitStagePlayLockTimer() {}
-  void UpdateStagePlayLockTimer() {}
+  // The play-lock wait: the whole seconds away, then each frame's time.
+  void InitStagePlayLockTimer();
+  void UpdateStagePlayLockTimer();
 
   // ---- sound
   bool CheckSoundExist(int index) const;

@@ -38,6 +38,9 @@ struct Steps {
   std::function<bool()> adUserCheck;            // the ad-user group; false when unset
   std::function<bool()> getUnityAdsActiveAll;   // a video refill is offered; false when unset
   std::function<bool()> rouletteBonusFlag;      // the wheel's bonus is on; false when unset
+
+  // Counts the play-lock wait down by the given seconds; nothing when unset.
+  std::function<void(float)> stagePlayLockTimer;
   // The diamond pack of a product id; nothing when unset.
   std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
   // The house's windows of the screens above, built under its UI root.

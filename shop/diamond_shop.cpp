@@ -58,6 +58,15 @@ int DiamondShop::VideoCoinParcent() {
 int DiamondShop::VideoDiamondParcent() {
   return PlayerPrefs::GetInt("VideoDiamondParcentKey", 0);
 }
+int DiamondShop::StageUnlockDiamondNum() {
+  return PlayerPrefs::GetInt("StageUnlockDiamondNumKey", 10);
+}
+bool DiamondShop::StageUnlockDiamond() {
+  return OnIsZero("StageUnlockDiamondKey");
+}
+bool DiamondShop::StageUnlockSale() {
+  return OnIsOne("StageUnlockSaleKey");
+}
 
 bool DiamondShop::StageClearAfterCage() {
   SaveData* owner = SaveData::instance();

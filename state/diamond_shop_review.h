@@ -61,6 +61,10 @@ class DiamondShop {
   static int VideoCoinDisp();        // "VideoCoinDispKey", 0
   static int VideoCoinParcent();     // "VideoCoinParcentKey", 0
   static int VideoDiamondParcent();  // "VideoDiamondParcentKey", 0
+  // The play lock's diamond option.
+  static int StageUnlockDiamondNum();  // "StageUnlockDiamondNumKey", 10 diamonds
+  static bool StageUnlockDiamond();    // offered while "StageUnlockDiamondKey" is 0 (default)
+  static bool StageUnlockSale();       // "StageUnlockSaleKey" is 1
   // True when a clear leads back to the house: bit 256 of the record's
   // notification setting is clear (a new player's 256 leads to the stages);
   // true without a live record.
