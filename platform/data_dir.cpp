@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -60,6 +61,15 @@ std::optional<std::string> DataDirProblem() {
 
 std::string DataPath(const std::string& relative) {
   return (std::filesystem::path(DataDir()) / relative).string();
+}
+
+std::optional<std::string> AppendDataLine(const std::string& file, const std::string& line) {
+  DataDir();  // made when missing
+  errno = 0;
+  std::ofstream out(DataPath(file), std::ios::app | std::ios::binary);
+  if (out) out << line << '\n' << std::flush;
+  if (!out) return file + " not written: " + std::strerror(errno);
+  return std::nullopt;
 }
 
 }  // namespace platform

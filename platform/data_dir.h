@@ -17,5 +17,8 @@ std::optional<std::string> DataDirProblem();
 // A path below the data directory ("prefs.db", "bundles/cat.zip"); the
 // folders on the way are not created.
 std::string DataPath(const std::string& relative);
+// Appends `line` and a line break to a file directly in the data directory
+// (made when missing). Why it could not, or nothing when it was written.
+std::optional<std::string> AppendDataLine(const std::string& file, const std::string& line);
 
 }  // namespace platform

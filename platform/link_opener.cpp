@@ -1,7 +1,5 @@
 #include "platform/link_opener.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "engine/core/engine.h"
@@ -24,11 +22,7 @@ const char* const kFile = "links.txt";
 LinkOpener::Outcome LinkOpener::Open(const std::string& url) {
   if (url.empty()) return {};
   Links().push_back(url);
-  DataDir();  // made when missing
-  errno = 0;
-  std::ofstream out(DataPath(kFile), std::ios::app | std::ios::binary);
-  if (out) out << url << '\n' << std::flush;
-  if (!out) return {false, std::string(kFile) + " not written: " + std::strerror(errno)};
+  if (auto error = AppendDataLine(kFile, url)) return {false, *error};
   return {};
 }
 

@@ -1,7 +1,5 @@
 #include "platform/share_sheet.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -28,11 +26,7 @@ ShareSheet::Outcome ShareSheet::Open(const std::string& text, const std::string&
   // Invalid UTF-8 is written replaced rather than failing the share.
   const std::string line = nlohmann::json{{"text", text}, {"image", imagePath}}.dump(
       -1, ' ', false, nlohmann::json::error_handler_t::replace);
-  DataDir();  // made when missing
-  errno = 0;
-  std::ofstream out(DataPath(kFile), std::ios::app | std::ios::binary);
-  if (out) out << line << '\n' << std::flush;
-  if (!out) return {false, std::string(kFile) + " not written: " + std::strerror(errno)};
+  if (auto error = AppendDataLine(kFile, line)) return {false, *error};
   return {};
 }
 
