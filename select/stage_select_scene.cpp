@@ -188,8 +188,8 @@ void PreviewStandIns() {
 // A button that opens a shared window; hidden when the window is not built.
 void WindowButton(GameObject* parent, const std::string& name, const std::string& caption,
                   Vector3 p, MessageWindow* window, StageSelectManager* screen) {
-  TouchMessage* button =
-      Button(parent, name, caption, 84, 40, 20, p, window ? window->gameObject() : nullptr, "Open");
+  TouchMessage* button = Button(parent, name, caption, 170, 40, 20, p,
+                                window ? window->gameObject() : nullptr, "Open");
   button->gameObject()->SetActive(window != nullptr);
   if (window && window->window) screen->readyWindowList.push_back(window->window.get());
 }
@@ -256,9 +256,9 @@ void BuildStageSelect() {
   BuildPlayLockWindow(ui, screen);
   if (screen->playLockWindow && screen->playLockWindow->window)
     screen->readyWindowList.push_back(screen->playLockWindow->window.get());
-  WindowButton(ui, "RecordButton", "Records", {-180, -310, 0}, BuildRecordWindow(ui), screen);
-  WindowButton(ui, "UserStageButton", "My stages", {180, -310, 0}, BuildUserStageWindow(ui, screen),
-               screen);
+  WindowButton(ui, "RecordButton", "Records", {-130, -310, 0}, BuildRecordWindow(ui), screen);
+  WindowButton(ui, "UserStageButton", "Player stages", {130, -310, 0},
+               BuildUserStageWindow(ui, screen), screen);
 
   auto* lifeBuy =
       engine::ui::CreateChild(ui, "LifePointBuyButton")->AddComponent<BuyDiamondButton>();
