@@ -187,12 +187,19 @@ void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag
 void BlockManager::SendAll(const std::vector<CallMethod>& list, const std::string* text) {
   // A receiver may add to or remove from the list (the tutorial does): the
   // walk re-reads the size, so entries added now are sent in this walk, and
-  // each entry is copied before its send.
-  for (size_t i = 0; i < list.size(); ++i) {
+  // each entry is copied before its send. When the list shrank and the entry
+  // at this place is no longer the one sent, the next entry has moved into
+  // it and is sent next rather than skipped.
+  for (size_t i = 0; i < list.size();) {
     const CallMethod m = list[i];
+    const size_t before = list.size();
     if (text)
       m.Send(*text);
     else
       m.Send();
+    const bool moved = list.size() < before &&
+                       (i >= list.size() || list[i].target.get() != m.target.get() ||
+                        list[i].methodName != m.methodName || list[i].stringParam != m.stringParam);
+    if (!moved) ++i;
   }
 }

@@ -278,4 +278,49 @@ TEST_F(BlockSwapTest, BlockSwapMovesContentsAndLeavesTheCells) {
   EXPECT_EQ(plain->changeTypeTemp(), 0);
 }
 
+// A receiver that drops entries of the list that is being sent.
+class ListEditor : public engine::Behaviour {
+ public:
+  std::vector<CallMethod>* list = nullptr;
+  std::vector<std::string> calls;
+  void Stay(const std::string& t) { calls.push_back(t); }
+  // Drops its own entry (the one with the text `t`), or the first entry of
+  // the list when the text is "first".
+  void Leave(const std::string& t) {
+    calls.push_back(t);
+    if (t == "first")
+      list->erase(list->begin());
+    else
+      std::erase_if(*list, [&](const CallMethod& m) { return m.stringParam == t; });
+  }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(
+        Behaviour::GetMethods(),
+        {engine::Method("Stay", &ListEditor::Stay), engine::Method("Leave", &ListEditor::Leave)});
+    return &table;
+  }
+};
+
+TEST(BlockManagerSendAll, AnEntryThatRemovesEntriesDoesNotMakeTheWalkSkipTheNext) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> entries;  // method, text
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"itself", {{"Leave", "a"}, {"Stay", "b"}, {"Stay", "c"}}, {"a", "b", "c"}},
+      {"an earlier one", {{"Stay", "a"}, {"Leave", "first"}, {"Stay", "c"}}, {"a", "first", "c"}},
+      {"the last one", {{"Stay", "a"}, {"Leave", "b"}}, {"a", "b"}},
+  };
+  for (const auto& c : cases) {
+    auto* go = engine::GameObject::Create("Receiver");
+    auto* editor = go->AddComponent<ListEditor>();
+    std::vector<CallMethod> list;
+    editor->list = &list;
+    for (const auto& [method, text] : c.entries) list.emplace_back(go, method, text);
+    BlockManager::SendAll(list);
+    EXPECT_EQ(editor->calls, c.sent) << c.what;
+    engine::Destroy(go);
+  }
+}
+
 }  // namespace
