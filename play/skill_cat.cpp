@@ -3,12 +3,11 @@
 // special blocks or releases as such. A used skill cools down; a use during
 // the cool-down costs diamonds.
 
-#include <cstdio>
-
 #include "ads/banner_ad_balance.h"
 #include "board/block_manager.h"
 #include "engine/input/input.h"
 #include "pets/cat_skill_select_window.h"
+#include "play/count_text.h"
 #include "play/stage_mode_manager.h"
 #include "shell/localization_custom.h"
 #include "shop/buy_diamond_button.h"
@@ -53,10 +52,7 @@ bool SkillUnlocked() {
 }  // namespace
 
 std::string StageModeManager::SkillRestTime(int seconds) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", (seconds / 3600) % 60, (seconds / 60) % 60,
-                seconds % 60);
-  return text;
+  return HmsText(seconds);
 }
 
 void StageModeManager::InitSkillCat() {

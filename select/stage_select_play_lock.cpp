@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "play/count_text.h"
@@ -84,12 +83,9 @@ int UnlockStrokeTargetFor(int opened) {
   return int(std::min<int64_t>(target, INT_MAX));
 }
 
-// Hours, minutes and seconds of a wait, two digits each; 0 below 0.
+// The wait as a clock; 0 below 0.
 std::string PlayLockTimeText(float seconds) {
-  const int t = int(std::max(seconds, 0.0f));
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", (t / 3600) % 60, (t / 60) % 60, t % 60);
-  return text;
+  return HmsText(int(std::max(seconds, 0.0f)));
 }
 
 }  // namespace
