@@ -452,32 +452,16 @@ void ReadyWindow::Play() {
   // The unstocked ticked boosters, priced together: the reservation may
   // have been spent since they were ticked.
   std::vector<StageItem*> unpaid;
-  std::array<int, 2> need{};  // by currency: diamonds, coins
   for (const Booster& b : kBoosters) {
     StageItem* cell = (this->*(b.cell)).get();
-    if (!d || !cell || !cell->Selected() || d->*(b.stock) > 0) continue;
-    unpaid.push_back(cell);
-    const int currency = BuyDiamondButton::GetCurrencyType(cell->BuyType());
-    need[size_t(currency == 1)] += BuyDiamondButton::GetPriceButton(cell->BuyType());
+    if (d && cell && cell->Selected() && d->*(b.stock) <= 0) unpaid.push_back(cell);
   }
-  for (int currency = 0; currency < 2; ++currency) {
-    const int price = need[size_t(currency)];
-    if (price > 0 && !BuyDiamondWindow::CheckCurrency(false, currency, price)) {
-      OpenBuyCheck(currency);
-      return;
-    }
+  if (const auto currency = StageItem::ShortCurrency(unpaid)) {
+    OpenBuyCheck(*currency);
+    return;
   }
   played_ = true;
-  for (StageItem* cell : unpaid) {
-    // Paid, then granted, so that the board takes one from the stock.
-    BuyDiamondButton::MinusPrice(cell->BuyType());
-    if (cell->buyButton) {
-      cell->buyButton->BuySccessItem();
-    } else {
-      BuyDiamondButton::BuySccessItem(cell->BuyType());
-      if (SaveData* owner = SaveData::instance()) owner->Save();
-    }
-  }
+  StageItem::Pay(unpaid);  // paid, then granted: the board takes one from the stock
 
   if (cityHeader) cityHeader->diamondDummy = cityHeader->diamondDummyNow = 0;
   for (const Booster& b : kBoosters)

@@ -1,8 +1,10 @@
 #include "select/stage_item.h"
 
+#include <array>
 #include <string>
 
 #include "play/count_text.h"
+#include "shop/buy_diamond_window.h"
 #include "state/save_data.h"
 
 namespace {
@@ -32,6 +34,32 @@ int StageItem::Stock(ItemType type) {
       return d.movePlus;
     default:
       return 0;
+  }
+}
+
+std::optional<int> StageItem::ShortCurrency(const std::vector<StageItem*>& unpaid) {
+  std::array<int, 2> owed{};  // diamonds, coins
+  for (const StageItem* cell : unpaid) {
+    const ItemType t = cell->BuyType();
+    owed[size_t(BuyDiamondButton::GetCurrencyType(t) == 1)] += BuyDiamondButton::GetPriceButton(t);
+  }
+  for (int currency = 0; currency < 2; ++currency)
+    if (owed[size_t(currency)] > 0 &&
+        !BuyDiamondWindow::CheckCurrency(false, currency, owed[size_t(currency)]))
+      return currency;
+  return std::nullopt;
+}
+
+void StageItem::Pay(const std::vector<StageItem*>& unpaid) {
+  for (StageItem* cell : unpaid) {
+    const ItemType t = cell->BuyType();
+    BuyDiamondButton::MinusPrice(t);
+    if (cell->buyButton) {
+      cell->buyButton->BuySccessItem();
+    } else {
+      BuyDiamondButton::BuySccessItem(t);
+      if (SaveData* owner = SaveData::instance()) owner->Save();
+    }
   }
 }
 

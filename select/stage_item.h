@@ -7,6 +7,9 @@
 //   cell->itemType = BuyDiamondButton::ItemType::Bomb;
 //   bool selected = cell->Selected();   // the check mark is shown
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
@@ -32,6 +35,14 @@ class StageItem : public engine::Behaviour {
   bool Selected() const;
   void SetSelected(bool selected);
   bool Locked() const;
+
+  // Ticked cells without stock are paid at Play, their prices together:
+  // the first currency (0 diamonds, 1 coins) the balance does not cover, or
+  // nothing when it covers both.
+  static std::optional<int> ShortCurrency(const std::vector<StageItem*>& unpaid);
+  // Takes each cell's price, then grants its item and saves, so that the
+  // board can take one from the stock.
+  static void Pay(const std::vector<StageItem*>& unpaid);
 
   // The stock count, or the price tag without stock.
   void Update() override;

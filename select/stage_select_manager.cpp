@@ -414,7 +414,7 @@ void StageSelectManager::UseItem(const std::string& itemName) {
   }
   if (buyCheckWindow) {
     buyCheckWindow->SetCurrencyType(BuyDiamondButton::GetCurrencyType(buyType));
-    if (buyCheckWindow->messageWindow) buyCheckWindow->messageWindow->Open();
+    buyCheckWindow->Open();
   }
 }
 
@@ -434,20 +434,15 @@ void StageSelectManager::Play() {
 
   // The unstocked ticked boosters are paid together; the reservation may
   // have been spent since they were ticked.
-  int owed[2] = {0, 0};
+  std::vector<StageItem*> unpaid;
   for (int i = 0; i < kBoosterCount; ++i) {
     StageItem* cell = CellOf(BoosterOf(Type::Total)[i]);
-    if (!cell || !cell->Selected() || cell->Stock() > 0) continue;
-    const ItemType t = cell->BuyType();
-    owed[std::clamp(BuyDiamondButton::GetCurrencyType(t), 0, 1)] +=
-        BuyDiamondButton::GetPriceButton(t);
+    if (cell && cell->Selected() && cell->Stock() <= 0) unpaid.push_back(cell);
   }
-  for (int currency = 0; currency < 2; ++currency) {
-    if (owed[currency] == 0 || BuyDiamondWindow::CheckCurrency(false, currency, owed[currency]))
-      continue;
+  if (const auto currency = StageItem::ShortCurrency(unpaid)) {
     if (buyCheckWindow) {
-      buyCheckWindow->SetCurrencyType(currency);
-      if (buyCheckWindow->messageWindow) buyCheckWindow->messageWindow->Open();
+      buyCheckWindow->SetCurrencyType(*currency);
+      buyCheckWindow->Open();
     }
     return;
   }
@@ -459,16 +454,7 @@ void StageSelectManager::Play() {
   if (heart) heart->PlayAnimation(gameObject(), "PlayStage", playButton.get(), free);
   if (readyWindow) Show(readyWindow->endMyFillter, true);
   Show(animeFilter, true);
-  for (int i = 0; i < kBoosterCount; ++i) {
-    StageItem* cell = CellOf(BoosterOf(Type::Total)[i]);
-    if (!cell || !cell->Selected() || cell->Stock() > 0) continue;
-    const ItemType t = cell->BuyType();
-    BuyDiamondButton::MinusPrice(t);
-    if (cell->buyButton)
-      cell->buyButton->BuySccessItem();
-    else
-      BuyDiamondButton::BuySccessItem(t);
-  }
+  StageItem::Pay(unpaid);
   std::fill(std::begin(reserved_), std::end(reserved_), 0);
   if (header) {
     header->diamondDummy = 0;
