@@ -1,5 +1,6 @@
 #include "select/level_up_manager.h"
 
+#include "engine/ui/shown.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "stages/world_manager.h"
@@ -7,12 +8,10 @@
 
 namespace {
 
+using engine::ui::Show;
+
 // Lives a level-up tops up to.
 constexpr int kLevelUpLives = 5;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 bool CatFlag() {
   MainManager* manager = MainManager::instance();

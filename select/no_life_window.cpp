@@ -1,6 +1,7 @@
 #include "select/no_life_window.h"
 
 #include "engine/core/random.h"
+#include "engine/ui/shown.h"
 #include "platform/prefs.h"
 #include "shell/header_links.h"
 #include "shell/localization_custom.h"
@@ -8,11 +9,9 @@
 
 namespace {
 
-using LT = LocalizationCustom::LocalizeType;
+using engine::ui::Show;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-  if (object) object->SetActive(show);
-}
+using LT = LocalizationCustom::LocalizeType;
 
 }  // namespace
 

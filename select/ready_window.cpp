@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/tween/tween.h"
+#include "engine/ui/shown.h"
 #include "framework/reset_static.h"
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
@@ -25,6 +26,9 @@
 #include "town/city_tutorial.h"
 
 namespace {
+
+using engine::ui::SetText;
+using engine::ui::Show;
 
 struct ReadyState {
   int sameStage = 0;
@@ -92,19 +96,6 @@ int LowestOldStage() {
 void SetStars(const ReadyWindow::Sprites& sprites, int stars) {
   for (size_t i = 0; i < sprites.size(); ++i)
     if (sprites[i]) sprites[i]->set_spriteName(int(i) < stars ? "result_star_1" : "result_star_2");
-}
-
-template <class R>
-void Show(const R& r, bool on) {
-  if (!r) return;
-  if constexpr (std::is_same_v<R, engine::Ref<engine::GameObject>>)
-    r->SetActive(on);
-  else
-    r->gameObject()->SetActive(on);
-}
-
-void SetText(const ReadyWindow::Label& label, const std::string& text) {
-  if (label) label->set_text(text);
 }
 
 // Seconds as two-digit hours, minutes and seconds: "00:30:00".

@@ -3,15 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/ui/shown.h"
 #include "play/count_text.h"
 #include "shop/buy_diamond_window.h"
 #include "state/save_data.h"
-
-namespace {
-bool Shown(const engine::Ref<engine::ui::SpriteWidget>& s) {
-  return s && s->gameObject()->activeSelf();
-}
-}  // namespace
 
 int StageItem::Stock(ItemType type) {
   const SaveData* owner = SaveData::instance();
@@ -64,7 +59,7 @@ void StageItem::Pay(const std::vector<StageItem*>& unpaid) {
 }
 
 bool StageItem::Selected() const {
-  return Shown(checkSprite);
+  return engine::ui::Shown(checkSprite);
 }
 
 void StageItem::SetSelected(bool selected) {
@@ -72,7 +67,7 @@ void StageItem::SetSelected(bool selected) {
 }
 
 bool StageItem::Locked() const {
-  return Shown(lockSprite);
+  return engine::ui::Shown(lockSprite);
 }
 
 void StageItem::Update() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/scenes.h"
+#include "engine/ui/shown.h"
 #include "framework/debug.h"
 #include "play/count_text.h"
 #include "play/stage_mode_manager.h"
@@ -24,6 +25,10 @@
 #include "state/save_data.h"
 
 namespace {
+
+using engine::ui::SetText;
+using engine::ui::Show;
+using engine::ui::Shown;
 
 using Type = BlockManager::Type;
 using ItemType = BuyDiamondButton::ItemType;
@@ -87,22 +92,6 @@ constexpr std::array<const char*, size_t(Type::Total)> kTypeNames = {
 
 bool IsWorld(WorldManager::Mode mode) {
   return WorldManager::worldMode == mode;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-template <class T>
-void Show(const engine::Ref<T>& c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-template <class T>
-bool Shown(const engine::Ref<T>& c) {
-  return c && c->gameObject()->activeSelf();
-}
-
-void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
 }
 
 int ParseInt(const std::string& text) {

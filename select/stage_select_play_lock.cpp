@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/shown.h"
 #include "play/count_text.h"
 #include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
@@ -17,20 +18,15 @@
 
 namespace {
 
+using engine::ui::SetText;
+using engine::ui::Show;
+
 using Unlock = SaveData::PlayUnlockType;
 
 constexpr int kStrokeStepBeyond = 50000;  // each opening past the table
 
 std::string Text(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
-}
-
-void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
 }
 
 void Place(const engine::Ref<engine::GameObject>& go, engine::Vector3 p) {

@@ -1,18 +1,16 @@
 #include "select/stage_unlock_item.h"
 
+#include "engine/ui/shown.h"
 #include "play/count_text.h"
 #include "shell/localization_custom.h"
 #include "state/save_data.h"
 
 namespace {
 
+using engine::ui::Show;
+
 constexpr float kPetGrey = 0.09803922f;
 constexpr float kPetScale = 0.8f;
-
-template <class W>
-void Show(const engine::Ref<W>& w, bool on) {
-  if (w) w->gameObject()->SetActive(on);
-}
 
 }  // namespace
 
