@@ -40,15 +40,6 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   return box;
 }
 
-// A full-screen dimming box that takes every touch while it shows.
-GameObject* Filter(GameObject* parent, const std::string& name, int depth) {
-  auto* box = engine::ui::SolidBox(parent, name, {0, 0, 0, 0.4f}, 2000, 2000);
-  box->depth = depth;
-  engine::ui::FitCollider(box);
-  box->gameObject()->SetActive(false);
-  return box->gameObject();
-}
-
 // The option rows: the screen's fields each one fills, its picture and the
 // button's method. The time row stays where it is put; the start-up places
 // the others. A field left null has no label.
@@ -97,7 +88,7 @@ GameObject* OptionRow(GameObject* body, const RowSpec& spec, Screen* screen) {
 void BuildPlayLockWindow(GameObject* uiRoot, StageSelectManager* screen) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "PlayLockWindow", 440, 720, kDepth, /*onItself=*/false);
-  window->fillter = Filter(uiRoot, "PlayLockFilter", kDepth - 1);
+  window->fillter = dialog_widgets::Filter(uiRoot, "PlayLockFilter", kDepth - 1, 0.4f);
   GameObject* body = window->window.get();
   screen->playLockWindow = window;
   screen->unlockTitleLabel = window->titleLabel;
@@ -132,7 +123,7 @@ void BuildPlayLockWindow(GameObject* uiRoot, StageSelectManager* screen) {
   // The refusals.
   MessageWindow* text =
       dialog_widgets::Window(uiRoot, "PlayLockTextWindow", 380, 260, kTextDepth, false);
-  text->fillter = Filter(uiRoot, "PlayLockTextFilter", kTextDepth - 1);
+  text->fillter = dialog_widgets::Filter(uiRoot, "PlayLockTextFilter", kTextDepth - 1, 0.4f);
   text->textMesh = Text(text->window.get(), "Text", 22, kTextDepth + 2, {0, 20, 0});
   Button(text->window.get(), "OK", "OK", 140, 50, kTextDepth + 2, {0, -80, 0}, text->gameObject(),
          "Close");

@@ -93,11 +93,8 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "RecordWindow", 440, 720, kDepth, /*onItself=*/false);
   GameObject* body = window->window.get();
-  auto* dim = engine::ui::SolidBox(uiRoot, "RecordFilter", {0, 0, 0, 0.4f}, 2000, 2000);
-  dim->depth = kDepth - 1;
-  engine::ui::FitCollider(dim);  // the map behind takes no touch
-  dim->gameObject()->SetActive(false);
-  window->fillter = dim->gameObject();
+  // The map behind takes no touch.
+  window->fillter = dialog_widgets::Filter(uiRoot, "RecordFilter", kDepth - 1, 0.4f);
   window->titleLabel->set_text("Records");
   auto* records = window->gameObject()->AddComponent<RecordManager>();
   GameObject* target = records->gameObject();

@@ -63,15 +63,6 @@ TouchMessage* Button(GameObject* parent, const std::string& name, const std::str
   return touch;
 }
 
-// A full-screen box that takes every touch while it shows.
-GameObject* Filter(GameObject* parent, const std::string& name, int depth, float alpha) {
-  auto* box = engine::ui::SolidBox(parent, name, {0, 0, 0, alpha}, 2000, 2000);
-  box->depth = depth;
-  engine::ui::FitCollider(box);
-  box->gameObject()->SetActive(false);
-  return box->gameObject();
-}
-
 // One booster cell and its UseItem button. The cells sell single boosters,
 // so a bought one leaves the stock where it was once the board takes it.
 struct CellRow {
@@ -119,7 +110,7 @@ GameObject* BuildStageSelectReadyPanel(GameObject* uiRoot, StageSelectManager* s
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "ReadyWindow", 420, 620, kPanelDepth, /*onItself=*/false);
   GameObject* body = window->window.get();
-  window->endMyFillter = Filter(uiRoot, "ReadyFilter", kPanelDepth + 30, 0);
+  window->endMyFillter = dialog_widgets::Filter(uiRoot, "ReadyFilter", kPanelDepth + 30, 0);
   window->closeFinishMethodList.emplace_back(controller, "CloseReadyWindow", "");
   screen->readyWindow = window;
   screen->readyWindowList.push_back(body);
@@ -270,7 +261,7 @@ void BuildStageSelect() {
   screen->playAnalyticsButton = analytics;
 
   BuildStageSelectReadyPanel(ui, screen);
-  screen->animeFilter = Filter(ui, "AnimeFilter", 200, 0);
+  screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h,
   return window;
 }
 
+GameObject* Filter(GameObject* parent, const std::string& name, int depth, float alpha) {
+  auto* box = engine::ui::SolidBox(parent, name, {0, 0, 0, alpha}, 2000, 2000);
+  box->depth = depth;
+  engine::ui::FitCollider(box);
+  box->gameObject()->SetActive(false);
+  return box->gameObject();
+}
+
 GameObject* Button(GameObject* parent, const std::string& name, const std::string& caption, int w,
                    int h, int depth, engine::Color color) {
   auto* box = engine::ui::SolidBox(parent, name, color, w, h);

@@ -34,6 +34,11 @@ engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
                            const std::string& caption, int w, int h, int depth = 30,
                            engine::Color color = {0.55f, 0.33f, 0.2f, 1});
 
+// A full-screen black box at `alpha` that takes every touch while it shows;
+// made hidden.
+engine::GameObject* Filter(engine::GameObject* parent, const std::string& name, int depth,
+                           float alpha);
+
 // A sprite widget named after its picture, drawn as a labelled placeholder
 // until the picture exists.
 engine::ui::SpriteWidget* Sprite(engine::GameObject* parent, const std::string& name,
