@@ -1,5 +1,6 @@
 // The game server under 200 simulated players on loopback, with its data in
-// a real server.db (WAL): each player makes a start-up's requests, then
+// a real server.db (WAL), arriving over the first second: each player makes
+// a start-up's requests, then
 //   - paced: one status upload a second for 30 s (latency under a steady load);
 //   - flat out: uploads back to back for 10 s (requests per second).
 // Every request is a fresh connection, as a phone's would mostly be.
@@ -110,10 +111,12 @@ void Simulate(benchmark::State& state, bool paced, double seconds) {
     std::vector<std::thread> players;
     for (int p = 0; p < kPlayers; ++p)
       players.emplace_back([&, p] {
+        // The players arrive over the first second; each uploads a second
+        // after its start-up, then once a second.
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(p * 1000 / kPlayers));
         Player player(http.port(), results);
         player.StartUp();
-        // Spread over the first second, then one a second.
-        auto next = Clock::now() + std::chrono::milliseconds(p * 1000 / kPlayers);
+        auto next = Clock::now() + std::chrono::seconds(1);
         for (int n = 1; Clock::now() < end; ++n) {
           if (paced) {
             std::this_thread::sleep_until(std::min(next, end));

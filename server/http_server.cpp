@@ -36,6 +36,7 @@ struct HttpServer::Impl {
   GameServer& game;
   Config config;
   httplib::Server http;
+  int listening = -1;  // the socket, once made
   Impl(GameServer& g, Config c) : game(g), config(std::move(c)) {}
 
   void ServeBundle(const httplib::Request& req, httplib::Response& res) {
@@ -60,6 +61,13 @@ HttpServer::HttpServer(GameServer& game, Config config)
   http.set_payload_max_length(GameServer::kMaxBodyBytes);
   http.set_keep_alive_timeout(1);  // an idle phone does not hold a thread long
   http.set_read_timeout(5);
+  // httplib listens with a queue of 5, too short for many phones at once:
+  // Bind() listens on the socket again with a longer one.
+  http.set_socket_options([impl](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    impl->listening = sock;
+  });
   http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
     requestStart = Clock::now();
     return httplib::Server::HandlerResponse::Unhandled;
@@ -108,6 +116,7 @@ bool HttpServer::Bind() {
     port_ =
         impl_->http.bind_to_port(impl_->config.bind, impl_->config.port) ? impl_->config.port : -1;
   }
+  if (port_ > 0 && impl_->listening >= 0) ::listen(impl_->listening, kListenQueue);
   return port_ > 0;
 }
 

@@ -27,6 +27,8 @@ class HttpServer {
     std::function<void(const std::string& line)> log;  // the request lines; none when unset
   };
   static constexpr std::string_view kBundlePath = "/Pelorin/AssetBundles/Android/";
+  // Connections waiting to be taken.
+  static constexpr int kListenQueue = 1024;
 
   HttpServer(GameServer& game, Config config);
   ~HttpServer();
