@@ -59,7 +59,9 @@ HttpServer::HttpServer(GameServer& game, Config config)
   const unsigned threads = std::max(8u, 2 * std::thread::hardware_concurrency());
   http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   http.set_payload_max_length(GameServer::kMaxBodyBytes);
-  http.set_keep_alive_timeout(1);  // an idle phone does not hold a thread long
+  // One request per connection: with kept-alive connections the game's
+  // client lost some replies, and an idle phone would hold a thread.
+  http.set_keep_alive_max_count(1);
   http.set_read_timeout(5);
   // httplib listens with a queue of 5, too short for many phones at once:
   // Bind() listens on the socket again with a longer one.

@@ -83,12 +83,9 @@ TEST(GameServerGame, AFreshRunReachesTheMapAsANewPlayer) {
   platform::sql::Database db;
   ASSERT_TRUE(db.Open(dir.Path("server") + "/server.db"));
   EXPECT_EQ(db.QueryInt("SELECT count(*) FROM accounts;"), 1);
-  // The reply that carries the id can still be on its way when a fast
-  // headless run ends; when it was kept, it names that one account.
   const std::string device = GameDeviceId(dir.Path("game"));
-  if (!device.empty()) {
-    EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
-  }
+  ASSERT_FALSE(device.empty()) << server.Log();
+  EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
   EXPECT_NE(server.Log().find("POST /user/updateUserStatus 200 "), std::string::npos);
   const std::string issued =
       FirstText(dir.Path("server") + "/server.db", "SELECT device_id AS Data FROM accounts;");
@@ -117,15 +114,13 @@ TEST(GameServerGame, WithTheServerDownTheMapIsReachedAndTheNextStartRegisters) {
       0)
       << out;
   server.Stop();
-  // Registered on this start (see the first test for the id's way back).
   EXPECT_EQ(FirstText(dir.Path("server") + "/server.db",
                       "SELECT CAST(count(*) AS TEXT) AS Data FROM accounts;"),
             "1")
       << server.Log();
   const std::string device = GameDeviceId(dir.Path("game"));
-  if (!device.empty()) {
-    EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
-  }
+  ASSERT_FALSE(device.empty()) << server.Log();
+  EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
 }
 
 }  // namespace
