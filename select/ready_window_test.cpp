@@ -517,7 +517,7 @@ TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   EXPECT_EQ(slot->stageNo, 5);
   EXPECT_EQ(slot->userStageNo, 5);
   EXPECT_EQ(slot->itemSprite->spriteName(), "pict_5");
-  EXPECT_EQ(slot->itemSprite->atlas, StageUnlockItem::kNormalAtlas);
+  EXPECT_EQ(slot->itemSprite->atlas, "normal");
   EXPECT_EQ(slot->itemSprite->color, engine::Color::white());
   EXPECT_EQ(slot->itemSprite->transform().localScale().x, 1);
   EXPECT_FALSE(Shown(slot->itemNameLabel));
@@ -526,7 +526,7 @@ TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   StageUnlockItem* pets = w->stageUnlockItemList[1].get();
   EXPECT_EQ(pets->stageNo, 8);
   EXPECT_EQ(pets->itemSprite->spriteName(), "chara_7_1");
-  EXPECT_EQ(pets->itemSprite->atlas, StageUnlockItem::kPetAtlas);
+  EXPECT_EQ(pets->itemSprite->atlas, "background");
   EXPECT_NEAR(pets->itemSprite->color.r, 0.0980392f, 1e-6);
   EXPECT_NEAR(pets->itemSprite->color.b, 0.0980392f, 1e-6);
   EXPECT_EQ(pets->itemSprite->transform().localScale().x, 0.8f);
