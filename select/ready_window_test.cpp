@@ -494,6 +494,27 @@ TEST_F(ReadyWindowTest, AHandedOverStagePlaysUnseenWithTheMapsBoosters) {
 
 // ---- reward rows
 
+// The rows take their atlases from the app-wide manager's atlas list.
+TEST_F(ReadyWindowTest, RewardPicturesComeFromTheManagersAtlasList) {
+  engine::GameObject* go = engine::GameObject::Create("MainManager");
+  auto* manager = go->AddComponent<MainManager>();
+  auto* atlases = go->AddComponent<CatAtlasList>();
+  atlases->backgroundAtlas = "pets_of_the_scene";
+  atlases->normalAtlas = "general_of_the_scene";
+  manager->catAtlasList = atlases;
+  auto* sprite = engine::GameObject::Create("Picture")->AddComponent<engine::ui::SpriteWidget>();
+  StageUnlockItem::SetStageItemSpriteName(sprite, true, 7);
+  EXPECT_EQ(sprite->atlas, "pets_of_the_scene");
+  EXPECT_EQ(sprite->spriteName(), "chara_7_1");
+  StageUnlockItem::SetStageItemSpriteName(sprite, false, 0);
+  EXPECT_EQ(sprite->atlas, "general_of_the_scene");
+  EXPECT_EQ(sprite->spriteName(), "pict_5");
+  engine::Destroy(go);
+  Step();
+  StageUnlockItem::SetStageItemSpriteName(sprite, true, 7);
+  EXPECT_EQ(sprite->atlas, "background");  // without a manager, the default names
+}
+
 TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   Mst_Cat pet;
   pet.id = 70;
