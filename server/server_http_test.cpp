@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -91,10 +92,14 @@ TEST_F(GameServerHttp, LogsOneLinePerRequestWithoutSecrets) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_TRUE(lines[0].starts_with("POST /user/updateUserStatus 200 ")) << lines[0];
-  EXPECT_TRUE(lines[0].ends_with("ms")) << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("POST /device/loadChangeCode 200 ")) << lines[1];
-  EXPECT_TRUE(lines[2].starts_with("POST /nothing/here 404 ")) << lines[2];
+  // Each line is written after its reply, so they may come in any order.
+  for (const char* start : {"POST /user/updateUserStatus 200 ", "POST /device/loadChangeCode 200 ",
+                            "POST /nothing/here 404 "})
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [&](const std::string& l) { return l.starts_with(start) && l.ends_with("ms"); }),
+              1)
+        << start;
   for (const std::string& line : lines) {
     EXPECT_EQ(line.find(device), std::string::npos) << line;
     EXPECT_EQ(line.find(changeCode), std::string::npos) << line;
