@@ -15,6 +15,7 @@
 #include "platform/data_dir.h"
 #include "platform/file_replace.h"
 #include "state/db_holders.h"
+#include "state/user_db_schema.h"
 #include "state/user_tables.h"
 
 #ifndef PELORIN_MASTER_DB_BUILT
@@ -95,6 +96,11 @@ std::unique_ptr<platform::sql::Database> OpenUser() {
     Debug::LogError("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
   }
+  // Neither is needed to read or write the record: a failure only costs speed.
+  if (!db->UseWriteAheadLog())
+    engine::log::Warning("user database keeps its rollback journal: " + db->lastError());
+  if (!UpgradeUserDatabase(*db))
+    engine::log::Warning("user database schema step not run: " + db->lastError());
   return db;
 }
 
