@@ -22,10 +22,10 @@
 
 namespace {
 
-// The title's touch area is there from this frame on; the scene change it
-// starts is done by the last frame.
-constexpr const char* kTap = "TouchArea@3";
-constexpr const char* kFrames = "8";
+// The title's touch area is there from frame 17 on (after the bundle check's
+// scene); the change to "Cage" it starts is done by frame 23.
+constexpr const char* kTap = "TouchArea@17";
+constexpr const char* kFrames = "23";
 
 std::string Binary() {
   const char* b = std::getenv("PELORIN_BENCH_BINARY");
