@@ -4,47 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/demo_scene.h"
+#include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/start_stars.h"
-#include "board/board_scene.h"
 #include "engine/core/engine.h"
-#include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
 #include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
 #include "platform/data_dir.h"
-#include "play/stage_scene.h"
-#include "play/stage_show.h"
-#include "select/cage_windows.h"
-#include "select/create_stage_scene.h"
-#include "select/level_meter.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
-#include "select/stage_select_scene.h"
-#include "shell/message_window_sample.h"
-#include "shell/shell_scenes.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
-
-namespace {
-
-void RegisterScenes() {
-  RegisterShellScenes();
-  RegisterEngineDemoScene();
-  engine::ui::RegisterSampleScenes();
-  RegisterMessageWindowSample();
-  RegisterBoardScenes();
-  RegisterStageShowScenes();
-  RegisterStageScenes();
-  RegisterCreateStageScene();
-  RegisterCageWindows();
-  RegisterStageSelectScenes();
-  RegisterLevelMeterBar();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -64,7 +36,7 @@ int main(int argc, char** argv) {
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
-  RegisterScenes();
+  RegisterGameScenes();
   RegisterPlayLockTimer();  // the lock's wait counts down in every scene
   if (options->listScenes) {
     for (const std::string& name : engine::Scenes::RegisteredNames())

@@ -101,6 +101,8 @@ const AppOption kOptions[] = {
        error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--draw-every-frame", "", "headless: draw each frame as the window does (for measuring)",
+     [](AppOptions& o, const std::string&, std::string&) { return o.drawEveryFrame = true; }},
     {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
      [](AppOptions& o, const std::string& v, std::string&) {
        o.replies = v;

@@ -38,8 +38,9 @@ struct AppOptions {
   std::optional<int> stage;  // the Normal world's stage before the first scene
   std::vector<int> stars;    // the Normal world's first stars (1 to 3 each)
   std::vector<SwapStep> swaps;
-  std::vector<TapAt> taps;  // headless: in frame order as given
-  std::string replies;      // answer requests from the files of this folder
+  std::vector<TapAt> taps;      // headless: in frame order as given
+  std::string replies;          // answer requests from the files of this folder
+  bool drawEveryFrame = false;  // headless: draw every frame, not only the one read
 };
 
 struct AppOption {

@@ -38,6 +38,10 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   ASSERT_TRUE(o);
   EXPECT_FALSE(o->seed.has_value());
   EXPECT_EQ(o->scene, "Start");
+  EXPECT_FALSE(o->drawEveryFrame);
+  o = Parse({"--headless", "--draw-every-frame"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->drawEveryFrame);
 }
 
 TEST(AppOptionsTest, HelpListsEveryOptionOfTheTable) {

@@ -40,6 +40,7 @@ double DesktopFrameSeconds(int targetFrameRate) {
 
 int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
+  engine::Graphics::SetRenderEveryFrame(o.drawEveryFrame);
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     for (const TapAt& tap : o.taps) {
       std::string error;
@@ -53,7 +54,9 @@ int RunHeadless(const AppOptions& o) {
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
-  return WriteScreenshot(o);
+  const int rc = WriteScreenshot(o);
+  engine::Graphics::SetRenderEveryFrame(false);
+  return rc;
 }
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {

@@ -9,6 +9,7 @@
 
 #include "app/demo_scene.h"
 #include "bench/counting_allocator.h"
+#include "bench/game_screen.h"
 #include "engine/core/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/sample_scene.h"
@@ -54,6 +55,22 @@ void BM_IdleFrame(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(BM_IdleFrame, UiSample, engine::ui::kSampleSceneName)->Arg(0)->Arg(1);
 BENCHMARK_CAPTURE(BM_IdleFrame, EngineDemo, "EngineDemo")->Arg(0)->Arg(1);
+
+// The game's screens at rest: the board of stage 1 in its scene, the map
+// and the house, drawn every frame (range 1) or only when read (range 0).
+void BM_IdleGameFrame(benchmark::State& state, const char* scene, int stage) {
+  bench::GameScreen screen(scene, stage);
+  if (!screen.ok()) {
+    state.SkipWithError("scene not reached");
+    return;
+  }
+  engine::Graphics::SetRenderEveryFrame(state.range(0) != 0);
+  engine::Engine::StepFrames(kSettleFrames);
+  CountFrames(state);
+}
+BENCHMARK_CAPTURE(BM_IdleGameFrame, Stage1, "Stage", 1)->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BM_IdleGameFrame, Map, "StageSelect000", 0)->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BM_IdleGameFrame, Cage, "Cage", 0)->Arg(0)->Arg(1);
 
 // No objects at all, after both screens have run once so every service's
 // frame step is in place: what the frame loop itself allocates.

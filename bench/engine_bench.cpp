@@ -1,8 +1,10 @@
-// Frame cost with many live components, and the cost of a by-name send.
+// Frame cost with many live components, and the cost of a by-name send:
+// from text, interned, and through the game's call record (target 20 ns).
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
+#include "shell/call_method.h"
 
 namespace {
 
@@ -65,5 +67,18 @@ void BM_SendMessageInterned(benchmark::State& state) {
   engine::Engine::Reset();
 }
 BENCHMARK(BM_SendMessageInterned);
+
+// The game's call record, as hook lists send it: a name fixed where the
+// record is made.
+void BM_CallMethodSend(benchmark::State& state) {
+  engine::Engine::Reset();
+  auto* g = engine::GameObject::Create("target");
+  auto* r = g->AddComponent<Receiver>();
+  const CallMethod hook(g, "Hit", "");
+  for (auto _ : state) hook.Send();
+  benchmark::DoNotOptimize(r->total);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_CallMethodSend);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Drawing whole frames of the shipped screens at rest, as the desktop window
 // does in every frame. Targets in a release build: UiSample 2 ms a frame,
-// EngineDemo 0.5 ms.
+// EngineDemo 0.5 ms; the game's Stage (stage 1), map and Cage 1 ms each.
 
 #include <benchmark/benchmark.h>
 
 #include "app/demo_scene.h"
+#include "bench/game_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
 #include "engine/render/graphics.h"
@@ -36,5 +37,34 @@ void BM_DrawEngineDemo(benchmark::State& state) {
   DrawScene(state, "EngineDemo");
 }
 BENCHMARK(BM_DrawEngineDemo)->Unit(benchmark::kMillisecond);
+
+// A game screen at rest, drawn again and again.
+void DrawGameScene(benchmark::State& state, const char* scene, int stage) {
+  bench::GameScreen screen(scene, stage);
+  if (!screen.ok()) {
+    state.SkipWithError("scene not reached");
+    return;
+  }
+  for (auto _ : state) {
+    engine::Graphics::Render();
+    benchmark::DoNotOptimize(engine::Graphics::frame().pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_DrawStage1(benchmark::State& state) {
+  DrawGameScene(state, "Stage", 1);
+}
+BENCHMARK(BM_DrawStage1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMap(benchmark::State& state) {
+  DrawGameScene(state, "StageSelect000", 0);
+}
+BENCHMARK(BM_DrawMap)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCage(benchmark::State& state) {
+  DrawGameScene(state, "Cage", 0);
+}
+BENCHMARK(BM_DrawCage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

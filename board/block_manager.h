@@ -17,6 +17,7 @@
 
 #include "board/block.h"
 #include "board/board_links.h"
+#include "board/move_search.h"
 #include "engine/core/component.h"
 #include "engine/render/camera.h"
 #include "shell/call_method.h"
@@ -278,6 +279,7 @@ class BlockManager : public engine::Behaviour {
   Block* hintBlockA = nullptr;
   Block* hintBlockB = nullptr;
   std::vector<Block*> hintBlockAList, hintBlockBList;
+  MoveSearchBoard moveSearchBoard;  // the move search's copy, kept for its storage
   int resetBlockCount = 0;
   std::vector<Block*> reachBlockList;
   std::vector<int> reachColorList;
@@ -468,6 +470,11 @@ class BlockManager : public engine::Behaviour {
   void Catch();
   void SwapJudge();
   bool SwapSuccess(Block* blockA, Block* blockB);
+  // The same answer read from a copy of the board taken since the last change.
+  bool SwapSuccess(const Block* blockA, const Block* blockB, const MoveSearchBoard& board) const;
+  // What the two cells' kinds decide of an exchange alone; nothing when it
+  // turns on whether the exchange leaves a run.
+  static std::optional<bool> SwapRule(const Block* blockA, const Block* blockB);
   void BlockSwap(Block* blockA, Block* blockB) { BlockSwap(blockA, blockB, true); }
   void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag);
   bool SameCheck(const Block* center) const;

@@ -138,6 +138,11 @@ void BlockManager::SwapJudge() {
 }
 
 bool BlockManager::SwapSuccess(Block* blockA, Block* blockB) {
+  moveSearchBoard.Copy(*this);
+  return SwapSuccess(blockA, blockB, moveSearchBoard);
+}
+
+std::optional<bool> BlockManager::SwapRule(const Block* blockA, const Block* blockB) {
   if (!blockA || !blockB) return false;
   const Block::Attribute& a = blockA->attribute();
   const Block::Attribute& b = blockB->attribute();
@@ -148,11 +153,13 @@ bool BlockManager::SwapSuccess(Block* blockA, Block* blockB) {
       Listed(a.swapPossibleTypeList, blockB->type) || Listed(b.swapPossibleTypeList, blockA->type);
   if (!a.swapSuccess || !b.swapSuccess) return pair;
   if (pair || a.swapPossibleAllFlag || b.swapPossibleAllFlag) return true;
-  // Try the exchange on the data alone and undo it.
-  BlockSwap(blockA, blockB, false);
-  const bool run = SameCheck(blockA) || SameCheck(blockB);
-  BlockSwap(blockA, blockB, false);
-  return run;
+  return std::nullopt;
+}
+
+bool BlockManager::SwapSuccess(const Block* blockA, const Block* blockB,
+                               const MoveSearchBoard& board) const {
+  if (std::optional<bool> byKinds = SwapRule(blockA, blockB)) return *byKinds;
+  return board.SwapMakesRun(blockA->indexX, blockA->indexY, blockB->indexX, blockB->indexY);
 }
 
 void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag) {

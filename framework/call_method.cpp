@@ -24,7 +24,8 @@ void CallMethod::Call(const std::string& text) const {
 
 void CallMethod::Call(const engine::Value& value) const {
   if (!target || methodName.empty()) return;
-  target->SendMessage(engine::MessageName(methodName), value);
+  if (interned_.text() != methodName) interned_ = engine::MessageName(methodName);
+  target->SendMessage(interned_, value);
 }
 
 }  // namespace Velkor

@@ -30,6 +30,10 @@ class CallMethod {
   // Sends methodName with the value to the target object (not its children);
   // an empty target or name, or no receiver, does nothing.
   void Call(const engine::Value& value) const;
+
+ private:
+  // methodName as interned at a call; interned again only when it changed.
+  mutable engine::MessageName interned_;
 };
 
 }  // namespace Velkor

@@ -275,8 +275,9 @@ void JavaStandIns::Fail(const std::string& className, const std::string& method,
 
 void JavaStandIns::DeliverReferrer(int type) {
   Statics().referrerType = type;
+  static const engine::MessageName kSaveType("SaveType");
   if (InstallReferrer* bridge = InstallReferrer::Instance())
-    platform::java::SendToGame(bridge->gameObject()->name(), "SaveType", std::to_string(type));
+    platform::java::SendToGame(bridge->gameObject()->name(), kSaveType, std::to_string(type));
 }
 
 std::vector<JavaStandIns::Notification> JavaStandIns::Notifications() {

@@ -40,6 +40,7 @@ PrefsStore::PrefsStore(std::string path, int busyTimeoutMs)
 bool PrefsStore::Open(sql::Database& db) const {
   if (!db.Open(path_)) return false;
   db.SetBusyTimeout(busyTimeoutMs_);
+  db.UseWriteAheadLog();  // only speed rides on it
   return db.ExecuteScript(kSchema);
 }
 

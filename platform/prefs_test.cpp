@@ -117,6 +117,8 @@ class PrefsFileTest : public PrefsTest {
 struct FileLock {
   explicit FileLock(const std::string& path) {
     EXPECT_TRUE(db.Open(path));
+    // Under the write-ahead log a writer alone leaves readers in.
+    EXPECT_TRUE(db.Execute("PRAGMA locking_mode=EXCLUSIVE"));
     EXPECT_TRUE(db.Execute("BEGIN EXCLUSIVE"));
   }
   platform::sql::Database db;

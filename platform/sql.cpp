@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cassert>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -22,14 +23,16 @@ bool SameName(std::string_view a, std::string_view b) {
 Statement::Statement(Statement&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
       stmt_(std::exchange(o.stmt_, nullptr)),
+      lent_(std::exchange(o.lent_, nullptr)),
       error_(std::move(o.error_)),
       errorCode_(o.errorCode_) {}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
   if (this != &o) {
-    sqlite3_finalize(stmt_);
+    Release();
     db_ = std::exchange(o.db_, nullptr);
     stmt_ = std::exchange(o.stmt_, nullptr);
+    lent_ = std::exchange(o.lent_, nullptr);
     error_ = std::move(o.error_);
     errorCode_ = o.errorCode_;
   }
@@ -37,7 +40,20 @@ Statement& Statement::operator=(Statement&& o) noexcept {
 }
 
 Statement::~Statement() {
-  sqlite3_finalize(stmt_);
+  Release();
+}
+
+void Statement::Release() {
+  if (lent_) {
+    // Reset at once: a statement left part-way would hold its read open.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *lent_ = false;
+  } else {
+    sqlite3_finalize(stmt_);
+  }
+  stmt_ = nullptr;
+  lent_ = nullptr;
 }
 
 void Statement::SetError() {
@@ -150,7 +166,12 @@ void Transaction::Rollback() {
 }
 
 Database::Database(Database&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), error_(std::move(o.error_)), errorCode_(o.errorCode_) {}
+    : db_(std::exchange(o.db_, nullptr)),
+      error_(std::move(o.error_)),
+      errorCode_(o.errorCode_),
+      cache_(std::move(o.cache_)) {
+  o.cache_.clear();
+}
 
 Database& Database::operator=(Database&& o) noexcept {
   if (this != &o) {
@@ -158,6 +179,8 @@ Database& Database::operator=(Database&& o) noexcept {
     db_ = std::exchange(o.db_, nullptr);
     error_ = std::move(o.error_);
     errorCode_ = o.errorCode_;
+    cache_ = std::move(o.cache_);
+    o.cache_.clear();
   }
   return *this;
 }
@@ -212,7 +235,33 @@ void Database::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
+bool Database::UseWriteAheadLog() {
+  auto mode = Prepare("PRAGMA journal_mode=WAL");
+  if (!mode) return false;
+  if (mode->Step() == StepResult::Error) return Fail(*mode);
+  const std::string got = mode->Text(0);
+  // A database in memory keeps its "memory" journal.
+  if (got != "wal" && got != "memory") return Fail(SQLITE_ERROR, "journal mode stays " + got);
+  return Execute("PRAGMA synchronous=NORMAL");
+}
+
+bool Database::Checkpoint() {
+  if (!db_) return Fail(SQLITE_MISUSE, "database not open");
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  return rc == SQLITE_OK || FailFromSqlite();
+}
+
+void Database::FinalizeCached() {
+  for (auto& [text, cached] : cache_) {
+    assert(!cached.lent && "a cached statement outlives its use");
+    sqlite3_finalize(cached.stmt);
+  }
+  cache_.clear();
+}
+
 void Database::Close() {
+  FinalizeCached();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -232,8 +281,25 @@ std::optional<Statement> Database::Prepare(std::string_view sql) {
   return s;
 }
 
+std::optional<Statement> Database::Cached(std::string_view sql) {
+  // Enough for every fixed text the game runs; texts built at run time past
+  // it are prepared each time.
+  constexpr size_t kCacheLimit = 256;
+  if (auto it = cache_.find(sql); it != cache_.end()) {
+    if (it->second.lent) return Prepare(sql);  // in use further up the stack
+    it->second.lent = true;
+    return Statement(db_, it->second.stmt, &it->second.lent);
+  }
+  auto fresh = Prepare(sql);
+  if (!fresh || cache_.size() >= kCacheLimit) return fresh;
+  auto it =
+      cache_.emplace(std::string(sql), CachedStatement{std::exchange(fresh->stmt_, nullptr), true})
+          .first;
+  return Statement(db_, it->second.stmt, &it->second.lent);
+}
+
 bool Database::Execute(std::string_view sql, const Params& params) {
-  auto stmt = Prepare(sql);
+  auto stmt = Cached(sql);
   if (!stmt) return false;
   if (!stmt->Bind(params)) return Fail(*stmt);
   StepResult r;
@@ -256,7 +322,7 @@ bool Database::ExecuteScript(const std::string& sql) {
 }
 
 std::optional<int64_t> Database::QueryInt(std::string_view sql, const Params& params) {
-  auto stmt = Prepare(sql);
+  auto stmt = Cached(sql);
   if (!stmt) return std::nullopt;
   if (!stmt->Bind(params)) return Fail(*stmt), std::nullopt;
   StepResult r = stmt->Step();

@@ -15,6 +15,10 @@
 //     ... writes ...
 //     tx.Commit();  // without it the writes are rolled back
 //   }
+//
+// Execute, Query and QueryInt keep each statement prepared by its text and
+// reuse it (reset, bindings cleared) on the next call with the same text;
+// the statements are finalized when the database closes.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -47,6 +52,8 @@ class Statement {
   Statement(Statement&& o) noexcept;
   Statement& operator=(Statement&& o) noexcept;
   Statement(const Statement&) = delete;
+  // Finalizes its statement; one borrowed from its database's cache is
+  // reset and handed back instead.
   ~Statement();
 
   // Binds the values to the marks 1..n; false (see error()) when one fails.
@@ -68,10 +75,13 @@ class Statement {
 
  private:
   friend class Database;
-  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  Statement(sqlite3* db, sqlite3_stmt* stmt, bool* lent = nullptr)
+      : db_(db), stmt_(stmt), lent_(lent) {}
   void SetError();
+  void Release();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
+  bool* lent_ = nullptr;  // the cache's mark while borrowed; null when owned
   std::string error_;
   int errorCode_ = 0;
 };
@@ -120,7 +130,16 @@ class Database {
   // How long a statement waits for another connection's lock before it
   // fails as busy; 0 (the default) fails at once.
   void SetBusyTimeout(int milliseconds);
+  // Write-ahead log with synchronous=NORMAL: a commit appends to the log
+  // without waiting for the disk, and a committed transaction survives a
+  // killed process (a power cut may lose the last ones, never the file).
+  // False, with the error, when the file refuses it.
+  bool UseWriteAheadLog();
+  // Copies the log into the database file and empties it; false on failure
+  // (the log is kept and read as before).
+  bool Checkpoint();
 
+  // A statement of its own for the caller (not the cache's).
   std::optional<Statement> Prepare(std::string_view sql);
   // Runs one statement with its values to the end.
   bool Execute(std::string_view sql, const Params& params = {});
@@ -146,11 +165,25 @@ class Database {
   bool Fail(int code, const std::string& message);
   bool Fail(const Statement& failed) { return Fail(failed.errorCode(), failed.error()); }
   bool FailFromSqlite();
+  // The cache's statement for this text, prepared on first use; a statement
+  // of its own when the cached one is still in use or the cache is full.
+  std::optional<Statement> Cached(std::string_view sql);
+  void FinalizeCached();
   template <MappedRecord R>
   bool Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out);
+  struct CachedStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool lent = false;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   sqlite3* db_ = nullptr;
   std::string error_;
   int errorCode_ = 0;
+  // Node-based, so a lent statement's mark stays put when others are added.
+  std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 
 // What a check of a database file's pages (PRAGMA quick_check) found.
@@ -199,24 +232,30 @@ void ReadColumn(const Statement& s, int i, T& out) {
 
 template <MappedRecord R>
 bool Database::Rows(std::string_view sql, const Params& params, size_t limit, std::vector<R>& out) {
-  auto stmt = Prepare(sql);
+  auto stmt = Cached(sql);
   if (!stmt) return false;
   if (!stmt->Bind(params)) return Fail(*stmt);
   constexpr size_t n = std::tuple_size_v<decltype(R::Members())>;
-  std::array<int, n> columnOf;
-  columnOf.fill(-1);
-  size_t k = 0;
-  ForEachMember<R>([&](const auto& m) {
-    for (int c = 0; c < stmt->ColumnCount(); ++c)
-      if (detail::SameName(stmt->ColumnName(c), m.name)) columnOf[k] = c;
-    ++k;
-  });
+  std::array<int, n> columnOf{};
+  bool mapped = false;
   while (out.size() < limit) {
     StepResult r = stmt->Step();
     if (r == StepResult::Done) break;
     if (r == StepResult::Error) return Fail(*stmt);
+    if (!mapped) {
+      // After the first step: a statement prepared before a schema change
+      // gets its new columns there.
+      columnOf.fill(-1);
+      size_t k = 0;
+      ForEachMember<R>([&](const auto& m) {
+        for (int c = 0; c < stmt->ColumnCount(); ++c)
+          if (detail::SameName(stmt->ColumnName(c), m.name)) columnOf[k] = c;
+        ++k;
+      });
+      mapped = true;
+    }
     R row{};
-    k = 0;
+    size_t k = 0;
     ForEachMember<R>([&](const auto& m) {
       if (columnOf[k] >= 0) detail::ReadColumn(*stmt, columnOf[k], row.*(m.ptr));
       ++k;

@@ -162,4 +162,78 @@ TEST(SqlFile, CommittedDataSurvivesReopening) {
   EXPECT_FALSE(Database().Open(dir.Path("no/such/folder/x.db")));
 }
 
+struct Row {
+  int v = 0;
+  int w = -1;
+  static constexpr auto Members() {
+    return platform::MemberList(platform::Member("v", &Row::v), platform::Member("w", &Row::w));
+  }
+};
+
+TEST(StatementCache, AStatementThatFailedRunsAgainWithNewValues) {
+  Database db;
+  ASSERT_TRUE(db.OpenMemory());
+  ASSERT_TRUE(db.ExecuteScript("CREATE TABLE t (v INTEGER PRIMARY KEY, w INTEGER);"));
+  const char* insert = "INSERT INTO t VALUES(?, ?)";
+  ASSERT_TRUE(db.Execute(insert, {1, 10}));
+  EXPECT_FALSE(db.Execute(insert, {1, 11}));
+  EXPECT_EQ(db.lastErrorCode(), SQLITE_CONSTRAINT_PRIMARYKEY);
+  EXPECT_FALSE(db.Execute(insert, {2}));  // a wrong count fails before the step
+  EXPECT_TRUE(db.Execute(insert, {2, 20})) << db.lastError();
+  auto rows = db.Query<Row>("SELECT * FROM t ORDER BY v");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].v, 2);
+  EXPECT_EQ(rows[1].w, 20);
+  // A query read part-way (the first row only) holds nothing open after it:
+  // the table can be dropped at once.
+  EXPECT_EQ(db.QueryFirst<Row>("SELECT * FROM t ORDER BY v")->v, 1);
+  EXPECT_TRUE(db.Execute("DROP TABLE t")) << db.lastError();
+}
+
+TEST(StatementCache, AStatementFollowsASchemaChange) {
+  Database db;
+  ASSERT_TRUE(db.OpenMemory());
+  ASSERT_TRUE(db.ExecuteScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES(1);"));
+  const char* all = "SELECT * FROM t";
+  ASSERT_EQ(db.Query<Row>(all).at(0).w, -1);  // no column w yet
+  ASSERT_TRUE(db.ExecuteScript("ALTER TABLE t ADD COLUMN w INTEGER; UPDATE t SET w = 5;"));
+  EXPECT_EQ(db.Query<Row>(all).at(0).w, 5);
+  ASSERT_TRUE(db.ExecuteScript(
+      "DROP TABLE t; CREATE TABLE t (w INTEGER, v INTEGER); INSERT INTO t VALUES(7, 8);"));
+  auto rows = db.Query<Row>(all);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].v, 8);
+  EXPECT_EQ(rows[0].w, 7);
+  ASSERT_TRUE(db.Execute("DROP TABLE t"));
+  EXPECT_TRUE(db.Query<Row>(all).empty());
+  EXPECT_NE(db.lastError().find("no such table"), std::string::npos) << db.lastError();
+}
+
+TEST(StatementCache, TwoDatabasesRunTheSameTextEachOnItsOwn) {
+  testkit::TempDataDir dir;
+  Database a, b;
+  ASSERT_TRUE(a.Open(dir.Path("a.db")));
+  ASSERT_TRUE(b.Open(dir.Path("b.db")));
+  for (Database* db : {&a, &b}) ASSERT_TRUE(db->ExecuteScript("CREATE TABLE t (v INTEGER);"));
+  const char* insert = "INSERT INTO t VALUES(?)";
+  const char* sum = "SELECT sum(v) FROM t";
+  ASSERT_TRUE(a.Execute(insert, {1}));
+  ASSERT_TRUE(b.Execute(insert, {100}));
+  ASSERT_TRUE(a.Execute(insert, {2}));
+  EXPECT_EQ(a.QueryInt(sum), 3);
+  EXPECT_EQ(b.QueryInt(sum), 100);
+  // A database moved elsewhere takes its statements along; the one closed
+  // leaves the other's alone.
+  Database moved = std::move(a);
+  ASSERT_TRUE(moved.Execute(insert, {4}));
+  EXPECT_EQ(moved.QueryInt(sum), 7);
+  EXPECT_FALSE(a.Execute(insert, {5}));
+  moved.Close();
+  ASSERT_TRUE(b.Execute(insert, {200}));
+  EXPECT_EQ(b.QueryInt(sum), 300);
+  // Reopened, the file holds what was written through the cached statements.
+  ASSERT_TRUE(moved.Open(dir.Path("a.db")));
+  EXPECT_EQ(moved.QueryInt(sum), 7);
+}
+
 }  // namespace

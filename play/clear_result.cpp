@@ -422,7 +422,8 @@ void StageModeManager::UpdateRecord() {
 void StageModeManager::BonusScoreAnimation() {
   if (bonusScoreAnime) return;
   bonusScoreAnime = true;
-  PlayBonus(GetFurnitureBonusPoint(), "628", "BonusScoreAnimeFinish");
+  static const engine::MessageName kFinish("BonusScoreAnimeFinish");
+  PlayBonus(GetFurnitureBonusPoint(), "628", kFinish);
 }
 
 void StageModeManager::BonusScoreAnimeFinish() {
@@ -434,7 +435,8 @@ void StageModeManager::BonusScoreAnimeFinish() {
 void StageModeManager::SkillBonusScoreAnimation() {
   if (skillBonusScoreAnime) return;
   skillBonusScoreAnime = true;
-  PlayBonus(GetSkillBonusPoint(), "629", "SkillBonusScoreAnimeFinish");
+  static const engine::MessageName kFinish("SkillBonusScoreAnimeFinish");
+  PlayBonus(GetSkillBonusPoint(), "629", kFinish);
 }
 
 void StageModeManager::SkillBonusScoreAnimeFinish() {
@@ -444,16 +446,17 @@ void StageModeManager::SkillBonusScoreAnimeFinish() {
 }
 
 // Adds the points to the score and bounces the bonus label in.
-void StageModeManager::PlayBonus(int points, const char* key, const char* finish) {
+void StageModeManager::PlayBonus(int points, const char* key, const engine::MessageName& finish) {
   if (score) score->currentValue += points;
   if (!bonusScoreLabel) {
-    gameObject()->SendMessage(engine::MessageName(finish));
+    gameObject()->SendMessage(finish);
     return;
   }
   SetText(bonusScoreLabel, Text(key) + std::to_string(points));
   stage_view::PlayParticle(bonusScoreParticle);
   PlayResultSound(MainManager::Sound("RestTouchBonus"));
-  stage_view::BounceIn(bonusScoreLabel->gameObject(), bonusDefaultScale, gameObject(), finish);
+  stage_view::BounceIn(bonusScoreLabel->gameObject(), bonusDefaultScale, gameObject(),
+                       finish.text());
 }
 
 // ---- furniture bonus

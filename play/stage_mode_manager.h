@@ -585,7 +585,7 @@ class StageModeManager : public GameManager {
   void FinishClear(int n, int stageTotal, int worldNumber, int finalScore);
   void SetRetryLogo(const std::string& key);
   void AwardCat();
-  void PlayBonus(int points, const char* key, const char* finish);
+  void PlayBonus(int points, const char* key, const engine::MessageName& finish);
   void StoreUserStageStars();
   void ShowCoinRows();
   void OfferVideo();

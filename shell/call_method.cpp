@@ -12,5 +12,6 @@ void CallMethod::Send() const {
 void CallMethod::Send(const std::string& text) const {
   engine::GameObject* go = target.get();
   if (!go) return;
-  go->SendMessage(engine::MessageName(methodName), engine::Value(text));
+  if (interned_.text() != methodName) interned_ = engine::MessageName(methodName);
+  go->SendMessage(interned_, engine::Value(text));
 }

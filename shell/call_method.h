@@ -28,4 +28,8 @@ class CallMethod {
   // Sends methodName with `text` to the target's components; a gone or unset
   // target, or one without the method, does nothing.
   void Send(const std::string& text) const;
+
+ private:
+  // methodName as interned at a send; interned again only when it changed.
+  mutable engine::MessageName interned_;
 };

@@ -187,8 +187,9 @@ bool LocalizationCustom::HasLanguage(std::string_view language) {
 
 void LocalizationCustom::Notify() {
   if (onLocalize) onLocalize();
+  static const engine::MessageName kOnLocalize("OnLocalize");
   for (engine::ui::UiRoot* root : engine::ui::UiRoot::All()) {
-    root->gameObject()->BroadcastMessage("OnLocalize");
+    root->gameObject()->BroadcastMessage(kOnLocalize);
   }
 }
 

@@ -94,9 +94,12 @@ TEST_F(DamagedFilesTest, SoundOrLockedUserDatabaseStaysInPlace) {
   SaveData::Data d;
   d.coinNum = 9;
   ASSERT_TRUE(save_data_rows::Save(*GameDatabases::Access(), d));
+  engine::Engine::Reset();  // the game's connection closed: the lock below is the only one
   {
     platform::sql::Database other;  // another process in the middle of a write
     ASSERT_TRUE(other.Open(GameDatabases::UserDatabasePath()));
+    // Under the write-ahead log a writer alone leaves readers in.
+    ASSERT_TRUE(other.Execute("PRAGMA locking_mode=EXCLUSIVE"));
     ASSERT_TRUE(other.Execute("BEGIN EXCLUSIVE"));
     EXPECT_EQ(platform::sql::CheckDatabaseFile(GameDatabases::UserDatabasePath(), 10).verdict,
               platform::sql::FileCheck::Verdict::NotChecked);

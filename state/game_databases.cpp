@@ -15,6 +15,7 @@
 #include "platform/data_dir.h"
 #include "platform/file_replace.h"
 #include "state/db_holders.h"
+#include "state/user_db_schema.h"
 #include "state/user_tables.h"
 
 #ifndef PELORIN_MASTER_DB_BUILT
@@ -91,10 +92,21 @@ std::unique_ptr<platform::sql::Database> OpenUser() {
     engine::log::Error("user database " + path + " is damaged (" + check.message + "); kept as " +
                        aside + ", a new one is started");
   }
-  if (!db->Open(path) || !db->ExecuteScript(kUserDatabaseSchema)) {
+  if (!db->Open(path)) {
     Debug::LogError("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
   }
+  // Neither the log nor the schema step is needed to read or write the
+  // record: a failure only costs speed. The log comes first, so that even a
+  // new file's tables are made without a synced journal each.
+  if (!db->UseWriteAheadLog())
+    engine::log::Warning("user database keeps its rollback journal: " + db->lastError());
+  if (!db->ExecuteScript(kUserDatabaseSchema)) {
+    Debug::LogError("user database not opened: " + path + ": " + db->lastError());
+    return nullptr;
+  }
+  if (!UpgradeUserDatabase(*db))
+    engine::log::Warning("user database schema step not run: " + db->lastError());
   return db;
 }
 

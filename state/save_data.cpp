@@ -54,6 +54,9 @@ void SaveData::Awake() {
     return;
   }
   owner = this;
+  // The default rows and whatever the load writes go in one commit.
+  std::optional<platform::sql::Transaction> startUp;
+  if (oRMAccess && oRMAccess->dbManager) startUp.emplace(oRMAccess->dbManager->BeginTransaction());
   LoadCat();
   if (initFlag()) {
     InitGlobal();
@@ -61,6 +64,8 @@ void SaveData::Awake() {
     GetDefaultItems();
     initFlag() = false;
   }
+  if (startUp && startUp->active() && !startUp->Commit())
+    Debug::LogError("start-up rows not saved: " + oRMAccess->dbManager->lastError());
 }
 
 void SaveData::Update() {
@@ -81,7 +86,10 @@ void SaveData::OnApplicationPause(bool paused) {
 
 void SaveData::OnApplicationQuit() {
   // What changed since the last pause would be lost at the process end.
-  if (instance() == this) Save(false);
+  if (instance() != this) return;
+  Save(false);
+  // The log goes into the file while the process is sure to live.
+  if (oRMAccess && oRMAccess->dbManager) oRMAccess->dbManager->Checkpoint();
 }
 
 void SaveData::OnDestroy() {

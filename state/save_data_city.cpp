@@ -231,7 +231,8 @@ int SaveData::GetItemCityNumFromItemId(int itemId) {
 
 void SaveData::AddItemCityNew(ItemCategory mstItemCategory, int itemNo) {
   int* entry = Entry(GetItemCityList(mstItemCategory), itemNo);
-  if (!entry || *entry > 0) return;
+  // -1 again would change nothing, yet save the whole record at every load.
+  if (!entry || *entry > 0 || *entry == -1) return;
   *entry = -1;
   SaveItemCityList(mstItemCategory);
   Save();

@@ -89,6 +89,22 @@ TEST_F(SaveDataCityTest, StartingRecipesAndTheNewMark) {
   EXPECT_EQ(owner->GetItemCityNum(C::recipe, 4), 1);
 }
 
+TEST_F(SaveDataCityTest, ALoadWithTheStartingRecipesMarkedSavesNothing) {
+  owner->LoadItemCityList();  // marks the starting recipes and saves
+  const int coinRow = static_cast<int>(SaveData::tbl_data_int_index::coinNum);
+  ASSERT_EQ(IntRow(coinRow), 5000);
+  owner->data.coinNum = 1234;  // changed, not saved
+  owner->LoadItemCityList();   // the marks are there: nothing to save
+  EXPECT_EQ(owner->GetItemCityNum(C::recipe, 8), -1);
+  EXPECT_EQ(IntRow(coinRow), 5000);
+  owner->ClearItemCityNew(C::recipe, 8);
+  owner->AddItemCityNew(C::recipe, 8);  // learned: stays 1, nothing saved
+  EXPECT_EQ(owner->GetItemCityNum(C::recipe, 8), 1);
+  owner->data.coinNum = 99;
+  owner->LoadItemCityList();
+  EXPECT_EQ(IntRow(coinRow), 1234);  // the clear above saved; the load did not
+}
+
 TEST_F(SaveDataCityTest, CountsByItemId) {
   owner->LoadItemCityList();
   owner->SetItemCityFromItemId(6, 2, false);  // food, position 3

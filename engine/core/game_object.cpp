@@ -14,7 +14,12 @@ namespace {
 // Only ever grows; a stamp has no meaning beyond being newer than the ones
 // before it, so no reset is needed.
 uint64_t g_transformStamps = 0;
+uint64_t g_parentChanges = 1;
 }  // namespace
+
+uint64_t Transform::parentChangeStamp() {
+  return g_parentChanges;
+}
 
 void Transform::Changed() {
   stamp_ = ++g_transformStamps;
@@ -46,6 +51,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
   if (p) p->children_.push_back(this);
+  ++g_parentChanges;
   Changed();
   if (worldPositionStays) {
     set_position(wp);

@@ -64,6 +64,9 @@ class Transform {
   // newest stamp on the way to the root differs from a remembered one
   // exactly when the world pose may have moved since.
   uint64_t worldChangeStamp() const;
+  // Grows whenever any transform gets another parent (or none): caches of
+  // what lies above an object compare it with the value they were made at.
+  static uint64_t parentChangeStamp();
 
  private:
   friend class GameObject;

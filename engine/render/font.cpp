@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <unordered_map>
 
@@ -117,10 +116,14 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return nullptr;
+  const std::streamoff size = f.tellg();
+  if (size <= 0) return nullptr;
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(f), {});
+  impl->data.resize(static_cast<size_t>(size));
+  f.seekg(0);
+  if (!f.read(impl->data.data(), size)) return nullptr;  // one read of the whole file
   auto* bytes = reinterpret_cast<const unsigned char*>(impl->data.data());
   int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, bytes, offset)) return nullptr;

@@ -6,8 +6,10 @@
 namespace engine::ui {
 
 Panel* Panel::parentPanel() const {
-  Transform* up = transform().parent();
-  return up ? up->gameObject()->GetComponentInParent<Panel>() : nullptr;
+  return parentPanel_.Get([this] {
+    Transform* up = transform().parent();
+    return up ? up->gameObject()->GetComponentInParent<Panel>() : nullptr;
+  });
 }
 
 float Panel::finalAlpha() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/panel_link.h"
 
 namespace engine::ui {
 
@@ -30,6 +31,12 @@ class Panel : public Behaviour {
   // Where this panel and every clipping panel above let widgets draw, in
   // world units; `clipped` tells whether any panel clips.
   Rect worldClipRect(bool& clipped) const;
+
+  void OnDestroy() override { detail::WidgetTreeChanged(); }
+
+ private:
+  detail::TreePresence presence_;
+  detail::TreeCache<Panel*> parentPanel_;
 };
 
 }  // namespace engine::ui

@@ -15,9 +15,10 @@
 
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/render/camera.h"
+#include "engine/ui/panel_link.h"
 
 namespace engine::ui {
 
@@ -66,6 +67,11 @@ class UiCamera : public Behaviour, public Tracked<UiCamera> {
   static Vector3 ScreenToWorld(Vector2 screen);
 
   Camera* camera() const { return GetComponent<Camera>(); }
+
+  void OnDestroy() override { detail::WidgetTreeChanged(); }
+
+ private:
+  detail::TreePresence presence_;  // the draw remembers which cameras are UI cameras
 };
 
 }  // namespace engine::ui

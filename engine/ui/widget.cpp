@@ -10,7 +10,37 @@
 #include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
+
+namespace detail {
 namespace {
+// Only ever grows, like the transforms' stamps: no reset is needed.
+uint64_t g_treeChanges = 0;
+}  // namespace
+uint64_t TreeStamp() {
+  // Both only grow, so their sum changes whenever either does.
+  return Transform::parentChangeStamp() + g_treeChanges;
+}
+void WidgetTreeChanged() {
+  ++g_treeChanges;
+}
+}  // namespace detail
+
+namespace {
+
+// Whether a camera is a UI camera; the draw asks it for every widget, and a
+// frame draws camera by camera, so the last answer is kept.
+bool ShowsWidgets(const Camera& camera) {
+  static const Camera* last = nullptr;
+  static uint64_t stamp = 0;
+  static bool answer = false;
+  const uint64_t now = detail::TreeStamp();
+  if (&camera != last || stamp != now) {
+    last = &camera;
+    stamp = now;
+    answer = camera.GetComponent<UiCamera>() != nullptr;
+  }
+  return answer;
+}
 
 // Before drawing, each widget's sorting order follows its panel and depth;
 // only drawing reads it, so frames that are not drawn skip the walk.
@@ -57,7 +87,7 @@ Rect Widget::worldBounds() const {
 }
 
 Panel* Widget::panel() const {
-  return GetComponentInParent<Panel>();
+  return panel_.Get([this] { return GetComponentInParent<Panel>(); });
 }
 
 bool Widget::IsVisible() const {
@@ -77,7 +107,7 @@ int Widget::drawOrder() const {
 
 void Widget::Draw(Painter& painter) const {
   // Only UI cameras show widgets, whatever a world camera's culling mask.
-  if (!painter.camera().GetComponent<UiCamera>()) return;
+  if (!ShowsWidgets(painter.camera())) return;
   Color tint = finalColor();
   if (tint.a <= 0) return;
   Panel* p = panel();

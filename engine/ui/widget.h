@@ -4,9 +4,10 @@
 // panel at or above them, which multiplies their alpha and clips them.
 
 #include "engine/core/math.h"
+#include "engine/core/tracked.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
-#include "engine/core/tracked.h"
+#include "engine/ui/panel_link.h"
 
 namespace engine::ui {
 
@@ -63,6 +64,9 @@ class Widget : public Renderer, public Tracked<Widget> {
 
   int width_ = 100;
   int height_ = 100;
+
+ private:
+  detail::TreeCache<Panel*> panel_;
 };
 
 // Bounds of a local rectangle of `t` in world units.

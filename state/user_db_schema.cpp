@@ -1,0 +1,26 @@
+#include "state/user_db_schema.h"
+
+namespace {
+
+// Version 1: a unique index on Id of both record tables, so an update by Id
+// no longer scans its table. Where an Id has several rows the last one
+// stored is kept: the one the record's load takes.
+constexpr const char* kIdIndexStep[] = {
+    "DELETE FROM Tbl_Data_Int WHERE rowid NOT IN (SELECT max(rowid) FROM Tbl_Data_Int GROUP BY Id)",
+    "DELETE FROM Tbl_Data_Str WHERE rowid NOT IN (SELECT max(rowid) FROM Tbl_Data_Str GROUP BY Id)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Data_Int_Id ON Tbl_Data_Int (Id)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Data_Str_Id ON Tbl_Data_Str (Id)",
+};
+
+}  // namespace
+
+bool UpgradeUserDatabase(platform::sql::Database& db) {
+  const auto version = db.QueryInt("PRAGMA user_version");
+  if (!version) return false;
+  if (*version >= kUserDatabaseVersion) return true;
+  auto tx = db.BeginTransaction();
+  if (!tx.active()) return false;
+  for (const char* sql : kIdIndexStep)
+    if (!db.Execute(sql)) return false;  // rolled back
+  return db.Execute("PRAGMA user_version = " + std::to_string(kUserDatabaseVersion)) && tx.Commit();
+}
