@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-10}
+JOBS=${JOBS:-$(nproc)}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELORIN_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null
 mapfile -t targets < <(sed -n '/^set(FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt |
   sed 's/set(FUZZ_TARGETS//; s/)//' | tr ' ' '\n' | sed '/^$/d')
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$BUILD_DIR" -j"$JOBS" --target "${targets[@]/#/fuzz_}"
 python3 fuzz/make_seeds.py "$BUILD_DIR/seeds" >/dev/null
 mkdir -p "$BUILD_DIR/artifacts"
 export LSAN_OPTIONS="suppressions=$PWD/testing/lsan.supp:print_suppressions=0"
