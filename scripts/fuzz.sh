@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target (fuzz/) with clang and runs each for
 # FUZZ_SECONDS (10) over its seed corpus, so the targets cannot rot. A crash,
-# a leak or a sanitizer report fails the run; the input that made it is kept
+# a leak or a sanitizer report fails the run (the defaults built into every
+# program: testing/sanitizer_options.cpp.in); the input that made it is kept
 # in $BUILD_DIR/artifacts/. .ci/run calls this after the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +17,6 @@ mapfile -t targets < <(sed -n '/^set(FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt |
 cmake --build "$BUILD_DIR" -j"$JOBS" --target "${targets[@]/#/fuzz_}"
 python3 fuzz/make_seeds.py "$BUILD_DIR/seeds" >/dev/null
 mkdir -p "$BUILD_DIR/artifacts"
-export LSAN_OPTIONS="suppressions=$PWD/testing/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for t in "${targets[@]}"; do
   corpus="$BUILD_DIR/corpus/$t"
   mkdir -p "$corpus"
