@@ -69,6 +69,14 @@ class DataDirStartTest : public ::testing::Test {
     fs::permissions(path, mode);
     return path;
   }
+  // The game stops at start with exactly `line` on stderr and a failing exit.
+  static void ExpectRefused(const std::string& dir, const std::string& line) {
+    const GameRun run = RunGame(dir);
+    ASSERT_TRUE(WIFEXITED(run.status)) << dir;
+    EXPECT_NE(WEXITSTATUS(run.status), 0) << dir;
+    EXPECT_NE(WEXITSTATUS(run.status), 99) << "could not run as another user";
+    EXPECT_EQ(run.err, line + "\n");
+  }
   std::string root;
 };
 
@@ -84,19 +92,45 @@ TEST_F(DataDirStartTest, UnusableDirectoriesStopTheGameWithOneLine) {
       {Made("mode000", fs::perms::none), "cannot be read: Permission denied"},
       {Made("readonly", fs::perms(0555)), "cannot be written: Permission denied"},
   };
-  for (const auto& c : cases) {
-    const GameRun run = RunGame(c.dir);
-    ASSERT_TRUE(WIFEXITED(run.status)) << c.dir;
-    EXPECT_NE(WEXITSTATUS(run.status), 0) << c.dir;
-    EXPECT_NE(WEXITSTATUS(run.status), 99) << "could not run as another user";
-    EXPECT_EQ(run.err, "pelorin: data directory " + c.dir + " " + c.reason + "\n");
-  }
+  for (const auto& c : cases)
+    ExpectRefused(c.dir, "pelorin: data directory " + c.dir + " " + c.reason);
 }
 
 TEST_F(DataDirStartTest, UsableDirectoryStarts) {
   const GameRun run = RunGame(Made("usable", fs::perms::all));
   ASSERT_TRUE(WIFEXITED(run.status));
   EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+}
+
+// A data directory that is fine but whose user database file cannot hold the
+// record stops the game the same way.
+class StoredFileStartTest : public DataDirStartTest {};
+
+TEST_F(StoredFileStartTest, UserDatabaseThatCannotBeWrittenStopsTheGameWithOneLine) {
+  const std::string asDir = Made("user-db-directory", fs::perms::all);
+  fs::create_directory(asDir + "/user.db");
+  // A real record from a first run, then made read-only.
+  const std::string readOnly = Made("user-db-read-only", fs::perms::all);
+  ASSERT_EQ(WEXITSTATUS(RunGame(readOnly).status), 0);
+  ASSERT_TRUE(fs::is_regular_file(readOnly + "/user.db"));
+  fs::permissions(readOnly + "/user.db", fs::perms(0444));
+  const struct {
+    std::string dir;
+    const char* reason;
+  } cases[] = {
+      {asDir, "cannot be used: it is a directory"},
+      {readOnly, "cannot be written: Permission denied"},
+  };
+  for (const auto& c : cases)
+    ExpectRefused(c.dir, "pelorin: user database " + c.dir + "/user.db " + c.reason);
+}
+
+TEST_F(StoredFileStartTest, WritableUserDatabaseStartsAgain) {
+  const std::string dir = Made("usable", fs::perms::all);
+  ASSERT_EQ(WEXITSTATUS(RunGame(dir).status), 0);
+  const GameRun again = RunGame(dir);
+  ASSERT_TRUE(WIFEXITED(again.status));
+  EXPECT_EQ(WEXITSTATUS(again.status), 0) << again.err;
 }
 
 }  // namespace

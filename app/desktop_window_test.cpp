@@ -21,12 +21,6 @@
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 
-// libdbus keeps the connection that SDL opened on the bus until the process
-// ends (SDL 2.26 cannot shut dbus down); LeakSanitizer reads that as a leak.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
-
 namespace {
 
 // An Xvfb server of this test's own, on the display it picks.

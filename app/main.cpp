@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/game_scenes.h"
 #include "app/options.h"
@@ -17,6 +19,7 @@
 #include "select/ready_window.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
+#include "state/game_databases.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -30,7 +33,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->dataDir.empty()) setenv("PELORIN_DATA_DIR", options->dataDir.c_str(), 1);
-  if (auto problem = platform::DataDirProblem()) {  // nothing could be saved
+  // Nothing could be saved: the data directory or the record's file.
+  std::optional<std::string> problem = platform::DataDirProblem();
+  if (!problem) problem = GameDatabases::UserDatabaseProblem();
+  if (problem) {
     std::fprintf(stderr, "pelorin: %s\n", problem->c_str());
     return 1;
   }

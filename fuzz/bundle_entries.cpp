@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = cut + kCut.size();
   }
   auto bundle = net::Bundle::FromEntries("fuzz", std::move(entries));
+  if (!bundle) return 0;  // past the picture budget
   for (const std::string& name : bundle->GetAllAssetNames()) {
     if (auto sprite = bundle->LoadSprite(name)) {
       (void)sprite->Sample(0.5f, 0.5f);

@@ -58,6 +58,16 @@ def test_replies():
     return sorted(bodies)
 
 
+def stage_text(rows, colours="5", eol="\n"):
+    """A stage text as the editor writes it: 16 fields, then 11 board rows."""
+    fields = [colours, "20", "0", "1000", "2000"] + ["0"] * 11
+    text = ""
+    for k, v in enumerate(fields):
+        text += '"%s",' % v + (eol if k < 7 or k == 9 or k + 1 == len(fields) else "")
+    text += ("+" + eol).join('"%s"' % r for r in rows) + ","
+    return text.encode()
+
+
 def main(out):
     out = pathlib.Path(out)
     tone = (DATA / "tone.ogg").read_bytes()
@@ -99,6 +109,23 @@ def main(out):
         "audio_clip": [b"\0" + tone, b"\0" + (DATA / "ogg_crash.ogg").read_bytes(), b"\1" + wav(),
                        b"\1" + wav(0)] + [b"\1" + w for w in shipped_wavs],
     }
+    seeds["stage_board"] = [stage_text(["ggggggggg"] + ["000000000"] * 9 + ["ggggggggg"]),
+                            stage_text(["123412341"] * 11, colours="4"),
+                            stage_text(["0a0b0c0d0"] + ["000000000"] * 10, eol="\r\n")]
+    seeds["user_items"] = [b"_".join(str((i * 37) % 1000).encode() for i in range(141)),
+                           b"5_7", b"", b"-2147483648_2147483647", b"1__2"]
+    news = b'{"news":[{"id":1,"active":1,"sort":2,"titleJp":"t","titleEn":"t","textJp":"a\\nb",' \
+           b'"textEn":"x","imageId":0,"updateVer":99,"isRead":0}],"eof":true}'
+    seeds["game_replies"] = [b"\0" + news,
+                             b"\1" + b'{"adList":[{"id":1,"flag":1}],"eof":true}',
+                             b"\2" + b'{"referrerTypeList":[{"referrerType":0}],"eof":true}',
+                             b"\3" + b'{"incentive_list":[{"id":1}],"eof":true}',
+                             b"\4" + b'{"newDeviceChangeCode":"C1","expirationDatetime":"1","eof":true}',
+                             b"\5" + b'{"isComplete":true,"errorCode":0,"eof":true}',
+                             b"\6" + b'{"status":true,"eof":true}',
+                             b"\7" + b'{"action_state01":1,"eof":true}'] + [b"\1" + r for r in replies]
+    seeds["settings_json"] = [b'{"net.api_host":"127.0.0.1:8080","net.file_host":"h","a":7}',
+                              b"{}", b"[]", b'{"a":{"b":1},"crypto.key":null}', b"not json"]
     for target, items in seeds.items():
         folder = out / target
         folder.mkdir(parents=True, exist_ok=True)

@@ -85,27 +85,37 @@ bool ReadArchive(const std::string& path, std::map<std::string, std::string>& ou
 std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error) {
   std::map<std::string, std::string> entries;
   if (!ReadArchive(zipPath, entries, error)) return nullptr;
-  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries));
+  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries),
+                     error);
 }
 
 std::shared_ptr<Bundle> Bundle::FromEntries(std::string name,
-                                            std::map<std::string, std::string> entries) {
+                                            std::map<std::string, std::string> entries,
+                                            std::string* error) {
+  const uint64_t pictureBytes = PictureBytes(entries);
+  if (std::optional<std::string> refusal = BundleBudget::Refusal(name, pictureBytes)) {
+    if (error) *error = *refusal;
+    return nullptr;
+  }
   auto b = std::make_shared<Bundle>();
   b->name_ = std::move(name);
+  b->held_.Hold(pictureBytes);
   b->Index(std::move(entries));
   return b;
 }
 
 void Bundle::Index(std::map<std::string, std::string> entries) {
-  std::map<std::string, std::string> atlases;
   for (auto& [file, bytes] : entries) {
     if (Extension(file) == ".atlas")
-      atlases[Stem(file)] = std::move(bytes);
+      atlases_[Stem(file)] = std::move(bytes);
     else
       assets_[Stem(file)] = Entry{file, std::move(bytes)};
   }
+}
+
+void Bundle::CutAtlases() const {
   // "<stem>.atlas" beside "<stem>.png" cuts the picture into named sprites.
-  for (const auto& [stem, listing] : atlases) {
+  for (const auto& [stem, listing] : atlases_) {
     auto png = assets_.find(stem);
     if (png == assets_.end() || Extension(png->second.file) != ".png") continue;
     std::optional<engine::Image> image = engine::DecodePng(png->second.bytes);
@@ -115,13 +125,17 @@ void Bundle::Index(std::map<std::string, std::string> entries) {
     if (atlas)
       for (const auto& [name, sprite] : atlas->sprites()) cut_[name] = sprite;
   }
+  atlases_.clear();
 }
 
 bool Bundle::Contains(const std::string& asset) const {
-  return assets_.count(asset) || cut_.count(asset);
+  if (assets_.count(asset)) return true;
+  CutAtlases();
+  return cut_.count(asset) > 0;
 }
 
 std::vector<std::string> Bundle::GetAllAssetNames() const {
+  CutAtlases();
   std::vector<std::string> names;
   for (const auto& [asset, entry] : assets_) names.push_back(asset);
   for (const auto& [asset, sprite] : cut_)
@@ -135,6 +149,7 @@ const std::string* Bundle::Bytes(const std::string& asset) const {
 }
 
 std::shared_ptr<engine::Sprite> Bundle::LoadSprite(const std::string& asset) const {
+  CutAtlases();
   if (auto c = cut_.find(asset); c != cut_.end()) return c->second;
   if (auto s = sprites_.find(asset); s != sprites_.end()) return s->second;
   auto it = assets_.find(asset);
@@ -185,10 +200,12 @@ std::shared_ptr<engine::AudioClip> Bundle::LoadClip(const std::string& asset) co
 
 void Bundle::Unload(bool) {
   assets_.clear();
+  atlases_.clear();
   cut_.clear();
   sprites_.clear();
   clips_.clear();
   unloaded_ = true;
+  held_.Release();
 }
 
 // ---- BundleRequest ----

@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
+#include "net/bundle_budget.h"
 #include "platform/http.h"
 
 namespace net {
@@ -24,11 +25,15 @@ class Bundle {
 
   // Reads every entry of a zip file; nothing (and `error` set) when it is
   // not a readable archive or its entries declare more than the limits
-  // (checked before anything is read).
+  // (checked before anything is read), or when its pictures would take more
+  // memory decoded than the picture budget allows (bundle_budget.h; checked
+  // from their headers). Pictures are decoded on first use.
   static std::shared_ptr<Bundle> Open(const std::string& zipPath, std::string* error = nullptr);
-  // A bundle from entries in memory (file name to bytes).
+  // A bundle from entries in memory (file name to bytes); nothing (and
+  // `error` set) past the picture budget.
   static std::shared_ptr<Bundle> FromEntries(std::string name,
-                                             std::map<std::string, std::string> entries);
+                                             std::map<std::string, std::string> entries,
+                                             std::string* error = nullptr);
 
   const std::string& name() const { return name_; }
   bool Contains(const std::string& asset) const;
@@ -53,13 +58,18 @@ class Bundle {
     std::string bytes;
   };
   void Index(std::map<std::string, std::string> entries);
+  // Decodes the atlas pictures and cuts them, the first time a sprite name is
+  // looked up.
+  void CutAtlases() const;
 
   std::string name_;
-  std::map<std::string, Entry> assets_;                         // by asset name
-  std::map<std::string, std::shared_ptr<engine::Sprite>> cut_;  // atlas sprites by name
+  std::map<std::string, Entry> assets_;                 // by asset name
+  mutable std::map<std::string, std::string> atlases_;  // listings by stem, until cut
+  mutable std::map<std::string, std::shared_ptr<engine::Sprite>> cut_;  // atlas sprites by name
   mutable std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
   mutable std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
   bool unloaded_ = false;
+  BundleBudget::Held held_;  // the decoded size of its pictures, while open
 };
 
 // Asset types a bundle hands out by name.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
@@ -55,7 +57,7 @@ bool IsSecretKey(std::string_view key) {
 }
 
 std::string MaskedValue(std::string_view key, std::string_view value) {
-  return IsSecretKey(key) ? std::string(kMask) : std::string(value);
+  return IsSecretKey(key) ? std::string(kMask) : MaskSecrets(value);
 }
 
 namespace {
@@ -68,51 +70,81 @@ size_t SkipSpace(std::string_view s, size_t at) {
   return at;
 }
 
-// The end of the value starting at `at`: a quoted string (escapes kept
-// whole), else a bare token up to a separator; `at` when there is none.
+// Past the closing quote of the string opening at `at` (escapes kept
+// whole); the end of the text when it is cut off.
+size_t StringEnd(std::string_view s, size_t at) {
+  for (size_t i = at + 1; i < s.size(); ++i) {
+    if (s[i] == '\\')
+      ++i;
+    else if (s[i] == '"')
+      return i + 1;
+  }
+  return s.size();
+}
+
+// The end of the value starting at `at`: a string, an array or object to
+// its matching bracket (counted, not recursed into), else a bare token up
+// to a separator; `at` when there is none. A value cut off ends with the text.
 size_t ValueEnd(std::string_view s, size_t at) {
-  if (at < s.size() && s[at] == '"') {
-    for (size_t i = at + 1; i < s.size(); ++i) {
-      if (s[i] == '\\')
-        ++i;
-      else if (s[i] == '"')
-        return i + 1;
+  if (at >= s.size()) return at;
+  if (s[at] == '"') return StringEnd(s, at);
+  if (s[at] == '[' || s[at] == '{') {
+    size_t depth = 0;
+    for (size_t i = at; i < s.size();) {
+      const char c = s[i];
+      if (c == '"') {
+        i = StringEnd(s, i);
+        continue;
+      }
+      if (c == '[' || c == '{') ++depth;
+      if ((c == ']' || c == '}') && --depth == 0) return i + 1;
+      ++i;
     }
+    return s.size();
   }
   size_t end = at;
   while (end < s.size() && s[end] != ',' && s[end] != '}' && s[end] != ']' && !IsJsonSpace(s[end]))
     ++end;
   return end;
 }
-// At a quote that opens a secret key and its value: appends the pair with
-// the value masked and returns the end of the value; else returns `at`.
-size_t MaskedPairEnd(std::string_view s, size_t at, std::string& out) {
-  for (std::string_view key : kSecretKeys) {
-    const size_t close = at + 1 + key.size();
-    if (s.compare(at + 1, key.size(), key) != 0 || close >= s.size() || s[close] != '"') continue;
-    const size_t colon = SkipSpace(s, close + 1);
-    if (colon >= s.size() || s[colon] != ':') continue;
-    const size_t value = SkipSpace(s, colon + 1);
-    const size_t end = ValueEnd(s, value);
-    if (end == value) continue;
-    out.append(s.substr(at, value - at)).append("\"").append(kMask).append("\"");
-    return end;
-  }
-  return at;
+
+// Whether the quoted string token names a secret key once its escapes are
+// read ("device\u0049d" is "deviceId").
+bool IsSecretKeyToken(std::string_view token) {
+  if (token.size() < 2 || token.back() != '"') return false;
+  if (token.find('\\') == std::string_view::npos)
+    return IsSecretKey(token.substr(1, token.size() - 2));
+  const nlohmann::json key = nlohmann::json::parse(token, nullptr, /*allow_exceptions=*/false);
+  return key.is_string() && IsSecretKey(key.get_ref<const std::string&>());
 }
 }  // namespace
 
-// One pass over the text, so its cost and stack stay flat whatever the reply.
+// Reads the text as JSON tokens in one pass, so its cost and stack stay flat
+// whatever the reply: a string followed by ":" is a key, and the whole value
+// of a secret key, whatever its type, becomes "****". Text that is not JSON
+// is read the same way as far as it goes.
 std::string MaskSecrets(std::string_view body) {
   std::string out;
   out.reserve(body.size());
   size_t i = 0;
   while (i < body.size()) {
-    const size_t masked = body[i] == '"' ? MaskedPairEnd(body, i, out) : i;
-    if (masked > i)
-      i = masked;
-    else
+    if (body[i] != '"') {
       out += body[i++];
+      continue;
+    }
+    const size_t end = StringEnd(body, i);
+    const size_t colon = SkipSpace(body, end);
+    if (colon < body.size() && body[colon] == ':' && IsSecretKeyToken(body.substr(i, end - i))) {
+      const size_t value = SkipSpace(body, colon + 1);
+      const size_t valueEnd = ValueEnd(body, value);
+      if (valueEnd > value) {
+        out.append(body.substr(i, value - i)).append("\"").append(kMask).append("\"");
+        i = valueEnd;
+        continue;
+      }
+    }
+    out.append(body.substr(i, end - i));
+    i = end;
   }
   return out;
 }

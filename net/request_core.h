@@ -32,7 +32,12 @@ bool IsJsonShaped(std::string_view body);
 // "change_code", "invitation_code", "generateId", "takeoverId",
 // "newDeviceChangeCode", "resistered_id") are masked, in pairs and in reply bodies.
 bool IsSecretKey(std::string_view key);
+// A pair's value: "****" under a secret key; else the value with any JSON in
+// it masked (an object-valued pair).
 std::string MaskedValue(std::string_view key, std::string_view value);
+// A body with every value under a secret key masked, whatever the value's
+// type (text, number, array, object) and however the key is spelled
+// (JSON escapes read). Text that is not JSON is masked as far as it reads.
 std::string MaskSecrets(std::string_view body);
 
 inline constexpr const char* kNoManagerFound = "JsonManagerが見つかりませんでした。";

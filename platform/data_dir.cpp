@@ -59,6 +59,20 @@ std::optional<std::string> DataDirProblem() {
   return std::nullopt;
 }
 
+std::optional<std::string> StoredFileProblem(const std::string& path, const std::string& what) {
+  auto problem = [&](const std::string& how, const std::string& reason) {
+    return what + " " + path + " " + how + ": " + reason;
+  };
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (std::filesystem::is_directory(status)) return problem("cannot be used", "it is a directory");
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return problem("cannot be written", std::strerror(errno));
+  ::close(fd);
+  return std::nullopt;
+}
+
 std::string DataPath(const std::string& relative) {
   return (std::filesystem::path(DataDir()) / relative).string();
 }

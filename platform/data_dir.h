@@ -14,6 +14,11 @@ std::string DataDir();
 // is not a directory, or cannot be read or written (tried with a scratch
 // file). One line with the path and the reason; nothing when it is usable.
 std::optional<std::string> DataDirProblem();
+// Why a file of the player's state in the data directory (`path`, called
+// `what` in the line) cannot be used: it is a directory, or it is there but
+// cannot be opened for reading and writing. One line with the path and the
+// reason; nothing when it is usable or not made yet.
+std::optional<std::string> StoredFileProblem(const std::string& path, const std::string& what);
 // A path below the data directory ("prefs.db", "bundles/cat.zip"); the
 // folders on the way are not created.
 std::string DataPath(const std::string& relative);

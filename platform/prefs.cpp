@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
+#include "platform/damaged_database.h"
 #include "platform/data_dir.h"
 #include "platform/sql.h"
 
@@ -30,6 +31,7 @@ struct Row {
 
 PrefsStore::PrefsStore(std::string path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+  MoveDamagedDatabaseAside(path_, "preferences", busyTimeoutMs_);  // else every save would fail
   std::string error;
   loaded_ = Load(entries_, error);
   if (!loaded_)

@@ -23,9 +23,11 @@ class PrefsStore {
   // waited for.
   static constexpr int kBusyTimeoutMs = 1000;
 
-  // Loads the file, made when missing. A file that cannot be read (locked,
-  // damaged) is logged and never written over: the store starts empty and
-  // each Save() first tries the load again.
+  // Loads the file, made when missing. A damaged file is moved aside (kept
+  // as "<path>.damaged-YYYYMMDD-HHMMSS", logged) and a new one is started.
+  // A file that cannot be read otherwise (locked) is logged and never
+  // written over: the store starts empty and each Save() first tries the
+  // load again.
   explicit PrefsStore(std::string path, int busyTimeoutMs = kBusyTimeoutMs);
 
   int GetInt(std::string_view key, int defaultValue = 0) const;

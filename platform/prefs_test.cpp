@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "platform/sql.h"
 #include "testing/temp_data_dir.h"
 #include "testing/test_data.h"
@@ -153,16 +154,37 @@ TEST_F(PrefsFileTest, ALockReleasedWithinTheTimeOutIsWaitedOut) {
   ExpectKeptKeys(store);
 }
 
-TEST_F(PrefsFileTest, DamagedFileIsNeverWrittenOver) {
+TEST_F(PrefsFileTest, DamagedFileIsMovedAsideAndTheNextSaveLands) {
   std::string damaged = ReadFile();
   for (size_t i = 0; i < 100 && i < damaged.size(); ++i) damaged[i] = char(i * 7);
   testkit::WriteFileBytes(path, damaged);
+  engine::log::ClearCaptured();
   platform::PrefsStore store(path);
+  const std::string aside = path + ".damaged-20260105-090000";
+  EXPECT_EQ(testkit::ReadFileBytes(aside), damaged) << "kept whole";
+  int lines = 0;
+  for (const engine::LogLine& line : engine::log::Captured())
+    lines += line.text.find("preferences") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Logged("preferences " + path + " is damaged"));
+  EXPECT_TRUE(Logged("kept as " + aside));
+  EXPECT_FALSE(store.HasKey("Language")) << "a new, empty store";
   store.SetInt("DBVer", 34);
-  EXPECT_FALSE(store.Save());
-  store.DeleteAll();
-  EXPECT_FALSE(store.Save());
-  EXPECT_EQ(ReadFile(), damaged);
+  ASSERT_TRUE(store.Save());
+  platform::PrefsStore after(path);
+  EXPECT_EQ(after.GetInt("DBVer"), 34);
+  EXPECT_EQ(testkit::ReadFileBytes(aside), damaged);
+  EXPECT_FALSE(std::filesystem::exists(aside + "-2")) << "the new file is sound";
+}
+
+TEST_F(PrefsTest, DamagedGameStoreIsMovedAsideAndTheGameSavesAgain) {
+  const std::string path = dataDir().Path("prefs.db");
+  testkit::WriteFileBytes(path, std::string(8192, 'x'));
+  platform::PlayerPrefs::SetInt("Tutorial1", 1);
+  EXPECT_TRUE(platform::PlayerPrefs::Save());
+  Restart();
+  EXPECT_EQ(platform::PlayerPrefs::GetInt("Tutorial1"), 1);
+  EXPECT_EQ(testkit::ReadFileBytes(path + ".damaged-20260105-090000"), std::string(8192, 'x'));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libzip-dev libcpp-httplib-dev
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

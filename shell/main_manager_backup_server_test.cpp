@@ -45,6 +45,13 @@ class BackupServerTest : public GameServerTest {
       engine::DontDestroyOnLoad(c->gameObject());
   }
   size_t Count(const std::string& path) { return game.server().RequestsTo(path).size(); }
+  bool JoinedHas(const std::string& key) {
+    const auto account = game.AccountOf("dev-1");
+    if (!account) return false;
+    for (const auto& [k, v] : account->joined)
+      if (k == key) return true;
+    return false;
+  }
   std::vector<std::string> Paths() {
     std::vector<std::string> paths;
     for (const auto& r : game.server().Requests())
@@ -83,8 +90,15 @@ TEST_F(BackupServerTest, DeleteFlagRestoresFromTheBackupResetsTheFlagAndUploadsA
   owner->StageSave(0, 2, 2);
   access->InsertDataItem(ORMAccess::CategoryType::Cat, 4, 7, 8, 0, 1, 0, 0, 0, 0, 0, 0,
                          ORMAccess::UseFlagType::Cage1);
-  manager->SaveUserStatus();
-  StepUntil([&] { return game.AccountOf("dev-1")->joined.size() > 1; });
+  // Both uploads are kept by the server before the flag is set: the status
+  // one answered, the joined one holding the pet. (The server logs a request
+  // before it handles it, so a count of requests would not tell; the first
+  // run's joined upload, without an id, is only counted.)
+  bool statusAnswered = false;
+  manager->SaveUserStatus([&](JsonOperation&) { statusAnswered = true; }, nullptr);
+  StepUntil([&] {
+    return statusAnswered && JoinedHas("cat_state") && Count("/user/updateJoinStatus") == 2;
+  });
   owner->data.stageStars = {3, 2, 1};
   owner->StageSave(0, 3, 1);
   access->InsertDataItem(ORMAccess::CategoryType::Cat, 9, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0,

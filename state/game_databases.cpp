@@ -1,17 +1,16 @@
 #include "state/game_databases.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "engine/core/assets.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
+#include "platform/damaged_database.h"
 #include "platform/data_dir.h"
 #include "platform/file_replace.h"
 #include "state/db_holders.h"
@@ -44,54 +43,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return bytes.str();
 }
 
-// "<path>.damaged-YYYYMMDD-HHMMSS" by the wall clock, with a count added
-// when a file of that name is there already.
-std::string AsideName(const std::string& path) {
-  const engine::DateTime t = engine::Clock::DateFromTicks(engine::Clock::NowTicks());
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  std::string name = path + ".damaged-" + stamp;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(name, ec); ++n)
-    name = path + ".damaged-" + stamp + "-" + std::to_string(n);
-  return name;
-}
-
-constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
-
-// Moves a damaged database file and its journal files aside whole (never
-// deleted); false, with the reason, when the file could not be moved.
-bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
-  aside = AsideName(path);
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  for (const char* suffix : kCompanionSuffixes)
-    if (std::filesystem::exists(path + suffix, ec))
-      std::filesystem::rename(path + suffix, aside + suffix, ec);
-  return true;
-}
-
 std::unique_ptr<platform::sql::Database> OpenUser() {
   auto db = std::make_unique<platform::sql::Database>();
   const std::string path = UserDatabasePath();
-  // A damaged file would fail every save from now on: it goes aside and a
-  // new database takes its place.
-  const platform::sql::FileCheck check = platform::sql::CheckDatabaseFile(path);
-  if (check.verdict == platform::sql::FileCheck::Verdict::Damaged) {
-    std::string aside, error;
-    if (!MoveAside(path, aside, error)) {
-      engine::log::Error("user database " + path + " is damaged (" + check.message +
-                         ") and cannot be moved aside: " + error);
-      return nullptr;
-    }
-    engine::log::Error("user database " + path + " is damaged (" + check.message + "); kept as " +
-                       aside + ", a new one is started");
-  }
+  if (!platform::MoveDamagedDatabaseAside(path, "user database")) return nullptr;
   if (!db->Open(path)) {
     Debug::LogError("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
@@ -149,7 +104,8 @@ std::unique_ptr<platform::sql::Database> OpenMaster(const TextAsset* asset) {
     if (std::optional<std::string> problem = MasterCopyProblem(path, asset)) {
       engine::log::Error("master database copy " + path + " cannot be used (" + *problem +
                          "); copied again from the shipped file");
-      for (const char* suffix : kCompanionSuffixes) std::filesystem::remove(path + suffix, ec);
+      for (const char* suffix : platform::kJournalSuffixes)
+        std::filesystem::remove(path + suffix, ec);
       place = true;
     }
   }
@@ -173,6 +129,10 @@ std::unique_ptr<platform::sql::Database> OpenMaster(const TextAsset* asset) {
 
 std::string UserDatabasePath() {
   return platform::DataPath("user.db");
+}
+
+std::optional<std::string> UserDatabaseProblem() {
+  return platform::StoredFileProblem(UserDatabasePath(), "user database");
 }
 
 std::optional<std::string> ShippedMasterBytes() {

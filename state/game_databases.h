@@ -17,6 +17,9 @@ namespace GameDatabases {
 
 // "user.db" in the data directory.
 std::string UserDatabasePath();
+// Why the user database file cannot hold the player's record (a directory,
+// or not writable); one line for the start-up, nothing when usable.
+std::optional<std::string> UserDatabaseProblem();
 // The master database as built from the SQL source; nothing when missing.
 std::optional<std::string> ShippedMasterBytes();
 // The asset name of the master database ("database").

@@ -183,7 +183,7 @@ void SaveData::LoadMstItemList() {
 // ---- town levels
 
 SaveData::Level& SaveData::GetLevel() {
-  if (!level) level.emplace();
+  if (!level) level = Level{};
   *level = Level{};
   for (auto it = userLevelList.rbegin(); it != userLevelList.rend(); ++it) {
     if (it->exp > data.trainingExp) {

@@ -105,8 +105,11 @@ void RunSlot(Slot s) {
   if (SlotFunction step = g_rows[size_t(s)].step) step();
 }
 
+// Index loops: a handler may create objects (they are visited too) or
+// destroy them (only marked until the walk ends; skipped once dead).
 template <class Fn>
 void ForEachAwakeComponent(Fn fn) {
+  World::Walk walk;
   auto& objects = World::Get().objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     GameObject* g = objects[i].get();
@@ -155,6 +158,7 @@ void Engine::StepFrames(int n, float realDelta) {
 void Engine::SetApplicationPause(bool paused) {
   if (Flags().paused == paused) return;
   Flags().paused = paused;
+  World::Walk walk;  // the pause slot's handlers too
   ForEachAwakeComponent([paused](Component* c) { c->OnApplicationPause(paused); });
   RunSlot(Slot::Pause);
 }
@@ -166,6 +170,7 @@ bool Engine::IsPaused() {
 void Engine::Quit() {
   if (Flags().quit) return;
   Flags().quit = true;
+  World::Walk walk;  // the quit slot's handlers too
   ForEachAwakeComponent([](Component* c) { c->OnApplicationQuit(); });
   RunSlot(Slot::Quit);
 }

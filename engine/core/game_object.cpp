@@ -204,7 +204,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t steps,
 
 void GameObject::SendMessage(const MessageName& name, const Value& v) const {
   if (!alive() || !activeInHierarchy_ || name.id() == 0) return;
-  // Index loop: a handler may add components.
+  // Index loop: a handler may add components. One that destroys this object
+  // only marks it (the walk keeps the memory); the rest are skipped.
+  World::Walk walk;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;
@@ -216,6 +218,7 @@ void GameObject::SendMessage(const MessageName& name, const Value& v) const {
 
 void GameObject::BroadcastMessage(const MessageName& name, const Value& v) const {
   if (!alive() || !activeInHierarchy_) return;
+  World::Walk walk;  // a handler's destroy frees nothing until the broadcast ends
   SendMessage(name, v);
   std::vector<Transform*> kids = transform_.children_;
   for (Transform* ch : kids)
@@ -278,7 +281,7 @@ void Destroy(Object* o, float delay) {
 void DestroyImmediate(Object* o) {
   World& w = World::Get();
   w.DestroyNow(o);
-  if (!w.inFrame()) w.Release(false);
+  w.ReleaseNowOrAfterWalk();
 }
 
 void DontDestroyOnLoad(Object* o) {

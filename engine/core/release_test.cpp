@@ -233,3 +233,152 @@ TEST_F(ReleaseTest, NextFrameResumesInTheNextFrameNumberWhereverTheRoutineStarte
 }
 
 }  // namespace
+
+// ---- destroys from inside a walk ----
+
+// Destroys its target from a by-name message, the quit or the pause handler,
+// then writes into itself: the write lands in freed memory unless freeing
+// waits for the walk to end.
+class DestroysFromHandler : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> target;
+  int handled = 0;
+  ~DestroysFromHandler() override { g_events.push_back("destroyer freed"); }
+  void Ping() { Go(); }
+  void OnApplicationQuit() override { Go(); }
+  void OnApplicationPause(bool) override { Go(); }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("Ping", &DestroysFromHandler::Ping)});
+    return &table;
+  }
+
+ private:
+  void Go() {
+    if (!target) return;
+    engine::DestroyImmediate(target.get());
+    ++handled;
+    g_events.push_back("handler returned");
+  }
+};
+
+// Stands after the destroyer in the walk; it must not be called once dead.
+class Witness : public engine::Behaviour {
+ public:
+  void Ping() { g_events.push_back("witness called"); }
+  void OnApplicationQuit() override { g_events.push_back("witness called"); }
+  void OnApplicationPause(bool) override { g_events.push_back("witness called"); }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("Ping", &Witness::Ping)});
+    return &table;
+  }
+};
+
+class ReleaseWhileWalkingTest : public ReleaseTest {};
+
+TEST_F(ReleaseWhileWalkingTest, DestroyImmediateBetweenFramesOnlyMarksUntilTheWalkEnds) {
+  struct Case {
+    const char* walk;
+    bool childDestroysParent;  // else the destroyer's own object goes
+    void (*run)(engine::GameObject* root);
+  };
+  const Case cases[] = {
+      {"SendMessage", false, [](engine::GameObject* g) { g->SendMessage("Ping"); }},
+      {"BroadcastMessage", true, [](engine::GameObject* g) { g->BroadcastMessage("Ping"); }},
+      {"Quit", false, [](engine::GameObject*) { engine::Engine::Quit(); }},
+      {"SetApplicationPause", false,
+       [](engine::GameObject*) { engine::Engine::SetApplicationPause(true); }},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    g_events.clear();
+    auto* root = engine::GameObject::Create("root");
+    engine::GameObject* holder =
+        c.childDestroysParent ? engine::GameObject::Create("child", &root->transform()) : root;
+    holder->AddComponent<DestroysFromHandler>()->target = root;
+    holder->AddComponent<Witness>();
+    Step();
+    c.run(root);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"handler returned", "destroyer freed"}))
+        << c.walk;
+    EXPECT_TRUE(engine::AllGameObjects().empty()) << c.walk;
+  }
+}
+
+// Destroys its own object at once from a routine, then writes into itself.
+class DestroysItselfInARoutine : public engine::Behaviour {
+ public:
+  int after = 0;
+  ~DestroysItselfInARoutine() override { g_events.push_back("component freed"); }
+  engine::Routine Run() {
+    engine::DestroyImmediate(gameObject());
+    ++after;
+    g_events.push_back("routine went on");
+    co_await engine::NextFrame{};
+    ++after;
+    g_events.push_back("routine resumed");
+  }
+};
+
+TEST_F(ReleaseWhileWalkingTest, RoutineStartedBetweenFramesThatDestroysItsObjectStops) {
+  auto* d = engine::GameObject::Create("d")->AddComponent<DestroysItselfInARoutine>();
+  Step();
+  d->StartCoroutine(d->Run());
+  // Freed when the routine reaches its wait, and never resumed.
+  EXPECT_EQ(g_events, (std::vector<std::string>{"routine went on", "component freed"}));
+  EXPECT_TRUE(engine::AllGameObjects().empty());
+  Step(3);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"routine went on", "component freed"}));
+}
+
+// A routine local that destroys another object as the routine's frame goes.
+struct DestroysOnExit {
+  engine::Ref<engine::GameObject> victim;
+  ~DestroysOnExit() {
+    if (victim) engine::DestroyImmediate(victim.get());
+  }
+};
+
+class Killer : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> victim;
+  engine::Routine Wait() {
+    DestroysOnExit local{victim};
+    while (true) co_await engine::NextFrame{};
+  }
+  void Start() override { StartCoroutine(Wait()); }
+};
+
+TEST_F(ReleaseWhileWalkingTest, FrameOfAVictimDestroyedDuringTheReleaseGoesBeforeItsComponent) {
+  struct Case {
+    const char* how;
+    void (*stop)(Killer*);
+  };
+  const Case cases[] = {
+      {"Destroy", [](Killer* k) { engine::Destroy(k->gameObject()); }},
+      {"DestroyImmediate", [](Killer* k) { engine::DestroyImmediate(k->gameObject()); }},
+      {"StopAllCoroutines", [](Killer* k) { k->StopAllCoroutines(); }},
+      {"scene load", [](Killer*) { engine::Scenes::LoadScene("Next"); }},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    g_events.clear();
+    engine::Scenes::Register("First", [] {
+      auto* victim = engine::GameObject::Create("victim");
+      victim->AddComponent<Looping>();
+      engine::DontDestroyOnLoad(victim);
+      engine::GameObject::Create("killer")->AddComponent<Killer>()->victim = victim;
+    });
+    engine::Scenes::Register("Next", [] {});
+    engine::Scenes::LoadScene("First");
+    Step(2);
+    auto* killer = engine::FindObjectOfType<Killer>();
+    ASSERT_NE(killer, nullptr) << c.how;
+    c.stop(killer);
+    Step();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"routine local destroyed", "component freed"}))
+        << c.how;
+    EXPECT_EQ(engine::GameObject::Find("victim"), nullptr) << c.how;
+  }
+}

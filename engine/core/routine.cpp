@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -133,6 +134,9 @@ Coroutine Start(Component* owner, Routine r) {
     Finish(*raw);
     return result;
   }
+  // Started between frames, the routine may destroy its own object: that
+  // waits until it reaches its first wait, and it does not resume again.
+  World::Walk walk;
   Resume(*raw);
   return result;
 }
@@ -154,7 +158,7 @@ void RunEndOfFrame() {
   RunPhase(true);
 }
 
-void ReleaseFinished() {
+bool ReleaseFinished() {
   auto& v = Running().entries;
   for (auto& e : v)
     if (!e->stopped && !(e->ownerLife && e->ownerLife->alive)) Finish(*e);
@@ -170,6 +174,7 @@ void ReleaseFinished() {
   }
   v.resize(keep);
   for (auto& e : finished) e->handle.destroy();
+  return !finished.empty();
 }
 
 void Clear() {

@@ -169,9 +169,11 @@ namespace routines {
 Coroutine Start(Component* owner, Routine r);
 void Stop(int id);
 void StopAll(const Component* owner);
-void RunAfterUpdate();   // the routines slot
-void RunEndOfFrame();    // the end-of-frame routines slot
-void ReleaseFinished();  // finishes routines of dead owners, destroys finished frames
+void RunAfterUpdate();  // the routines slot
+void RunEndOfFrame();   // the end-of-frame routines slot
+// Finishes routines of dead owners and destroys finished frames; true when
+// it destroyed any.
+bool ReleaseFinished();
 void Clear();
 int LiveCount();
 }  // namespace routines

@@ -220,20 +220,42 @@ bool World::DestroyOrphans() {
   return found;
 }
 
+void World::ReleaseNowOrAfterWalk() {
+  if (inFrame_) return;
+  if (walkDepth_ > 0)
+    releaseAfterWalk_ = true;
+  else
+    Release(false);
+}
+
+void World::EndWalk() {
+  if (--walkDepth_ > 0 || !releaseAfterWalk_ || inFrame_) return;
+  releaseAfterWalk_ = false;
+  Release(false);
+}
+
 void World::Release(bool runQueued) {
+  // A DestroyImmediate from a routine local or a handler the release runs
+  // joins the rounds under way.
+  if (releasing_) return;
+  releasing_ = true;
   int round = 0;
   while (round++ < kMaxReleaseRounds) {
     bool more = runQueued && RunDueDestroys();
-    if (!DestroyOrphans() && !more) break;
+    bool orphans = DestroyOrphans();
+    // Frames go while their components still stand; their locals may
+    // destroy more, which the next round takes.
+    bool frames = routines::ReleaseFinished();
+    if (!more && !orphans && !frames) break;
   }
   if (round > kMaxReleaseRounds) log::Error("Destroy: destroys keep making destroys; cut off");
   FreeDestroyed();
+  releasing_ = false;
 }
 
 void World::FreeDestroyed() {
-  if (dirty_) DetachDestroyed();
-  routines::ReleaseFinished();  // frames may touch their components: before those go
   if (!dirty_) return;
+  DetachDestroyed();
   dirty_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(updateList_, gone);
@@ -300,6 +322,9 @@ void World::Clear() {
   activeScene_ = 1;
   inFrame_ = false;
   dirty_ = false;
+  releasing_ = false;
+  walkDepth_ = 0;
+  releaseAfterWalk_ = false;
 }
 
 }  // namespace engine

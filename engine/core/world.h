@@ -39,6 +39,21 @@ class World {
   bool inFrame() const { return inFrame_; }
   void set_inFrame(bool on) { inFrame_ = on; }
 
+  // A walk over objects or components that callbacks may destroy from (a
+  // by-name send or broadcast, the pause and quit calls, a routine run
+  // between frames). While one is in progress DestroyImmediate only marks;
+  // the end of the outermost walk between frames frees what it marked.
+  class Walk {
+   public:
+    Walk() { ++Get().walkDepth_; }
+    ~Walk() { Get().EndWalk(); }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  };
+  // DestroyImmediate: frees at once when no frame and no walk is running,
+  // else leaves it to the release or to the end of the walk.
+  void ReleaseNowOrAfterWalk();
+
   // A new component joins the step lists and wakes as the batch allows.
   void Attach(Component* c);
   // A component turned on: OnEnable (and Awake if owed) as the batch allows.
@@ -58,7 +73,10 @@ class World {
   void DestroyScene(int scene);
   // The release point: queued destroys that are due (unless !runQueued, for
   // DestroyImmediate between frames), children and components left on
-  // destroyed objects, then routine frames and memory of everything dead.
+  // destroyed objects and the frames of finished routines, in rounds until
+  // none of them makes more (a frame's locals may destroy), then the memory
+  // of everything dead. Frames always go before the components they point
+  // into.
   void Release(bool runQueued = true);
   // Drops everything without callbacks.
   void Clear();
@@ -80,6 +98,7 @@ class World {
   // and are enabled on an active object.
   static void RunStep(const std::vector<Component*>& list, void (Component::*step)());
   static void CollectSubtree(GameObject* g, std::vector<GameObject*>& out);
+  void EndWalk();
   bool RunDueDestroys();
   bool DestroyOrphans();
   void DetachDestroyed();
@@ -94,6 +113,9 @@ class World {
   std::vector<PendingDestroy> destroyQueue_;
   bool inFrame_ = false;
   bool dirty_ = false;  // something is dead and waits for the release
+  bool releasing_ = false;
+  int walkDepth_ = 0;
+  bool releaseAfterWalk_ = false;  // a DestroyImmediate inside a walk between frames
 };
 
 }  // namespace engine
