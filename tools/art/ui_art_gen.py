@@ -10,6 +10,7 @@ say what they mean with pictures.
 
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
@@ -322,10 +323,17 @@ def item_icon(kind, size=70):
     return svg
 
 
+_NESTED = [0]
+
+
 def nested(picture):
-    """One picture's defs and body placed inside another picture."""
+    """One picture's defs and body placed inside another picture, its ids
+    made its own so that no two placed pictures share a gradient."""
+    _NESTED[0] += 1
+    tag = "n%d" % _NESTED[0]
     defs = "<defs>%s</defs>" % "".join(picture.defs) if picture.defs else ""
-    return defs + "".join(picture.body)
+    text = defs + "".join(picture.body)
+    return re.sub(r'(id="|url\(#)', lambda m: m.group(1) + tag, text)
 
 
 def treasure(size=60):
