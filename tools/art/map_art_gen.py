@@ -5,7 +5,7 @@ Normal world's sixteen pages, map_d_atlas for the Hard world, map_old_atlas
 for the old stages), the stage frames of the normal atlas, the pets of the
 background atlas, and the loose ground, cloud, sky pieces and map buttons.
 
-Each page is 450 x 800 and its path leaves at the top where the next page's
+Each page fills the 450 x 800 frame and its path leaves at the top where the next page's
 path comes in at the bottom.
 
     python3 tools/art/map_art_gen.py
@@ -44,9 +44,11 @@ def path_x(y, page):
     return 225 + 120 * math.sin(2 * math.pi * t) * (1 if page % 2 else -1)
 
 
-def page(page_no, theme):
+def page(page_no, theme, scale=1.0):
+    """One page, drawn in the frame's 450 x 800 and written at scale of it (the
+    Hard world's ten pages share one atlas, so theirs are smaller)."""
     top, low, trail, trees, blooms = THEMES[theme]
-    svg = Svg(W, H, (W, H))
+    svg = Svg(W * scale, H * scale, (W, H))
     svg.add('<rect width="450" height="800" fill="%s"/>' % svg.linear([(0, top), (1, low)]))
     rnd = Seeded(100 + page_no * 7 + len(theme))
     # Soft hills in the back.
@@ -174,7 +176,7 @@ def pictures():
     for n in range(1, 17):
         atlas.append(("map_atlas_%d" % (1 if n < 9 else 2), "map_%d" % n, page(n, "meadow")))
     for n in range(1, 11):
-        atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard")))
+        atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard", 0.8)))
     atlas.append(("map_old_atlas", "map_1", page(1, "autumn")))
     for n in range(1, 9):
         atlas.append(("normal", "frame_6_%d" % n, stage_frame(n)))
