@@ -172,11 +172,15 @@ def pictures():
              ("object_1_3", sky_cloud(("#FFE8F0", "#FFC8DC", "#E890B0"))),
              ("object_2_3", sky_cloud(("#FFF0E8", "#FFD0C0", "#E8A090"))),
              ("pict_5", house_slot()), ("pict_3", recipe())]
+    # The Hard map's icons draw their frames as loose pictures.
+    loose += [("frame_6_%d" % n, stage_frame(n)) for n in range(1, 9)]
     atlas = []
     for n in range(1, 17):
         atlas.append(("map_atlas_%d" % (1 if n < 9 else 2), "map_%d" % n, page(n, "meadow")))
     for n in range(1, 11):
         atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard", 0.8)))
+    # The page template shows map_1 of its atlas until the pages are set.
+    atlas.append(("map_d_atlas", "map_1", page(11, "hard", 0.8)))
     atlas.append(("map_old_atlas", "map_1", page(1, "autumn")))
     for n in range(1, 9):
         atlas.append(("normal", "frame_6_%d" % n, stage_frame(n)))

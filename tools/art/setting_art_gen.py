@@ -35,14 +35,17 @@ def gear():
     return svg
 
 
-def row_plate(symbol=None, words=None, size=17):
-    """A 200 x 34 row label: a plate with a picture or a line of words."""
-    svg = Svg(200, 34, (200, 34))
-    svg.add('<rect x="1.5" y="1.5" width="197" height="31" rx="10" fill="#FFF6E4" stroke="#D6B078" stroke-width="3"/>')
+def row_plate(symbol=None, words=None, width=200):
+    """A row label width x 34: a plate with a picture or a line of words, the
+    words as large as fit."""
+    svg = Svg(width, 34, (width, 34))
+    svg.add('<rect x="1.5" y="1.5" width="%d" height="31" rx="10" fill="#FFF6E4" stroke="#D6B078" stroke-width="3"/>'
+            % (width - 3))
     if symbol:
         symbol(svg)
     if words:
-        svg.text(100, 23, size, words, INK)
+        size = k.fit_size(words, width - 16, 18)
+        svg.text(width / 2, 17 + size * 0.36, size, words, INK)
     return svg
 
 
@@ -63,10 +66,17 @@ def name_tag():
     return svg
 
 
-WORDS = {  # name: (Japanese, English)
-    "setting_life": ("ライフ回復のお知らせ", "Lives refilled notice"),
-    "setting_baby": ("赤ちゃん誕生のお知らせ", "New baby notice"),
-    "setting_push": ("お知らせを受け取る", "Get notices"),
+WORDS = {  # name: (Japanese, English, width)
+    "setting_life": ("ライフ回復のお知らせ", "Lives refilled notice", 200),
+    "setting_baby": ("赤ちゃん誕生のお知らせ", "New baby notice", 200),
+    "setting_push": ("お知らせを受け取る", "Get notices", 200),
+    "setting_name_input": ("名前を入力する", "Enter your name", 200),
+    "setting_cat_name": ("ペットの名前", "Pet names", 200),
+    "setting_help": ("ヘルプ", "Help", 200),
+    "setting_privacy_policy": ("プライバシーポリシー", "Privacy policy", 200),
+    "setting_language": ("言語", "Language", 110),
+    "setting_button_language": ("ボタンの言語", "Buttons", 110),
+    "setting_description": ("お問い合わせID", "Contact ID", 120),
 }
 
 
@@ -75,9 +85,9 @@ def pictures():
            ("setting_music", row_plate(icon_at(ui.sound_button("bgm", True)))),
            ("setting_se", row_plate(icon_at(ui.sound_button("se", True)))),
            ("setting_name_disp", row_plate(icon_at(name_tag())))]
-    for name, (jp, en) in WORDS.items():
-        out.append((name, row_plate(words=jp)))
-        out.append((name + "_en", row_plate(words=en)))
+    for name, (jp, en, width) in WORDS.items():
+        out.append((name, row_plate(words=jp, width=width)))
+        out.append((name + "_en", row_plate(words=en, width=width)))
     return out
 
 

@@ -124,6 +124,13 @@ def _stops(stops):
             yield s
 
 
+def fit_size(words, width, largest):
+    """The font size at which words fill at most width: letters of Japanese
+    script are one em wide in the gothic font, the others half an em."""
+    ems = sum(1 if ord(c) > 0x2E7F else 0.5 for c in words)
+    return min(largest, width / ems) if ems else largest
+
+
 def escape(words):
     return words.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 

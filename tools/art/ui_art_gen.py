@@ -521,39 +521,224 @@ def wide_button(tones, symbol, w, h):
     return svg
 
 
-def house_symbol(svg, cx, cy, s=1.0):
-    svg.add('<g transform="translate(%s %s) scale(%s)">' % (k.fmt(cx - 50 * s), k.fmt(cy - 50 * s), k.fmt(s)))
+def symbol(draw):
+    """A symbol drawn in a 100-unit square, placed centred on (cx, cy) at s."""
+    def placed(svg, cx, cy, s=1.0):
+        svg.add('<g transform="translate(%s %s) scale(%s)">' % (k.fmt(cx - 50 * s), k.fmt(cy - 50 * s), k.fmt(s)))
+        draw(svg)
+        svg.add("</g>")
+    return placed
+
+
+@symbol
+def house_symbol(svg):
     path(svg, k.rounded_rect(26, 46, 48, 40, 5), "#FFF3E0", 5)
     path(svg, k.rounded_polygon([(14, 50), (50, 16), (86, 50)], 5), "#E86A4A", 5)
     path(svg, k.rounded_rect(44, 62, 14, 24, 3), "#8A5A3C", 4)
-    svg.add("</g>")
 
 
-def map_symbol(svg, cx, cy, s=1.0):
-    svg.add('<g transform="translate(%s %s) scale(%s)">' % (k.fmt(cx - 50 * s), k.fmt(cy - 50 * s), k.fmt(s)))
+@symbol
+def map_symbol(svg):
     path(svg, k.polygon([(12, 24), (38, 14), (62, 24), (88, 14), (88, 76), (62, 86), (38, 76), (12, 86)]), "#FFF3C8", 5)
     path(svg, "M38 14 V76 M62 24 V86", "none", 3)
     path(svg, "M22 66 Q36 40 50 52 Q64 64 76 34", "none", 4, "#F0504A", ' stroke-dasharray="6 5"')
     path(svg, k.star(76, 32, 9, 4, 1), "#FFD45C", 3)
-    svg.add("</g>")
 
 
-def gift_symbol(svg, cx, cy, s=1.0):
-    svg.add('<g transform="translate(%s %s) scale(%s)">' % (k.fmt(cx - 50 * s), k.fmt(cy - 50 * s), k.fmt(s)))
+@symbol
+def gift_symbol(svg):
     path(svg, k.rounded_rect(20, 42, 60, 44, 6), "#FF7AA8", 5)
     path(svg, k.rounded_rect(14, 30, 72, 16, 5), "#FFA8C8", 5)
     path(svg, "M50 30 V86", "none", 9, "#FFD45C")
     path(svg, "M50 30 C36 10 22 18 32 30 M50 30 C64 10 78 18 68 30", "#FFD45C", 4)
-    svg.add("</g>")
 
 
-def icon_symbol(picture, scale=0.7):
-    def draw(svg, cx, cy, s=1.0):
-        w, h = picture.view
-        sc = scale * s * min(svg.view) / 100
-        svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (
-            k.fmt(cx - w * sc / 2), k.fmt(cy - h * sc / 2), k.fmt(sc), nested(picture)))
-    return draw
+# --- feature buttons -------------------------------------------------------------
+
+@symbol
+def calendar(svg):
+    path(svg, k.rounded_rect(16, 22, 68, 62, 8), "#FFFFFF", 5)
+    path(svg, "M16 40 H84", "none", 5)
+    svg.add('<path d="M16 40 V30 A8 8 0 0 1 24 22 H76 A8 8 0 0 1 84 30 V40Z" fill="#F0504A" stroke="%s" '
+            'stroke-width="5"/>' % INK)
+    for x in (34, 66):
+        path(svg, "M%d 14 V28" % x, "none", 6)
+    for i in range(6):
+        svg.add('<rect x="%d" y="%d" width="9" height="9" rx="2" fill="%s"/>'
+                % (26 + (i % 3) * 18, 50 + (i // 3) * 16, "#FFB020" if i == 4 else "#C8A27A"))
+
+
+def swords_symbol(svg, cx, cy, s=1.0):
+    place_picture(svg, crossed_swords(), cx, cy, 70 * s)
+
+
+@symbol
+def flag_symbol(svg):
+    path(svg, "M30 12 V90", "none", 7)
+    path(svg, "M32 16 Q52 8 62 18 Q74 28 86 20 V54 Q74 62 62 52 Q52 42 32 50Z", "#FF7AA8", 5)
+    path(svg, k.star(56, 34, 9, 4, 1), "#FFE066", 3)
+
+
+@symbol
+def sofa_symbol(svg):
+    path(svg, k.rounded_rect(22, 24, 56, 34, 10), "#7EC8F5", 5)
+    path(svg, k.rounded_rect(10, 46, 80, 26, 10), "#5AAEE8", 5)
+    path(svg, "M22 72 V84 M78 72 V84", "none", 7)
+
+
+@symbol
+def envelope_symbol(svg):
+    path(svg, k.rounded_rect(12, 24, 76, 52, 8), "#FFFFFF", 5)
+    path(svg, "M14 28 L50 56 L86 28", "none", 5)
+    path(svg, k.heart(50, 62, 9), "#F0504A", 3)
+
+
+@symbol
+def camera_symbol(svg):
+    path(svg, k.rounded_rect(12, 30, 76, 52, 10), "#5A5A6A", 5)
+    path(svg, k.rounded_rect(34, 20, 30, 16, 4), "#5A5A6A", 5)
+    path(svg, k.circle(50, 56, 17), "#A8DCFF", 5)
+
+
+def exchange_symbol(svg, cx, cy, s=1.0):
+    path(svg, k.arrow(cx, cy - 14 * s, 64 * s, 16 * s, 0, 34 * s), "#FFFFFF", 5)
+    path(svg, k.arrow(cx, cy + 14 * s, 64 * s, 16 * s, 180, 34 * s), "#FFE066", 5)
+
+
+@symbol
+def book_symbol(svg):
+    path(svg, "M50 26 Q30 14 12 20 V80 Q30 74 50 84 Q70 74 88 80 V20 Q70 14 50 26Z", "#FFFFFF", 5)
+    path(svg, "M50 26 V84", "none", 4)
+    path(svg, k.heart(31, 48, 9), "#FF7AA8", 3)
+    path(svg, k.star(69, 48, 11, 5, 1), "#FFD45C", 3)
+
+
+@symbol
+def capsule_symbol(svg):
+    """A prize machine: a glass dome of coloured balls on a box."""
+    path(svg, k.rounded_rect(24, 56, 52, 34, 6), "#F0504A", 5)
+    svg.add('<circle cx="50" cy="38" r="28" fill="#E6F6FF" stroke="%s" stroke-width="5"/>' % INK)
+    for x, y, c in ((38, 44, "#FFD45C"), (56, 48, "#7EC8F5"), (48, 28, "#7BD86A"), (64, 32, "#FF9EC4")):
+        svg.add('<circle cx="%d" cy="%d" r="8" fill="%s" stroke="%s" stroke-width="3"/>' % (x, y, c, INK))
+    svg.add('<circle cx="50" cy="73" r="7" fill="#FFE066" stroke="%s" stroke-width="3"/>' % INK)
+
+
+@symbol
+def paw_symbol(svg):
+    path(svg, k.ellipse(50, 62, 20, 16), "#FFFFFF", 5)
+    for x, y in ((24, 40), (40, 26), (60, 26), (76, 40)):
+        path(svg, k.circle(x, y, 8), "#FFFFFF", 4)
+
+
+@symbol
+def crown_symbol(svg):
+    path(svg, k.rounded_polygon([(14, 76), (14, 30), (34, 50), (50, 22), (66, 50), (86, 30), (86, 76)], 4),
+         "#FFD45C", 5)
+    svg.add('<circle cx="50" cy="60" r="7" fill="#F0504A" stroke="%s" stroke-width="3"/>' % INK)
+
+
+def back_symbol(svg, cx, cy, s=1.0):
+    path(svg, "M%s %s H%s Q%s %s %s %s Q%s %s %s %s" % tuple(k.fmt(v) for v in (
+        cx - 14 * s, cy - 14 * s, cx + 14 * s, cx + 34 * s, cy - 14 * s, cx + 34 * s, cy + 6 * s,
+        cx + 34 * s, cy + 26 * s, cx + 14 * s, cy + 26 * s)), "none", 18 * s)
+    path(svg, "M%s %s H%s Q%s %s %s %s Q%s %s %s %s" % tuple(k.fmt(v) for v in (
+        cx - 14 * s, cy - 14 * s, cx + 14 * s, cx + 34 * s, cy - 14 * s, cx + 34 * s, cy + 6 * s,
+        cx + 34 * s, cy + 26 * s, cx + 14 * s, cy + 26 * s)), "none", 8 * s, "#FFFFFF")
+    path(svg, k.rounded_polygon([(cx - 36 * s, cy - 14 * s), (cx - 10 * s, cy - 34 * s), (cx - 10 * s, cy + 6 * s)],
+                                3), "#FFFFFF", 5)
+
+
+def place_picture(svg, picture, cx, cy, size):
+    scale = size / max(picture.view)
+    w, h = picture.view[0] * scale, picture.view[1] * scale
+    svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (
+        k.fmt(cx - w / 2), k.fmt(cy - h / 2), k.fmt(scale), nested(picture)))
+
+
+def feature_buttons():
+    round_ = lambda tones, sym, size=(110, 110): round_button(tones, lambda s_, x, y: sym(s_, x, y, 0.75), size)  # noqa
+    house = (64, 56)
+    return [
+        ("btn_weekly_event", round_(GREEN, calendar)), ("btn_battle_event", round_(RED, swords_symbol)),
+        ("btn_event", round_(PINK, flag_symbol, (96, 80))), ("btn_event_back", round_(GOLD, back_symbol, (110, 56))),
+        ("btn_furniture_shop", round_(WOOD, sofa_symbol, (96, 80))),
+        ("btn_invite", round_(BLUE, envelope_symbol, house)),
+        ("btn_visit", round_(GREEN, paw_symbol, house)), ("btn_visit_return", round_(PINK, house_symbol, house)),
+        ("btn_stroke_ranking", round_(GOLD, crown_symbol, house)),
+        ("btn_screenshot", round_(BLUE, camera_symbol, house)),
+        ("btn_interchange", round_(GREEN, exchange_symbol, house)),
+        ("btn_collection", round_(WOOD, book_symbol, house)), ("btn_gacha", round_(PINK, capsule_symbol, house)),
+        ("btn_achieve", round_(GOLD, lambda s_, x, y, sc: place_picture(s_, trophy(), x, y, 80 * sc), house)),
+        ("news_default", wide_button(CREAM, lambda s_, x, y: flag_symbol(s_, x, y, 1.2), 300, 160)),
+        ("shop_icon_coin_1", coin_pile()), ("shop_icon_diamond_1", gem_pile()),
+    ]
+
+
+def coin_pile():
+    svg = Svg(80, 80)
+    for x, y in ((30, 62), (70, 62), (50, 40)):
+        svg.shaded(k.circle(x, y, 24), GOLD, width=5)
+        path(svg, k.star(x, y + 1, 11, 5, 1), "#FFF6C0", 3)
+    return svg
+
+
+def gem_pile():
+    svg = Svg(80, 80)
+    for x, y, r in ((28, 62, 22), (72, 62, 22), (50, 38, 28)):
+        top = [(x - r * 0.55, y - r * 0.7), (x + r * 0.55, y - r * 0.7), (x + r, y - r * 0.2), (x, y + r),
+               (x - r, y - r * 0.2)]
+        svg.shaded(k.rounded_polygon(top, 3), ("#C8F4FF", "#48C8F0", "#1E78B8"), width=4)
+    return svg
+
+
+# --- pictures named per language -------------------------------------------------
+
+def word_banner(w, h, tones, words, size, picture=None):
+    """A ribbon banner holding words (and a picture before them), the words
+    as large as fit up to size."""
+    svg = banner(w, h, tones, 0, lambda *a: None)
+    vw, vh = svg.view
+    left, right = 44, vw - 44
+    if picture is not None:
+        place_picture(svg, picture, 82, vh / 2 + 6, 62)
+        left = 116
+    size = k.fit_size(words, right - left, size)
+    svg.text((left + right) / 2, vh / 2 + 6 + size * 0.36, size, words, "#FFFFFF", weight="bold", stroke=INK,
+             stroke_width=size / 5)
+    return svg
+
+
+def word_button(tones, words, size, w=110, h=110):
+    svg = round_button(tones, lambda *a: None, (w, h))
+    vw, vh = svg.view
+    size = k.fit_size(words, vw - 24, size)
+    svg.text(vw / 2, vh / 2 + size * 0.36, size, words, "#FFFFFF", weight="bold", stroke=INK, stroke_width=size / 4)
+    return svg
+
+
+LANGUAGE_PICTURES = [  # (Japanese name, English name, builder of words)
+    ("btn_difficult_jp", "btn_difficult_en", lambda t: word_button(k.tones("#8A5AE0"), t, 26),
+     ("むずかしい", "Hard")),
+    ("btn_normal_jp", "btn_normal_en", lambda t: word_button(GREEN, t, 26), ("ふつう", "Normal")),
+    ("logo_retry_jp", "logo_retry_en", lambda t: word_banner(240, 50, BLUE, t, 30), ("もう一回", "Try again")),
+    ("logo_next_jp", "logo_next_en", lambda t: word_banner(240, 50, GREEN, t, 30), ("次のステージへ", "Next stage")),
+    ("logo_event_retry_jp", "logo_event_retry_en", lambda t: word_banner(240, 50, PINK, t, 26),
+     ("イベントにもう一回", "Event again")),
+    ("logo_event_result_jp", "logo_event_result_en", lambda t: word_banner(400, 120, GOLD, t, 40),
+     ("イベントの結果", "Event results")),
+    ("logo_new_record_jp", "logo_new_record_en", lambda t: word_banner(240, 60, RED, t, 32),
+     ("新記録！", "New record!")),
+    ("efect_11", "efect_en_11", lambda t: word_banner(420, 140, BLUE, t, 36, footprints()),
+     ("手数がなくなった", "Out of moves")),
+    ("efect_5", "efect_en_5", lambda t: word_banner(420, 140, GREY, t, 40, cloud_sad()), ("ゲームオーバー", "Game over")),
+]
+
+
+def language_pictures():
+    out = []
+    for jp_name, en_name, build, (jp, en) in LANGUAGE_PICTURES:
+        out += [(jp_name, build(jp)), (en_name, build(en))]
+    return out
 
 
 def pictures():
@@ -592,8 +777,6 @@ def pictures():
         ("clover", board.clover()),
         ("efect_6", banner(420, 140, RED, 3, centre_picture(hamster("joy", 100), 0.7))),
         ("efect_4", banner(420, 140, GOLD, 3, centre_picture(crossed_swords(), 0.66))),
-        ("efect_5", banner(420, 140, GREY, 0, centre_picture(cloud_sad(), 0.66))),
-        ("efect_11", banner(420, 140, BLUE, 0, centre_picture(footprints(), 0.66))),
         ("efect_12", banner(420, 140, BLUE, 0, centre_picture(hourglass(), 0.66))),
         ("level_up", banner(280, 70, GREEN, 2, arrow_symbol(-90))),
         ("logo_20_jp", banner(240, 50, BLUE, 0, centre_picture(shuffle_icon(), 0.3))),
@@ -604,6 +787,8 @@ def pictures():
     ]
     out += [("combo_%d" % n, combo(n)) for n in range(1, 5)]
     out += stars_gauge_bits()
+    out += feature_buttons()
+    out += language_pictures()
     out += [("chara_%d_1" % n, pet(n)) for n in range(1, 11)]
     return out
 
