@@ -99,6 +99,17 @@ const AppOption kOptions[] = {
        error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--scale", "S",
+     "headless: draw the frame S times larger (1 to 4; 2 gives 900 x 1600 screenshots)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       float s = 0;
+       if (ParseNumber(v, s) && s >= 1 && s <= 4) {
+         o.scale = s;
+         return true;
+       }
+       error = "--scale needs a number from 1 to 4, not \"" + v + "\"";
+       return false;
+     }},
     {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
      [](AppOptions& o, const std::string& v, std::string&) {
        o.replies = v;

@@ -39,6 +39,7 @@ struct AppOptions {
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;  // headless: in frame order as given
   std::string replies;      // answer requests from the files of this folder
+  float scale = 1;          // headless: frame pixels per screen pixel
 };
 
 struct AppOption {

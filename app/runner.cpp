@@ -18,6 +18,15 @@
 
 namespace {
 
+// The last lines of a headless run: each placeholder drawn in the last
+// frame, then their count.
+void PrintPlaceholders() {
+  const engine::PlaceholderTally& drawn = engine::Graphics::placeholders();
+  for (const auto& [name, times] : drawn.names)
+    std::printf("placeholder \"%s\" drawn %d times\n", name.c_str(), times);
+  std::printf("placeholders drawn: %d\n", drawn.count);
+}
+
 int WriteScreenshot(const AppOptions& o) {
   if (o.screenshot.empty()) return 0;
   if (!engine::WritePng(engine::Graphics::frame(), o.screenshot)) {
@@ -39,6 +48,7 @@ double DesktopFrameSeconds(int targetFrameRate) {
 }
 
 int RunHeadless(const AppOptions& o) {
+  engine::Screen::SetScale(o.scale);
   int frames = o.frames < 0 ? 60 : o.frames;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     for (const TapAt& tap : o.taps) {
@@ -53,7 +63,10 @@ int RunHeadless(const AppOptions& o) {
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
-  return WriteScreenshot(o);
+  const int rc = WriteScreenshot(o);
+  engine::Graphics::frame();  // the frame counted is the one a screenshot holds
+  PrintPlaceholders();
+  return rc;
 }
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {
