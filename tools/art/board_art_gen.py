@@ -88,11 +88,13 @@ def time_bomb(colour):
     """A round clock-bomb of the colour; the count is drawn over its face."""
     svg = Svg(BLOCK, BLOCK)
     bomb_body(svg, k.BLOCK_COLOURS[colour])
-    svg.add('<circle cx="50" cy="58" r="23" fill="#FFFBEF" stroke="%s" stroke-width="4"/>' % INK)
+    # A dark face, so that the white count drawn over it stands out.
+    svg.add('<circle cx="50" cy="58" r="25" fill="%s" stroke="%s" stroke-width="4"/>'
+            % (k.mix(k.BLOCK_COLOURS[colour][2], "#000000", 0.35), INK))
     for t in range(12):
         a = math.radians(t * 30)
-        svg.add('<circle cx="%s" cy="%s" r="1.8" fill="%s"/>'
-                % (k.fmt(50 + 19 * math.cos(a)), k.fmt(58 + 19 * math.sin(a)), k.BLOCK_COLOURS[colour][2]))
+        svg.add('<circle cx="%s" cy="%s" r="2" fill="#FFFFFF" opacity="0.8"/>'
+                % (k.fmt(50 + 21 * math.cos(a)), k.fmt(58 + 21 * math.sin(a))))
     return svg
 
 
@@ -603,12 +605,15 @@ DIGITS = {
 
 
 def digit(d):
-    """A chunky white digit with a brown outline, 24 x 32."""
-    svg = Svg(24, 32, (60, 80))
+    """A chunky white digit with a brown outline, 24 x 32, with a margin round
+    it: the time bombs draw it over their whole cell."""
+    svg = Svg(24, 32, (78, 104))
+    svg.add('<g transform="translate(9 12)">')
     svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="19" stroke-linecap="round" stroke-linejoin="round"/>'
             % (DIGITS[d], INK))
     svg.add('<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>'
             % DIGITS[d])
+    svg.add("</g>")
     return svg
 
 
