@@ -110,6 +110,12 @@ const AppOption kOptions[] = {
        error = "--scale needs a number from 1 to 4, not \"" + v + "\"";
        return false;
      }},
+    {"--art-names", "FILE",
+     "headless: write the names of the pictures the last scene can ask for to FILE",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.artNames = v;
+       return true;
+     }},
     {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
      [](AppOptions& o, const std::string& v, std::string&) {
        o.replies = v;

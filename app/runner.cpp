@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
+#include "app/art_manifest.h"
 #include "app/desktop_window.h"
 #include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
@@ -63,8 +65,17 @@ int RunHeadless(const AppOptions& o) {
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
-  const int rc = WriteScreenshot(o);
+  int rc = WriteScreenshot(o);
   engine::Graphics::frame();  // the frame counted is the one a screenshot holds
+  if (!o.artNames.empty()) {
+    ArtNames names;
+    CollectSceneArt(names);
+    std::ofstream out(o.artNames, std::ios::binary | std::ios::trunc);
+    if (!(out << FormatArtNames(names))) {
+      std::fprintf(stderr, "pelorin: cannot write %s\n", o.artNames.c_str());
+      rc = 1;
+    }
+  }
   PrintPlaceholders();
   return rc;
 }
