@@ -107,6 +107,7 @@ inline Outcome RunGame(const SceneRun& run, const std::string& dir,
   std::vector<std::string> args{"--headless", "--data-dir", dir + "/data", "--frames", "60"};
   args.insert(args.end(), run.args.begin(), run.args.end());  // a later --frames wins
   args.insert(args.end(), extra.begin(), extra.end());
+  std::fflush(nullptr);  // else the child writes out what this process has buffered
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv{const_cast<char*>(PELORIN_BINARY)};
