@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/render/image.h"
@@ -73,6 +74,28 @@ std::string DoubleName(const std::string& name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return name + "@2x";
   return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+std::vector<std::string> OutputFiles(const ArtList& list) {
+  std::vector<std::string> files;
+  for (const std::string& picture : list.pictures) {
+    files.push_back(picture);
+    files.push_back(DoubleName(picture));
+  }
+  for (const auto& [atlas, names] : list.atlases)
+    for (const char* suffix : {".png", "@2x.png", ".atlas"}) files.push_back(atlas + suffix);
+  return files;
+}
+
+std::vector<std::string> RemoveStale(const std::vector<std::string>& before,
+                                     const std::vector<std::string>& now, const std::string& out) {
+  const std::set<std::string> kept(now.begin(), now.end());
+  std::vector<std::string> removed;
+  for (const std::string& file : before) {
+    std::error_code ec;
+    if (!kept.count(file) && fs::remove(fs::path(out) / file, ec)) removed.push_back(file);
+  }
+  return removed;
 }
 
 BuildOutcome BuildAtlases(const ArtList& list, const std::string& rasters, const std::string& out,

@@ -35,6 +35,15 @@ struct BuildOutcome {
 BuildOutcome BuildAtlases(const ArtList& list, const std::string& rasters, const std::string& out,
                           int padding);
 
+// The files under the output the list makes: each picture and its 2× twin,
+// each atlas's two pictures and listing.
+std::vector<std::string> OutputFiles(const ArtList& list);
+
+// Removes from `out` the files `before` names that `now` no longer does, so
+// a deleted source leaves no picture behind; returns those removed.
+std::vector<std::string> RemoveStale(const std::vector<std::string>& before,
+                                     const std::vector<std::string>& now, const std::string& out);
+
 // The 2× file name of a 1× one: "a/b.png" -> "a/b@2x.png", "a/b.bytes" -> "a/b@2x.bytes".
 std::string DoubleName(const std::string& name);
 

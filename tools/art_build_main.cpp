@@ -48,6 +48,22 @@ int main(int argc, char** argv) {
   }
   for (const std::string& atlas : built.redone) std::printf("packed atlas %s\n", atlas.c_str());
 
+  // What the last run made and this list no longer does goes, as its source went.
+  const std::string made = std::string(argv[5]) + ".files";
+  std::vector<std::string> before;
+  {
+    std::ifstream last(made);
+    for (std::string line; std::getline(last, line);)
+      if (!line.empty()) before.push_back(line);
+  }
+  const std::vector<std::string> now = art::OutputFiles(list);
+  for (const std::string& file : art::RemoveStale(before, now, out))
+    std::printf("removed %s\n", file.c_str());
+  {
+    std::ofstream record(made, std::ios::trunc);
+    for (const std::string& file : now) record << file << "\n";
+  }
+
   std::vector<art::SheetEntry> entries;
   for (const auto& [atlas, names] : list.atlases)
     for (const std::string& name : names)

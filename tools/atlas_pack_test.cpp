@@ -209,6 +209,20 @@ TEST_F(AtlasPackBuild, AChangedSourceMakesOnlyItsAtlasAgain) {
       << Read(out / "map/one.atlas");
 }
 
+TEST_F(AtlasPackBuild, ASourceNoLongerListedLeavesNoPictureBehind) {
+  const fs::path out = root_ / "out";
+  ASSERT_EQ(Build(out).error, "");
+  const std::vector<std::string> before = art::OutputFiles(list_);
+  EXPECT_EQ(before, (std::vector<std::string>{"Sprite/x.png", "Sprite/x@2x.png", "map/one.png",
+                                              "map/one@2x.png", "map/one.atlas", "two.png",
+                                              "two@2x.png", "two.atlas"}));
+  list_.atlases.erase("two");
+  EXPECT_EQ(art::RemoveStale(before, art::OutputFiles(list_), out.string()),
+            (std::vector<std::string>{"two.png", "two@2x.png", "two.atlas"}));
+  EXPECT_FALSE(fs::exists(out / "two.png"));
+  EXPECT_TRUE(fs::exists(out / "map/one.png"));
+}
+
 TEST_F(AtlasPackBuild, AMissingRasterNamesItsAtlasAndSprite) {
   fs::remove(rasters() / "two" / "c@2x.png");
   const art::BuildOutcome built = Build(root_ / "out");
