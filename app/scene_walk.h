@@ -56,6 +56,10 @@ inline const std::vector<SceneRun>& Runs() {
          {"--scene", "StageSelect000", "--tap", "UserStageButton@30", "--frames", "120"}},
         {"StageSelectLifeShop",
          {"--scene", "StageSelect000", "--tap", "LifePointBuyButton@30", "--frames", "120"}},
+        {"StageSelectHard",
+         {"--scene", "StageSelect000", "--tap", "DifficultWorldButton@30", "--frames", "120"}},
+        {"ModeSelectRanking",
+         {"--scene", "ModeSelect", "--tap", "RankingButton@30", "--frames", "120"}},
         {"StagePause",
          {"--scene", "Stage", "--stage", "1", "--tap", "PauseButton@30", "--frames", "90"}},
     };
