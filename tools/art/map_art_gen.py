@@ -44,9 +44,14 @@ def path_x(y, page):
     return 225 + 120 * math.sin(2 * math.pi * t) * (1 if page % 2 else -1)
 
 
+# The Hard atlas holds twenty pages: at this scale seven by three fit in the
+# largest atlas.
+HARD_SCALE = 0.64
+
+
 def page(page_no, theme, scale=1.0):
     """One page, drawn in the frame's 450 x 800 and written at scale of it (the
-    Hard world's ten pages share one atlas, so theirs are smaller)."""
+    Hard world's pages share one atlas, so theirs are smaller)."""
     top, low, trail, trees, blooms = THEMES[theme]
     svg = Svg(W * scale, H * scale, (W, H))
     svg.add('<rect width="450" height="800" fill="%s"/>' % svg.linear([(0, top), (1, low)]))
@@ -177,15 +182,16 @@ def pictures():
     atlas = []
     for n in range(1, 17):
         atlas.append(("map_atlas_%d" % (1 if n < 9 else 2), "map_%d" % n, page(n, "meadow")))
+    # The Hard map's pages are bg_d_1..10; its page template starts on map_1
+    # of this atlas, and a page set before the world turns Hard reads map_N.
     for n in range(1, 11):
-        atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard", 0.8)))
-    # The page template shows map_1 of its atlas until the pages are set.
-    atlas.append(("map_d_atlas", "map_1", page(11, "hard", 0.8)))
+        atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard", HARD_SCALE)))
+        atlas.append(("map_d_atlas", "map_%d" % n, page(n + 10, "hard", HARD_SCALE)))
     atlas.append(("map_old_atlas", "map_1", page(1, "autumn")))
     for n in range(1, 9):
         atlas.append(("normal", "frame_6_%d" % n, stage_frame(n)))
     atlas += [("normal", "frame_6_stage_lock", locked_frame()), ("normal", "pict_5", house_slot())]
-    for n in range(1, 11):
+    for n in range(1, ui.PET_KINDS + 1):
         atlas.append(("background", "chara_%d_1" % n, ui.pet(n)))
     return loose, atlas
 

@@ -213,16 +213,49 @@ def gauge(w, h, tones, back=False):
 
 # --- faces ---------------------------------------------------------------------
 
-def hamster(mood="happy", size=120, colour="#F4B878", belly=k.CREAM, view_only=False):
-    """The player's hamster: round body, ears, cheeks; moods change the face."""
+def fur_tones(colour):
+    return k.mix(colour, "#FFFFFF", 0.45), colour, k.mix(colour, "#000000", 0.25)
+
+
+def dark(colour):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return r * 0.3 + g * 0.59 + b * 0.11 < 110
+
+
+def hamster(mood="happy", size=120, colour="#F4B878", belly=k.CREAM, pattern="plain"):
+    """The player's hamster: round body, ears, cheeks; moods change the face,
+    the coat's pattern marks the kind (stripe, patch, panda, spots, band,
+    long)."""
     svg = Svg(size, size)
     body = k.ellipse(50, 58, 40, 36)
+    ear = "#3A3030" if pattern == "panda" else colour
     for sx in (-1, 1):
-        svg.shaded(k.circle(50 + sx * 27, 24, 11), (k.mix(colour, "#FFFFFF", 0.4), colour, k.mix(colour, "#000000", 0.3)),
+        svg.shaded(k.circle(50 + sx * 27, 24, 11), (k.mix(ear, "#FFFFFF", 0.4), ear, k.mix(ear, "#000000", 0.3)),
                    width=5, shine=False)
         svg.add('<circle cx="%s" cy="25" r="5.5" fill="#FFB0C0"/>' % k.fmt(50 + sx * 27))
-    svg.shaded(body, (k.mix(colour, "#FFFFFF", 0.45), colour, k.mix(colour, "#000000", 0.25)), width=5)
+    if pattern == "long":
+        for sx in (-1, 1):
+            svg.shaded(k.blob(50 + sx * 31, 68, 11, 15, 3, 0.15), fur_tones(colour), width=4, shine=False)
+    svg.shaded(body, fur_tones(colour), width=5)
+    cid = svg.uid("b")
+    svg.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, body))
+    mark = k.mix(colour, "#000000", 0.45)
+    marks = {
+        "stripe": '<path d="M50 20 V40" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % mark,
+        "patch": '<path d="%s" fill="%s"/>' % (k.blob(66, 46, 15, 13, 3, 0.15), mark),
+        "panda": "".join('<ellipse cx="%s" cy="48" rx="9" ry="10" fill="#3A3030" transform="rotate(%d %s 48)"/>'
+                         % (k.fmt(50 + sx * 14), sx * 20, k.fmt(50 + sx * 14)) for sx in (-1, 1)),
+        "spots": "".join('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (x, y, r, mark)
+                         for x, y, r in ((22, 44, 6), (78, 40, 5), (30, 78, 5), (74, 74, 6), (50, 28, 4))),
+        "band": '<rect x="0" y="64" width="100" height="18" fill="#FFFFFF"/>',
+    }
+    if pattern in marks:
+        svg.add('<g clip-path="url(#%s)">%s</g>' % (cid, marks[pattern]))
+        svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="5"/>' % (body, INK))
     svg.add('<path d="%s" fill="%s"/>' % (k.ellipse(50, 68, 26, 22), belly))
+    if dark(colour) or pattern == "panda":
+        for sx in (-1, 1):
+            svg.add('<ellipse cx="%s" cy="48" rx="7" ry="8" fill="#FFFFFF" opacity="0.9"/>' % k.fmt(50 + sx * 14))
     for sx in (-1, 1):
         svg.add('<ellipse cx="%s" cy="60" rx="7" ry="4.5" fill="#FF8FA8" opacity="0.7"/>' % k.fmt(50 + sx * 24))
     if mood in ("happy", "sleep"):
@@ -263,11 +296,36 @@ def hamster_walk(step):
     return svg
 
 
+# The pets' coats by kind (from 1): fur, belly and pattern.
+COATS = [
+    ("#F4B878", k.CREAM, "plain"), ("#A8A8B4", "#FFFFFF", "stripe"), ("#E8C08A", "#FFFFFF", "plain"),
+    ("#E8A060", "#F8D8B0", "plain"), ("#F4F0EC", "#FFFFFF", "plain"), ("#F4D070", k.CREAM, "plain"),
+    ("#A8B4CC", "#FFFFFF", "stripe"), ("#FFFFFF", "#FFF6F0", "plain"), ("#B89A7A", "#FFFFFF", "stripe"),
+    ("#F8E4C0", "#FFFFFF", "plain"), ("#D08A50", k.CREAM, "plain"), ("#4A4040", "#8A7A70", "plain"),
+    ("#FFFFFF", "#FFFFFF", "panda"), ("#FFFFFF", "#FFFFFF", "spots"), ("#F8B890", k.CREAM, "plain"),
+    ("#8A6A50", "#C8A888", "plain"), ("#C8B0C8", "#FFFFFF", "plain"), ("#C8CCD4", "#FFFFFF", "plain"),
+    ("#F4B878", k.CREAM, "patch"), ("#F4C890", k.CREAM, "long"), ("#F8D0A0", "#FFFFFF", "plain"),
+    ("#E8B890", k.CREAM, "long"), ("#D89060", k.CREAM, "patch"), ("#6A5A50", "#FFFFFF", "band"),
+    ("#C8A080", "#FFFFFF", "spots"), ("#E0D0C8", "#FFFFFF", "spots"), ("#7A5038", "#B08868", "plain"),
+    ("#A07858", k.CREAM, "plain"), ("#FFF8EE", "#FFFFFF", "plain"), ("#8A6048", "#C8A080", "plain"),
+    ("#D89850", k.CREAM, "plain"), ("#F0B848", k.CREAM, "plain"), ("#A0684A", k.CREAM, "patch"),
+    ("#9A8A78", "#FFFFFF", "spots"), ("#E0C080", k.CREAM, "plain"), ("#8A4A48", "#C89088", "plain"),
+    ("#FFFFFF", "#FFFFFF", "long"), ("#F8F0F0", "#FFFFFF", "patch"), ("#5A4038", "#FFFFFF", "band"),
+    ("#FFC8D6", "#FFFFFF", "plain"), ("#E87A50", k.CREAM, "plain"), ("#F8D860", "#FFFFFF", "plain"),
+    ("#F8A040", k.CREAM, "plain"), ("#F07070", "#FFE8E8", "plain"), ("#A878C8", "#F0E0FF", "plain"),
+    ("#FF8AA0", "#FFFFFF", "spots"), ("#B8E08A", "#F0FFE0", "plain"), ("#FFC0A8", "#FFFFFF", "plain"),
+    ("#FFF080", "#FFFFFF", "plain"), ("#A8E8C8", "#FFFFFF", "plain"), ("#E8E8F8", "#FFFFFF", "long"),
+    ("#E05060", "#FFD8D8", "plain"), ("#50B880", "#E0FFE8", "plain"), ("#F0B040", k.CREAM, "band"),
+    ("#9A68C8", "#F0E0FF", "plain"), ("#A83A48", "#F0C8C8", "patch"), ("#F8F4F0", "#FFFFFF", "band"),
+    ("#E0902A", k.CREAM, "stripe"), ("#78C8A0", "#FFFFFF", "stripe"), ("#F88878", "#FFFFFF", "long"),
+]
+PET_KINDS = len(COATS)
+
+
 def pet(kind, size=100):
-    """A pet's face; the kinds differ by fur colour and ears."""
-    furs = ["#F4B878", "#C8C8D0", "#FFFFFF", "#E8A060", "#B8866A", "#F4D8A8", "#9A9AA8", "#FFD0A0",
-            "#D8A8F0", "#A8D8F0"]
-    return hamster("happy", size, furs[(kind - 1) % len(furs)])
+    """A pet's face by its kind (0 is the first kind)."""
+    fur, belly, pattern = COATS[max(kind, 1) - 1]
+    return hamster("happy", size, fur, belly, pattern)
 
 
 def player_face(size=96):
@@ -671,7 +729,59 @@ def feature_buttons():
         ("btn_achieve", round_(GOLD, lambda s_, x, y, sc: place_picture(s_, trophy(), x, y, 80 * sc), house)),
         ("news_default", wide_button(CREAM, lambda s_, x, y: flag_symbol(s_, x, y, 1.2), 300, 160)),
         ("shop_icon_coin_1", coin_pile()), ("shop_icon_diamond_1", gem_pile()),
+        ("clock", clock_icon()), ("hand", hand_icon()), ("facebook", friends_icon()),
+        ("news_image_1", news_picture(1)), ("news_image_2", news_picture(2)),
     ]
+
+
+def clock_icon():
+    svg = Svg(56, 56)
+    for sx in (-1, 1):
+        svg.shaded(k.circle(50 + sx * 30, 18, 12), GOLD, width=5, shine=False)
+    svg.shaded(k.circle(50, 54, 40), RED, width=6)
+    svg.add('<circle cx="50" cy="54" r="30" fill="#FFFBEF" stroke="%s" stroke-width="4"/>' % INK)
+    path(svg, "M50 34 V54 L64 62", "none", 6)
+    return svg
+
+
+@symbol
+def hand_body(svg):
+    svg.shaded("M26 56 Q22 40 30 38 Q36 38 38 48 V24 Q38 16 45 16 Q52 16 52 24 V44 V20 Q52 12 59 12 Q66 12 66 20 "
+               "V46 V26 Q66 18 73 18 Q80 18 80 26 V60 Q80 88 54 90 Q34 90 26 56Z", CREAM, width=5)
+
+
+def hand_icon():
+    svg = Svg(56, 56)
+    hand_body(svg, 50, 50)
+    for x, y in ((14, 22), (88, 30)):
+        svg.add('<path d="%s" fill="#FF7AA8" stroke="%s" stroke-width="3"/>' % (k.heart(x, y, 9), INK))
+    return svg
+
+
+def friends_icon():
+    """Playing with friends: two round faces side by side."""
+    svg = Svg(56, 56)
+    svg.shaded(k.rounded_rect(6, 6, 88, 88, 22), BLUE, width=5)
+    for x, y, r, skin in ((36, 52, 20, "#FFD8B0"), (66, 58, 18, "#F4B878")):
+        svg.shaded(k.circle(x, y, r), (k.mix(skin, "#FFFFFF", 0.4), skin, k.mix(skin, "#000000", 0.2)), width=4,
+                   shine=False)
+        for dx in (-6, 6):
+            svg.add('<circle cx="%s" cy="%s" r="2.6" fill="%s"/>' % (k.fmt(x + dx), k.fmt(y - 2), INK))
+        path(svg, "M%s %s Q%s %s %s %s" % tuple(k.fmt(v) for v in (x - 5, y + 7, x, y + 11, x + 5, y + 7)), "none", 3)
+    return svg
+
+
+def news_picture(n):
+    """The pictures of the news items: gifts for the hamster, an event on the map."""
+    svg = wide_button(CREAM if n == 1 else ("#E6F6FF", "#BFE4FA", "#7EB8DC"), lambda *a: None, 300, 160)
+    vw, vh = svg.view
+    if n == 1:
+        place_picture(svg, hamster("joy"), vw / 2 - 40, vh / 2, 70)
+        gift_symbol(svg, vw / 2 + 40, vh / 2 + 6, 0.6)
+    else:
+        map_symbol(svg, vw / 2 - 36, vh / 2, 0.62)
+        flag_symbol(svg, vw / 2 + 38, vh / 2, 0.6)
+    return svg
 
 
 def coin_pile():
@@ -789,7 +899,7 @@ def pictures():
     out += stars_gauge_bits()
     out += feature_buttons()
     out += language_pictures()
-    out += [("chara_%d_1" % n, pet(n)) for n in range(1, 11)]
+    out += [("chara_%d_1" % n, pet(n)) for n in range(0, PET_KINDS + 1)]
     return out
 
 
