@@ -156,9 +156,9 @@ void Graphics::Render() {
   // Black where no camera clears; not worth a pass when the first clears all.
   bool covered = false;
   if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
-    Rect r = cameras[0]->pixelRect();
-    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(frame.width()) &&
-              r.yMax() >= float(frame.height());
+    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
+    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
+              r.yMax() >= float(Screen::height);
   }
   if (!covered) frame.Fill({0, 0, 0, 255});
   Drawing().opaque = true;
