@@ -384,6 +384,50 @@ def item_icon(kind, size=70):
 _NESTED = [0]
 
 
+def ringed(picture, size=80):
+    """An item's picture in a cream ring."""
+    svg = Svg(size, size)
+    svg.add('<circle cx="50" cy="50" r="46" fill="#FFF6E4" stroke="%s" stroke-width="4"/>' % INK)
+    place_picture(svg, picture, 50, 50, 64)
+    return svg
+
+
+def ticket():
+    svg = Svg(100, 60, (100, 60))
+    path(svg, "M6 10 H94 V24 A6 6 0 0 0 94 36 V50 H6 V36 A6 6 0 0 0 6 24Z", "#FFD45C", 5)
+    path(svg, "M30 12 V48", "none", 3, INK, ' stroke-dasharray="4 4"')
+    play_symbol(svg, 62, 30, 0.7)
+    return svg
+
+
+def heart_plus():
+    svg = heart_icon()
+    plus_symbol(svg, svg.view[0] - 24, 74, 0.55)
+    return svg
+
+
+def item_pictures():
+    """The items a shop, a gift or a stage's treasure can show, by category
+    and id: "item_<category>_<id>"."""
+    pictures = {1: coin, 3: ticket, 5: heart_plus, 11: hammer, 12: board.rainbow, 13: lambda: heart_icon(PINK),
+                14: board.snail, 15: lambda: board.bomb(0), 16: lambda: board.line_block(1, [0, 90]), 21: gem,
+                31: board.key, 33: ticket, 35: lambda: item_icon("move_plus"), 36: shuffle_icon,
+                96: lambda: hammer_tinted()}
+    return [("item_%d_%d" % (cat, n), ringed(build())) for cat, build in sorted(pictures.items()) for n in (0, 1)]
+
+
+def hammer_tinted():
+    """The colour hammer: the hammer with a rainbow head."""
+    svg = Svg(90, 90)
+    path(svg, k.rounded_rect(44, 36, 12, 60, 5), "#C08040", 5, extra=' transform="rotate(35 50 60)"')
+    svg.add('<g transform="rotate(35 50 40)">')
+    fill = svg.linear([(0, "#F0504A"), (0.25, "#F7C72E"), (0.5, "#4FC24A"), (0.75, "#3F86E8"), (1, "#A55CE0")],
+                      0, 0, 1, 0)
+    path(svg, k.rounded_rect(16, 14, 68, 34, 10), fill, 5)
+    svg.add("</g>")
+    return svg
+
+
 def nested(picture):
     """One picture's defs and body placed inside another picture, its ids
     made its own so that no two placed pictures share a gradient."""
@@ -898,6 +942,9 @@ def pictures():
     out += [("combo_%d" % n, combo(n)) for n in range(1, 5)]
     out += stars_gauge_bits()
     out += feature_buttons()
+    out += item_pictures()
+    out.append(("btn_difficult", round_button(k.tones("#8A5AE0"), lambda s_, x, y: crown_symbol(s_, x, y, 0.75),
+                                              (110, 110))))
     out += language_pictures()
     out += [("chara_%d_1" % n, pet(n)) for n in range(0, PET_KINDS + 1)]
     return out
