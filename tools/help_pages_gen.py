@@ -33,7 +33,7 @@ def place(svg, picture, x, y, size):
     """Another picture drawn at (x, y), size units wide, inside this one."""
     scale = size / picture.view[0]
     svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>'
-            % (k.fmt(x), k.fmt(y), k.fmt(scale), ui.nested(picture)))
+            % (k.fmt(x), k.fmt(y), k.fmt(scale), ui.nested(svg, picture)))
 
 
 def paper(w, h, band=None):

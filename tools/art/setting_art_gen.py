@@ -53,7 +53,7 @@ def icon_at(picture, x=100, size=28):
     def draw(svg):
         scale = size / picture.view[0]
         svg.add('<g transform="translate(%s 3) scale(%s)">%s</g>' % (k.fmt(x - size / 2), k.fmt(scale),
-                                                                     ui.nested(picture)))
+                                                                     ui.nested(svg, picture)))
     return draw
 
 

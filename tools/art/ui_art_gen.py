@@ -377,11 +377,8 @@ def item_icon(kind, size=70):
         plus_symbol(svg, 50, 50, 0.7)
     else:
         picture = inner()
-        svg.add('<g transform="translate(14 14) scale(0.72)">%s</g>' % nested(picture))
+        svg.add('<g transform="translate(14 14) scale(0.72)">%s</g>' % nested(svg, picture))
     return svg
-
-
-_NESTED = [0]
 
 
 def ringed(picture, size=80):
@@ -428,11 +425,10 @@ def hammer_tinted():
     return svg
 
 
-def nested(picture):
-    """One picture's defs and body placed inside another picture, its ids
-    made its own so that no two placed pictures share a gradient."""
-    _NESTED[0] += 1
-    tag = "n%d" % _NESTED[0]
+def nested(host, picture):
+    """One picture's defs and body placed inside the host picture, its ids
+    made its own there so that no two placed pictures share a gradient."""
+    tag = host.uid("n")
     defs = "<defs>%s</defs>" % "".join(picture.defs) if picture.defs else ""
     text = defs + "".join(picture.body)
     return re.sub(r'(id="|url\(#)', lambda m: m.group(1) + tag, text)
@@ -558,7 +554,7 @@ def centre_picture(picture, scale):
         w = picture.view[0] * scale
         h = picture.view[1] * scale
         svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (
-            k.fmt(cx - w / 2), k.fmt(cy - h / 2), k.fmt(scale), nested(picture)))
+            k.fmt(cx - w / 2), k.fmt(cy - h / 2), k.fmt(scale), nested(svg, picture)))
     return draw
 
 
@@ -754,7 +750,7 @@ def place_picture(svg, picture, cx, cy, size):
     scale = size / max(picture.view)
     w, h = picture.view[0] * scale, picture.view[1] * scale
     svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>' % (
-        k.fmt(cx - w / 2), k.fmt(cy - h / 2), k.fmt(scale), nested(picture)))
+        k.fmt(cx - w / 2), k.fmt(cy - h / 2), k.fmt(scale), nested(svg, picture)))
 
 
 def feature_buttons():
