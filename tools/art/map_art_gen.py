@@ -70,16 +70,13 @@ def page(page_no, theme, scale=1.0):
             % (d, trail))
     svg.add('<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-dasharray="4 22" '
             'stroke-linecap="round" opacity="0.6"/>' % d)
-    # A pond on some pages.
-    if page_no % 3 == 0:
-        x = 80 if page_no % 2 else 370
-        svg.add('<path d="%s" fill="#7EC8F5" stroke="%s" stroke-width="4"/>' % (k.blob(x, 420, 60, 34, 4, 0.06), INK))
-        svg.add('<ellipse cx="%d" cy="412" rx="30" ry="6" fill="#FFFFFF" opacity="0.5"/>' % x)
+    # One landmark a page, on the side the path leaves free at mid-height.
+    mark_x = 80 if page_no % 2 else 370
     # Trees and bushes away from the path.
     placed = 0
     while placed < 9:
         x, y = 20 + rnd.unit() * 410, 30 + rnd.unit() * 760
-        if abs(x - path_x(y, page_no)) < 90:
+        if abs(x - path_x(y, page_no)) < 90 or math.hypot(x - mark_x, y - 420) < 80:
             continue
         placed += 1
         r = 22 + rnd.unit() * 14
@@ -88,6 +85,7 @@ def page(page_no, theme, scale=1.0):
         fill = svg.linear([(0, trees[0]), (0.5, trees[1]), (1, trees[2])])
         svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="4"/>' % (k.blob(x, y - r * 0.4, r, r * 0.9, 5, 0.08),
                                                                       fill, INK))
+    landmark(svg, page_no % 4, mark_x, 420, theme)
     # Flowers.
     for i in range(26):
         x, y = rnd.unit() * W, rnd.unit() * H
@@ -97,6 +95,40 @@ def page(page_no, theme, scale=1.0):
         svg.add('<circle cx="%s" cy="%s" r="4" fill="%s"/><circle cx="%s" cy="%s" r="1.6" fill="#F5A623"/>'
                 % (k.fmt(x), k.fmt(y), c, k.fmt(x), k.fmt(y)))
     return svg
+
+
+def landmark(svg, kind, x, y, theme):
+    """A pond, a little house, a fence or a flower bed."""
+    if kind == 0:
+        svg.add('<path d="%s" fill="#7EC8F5" stroke="%s" stroke-width="4"/>' % (k.blob(x, y, 60, 34, 4, 0.06), INK))
+        svg.add('<ellipse cx="%s" cy="%s" rx="30" ry="6" fill="#FFFFFF" opacity="0.5"/>' % (k.fmt(x), k.fmt(y - 8)))
+    elif kind == 1:
+        wall = "#FFF3E0" if theme != "hard" else "#D8D0EC"
+        svg.add('<rect x="%s" y="%s" width="56" height="40" rx="4" fill="%s" stroke="%s" stroke-width="4"/>'
+                % (k.fmt(x - 28), k.fmt(y - 10), wall, INK))
+        svg.add('<path d="%s" fill="%s" stroke="%s" stroke-width="4"/>'
+                % (k.rounded_polygon([(x - 38, y - 8), (x, y - 42), (x + 38, y - 8)], 4), k.ROOF, INK))
+        svg.add('<rect x="%s" y="%s" width="14" height="22" rx="3" fill="%s" stroke="%s" stroke-width="3"/>'
+                % (k.fmt(x + 2), k.fmt(y + 8), k.WOOD, INK))
+        svg.add('<rect x="%s" y="%s" width="12" height="12" rx="2" fill="#BFE8FF" stroke="%s" stroke-width="3"/>'
+                % (k.fmt(x - 20), k.fmt(y + 2), INK))
+    elif kind == 2:
+        for i in range(5):
+            px = x - 50 + i * 25
+            svg.add('<rect x="%s" y="%s" width="10" height="34" rx="3" fill="#E6B47A" stroke="%s" stroke-width="3"/>'
+                    % (k.fmt(px - 5), k.fmt(y - 17), INK))
+        for dy in (-6, 8):
+            svg.add('<rect x="%s" y="%s" width="110" height="7" rx="3" fill="#C08040" stroke="%s" stroke-width="2.5"/>'
+                    % (k.fmt(x - 55), k.fmt(y + dy), INK))
+    else:
+        colours = THEMES[theme][4]
+        for i in range(9):
+            fx, fy = x - 36 + (i % 3) * 36, y - 24 + (i // 3) * 24
+            for t in range(5):
+                a = math.radians(t * 72)
+                svg.add('<circle cx="%s" cy="%s" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>'
+                        % (k.fmt(fx + 6 * math.cos(a)), k.fmt(fy + 6 * math.sin(a)), colours[i % 3], INK))
+            svg.add('<circle cx="%s" cy="%s" r="3.5" fill="#F5A623"/>' % (k.fmt(fx), k.fmt(fy)))
 
 
 def stage_frame(n):
