@@ -121,6 +121,18 @@ TEST_F(FrameScaleTest, ThePicturesTwinIsDrawnAboveScaleOneAndAnAtlasTwinByTheSam
   EXPECT_EQ(At(39, 100), kBlack);  // the loose picture still ends where it did
 }
 
+TEST_F(FrameScaleTest, APictureReadFromBytesFindsItsTwinUnderItsOwnSuffix) {
+  fs::create_directories(root / "built" / "Sprite/Help");
+  Picture("Sprite/Help/page@2x.bytes", engine::Image(40, 40, kBlue));
+  auto sprite =
+      engine::Sprite::Create("page", std::make_shared<engine::Image>(20, 20, kRed), {0, 0, 20, 20});
+  sprite->pictureName = "Sprite/Help/page.bytes";
+  EXPECT_EQ(sprite->TexelsFor(1).texture->at(0, 0), kRed);
+  const engine::Sprite::Texels twin = sprite->TexelsFor(2);
+  EXPECT_EQ(twin.texture->at(0, 0), kBlue);
+  EXPECT_EQ(twin.rect, (engine::Rect{0, 0, 40, 40}));
+}
+
 TEST_F(FrameScaleTest, PlaceholdersAreCountedByNameInTheLastFrameDrawn) {
   auto* a = Show(engine::Sprite::Placeholder("heart"));
   Show(engine::Sprite::Placeholder("heart"))->transform().set_position({2, 0, 0});

@@ -93,7 +93,9 @@ class Sprites {
   static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& name);
   // The named sprite of an atlas; a placeholder when the atlas or sprite is missing.
   static std::shared_ptr<Sprite> FromAtlas(const std::string& atlas, const std::string& sprite);
-  // The double-size twin of a picture (<name>@2x.png); nullptr when there is none.
+  // The double-size twin of a picture (<name>@2x.png, or <stem>@2x.<suffix>
+  // for a name with a suffix such as "Sprite/Help/page.bytes"); nullptr when
+  // there is none.
   static std::shared_ptr<const Image> Twin(const std::string& pictureName);
   static void Clear();
 };
