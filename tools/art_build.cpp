@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/asset_name.h"
 #include "engine/render/image.h"
 #include "tools/atlas_pack.h"
 
@@ -69,18 +70,11 @@ ArtList ReadArtList(const std::string& text) {
   return list;
 }
 
-std::string DoubleName(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return name + "@2x";
-  return name.substr(0, dot) + "@2x" + name.substr(dot);
-}
-
 std::vector<std::string> OutputFiles(const ArtList& list) {
   std::vector<std::string> files;
   for (const std::string& picture : list.pictures) {
     files.push_back(picture);
-    files.push_back(DoubleName(picture));
+    files.push_back(engine::TwinAssetName(picture));
   }
   for (const auto& [atlas, names] : list.atlases)
     for (const char* suffix : {".png", "@2x.png", ".atlas"}) files.push_back(atlas + suffix);

@@ -44,7 +44,4 @@ std::vector<std::string> OutputFiles(const ArtList& list);
 std::vector<std::string> RemoveStale(const std::vector<std::string>& before,
                                      const std::vector<std::string>& now, const std::string& out);
 
-// The 2× file name of a 1× one: "a/b.png" -> "a/b@2x.png", "a/b.bytes" -> "a/b@2x.bytes".
-std::string DoubleName(const std::string& name);
-
 }  // namespace art

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/asset_name.h"
 #include "engine/render/sprite.h"
 #include "tools/art_build.h"
 #include "tools/atlas_pack.h"
@@ -134,12 +135,12 @@ TEST(AtlasPack, ATwoTimesPictureOfTheWrongSizeIsFittedToTheListing) {
   EXPECT_EQ(fitted.at(21, 9).a, 0);
 }
 
-TEST(AtlasPack, DoubleNamesKeepTheSuffix) {
-  EXPECT_EQ(art::DoubleName("Sprite/Setting/setting_life.png"),
+TEST(AtlasPack, TwinNamesKeepTheSuffix) {
+  EXPECT_EQ(engine::TwinAssetName("Sprite/Setting/setting_life.png"),
             "Sprite/Setting/setting_life@2x.png");
-  EXPECT_EQ(art::DoubleName("Sprite/Help/help_cat_jp_1.bytes"),
+  EXPECT_EQ(engine::TwinAssetName("Sprite/Help/help_cat_jp_1.bytes"),
             "Sprite/Help/help_cat_jp_1@2x.bytes");
-  EXPECT_EQ(art::DoubleName("a.b/c"), "a.b/c@2x");
+  EXPECT_EQ(engine::TwinAssetName("a.b/c"), "a.b/c@2x");
 }
 
 // Rasters of two atlases in a scratch folder, built as the build does.

@@ -170,13 +170,11 @@ std::shared_ptr<const Image> Sprites::Twin(const std::string& pictureName) {
   // A picture kept under its own suffix ("Sprite/Help/page.bytes") has its
   // twin under the same one ("Sprite/Help/page@2x.bytes").
   std::shared_ptr<const Image> twin;
-  const size_t dot = pictureName.rfind('.'), slash = pictureName.rfind('/');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    const std::string name = pictureName.substr(0, dot) + "@2x" + pictureName.substr(dot);
-    if (auto bytes = IsSafeAssetName(name) ? ReadAssetText(name) : std::nullopt)
-      if (auto img = DecodePng(*bytes)) twin = std::make_shared<const Image>(std::move(*img));
-  } else {
-    twin = LoadTexture(pictureName + "@2x");
+  const std::string name = TwinAssetName(pictureName);
+  if (name.ends_with("@2x")) {
+    twin = LoadTexture(name);
+  } else if (auto bytes = IsSafeAssetName(name) ? ReadAssetText(name) : std::nullopt) {
+    if (auto img = DecodePng(*bytes)) twin = std::make_shared<const Image>(std::move(*img));
   }
   twins[pictureName] = twin;
   return twin;
