@@ -13,6 +13,7 @@ path comes in at the bottom.
 
 import math
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
@@ -44,9 +45,9 @@ def path_x(y, page):
     return 225 + 120 * math.sin(2 * math.pi * t) * (1 if page % 2 else -1)
 
 
-# The Hard atlas holds twenty pages: at this scale seven by three fit in the
+# The Hard atlas holds eleven pages: at this scale five by three fit in the
 # largest atlas.
-HARD_SCALE = 0.64
+HARD_SCALE = 0.8
 
 
 def page(page_no, theme, scale=1.0):
@@ -200,6 +201,15 @@ def sky_cloud(tones):
     return svg
 
 
+def reward_pets():
+    """The pet kinds a stage gives as its reward (the master table's stage
+    items with a recipe): the map shows them from the background atlas."""
+    sql = open(os.path.join(k.ROOT, "assets", "master", "master.sql"), encoding="utf-8").read()
+    start = sql.index("INSERT INTO mst_stage_item")
+    rows = re.findall(r"\((\d+), (\d+), (\d+), (\d+)\)", sql[start:sql.index(";\n", start)])
+    return sorted({int(kind) for _, _, recipe, kind in rows if recipe == "1"})
+
+
 def pictures():
     loose = [("ground", ground()), ("cloud", cloud_band()),
              ("object_1", sky_cloud(("#FFFFFF", "#F4F8FF", "#C8D8EC"))),
@@ -209,21 +219,22 @@ def pictures():
              ("object_1_3", sky_cloud(("#FFE8F0", "#FFC8DC", "#E890B0"))),
              ("object_2_3", sky_cloud(("#FFF0E8", "#FFD0C0", "#E8A090"))),
              ("pict_5", house_slot()), ("pict_3", recipe())]
-    # The Hard map's icons draw their frames as loose pictures.
+    # The Hard map's first page before its picture is set, and its icons'
+    # frames, are loose pictures.
+    loose.append(("map_1", page(11, "hard")))
     loose += [("frame_6_%d" % n, stage_frame(n)) for n in range(1, 9)]
     atlas = []
     for n in range(1, 17):
         atlas.append(("map_atlas_%d" % (1 if n < 9 else 2), "map_%d" % n, page(n, "meadow")))
-    # The Hard map's pages are bg_d_1..10; its page template starts on map_1
-    # of this atlas, and a page set before the world turns Hard reads map_N.
+    # The Hard map's pages; its page template starts on map_1 of this atlas.
     for n in range(1, 11):
         atlas.append(("map_d_atlas", "bg_d_%d" % n, page(n, "hard", HARD_SCALE)))
-        atlas.append(("map_d_atlas", "map_%d" % n, page(n + 10, "hard", HARD_SCALE)))
+    atlas.append(("map_d_atlas", "map_1", page(11, "hard", HARD_SCALE)))
     atlas.append(("map_old_atlas", "map_1", page(1, "autumn")))
     for n in range(1, 9):
         atlas.append(("normal", "frame_6_%d" % n, stage_frame(n)))
     atlas += [("normal", "frame_6_stage_lock", locked_frame()), ("normal", "pict_5", house_slot())]
-    for n in range(1, ui.PET_KINDS + 1):
+    for n in reward_pets():
         atlas.append(("background", "chara_%d_1" % n, ui.pet(n)))
     return loose, atlas
 
