@@ -607,8 +607,8 @@ DIGITS = {
 def digit(d):
     """A chunky white digit with a brown outline, 24 x 32, with a margin round
     it: the time bombs draw it over their whole cell."""
-    svg = Svg(24, 32, (78, 104))
-    svg.add('<g transform="translate(9 12)">')
+    svg = Svg(24, 32, (70, 104))
+    svg.add('<g transform="translate(5 12)">')
     svg.add('<path d="%s" fill="none" stroke="%s" stroke-width="19" stroke-linecap="round" stroke-linejoin="round"/>'
             % (DIGITS[d], INK))
     svg.add('<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>'
