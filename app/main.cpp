@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/sample_scene.h"
 #include "framework/java_stand_ins.h"
+#include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
 #include "platform/data_dir.h"
 #include "play/stage_scene.h"
@@ -24,6 +25,7 @@
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
+#include "stages/stage_data.h"
 #include "stages/world_manager.h"
 
 namespace {
@@ -64,8 +66,17 @@ int main(int argc, char** argv) {
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterScenes();
   RegisterPlayLockTimer();  // the lock's wait counts down in every scene
+  if (options->listScenes) {
+    for (const std::string& name : engine::Scenes::RegisteredNames())
+      std::printf("%s\n", name.c_str());
+    return 0;
+  }
   if (!engine::Scenes::IsRegistered(options->scene)) {
     std::fprintf(stderr, "pelorin: there is no scene \"%s\"\n", options->scene.c_str());
+    return 2;
+  }
+  if (auto wrong = StagesOutOfRange(*options, StageData::stageTotal())) {
+    std::fprintf(stderr, "pelorin: %s\n%s", wrong->c_str(), HelpText().c_str());
     return 2;
   }
   if (options->stage) {
@@ -78,7 +89,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
     return 1;
   }
-  engine::Scenes::LoadScene(options->scene);
+  if (options->scene == AssetBundleLoadManager::kSceneName)
+    AssetBundleLoadManager::LoadSceneToTitle();  // the loading scene's next scene, as from Start
+  else
+    engine::Scenes::LoadScene(options->scene);
   const int rc = RunApp(*options);
   // Requests still out at the end hold routines; the reset frees them.
   engine::Engine::Reset();

@@ -14,6 +14,8 @@ bool ParseNumber(std::string_view s, T& out) {
 const AppOption kOptions[] = {
     {"--help", "", "print these options and exit",
      [](AppOptions& o, const std::string&, std::string&) { return o.help = true; }},
+    {"--list-scenes", "", "print the name of every scene, one a line, and exit",
+     [](AppOptions& o, const std::string&, std::string&) { return o.listScenes = true; }},
     {"--headless", "", "run fixed steps of 1/60 s without a window",
      [](AppOptions& o, const std::string&, std::string&) { return o.headless = true; }},
     {"--frames", "N", "stop after N frames (headless: 60 when not given)",
@@ -154,6 +156,17 @@ std::optional<SwapStep> ParseSwap(std::string_view text) {
       !ParseCell(to, s.toRow, s.toColumn))
     return std::nullopt;
   return s;
+}
+
+std::optional<std::string> StagesOutOfRange(const AppOptions& o, int stageTotal) {
+  const std::string total = std::to_string(stageTotal);
+  if (o.stage && *o.stage > stageTotal)
+    return "--stage needs a stage number from 1 to " + total + ", not \"" +
+           std::to_string(*o.stage) + "\"";
+  if (int(o.stars.size()) > stageTotal)
+    return "--stars gives " + std::to_string(o.stars.size()) + " stages stars; the world has " +
+           total;
+  return std::nullopt;
 }
 
 std::span<const AppOption> AppOptionTable() {

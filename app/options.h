@@ -28,6 +28,7 @@ struct TapAt {
 
 struct AppOptions {
   bool help = false;
+  bool listScenes = false;
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string dataDir;
@@ -58,6 +59,11 @@ std::string HelpText();
 
 // "R,C:R,C@FRAME"; nothing when the text is not of that form.
 std::optional<SwapStep> ParseSwap(std::string_view text);
+
+// The options that name stages against the Normal world's stage count: what
+// is wrong with the first that names a stage the world does not have, or
+// nothing when all are within it.
+std::optional<std::string> StagesOutOfRange(const AppOptions& o, int stageTotal);
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);

@@ -134,3 +134,31 @@ TEST(AppOptionsTest, SwapStepsAreRepeatableAndChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptionsTest, StagesBeyondTheNormalWorldAreOutOfRange) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {{"--stage", "400"}, std::nullopt},
+      {{"--stage", "401"}, "--stage needs a stage number from 1 to 400, not \"401\""},
+      {{"--stage", "500"}, "--stage needs a stage number from 1 to 400, not \"500\""},
+      {{"--stars", "3,3"}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = Parse(c.args, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(StagesOutOfRange(*o, 400), c.error);
+  }
+  std::string error;
+  auto o = Parse({"--stars", "1,2,3"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(StagesOutOfRange(*o, 2), "--stars gives 3 stages stars; the world has 2");
+}
+
+}  // namespace

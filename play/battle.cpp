@@ -62,7 +62,7 @@ void StageModeManager::InitBattle() {
 
 void StageModeManager::SetEnemyCat(CatManager* cat) {
   if (!cat) return;
-  const int kind = EnemyCatNo >= 1 && EnemyCatNo <= CatManager::CatMax ? EnemyCatNo : 1;
+  const int kind = EnemyCatNo >= 1 && EnemyCatNo <= CatManager::CatMax() ? EnemyCatNo : 1;
   cat->SetDefaultScale();
   if (enemyCatScale > 0) {
     const float s = float(enemyCatScale) / 100;

@@ -135,8 +135,9 @@ TEST_F(BattleTest, AJumpToTheTopShareTakesAboutOneHundredThirtyFiveFrames) {
 }
 
 TEST_F(BattleTest, TheRivalPetKindFallsBackToOneOutsideTheKnownKinds) {
-  for (auto [given, shown] : {std::pair{0, 1}, std::pair{CatManager::CatMax + 1, 1},
-                              std::pair{5, 5}, std::pair{CatManager::CatMax, CatManager::CatMax}}) {
+  SaveData::instance()->mst_catList.resize(8);  // eight pet kinds in the master
+  for (auto [given, shown] :
+       {std::pair{0, 1}, std::pair{9, 1}, std::pair{5, 5}, std::pair{8, 8}, std::pair{-3, 1}}) {
     StageModeManager::EnemyCatNo = given;
     Battle(1000);
     EXPECT_EQ(c->enemyCatIcon->catNo, shown) << given;

@@ -550,6 +550,8 @@ void StageModeManager::GetTreasure() {
   PlayResultSound(MainManager::Sound("GetDiamond"));
   const StageTreasureItem item = *stageTreasureItem;
   OpenItemGetWindow("", Text("400"), Text("301"), item.itemNum);
+  BuyDiamondWindow::SetSpriteName(getItemSprite.get(), BuyDiamondWindow::Category(item.category),
+                                  item.itemId, false);
   BuyDiamondWindow::GetItem(BuyDiamondWindow::Category(item.category), item.itemId, item.itemNum,
                             true);
   stageTreasureItem.reset();

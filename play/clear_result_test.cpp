@@ -24,13 +24,14 @@ TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
     std::vector<int> after;
     int lives, newStarCoins;
     bool firstClear;
+    int uploads;  // star score uploads: only a saved clear sends one
   };
   const Case cases[] = {
-      {"first clear of 5", {3, 3, 3, 3}, 5, 2, false, {3, 3, 3, 3, 2}, 1, 60, true},
-      {"first clear, free play", {3, 3, 3, 3}, 5, 2, true, {3, 3, 3, 3, 2}, 0, 60, true},
-      {"replay, equal", {3, 3, 2, 3}, 3, 2, false, {3, 3, 2, 3}, 0, 0, false},
-      {"replay, fewer", {3, 3, 2, 3}, 3, 1, false, {3, 3, 2, 3}, 0, 0, false},
-      {"replay, more", {3, 3, 1, 3}, 3, 3, false, {3, 3, 3, 3}, 0, 60, false},
+      {"first clear of 5", {3, 3, 3, 3}, 5, 2, false, {3, 3, 3, 3, 2}, 1, 60, true, 1},
+      {"first clear, free play", {3, 3, 3, 3}, 5, 2, true, {3, 3, 3, 3, 2}, 0, 60, true, 1},
+      {"replay, equal", {3, 3, 2, 3}, 3, 2, false, {3, 3, 2, 3}, 0, 0, false, 0},
+      {"replay, fewer", {3, 3, 2, 3}, 3, 1, false, {3, 3, 2, 3}, 0, 0, false, 0},
+      {"replay, more", {3, 3, 1, 3}, 3, 3, false, {3, 3, 3, 3}, 0, 60, false, 1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -40,7 +41,9 @@ TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
     StageModeManager::CurrentStageFreePlay = t.freePlay;
     const int lives = owner->data.chancePoint, stars = owner->data.starNum;
     const size_t orders = OrderManager::Asked().size();
+    const int uploads = RankingManager::Uploads();
     ClearWith(t.stars);
+    EXPECT_EQ(RankingManager::Uploads() - uploads, t.uploads);
     EXPECT_EQ(owner->data.stageStars, t.after);
     EXPECT_EQ(owner->data.chancePoint - lives, t.lives);
     EXPECT_EQ(c->GetCityCoin(2, c->starTotal - c->prevStarTotal), t.newStarCoins);
@@ -361,6 +364,55 @@ TEST_F(ClearResultTest, StagePetIsTheFirstOfItsStageOrTheOldMapTreasure) {
   EXPECT_EQ(award(), 0);  // the treasure is taken once
   StageData::oldMapEventFlag = false;
   owner->oRMAccessMst = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+using TreasureRewardTest = StageResultTest;
+
+// The reward window shows the treasure's own picture, grants it once and
+// takes the treasure off the stage.
+TEST_F(TreasureRewardTest, TheWindowShowsTheTreasuresPictureAndGrantsIt) {
+  struct Case {
+    const char* name;
+    int category, itemId, itemNum;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"diamonds", 21, 2, 5, "item_21_2"},
+      {"a pet", 41, 19, 1, "chara_19_1"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    Play(5);
+    const int diamonds = owner->data.diamondPoint;
+    StageModeManager::stageTreasureItem =
+        StageModeManager::StageTreasureItem{t.category, t.itemId, t.itemNum};
+    c->getItem = true;
+    c->GetTreasure();
+    EXPECT_EQ(c->getItemSprite->spriteName(), t.picture);
+    EXPECT_EQ(c->getItemNum->text(), "x" + std::to_string(t.itemNum));
+    EXPECT_TRUE(c->itemGetWindow->IsOpen());
+    EXPECT_FALSE(StageModeManager::stageTreasureItem.has_value());
+    EXPECT_EQ(owner->data.diamondPoint - diamonds, t.category == 21 ? t.itemNum : 0);
+  }
+}
+
+TEST_F(TreasureRewardTest, NothingWithoutAClearOrATreasure) {
+  Play(5);
+  c->getItemSprite->set_spriteName("before");
+  StageModeManager::stageTreasureItem = StageModeManager::StageTreasureItem{21, 2, 5};
+  c->getItem = false;
+  c->GetTreasure();
+  EXPECT_EQ(c->getItemSprite->spriteName(), "before");
+  EXPECT_TRUE(StageModeManager::stageTreasureItem.has_value());
+  StageModeManager::stageTreasureItem.reset();
+  c->getItem = true;
+  c->GetTreasure();
+  EXPECT_EQ(c->getItemSprite->spriteName(), "before");
+  EXPECT_FALSE(c->getItem);
 }
 
 }  // namespace

@@ -80,8 +80,14 @@ class SkillCatTest : public StageResultTest {
     Step();
   }
   float CoolTime() { return owner->GetSkillCoolTime(1, 0); }
-  int Price() { return BuyDiamondButton::GetPrice(BuyDiamondButton::ItemType::Skill); }
+  static constexpr int kPrice = 10;  // the catalogue's skill row, in diamonds
 };
+
+TEST_F(SkillCatTest, TheSkillCostsTenDiamonds) {
+  EXPECT_EQ(BuyDiamondButton::GetPrice(BuyDiamondButton::ItemType::Skill), 10);
+  EXPECT_EQ(BuyDiamondButton::GetCurrencyTypeSpriteName(BuyDiamondButton::ItemType::Skill),
+            "diamond");
+}
 
 TEST_F(SkillCatTest, RandomBombTakesBothNormalCellsAndFiresThemUnlessItOnlyChangesThem) {
   for (int change : {0, 1}) {
@@ -167,7 +173,7 @@ TEST_F(SkillCatTest, CoolTimeReadsHoursMinutesAndSeconds) {
 TEST_F(SkillCatTest, AUseDuringTheCoolDownIsPaidLoggedAndRestartsIt) {
   WithSkill(Skill(1, 1, 5, 1), ObstaclesBut({{4, 2}}));
   owner->UseSkill(1, 0, 100);
-  owner->data.diamondPoint = Price() + 7;
+  owner->data.diamondPoint = kPrice + 7;
   Step();
   EXPECT_TRUE(c->coolTime);
   EXPECT_EQ(c->skillRestTimeLabel->text(), "00:01:40");
@@ -179,15 +185,15 @@ TEST_F(SkillCatTest, AUseDuringTheCoolDownIsPaidLoggedAndRestartsIt) {
   EXPECT_FLOAT_EQ(CoolTime(), 600);
   const auto logs = Sent(kItemLog, 1);
   EXPECT_EQ(Value(logs.back().form, "item_id"), "0");  // paid
-  EXPECT_EQ(Value(logs.back().form, "coin_usage"), std::to_string(Price()));
-  EXPECT_EQ(Value(logs.back().form, "coin_before"), std::to_string(Price() + 7));
+  EXPECT_EQ(Value(logs.back().form, "coin_usage"), std::to_string(kPrice));
+  EXPECT_EQ(Value(logs.back().form, "coin_before"), std::to_string(kPrice + 7));
   EXPECT_EQ(Value(logs.back().form, "coin_after"), "7");
 }
 
 TEST_F(SkillCatTest, ABalanceThatRanShortBeforeTheEffectDropsIt) {
   WithSkill(Skill(1, 1, 5, 1), ObstaclesBut({{4, 2}}));
   owner->UseSkill(1, 0, 100);
-  owner->data.diamondPoint = Price();
+  owner->data.diamondPoint = kPrice;
   if (!c->diamondShopWindow)
     c->diamondShopWindow = engine::GameObject::Create("DiamondShop")->AddComponent<MessageWindow>();
   c->diamondShopWindow->Close();
@@ -195,10 +201,10 @@ TEST_F(SkillCatTest, ABalanceThatRanShortBeforeTheEffectDropsIt) {
   c->CallCat();
   c->CheckYes();
   ASSERT_TRUE(c->skillStart);
-  owner->data.diamondPoint = Price() - 1;  // spent elsewhere while the pet runs
+  owner->data.diamondPoint = kPrice - 1;  // spent elsewhere while the pet runs
   StepUntil([&] { return c->skillTargetBlock.empty(); });
   EXPECT_EQ(At(4, 2)->type, int(BType::Normal));
-  EXPECT_EQ(owner->data.diamondPoint, Price() - 1);
+  EXPECT_EQ(owner->data.diamondPoint, kPrice - 1);
   EXPECT_LT(CoolTime(), 101);  // no new cool-down
   EXPECT_TRUE(c->diamondShopWindow->IsOpen());
   EXPECT_TRUE(SentAfterAWhile(kItemLog).empty());
@@ -228,7 +234,8 @@ class SpecialCatTest : public StageResultTest {
     StageResultTest::TearDown();
     mstDb.Close();
   }
-  // Master pets: (id, stage_no, condition_patterns1, condition_patterns1_value).
+  // Master pets: (id, stage_no, condition_patterns1, condition_patterns1_value);
+  // the rows are the pet kinds, as the record loads them.
   void Master(const std::vector<std::array<int, 4>>& rows) {
     std::string sql =
         "CREATE TABLE mst_cat (id INTEGER PRIMARY KEY, name TEXT, image_id INTEGER, need_star "
@@ -245,6 +252,7 @@ class SpecialCatTest : public StageResultTest {
           std::to_string(id) + "," + std::to_string(stage) + "," + std::to_string(pattern) + "," +
           std::to_string(value) + ");";
     ASSERT_TRUE(mstDb.ExecuteScript(sql));
+    owner->mst_catList = mst->GetMstCatAll();
   }
   void OwnAdult(int kind) {
     Tbl_User_Item row;
@@ -272,7 +280,7 @@ class SpecialCatTest : public StageResultTest {
 };
 
 TEST_F(SpecialCatTest, ACandidateOfStageThirtyIsNeverOfferedEarlierAndNoOtherIsTried) {
-  Master({{2, -4, 1, 100}, {3, -5, 30, 100}});
+  Master({{1, 0, 1, 0}, {2, -4, 1, 100}, {3, -5, 30, 100}});
   const auto [special, continued] = Draws(10, 200);
   EXPECT_EQ(continued, 0);
   EXPECT_GT(special, 0);
@@ -285,14 +293,14 @@ TEST_F(SpecialCatTest, ACandidateOfStageThirtyIsNeverOfferedEarlierAndNoOtherIsT
 }
 
 TEST_F(SpecialCatTest, AllCandidatesOwnedAsAdultsGiveNoneEvenAtFullChance) {
-  Master({{2, -4, 1, 100}, {3, -5, 1, 100}});
+  Master({{1, 0, 1, 0}, {2, -4, 1, 100}, {3, -5, 1, 100}});
   OwnAdult(2);
   OwnAdult(3);
   EXPECT_EQ(Draws(10, 50), (std::pair{0, 0}));
 }
 
 TEST_F(SpecialCatTest, KindsBeyondThePetKindsAreNeverOffered) {
-  Master({{CatManager::CatMax + 1, -4, 1, 100}});
+  Master({{1, 0, 1, 0}, {3, -4, 1, 100}});  // two kinds: 3 is none of them
   EXPECT_EQ(Draws(10, 20), (std::pair{0, 0}));
 }
 

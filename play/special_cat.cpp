@@ -56,7 +56,7 @@ void StageModeManager::InitSpecialCat() {
   if (!chosen) return;
   const int r = engine::Random::Range(0, 100);
   if (stageNo < chosen->stageNo || r >= chosen->percentage || chosen->catNo <= 0 ||
-      chosen->catNo > CatManager::CatMax)
+      chosen->catNo > CatManager::CatMax())
     return;
   if (specialCatIcon) specialCatIcon->ChangeAtlas(chosen->catNo, 0);
   const Mst_Cat row = owner->oRMAccessMst->GetMstCat(chosen->catNo);

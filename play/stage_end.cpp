@@ -136,8 +136,8 @@ void StageModeManager::AllEnd(bool /*adShown*/) {
   }
 }
 
-// Keeps the better of the stored stars and this result; a first clear asks
-// for a like.
+// This result replaces the stored stars, even a better one; a first clear
+// asks for a like.
 void StageModeManager::StoreUserStageStars() {
   SaveData* owner = SaveData::instance();
   const std::optional<int> id = StageId(Psid);
@@ -146,9 +146,7 @@ void StageModeManager::StoreUserStageStars() {
     return;
   }
   if (!owner || !owner->oRMAccess) return;
-  int stars = starTotal;
-  if (auto row = owner->oRMAccess->LoadStageCreate(*id)) stars = std::max(stars, row->Stage_Data);
-  if (owner->oRMAccess->UpdateStageCreate(*id, stars)) {
+  if (owner->oRMAccess->UpdateStageCreate(*id, starTotal)) {
     if (likeWindow) likeWindow->Open();
   } else {
     LikePosting("NO");
@@ -191,7 +189,6 @@ void StageModeManager::CheckGetCityItem() {
 }
 
 void StageModeManager::CheckItemGet() {
-  if (!Debug::isDebugBuild()) return;
   OpenItemGetWindow("diamond", Text("406"), Text("407") + Text("49") + Text("408"), 1);
   PlayEndSound(MainManager::Sound("GetDiamond"));
   GetDiamond();
@@ -199,7 +196,7 @@ void StageModeManager::CheckItemGet() {
 
 void StageModeManager::GetDiamond() {
   SaveData* owner = SaveData::instance();
-  if (!Debug::isDebugBuild() || !owner) return;
+  if (!owner) return;
   owner->data.diamondPoint += 1;
   owner->Save();
   const int now = owner->data.diamondPoint;

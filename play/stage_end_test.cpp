@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "framework/debug.h"
 #include "net/url.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
@@ -157,7 +158,9 @@ TEST_F(StageEndTest, StageItemPetIsGivenOnlyWhenNotOwned) {
   EXPECT_EQ(Value(reports[0].form, "action_state02"), "16");
 }
 
-TEST_F(StageEndTest, UserStageKeepsItsBestStarsAndAsksForALikeOnce) {
+using UserStageStarsTest = StageEndTest;
+
+TEST_F(UserStageStarsTest, ALowerResultReplacesTheStoredStarsAndTheLikeIsAskedOnce) {
   SetPathBase();
   StageModeManager::CreateFlag = true;
   StageModeManager::Psid = "42";
@@ -173,7 +176,7 @@ TEST_F(StageEndTest, UserStageKeepsItsBestStarsAndAsksForALikeOnce) {
   c->playTime = 12.9f;
   c->AllEnd(false);
   EXPECT_FALSE(c->likeWindow->IsOpen());
-  EXPECT_EQ(access->LoadStageCreate(42)->Stage_Data, 3);  // the better result stays
+  EXPECT_EQ(access->LoadStageCreate(42)->Stage_Data, 1);  // replaced, though lower
   const auto likes = Sent("/user/updatePostingStage", 1);
   EXPECT_EQ(likes[0].form, (Pairs{{"device_id", "dev-1"},
                                   {"psId", "42"},
@@ -213,6 +216,34 @@ TEST_F(StageEndTest, EditedStageIsPostedWithItsText) {
   const auto posts = Sent("/user/insertPostingStage", 1);
   EXPECT_EQ(posts[0].form, (Pairs{{"device_id", "dev-1"}, {"stage_data", "5,20,0,0,0,0"}}));
   StageModeManager::TryFlag = false;
+}
+
+TEST_F(UserStageStarsTest, AHigherResultReplacesTheStoredStarsToo) {
+  StageModeManager::CreateFlag = true;
+  StageModeManager::Psid = "7";
+  for (int stars : {1, 3}) {
+    Play(1);
+    c->starTotal = stars;
+    c->AllEnd(false);
+    EXPECT_EQ(access->LoadStageCreate(7)->Stage_Data, stars);
+  }
+  StageModeManager::CreateFlag = false;
+  StageModeManager::Psid.clear();
+}
+
+// The forced game over's gift is not a development-build feature.
+TEST_F(UserStageStarsTest, TheDiamondGiftComesInAReleaseBuild) {
+  const bool before = Debug::isDebugBuild();
+  Debug::set_isDebugBuild(false);
+  Play(5);
+  const int diamonds = owner->data.diamondPoint;
+  c->gameOverItemGet = true;
+  LoseWithoutOffer();
+  EXPECT_TRUE(c->gameOver);
+  StepSeconds(2);
+  EXPECT_EQ(owner->data.diamondPoint, diamonds + 1);
+  EXPECT_TRUE(c->itemGetWindow->IsOpen());
+  Debug::set_isDebugBuild(before);
 }
 
 TEST_F(StageEndTest, DiamondGiftOfTheForcedGameOverIsLogged) {

@@ -494,6 +494,27 @@ TEST_F(ReadyWindowTest, AHandedOverStagePlaysUnseenWithTheMapsBoosters) {
 
 // ---- reward rows
 
+// The rows take their atlases from the app-wide manager's atlas list.
+TEST_F(ReadyWindowTest, RewardPicturesComeFromTheManagersAtlasList) {
+  engine::GameObject* go = engine::GameObject::Create("MainManager");
+  auto* manager = go->AddComponent<MainManager>();
+  auto* atlases = go->AddComponent<CatAtlasList>();
+  atlases->backgroundAtlas = "pets_of_the_scene";
+  atlases->normalAtlas = "general_of_the_scene";
+  manager->catAtlasList = atlases;
+  auto* sprite = engine::GameObject::Create("Picture")->AddComponent<engine::ui::SpriteWidget>();
+  StageUnlockItem::SetStageItemSpriteName(sprite, true, 7);
+  EXPECT_EQ(sprite->atlas, "pets_of_the_scene");
+  EXPECT_EQ(sprite->spriteName(), "chara_7_1");
+  StageUnlockItem::SetStageItemSpriteName(sprite, false, 0);
+  EXPECT_EQ(sprite->atlas, "general_of_the_scene");
+  EXPECT_EQ(sprite->spriteName(), "pict_5");
+  engine::Destroy(go);
+  Step();
+  StageUnlockItem::SetStageItemSpriteName(sprite, true, 7);
+  EXPECT_EQ(sprite->atlas, "background");  // without a manager, the default names
+}
+
 TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   Mst_Cat pet;
   pet.id = 70;
@@ -517,7 +538,7 @@ TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   EXPECT_EQ(slot->stageNo, 5);
   EXPECT_EQ(slot->userStageNo, 5);
   EXPECT_EQ(slot->itemSprite->spriteName(), "pict_5");
-  EXPECT_EQ(slot->itemSprite->atlas, StageUnlockItem::kNormalAtlas);
+  EXPECT_EQ(slot->itemSprite->atlas, "normal");
   EXPECT_EQ(slot->itemSprite->color, engine::Color::white());
   EXPECT_EQ(slot->itemSprite->transform().localScale().x, 1);
   EXPECT_FALSE(Shown(slot->itemNameLabel));
@@ -526,7 +547,7 @@ TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   StageUnlockItem* pets = w->stageUnlockItemList[1].get();
   EXPECT_EQ(pets->stageNo, 8);
   EXPECT_EQ(pets->itemSprite->spriteName(), "chara_7_1");
-  EXPECT_EQ(pets->itemSprite->atlas, StageUnlockItem::kPetAtlas);
+  EXPECT_EQ(pets->itemSprite->atlas, "background");
   EXPECT_NEAR(pets->itemSprite->color.r, 0.0980392f, 1e-6);
   EXPECT_NEAR(pets->itemSprite->color.b, 0.0980392f, 1e-6);
   EXPECT_EQ(pets->itemSprite->transform().localScale().x, 0.8f);

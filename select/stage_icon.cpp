@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "framework/debug.h"
 #include "ranking/ranking_managers.h"
 #include "select/stage_map_manager.h"
 #include "select/stage_select_manager.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
@@ -15,6 +18,11 @@
 #include "state/save_data.h"
 
 namespace {
+
+// Icons numbered below stage 1 come a page at a time; the first is logged.
+bool badIndexLogged = false;
+[[maybe_unused]] const bool kReset =
+    (engine::Engine::OnReset([] { badIndexLogged = false; }), true);
 
 using Category = BuyDiamondWindow::Category;
 
@@ -70,21 +78,30 @@ void StageIcon::InitStageIndex() {
     gameObject()->SetActive(false);
     return;
   }
+  // Stage numbers start at 1; a pack placed for no loop numbers its icons
+  // below that, and such an icon shows nothing.
+  const auto row = std::find_if(kDigitRows.begin(), kDigitRows.end(),
+                                [&](const DigitRow& r) { return stageIndex >= r.from; });
+  if (stageIndex < 1 || row == kDigitRows.end()) {
+    gameObject()->SetActive(false);
+    if (!badIndexLogged)
+      Debug::LogWarning("StageIcon: no stage " + std::to_string(stageIndex), gameObject());
+    badIndexLogged = true;
+    return;
+  }
   gameObject()->SetActive(true);
 
   const std::array<Sprite*, 4> digits{&num1, &num2, &num3, &num4};
-  const DigitRow& row = *std::find_if(kDigitRows.begin(), kDigitRows.end(),
-                                      [&](const DigitRow& r) { return stageIndex >= r.from; });
   const engine::Vector3 base = num1 ? num1->transform().localPosition() : engine::Vector3{};
   int value = stageIndex;
   for (int k = 0; k < 4; ++k, value /= 10) {
     Sprite& d = *digits[size_t(k)];
     if (!d) continue;
-    const bool shown = k < row.count;
+    const bool shown = k < row->count;
     d->gameObject()->SetActive(shown);
     if (!shown) continue;
     // x places run from the highest digit down.
-    d->transform().set_localPosition({row.x[size_t(row.count - 1 - k)], base.y, base.z});
+    d->transform().set_localPosition({row->x[size_t(row->count - 1 - k)], base.y, base.z});
     d->set_spriteName("num_" + std::to_string(value % 10));
   }
 
@@ -149,7 +166,7 @@ void StageIcon::SetPicture() {
     sprite->depth = *baseDepth_ + 100;
     Square(sprite.get());
   } else if (!difficult) {
-    sprite->atlas = kNormalAtlas;
+    sprite->atlas = CatAtlasList::Normal();
     if (LockFrameStage(stageIndex)) {
       sprite->set_spriteName("frame_6_stage_lock");
       sprite->MakePixelPerfect();

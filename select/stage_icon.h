@@ -24,9 +24,6 @@ class StageIcon : public engine::Behaviour {
  public:
   using Sprite = engine::Ref<engine::ui::SpriteWidget>;
 
-  // The normal atlas of the pet features: stage frames.
-  static constexpr const char* kNormalAtlas = "normal";
-
   engine::Ref<StageSelectManager> stageSelectManager;
   engine::Ref<StageMapManager> stageMapManager;
   engine::Ref<engine::ui::DragCamera> dragCamera;

@@ -94,7 +94,7 @@ TEST_F(StageIconTest, FramesByStageAndPetsTheStageAwards) {
   }
   StageIcon* plain = Built(61);
   EXPECT_EQ(plain->sprite->spriteName(), "frame_6_3");
-  EXPECT_EQ(plain->sprite->atlas, StageIcon::kNormalAtlas);
+  EXPECT_EQ(plain->sprite->atlas, "normal");
   EXPECT_EQ(plain->sprite->width(), 110);
   EXPECT_EQ(plain->sprite->height(), 120);
   EXPECT_EQ(Built(65)->sprite->spriteName(), "frame_6_3");
@@ -305,6 +305,21 @@ TEST_F(StageIconPackTest, TheCreatorBuildsOnePageInOrderAndRegistersWhereTheList
   EXPECT_EQ(layer->stageIconList[0]->stageIndex, 1);
   EXPECT_EQ(layer->stageIconList[9]->stageIndex, 10);
   EXPECT_EQ(layer->stageIconList.size(), 10u);
+}
+
+// A pack placed for no loop numbers its icons below stage 1: such an icon
+// reads no digit row, shows nothing, and the first one is logged.
+TEST_F(StageIconTest, AStageNumberBelowOneShowsNothingAndIsLoggedOnce) {
+  for (int stage : {-399, -398, 0}) {
+    SCOPED_TRACE(stage);
+    StageIcon* icon = Built(stage);
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
+    size_t now = 0;
+    for (const engine::LogLine& l : engine::log::Captured())
+      if (l.text.find("StageIcon: no stage") != std::string::npos) ++now;
+    EXPECT_EQ(now, 1u);  // the first one only
+  }
+  EXPECT_TRUE(Built(1)->gameObject()->activeSelf());
 }
 
 }  // namespace

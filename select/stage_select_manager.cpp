@@ -224,6 +224,7 @@ void StageSelectManager::Start() {
 
 void StageSelectManager::Update() {
   UpdatePlayLock();
+  OpenQueuedReadyWindow();
   if (ReadyWindowStartOpen() && targetStageIcon) {
     ReadyWindowStartOpen() = false;
     const bool noLife = noLifeWindow && noLifeWindow->Shown();
@@ -482,6 +483,13 @@ void StageSelectManager::PlayEndlessEvent() {
 void StageSelectManager::SetNextStageReadyWindow() {
   Show(animeFilter, false);
   if (unlockManager) unlockManager->CheckUnlockItem();
+  readyAfterNotice_ = true;
+  OpenQueuedReadyWindow();
+}
+
+void StageSelectManager::OpenQueuedReadyWindow() {
+  if (!readyAfterNotice_ || (unlockManager && unlockManager->Showing())) return;
+  readyAfterNotice_ = false;
   OpenReadyWindow(stageIcon.get(), nullptr);
 }
 

@@ -193,10 +193,13 @@ class StageSelectManager : public engine::Behaviour {
   // The ready panel's user-stage branch: title, stars and the stage text.
   int OpenUserStage(const UserStage& userStage);
   void ShowStars(int stars);
+  // The next stage's panel once no unlock notice shows; one window at a time.
+  void OpenQueuedReadyWindow();
 
   // Diamonds reserved per booster kind (index = kind), given back exactly.
   int reserved_[int(Type::Total)] = {};
   bool playedThisOpening_ = false;  // a Play acted since the panel opened
   bool leftByPlay_ = false;         // the boosters go with the stage
   bool freePlay_ = false;           // the last Play needs no life
+  bool readyAfterNotice_ = false;   // the next stage's panel waits for the notice
 };

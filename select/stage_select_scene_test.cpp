@@ -13,6 +13,7 @@
 #include "select/stage_map_manager.h"
 #include "select/stage_select_fixture.h"
 #include "select/stage_select_scene.h"
+#include "select/unlock_manager.h"
 #include "shell/shell_scenes.h"
 #include "testing/board_bot.h"
 
@@ -35,6 +36,14 @@ class StageSelectSceneTest : public StageSelectTest {
   bool PanelOpen() {
     StageSelectManager* s = Screen();
     return s && s->readyWindow && s->readyWindow->window->activeSelf();
+  }
+  UnlockManager* Notice() { return Screen() ? Screen()->unlockManager.get() : nullptr; }
+  bool NoticeShown() { return Notice() && Notice()->Showing(); }
+  // The notice's OK button clicked, and its closing animation.
+  void CloseNotice() {
+    ASSERT_TRUE(Notice() && Notice()->okButton);
+    Notice()->okButton->SendMessage("OnClick");
+    StepSeconds(1);
   }
   void Tap(StageIcon* icon) {
     ASSERT_TRUE(icon);
@@ -146,8 +155,52 @@ TEST_F(MapRoundTripTest, AFirstClearComesBackToTheNextStagesMotionAndPanel) {
   EXPECT_FALSE(PanelOpen());
   StepSeconds(4);
   EXPECT_FALSE(Shown(two->lockIcon) && two->lockIcon->transform().localScale().x > 0.01f);
+  // The house notice of stage 2 comes first; the panel waits for it.
+  ASSERT_TRUE(NoticeShown());
+  EXPECT_FALSE(PanelOpen());
+  CloseNotice();
+  EXPECT_FALSE(NoticeShown());
   ASSERT_TRUE(PanelOpen());
   EXPECT_EQ(Screen()->stageNumLabel->text(), "STAGE:2");
+}
+
+// One window at a time: the next stage's panel opens once the unlock
+// notice before it has closed, never over it.
+using WindowQueueTest = StageSelectSceneTest;
+
+TEST_F(WindowQueueTest, TheNextStagesPanelWaitsForTheNoticeToClose) {
+  struct Case {
+    const char* name;
+    std::vector<int> cleared;
+    bool cageStarted;
+    bool notice;
+  };
+  const Case cases[] = {
+      {"the house notice on the way to stage 2", {3}, false, true},
+      {"the bomb notice on the way to stage 7", {3, 3, 3, 3, 3, 3}, true, true},
+      {"no notice on the way to stage 3", {3, 3}, true, false},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    Cleared(t.cleared);
+    owner->data.cageStartFlag = t.cageStarted;
+    engine::Scenes::LoadScene("StageSelect000");
+    Step(3);
+    const int next = int(t.cleared.size()) + 1;
+    WorldManager::SetStageNumber(next);
+    Screen()->stageIcon = IconOf(next);
+    Screen()->SetNextStageReadyWindow();
+    StepSeconds(1);
+    EXPECT_EQ(NoticeShown(), t.notice);
+    EXPECT_EQ(PanelOpen(), !t.notice);
+    if (!t.notice) continue;
+    StepSeconds(2);  // however long the notice stays
+    EXPECT_FALSE(PanelOpen());
+    CloseNotice();
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(Screen()->stageNumLabel->text(), "STAGE:" + std::to_string(next));
+  }
 }
 
 }  // namespace

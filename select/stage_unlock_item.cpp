@@ -2,6 +2,7 @@
 
 #include "engine/ui/shown.h"
 #include "play/count_text.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/localization_custom.h"
 #include "state/save_data.h"
 
@@ -36,7 +37,7 @@ void StageUnlockItem::Init() {
 void StageUnlockItem::SetStageItemSpriteName(engine::ui::SpriteWidget* sprite, bool recipe,
                                              int recipeNo) {
   if (!sprite) return;
-  sprite->atlas = recipe ? kPetAtlas : kNormalAtlas;
+  sprite->atlas = recipe ? CatAtlasList::Background() : CatAtlasList::Normal();
   sprite->set_spriteName(recipe ? CountText("chara_", recipeNo) + "_1" : "pict_5");
 }
 

@@ -16,10 +16,8 @@
 
 class StageUnlockItem : public engine::Behaviour {
  public:
-  // The atlas of the pets' pictures and the one of the house-slot picture.
-  static constexpr const char* kPetAtlas = "background";
-  static constexpr const char* kNormalAtlas = "normal";
-
+  // A pet's picture comes from the manager's background atlas, the house
+  // slot's from its normal atlas (MainManager::catAtlasList).
   engine::Ref<engine::ui::SpriteWidget> itemSprite;
   engine::Ref<engine::ui::Label> itemNameLabel;  // may be missing
   engine::Ref<engine::ui::Label> stageNoLabel;

@@ -72,6 +72,13 @@ void UnlockManager::OpenUnlockWindow(const std::string& unlockItemSpriteName,
   window->Open();
 }
 
+bool UnlockManager::Showing() const {
+  const MessageWindow* window = unlockWindow.get();
+  if (!window) return false;
+  const engine::GameObject* body = window->window ? window->window.get() : window->gameObject();
+  return window->IsOpen() || body->activeSelf();
+}
+
 void UnlockManager::CheckUnlockItem() {
   using Mode = WorldManager::Mode;
   if (WorldManager::worldMode != Mode::Normal && WorldManager::worldMode != Mode::Difficult) return;

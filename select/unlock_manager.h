@@ -60,6 +60,8 @@ class UnlockManager : public engine::Behaviour {
   // a number without a notice, a house notice whose condition fails, or
   // without a player record.
   void CheckUnlockItem();
+  // Whether the notice shows: open, opening or still closing.
+  bool Showing() const;
   // The new-pet notice, with the button to the house.
   void UnlockCat(int catNo);
   // The new-pet notice for the pet this stage awards, when the player owns

@@ -15,6 +15,7 @@
 #include "shell/news_manager.h"
 #include "shell/review_window.h"
 #include "shell/setting.h"
+#include "shell/ui_localize_custom.h"
 #include "state/record_links.h"
 
 namespace {
@@ -31,6 +32,8 @@ constexpr Color kRowColor{0.45f, 0.6f, 0.75f, 1};
 // Window depths: later dialogs draw over the ones that open them.
 constexpr int kSettingDepth = 200, kNewsDepth = 220, kContactDepth = 250, kReviewDepth = 260,
               kNameDepth = 300;
+using Slot = LocalizationCustom::LocalizeType;
+constexpr int kContactTextWidth = 360;  // the contact frame's 400 less its margins
 
 void OnClick(GameObject* button, GameObject* target, const char* method, engine::Value arg = {}) {
   button->GetComponent<engine::ui::Button>()->onClick.push_back(Callback(target, method, arg));
@@ -39,6 +42,20 @@ void OnClick(GameObject* button, GameObject* target, const char* method, engine:
 GameObject* At(GameObject* go, float x, float y) {
   go->transform().set_localPosition({x, y, 0});
   return go;
+}
+
+// A label that shows the localised text of `key` and follows the language.
+void Localized(engine::ui::Label* label, const char* key, Slot slot) {
+  auto* bind = label->gameObject()->AddComponent<UILocalizeCustom>();
+  bind->key = key;
+  bind->localizeType = slot;
+}
+
+// A label whose lines break at `width`.
+engine::ui::Label* Wrapped(engine::ui::Label* label, int width) {
+  label->overflowMethod = engine::ui::Label::Overflow::ClampContent;
+  label->SetDimensions(width, label->height());
+  return label;
 }
 
 // A check mark beside a row's caption.
@@ -319,7 +336,7 @@ NewsManager* BuildNewsWindows(GameObject* ui) {
 
 MessageWindow* BuildContactForm(GameObject* ui) {
   MessageWindow* window = dw::Window(ui, "ContactWindow", 400, 460, kContactDepth);
-  window->titleLabel->set_text("Contact");
+  Localized(window->titleLabel.get(), "81", Slot::Normal);
   GameObject* body = window->window.get();
   auto* contact = body->AddComponent<ContactManager>();
   auto* popupBox = engine::ui::SolidBox(body, "Category", Color::white(), 300, 44);
@@ -340,23 +357,29 @@ MessageWindow* BuildContactForm(GameObject* ui) {
   input->label = gmailLabel;
   contact->gmailInput = input;
   contact->gmailLabel = gmailLabel;
+  // The texts break inside the frame whatever the language.
   contact->desLabel =
-      At(dw::Text(body, "Description", "", 16, kContactDepth + 3)->gameObject(), 0, 0)
-          ->GetComponent<engine::ui::Label>();
-  engine::ui::Label* error =
-      dw::Text(body, "Error", "", 16, kContactDepth + 3, {0.8f, 0.1f, 0.1f, 1});
+      Wrapped(At(dw::Text(body, "Description", "", 16, kContactDepth + 3)->gameObject(), 0, 10)
+                  ->GetComponent<engine::ui::Label>(),
+              kContactTextWidth);
+  engine::ui::Label* error = Wrapped(
+      At(dw::Text(body, "Error", "", 16, kContactDepth + 3, {0.8f, 0.1f, 0.1f, 1})->gameObject(), 0,
+         -90)
+          ->GetComponent<engine::ui::Label>(),
+      kContactTextWidth);
   contact->errorLabel = error;
   auto* tween = error->gameObject()->AddComponent<engine::ui::ScaleTweener>();
   tween->from = {1.2f, 1.2f, 1};
   tween->duration = 0.2f;
   tween->set_enabled(false);
   contact->errorTween = tween;
-  GameObject* yes =
-      At(dw::Button(body, "SendButton", "Send", 140, 44, kContactDepth + 3), -80, -170);
+  GameObject* yes = At(dw::Button(body, "SendButton", "", 140, 44, kContactDepth + 3), -80, -170);
+  Localized(yes->GetComponentInChildren<engine::ui::Label>(true), "contact_send", Slot::Button);
   OnClick(yes, body, "OpenMailer");
   contact->yesCollider = yes->GetComponent<engine::BoxCollider2D>();
-  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kContactDepth + 3), 80, -170),
-          window->gameObject(), "Close");
+  GameObject* close = At(dw::Button(body, "CloseButton", "", 140, 44, kContactDepth + 3), 80, -170);
+  Localized(close->GetComponentInChildren<engine::ui::Label>(true), "15", Slot::Button);
+  OnClick(close, window->gameObject(), "Close");
   return window;
 }
 

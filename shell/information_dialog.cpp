@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "engine/core/scenes.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "net/asset_bundle_load_manager.h"
+#include "shell/dialog_widgets.h"
 #include "shell/main_manager.h"
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
@@ -21,8 +26,85 @@ using engine::ui::SolidBox;
 
 constexpr int kWidth = 400, kBackgroundHeight = 380, kFrameHeight = 200;
 constexpr float kTop = kBackgroundHeight / 2.0f, kButtonY = -130, kButtonX = 95, kCheckY = -42;
-// Above the scenes' own UI, below the display filter.
 constexpr float kCameraDepth = 240;
+// Widgets draw and take touches by panel depth first: the dialog's panel
+// lies above every scene's own widgets (raised board cells and fingers
+// included), below the display filter and the scene fade.
+constexpr int kPanelDepth = InformationDialogPanelDepth;
+
+// The scene a display moment's notice is over: the start-up moments belong
+// to the title, which the loading scenes hand over to.
+std::string SceneOfMoment(int dispType) {
+  switch (dispType) {
+    case 1:
+    case 2:
+      return "Stage";
+    case 5:
+      return "Cage";
+    default:
+      return "Title";
+  }
+}
+
+// The dialog belongs to the scene it is over: a scene that replaces that
+// scene closes the dialog at once, without its closing animation. A notice
+// that opens before its scene (the version notice during start-up) waits
+// for it through the bundle loading scene.
+class ClosesWithScene : public engine::Behaviour {
+ public:
+  engine::Ref<MessageWindow> dialog;
+  engine::Ref<MainManager> manager;
+
+  void Awake() override {
+    engine::Ref<ClosesWithScene> self = this;
+    loadedId_ =
+        engine::Scenes::AddSceneLoaded([self](const std::string& name, engine::LoadSceneMode mode) {
+          if (self && mode == engine::LoadSceneMode::Single) self->SceneLoaded(name);
+        });
+  }
+  void OnDestroy() override { engine::Scenes::RemoveSceneLoaded(loadedId_); }
+  void Update() override {
+    const bool shown = Body() && Body()->activeSelf();
+    if (shown && !shown_) {
+      scene_ = SceneOfMoment(ShownMoment());
+      overItsScene_ = engine::Scenes::GetActiveSceneName() == scene_;
+    }
+    shown_ = shown;
+  }
+
+ private:
+  engine::GameObject* Body() const { return dialog ? dialog->window.get() : nullptr; }
+  int ShownMoment() const {
+    const MainManager* m = manager.get();
+    if (!m || !m->incentiveFlag || m->attributeIndex < 0 ||
+        size_t(m->attributeIndex) >= m->incentiveFlag->incentive_list.size())
+      return 0;
+    return m->incentiveFlag->incentive_list[size_t(m->attributeIndex)].dispType;
+  }
+  void SceneLoaded(const std::string& name) {
+    if (!shown_) return;
+    if (!overItsScene_) {
+      // Opened early: the loading scene passes it on to its own scene.
+      if (name == AssetBundleLoadManager::kSceneName) return;
+      if (name == scene_) {
+        overItsScene_ = true;
+        return;
+      }
+    }
+    engine::GameObject* body = Body();
+    if (body && body->activeSelf()) {
+      engine::tween::Stop(body);
+      dialog->openFlag(false);  // remembered as closed before the body goes
+      dialog->CloseTweenComplete();
+    }
+    shown_ = false;
+  }
+
+  bool shown_ = false;         // the body showed at the last look
+  bool overItsScene_ = false;  // its scene is the one loaded
+  std::string scene_;
+  int loadedId_ = -1;
+};
 
 Label* AddText(GameObject* parent, const std::string& name, int size, int depth, Color color) {
   auto* label = AddChild<Label>(parent, name);
@@ -60,9 +142,15 @@ void BuildInformationDialog(MainManager& manager) {
   root->transform().SetParent(&manager.gameObject()->transform());
 
   GameObject* owner = engine::ui::CreateChild(root->gameObject(), "InformationDialog");
+  owner->AddComponent<engine::ui::Panel>()->depth = kPanelDepth;
   auto* dialog = owner->AddComponent<MessageWindow>();
   dialog->openTweenType = MessageWindow::TweenType::Scale;
   dialog->closeTweenType = MessageWindow::TweenType::Scale;
+  auto* closes = owner->AddComponent<ClosesWithScene>();
+  closes->dialog = dialog;
+  closes->manager = &manager;
+  // While the dialog shows, the screen behind it takes no touch.
+  dialog->fillter = dialog_widgets::Filter(owner, "Filter", 1, 0.4f);
   GameObject* body = engine::ui::CreateChild(owner, "Window");
   body->SetActive(false);
   dialog->window = body;

@@ -27,6 +27,7 @@
 #include "engine/ui/label.h"
 #include "net/json_manager.h"
 #include "shell/ad_placement.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/server_replies.h"
@@ -87,7 +88,8 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
 
   // ---- scene data
   bool isDebug = false;
-  bool catFlag_ = true;  // the pet and town half is on
+  bool catFlag_ = true;                    // the pet and town half is on
+  engine::Ref<CatAtlasList> catAtlasList;  // the pet, shop and item atlases
   engine::Ref<engine::GameObject> displayFillter;
   std::vector<engine::Ref<engine::AudioSource>> bgmList;
   std::vector<engine::Ref<engine::AudioSource>> soundList;

@@ -16,6 +16,7 @@
 #include "shell/shell_links.h"
 #include "shell/status_backup_texts.h"
 #include "shell/status_upload.h"
+#include "state/cage_cats.h"
 #include "state/orm_access_mst.h"
 #include "state/save_data.h"
 #include "state/save_data_rows.h"
@@ -105,10 +106,6 @@ struct MemorySnapshot {
     o.LoadStrokeCoolTimeCat();
   }
 };
-
-int CatMax(const SaveData& owner) {
-  return shell_links::CallOr(shell_links::Hooks().catMax, int(owner.mst_catList.size()));
-}
 
 // The largest identity number of an item's rows plus 1; 0 without rows.
 int NextIdentity(const std::vector<Tbl_User_Item>& rows) {
@@ -254,7 +251,7 @@ void MainManager::LoadCatAsServer(const std::string& name, int strokeNum, int ea
                                   bool oldHamster) {
   SaveData* owner = Owner();
   if (!owner || !owner->oRMAccess) return;
-  if (catNo <= 0 || catNo > CatMax(*owner)) return;
+  if (catNo <= 0 || catNo > CatManager::CatMax()) return;
   ORMAccess& access = *owner->oRMAccess;
   const auto row = access.GetDataItemOne(Category::Cat, catNo, identityNo);
   if (row) {
@@ -496,8 +493,8 @@ int MainManager::GetIdentityNo(CategoryType categoryType, int itemNo) {
 
 namespace {
 // The highest item number a grant of the category may carry.
-int GrantLimit(const SaveData& owner, ORMAccess::CategoryType categoryType) {
-  if (categoryType == Category::Cat) return CatMax(owner);
+int GrantLimit(ORMAccess::CategoryType categoryType) {
+  if (categoryType == Category::Cat) return CatManager::CatMax();
   const int category = int(categoryType) + 40;
   return shell_links::CallOr(shell_links::Hooks().getItemNum, 0, category);
 }
@@ -506,7 +503,7 @@ int GrantLimit(const SaveData& owner, ORMAccess::CategoryType categoryType) {
 void MainManager::GetCatGift(CategoryType categoryType, int itemNo, int scale) {
   SaveData* owner = Owner();
   if (!owner || !owner->oRMAccess) return;
-  if (itemNo <= 0 || itemNo > GrantLimit(*owner, categoryType)) return;
+  if (itemNo <= 0 || itemNo > GrantLimit(categoryType)) return;
   const int identity = GetIdentityNo(categoryType, itemNo);
   owner->oRMAccess->InsertDataItem(categoryType, itemNo, 0, 0, identity, scale, 0, 0, 0, 0, 0, 0,
                                    UseFlag::Get);
@@ -516,7 +513,7 @@ void MainManager::GetCatGift(CategoryType categoryType, int itemNo, int scale) {
 int MainManager::GetIdentityNoWithUseFlagSell(CategoryType categoryType, int itemNo) {
   SaveData* owner = Owner();
   if (!owner || !owner->oRMAccess) return 0;
-  if (itemNo <= 0 || itemNo > GrantLimit(*owner, categoryType)) return 0;
+  if (itemNo <= 0 || itemNo > GrantLimit(categoryType)) return 0;
   const auto rows = owner->oRMAccess->GetDataItemList(categoryType, itemNo)
                         .value_or(std::vector<Tbl_User_Item>{});
   for (const Tbl_User_Item& r : rows)

@@ -18,7 +18,6 @@ class BackupServerTest : public GameServerTest {
     GameServerTest::SetUp();
     JavaStandIns::Install();
     ASSERT_TRUE(mstDb.OpenMemory());
-    shell_links::Hooks().catMax = [] { return 30; };
     Global::country = "JP";
   }
   void TearDown() override {
@@ -27,6 +26,10 @@ class BackupServerTest : public GameServerTest {
     mstDb.Close();
   }
   void Make() {
+    MakeParts();
+    owner->mst_catList.resize(30);  // 30 pet kinds; the empty master loaded none
+  }
+  void MakeParts() {
     engine::CreationBatch batch;
     owner = MakeOwner(nullptr, access);
     auto* mst = engine::GameObject::Create("DBManagerMst")->AddComponent<ORMAccessMst>();

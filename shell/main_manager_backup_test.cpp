@@ -21,7 +21,6 @@ class BackupTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     ASSERT_TRUE(mstDb.OpenMemory());
-    shell_links::Hooks().catMax = [] { return 30; };
     engine::log::SetCapture(true);
   }
   void TearDown() override {
@@ -34,6 +33,7 @@ class BackupTest : public ShellTest {
       mst->dbManager = &mstDb;
       owner->oRMAccessMst = mst;
     });
+    owner->mst_catList.resize(30);  // 30 pet kinds; the empty master loaded none
   }
   // Starts the manager (its start-up asks for the backup) and answers the
   // download with `reply`.

@@ -21,7 +21,6 @@ class NameUploadTest : public GameServerTest {
     GameServerTest::SetUp();
     JavaStandIns::Install();
     ASSERT_TRUE(mstDb.OpenMemory());
-    shell_links::Hooks().catMax = [] { return 30; };
     {
       engine::CreationBatch batch;
       owner = MakeOwner(nullptr, access);
@@ -38,6 +37,7 @@ class NameUploadTest : public GameServerTest {
       dialog->inputName = field->gameObject()->AddComponent<engine::ui::TextInput>();
       dialog->inputName->label = field;
     }
+    owner->mst_catList.resize(30);  // 30 pet kinds; the empty master loaded none
     // The start-up backup opens the account first.
     StepUntil([&] { return Uploads() == 1 && Global::deviceId == "dev-1"; });
   }

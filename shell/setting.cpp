@@ -79,20 +79,7 @@ void Setting::Awake() {
 }
 
 void Setting::InitSetting() {
-  Caption(buttonLanguageLabel, "Sprite40");
-  Caption(pushNotificationLabel, "Sprite41");
-  Caption(babyNotificationLabel, "Sprite42");
-  Caption(nameInputLabel, "Sprite43");
-  Caption(lifeNotificationLabel, "Sprite44");
-  Caption(languageLabel, "Sprite45");
-  Caption(catNameLabel, "Sprite46");
-  Caption(helpLabel, "Sprite47");
-  Caption(privacyPolicyLabel, "Sprite50");
-  Caption(desLabel, "Sprite51");
-  PixelPerfect(lifeNotificationLabel);
-  PixelPerfect(babyNotificationLabel);
-  PixelPerfect(pushNotificationLabel);
-  InitChangeDeviceCodeText();
+  FillLanguageTexts();
   if (create) return;
   create = true;
   LayoutRows();
@@ -146,6 +133,25 @@ void Setting::InitChangeDeviceCodeText() {
     l->set_text(LocalizationCustom::Get("243", Slot::Normal));
   if (auto* l = deviceChangeCodeDesLabel.get())
     l->set_text(LocalizationCustom::Get("244", Slot::Normal));
+}
+
+// The texts and pictures of the body language that the window fills
+// itself; run again after a language change so that they follow at once.
+void Setting::FillLanguageTexts() {
+  Caption(buttonLanguageLabel, "Sprite40");
+  Caption(pushNotificationLabel, "Sprite41");
+  Caption(babyNotificationLabel, "Sprite42");
+  Caption(nameInputLabel, "Sprite43");
+  Caption(lifeNotificationLabel, "Sprite44");
+  Caption(languageLabel, "Sprite45");
+  Caption(catNameLabel, "Sprite46");
+  Caption(helpLabel, "Sprite47");
+  Caption(privacyPolicyLabel, "Sprite50");
+  Caption(desLabel, "Sprite51");
+  PixelPerfect(lifeNotificationLabel);
+  PixelPerfect(babyNotificationLabel);
+  PixelPerfect(pushNotificationLabel);
+  InitChangeDeviceCodeText();
 }
 
 // ---- every frame
@@ -303,6 +309,7 @@ void Setting::ToggleNameDisp() {
 void Setting::SetNormalLanguage(const std::string& language) {
   LocalizationCustom::SetLanguage(language, Slot::Normal);
   LanguageSpriteUpdate();
+  FillLanguageTexts();
 }
 
 void Setting::SetButtonLanguage(const std::string& language) {

@@ -95,6 +95,7 @@ class Setting : public engine::Behaviour {
   void InitSetting();
   void InitVolume();
   void InitChangeDeviceCodeText();
+  void FillLanguageTexts();
   // Refresh steps.
   void MuteButtonSpriteUpdate();
   void MuteSEButtonSpriteUpdate();

@@ -256,4 +256,19 @@ TEST_F(SettingTest, LanguagesVolumesCaptionsAndLinks) {
   EXPECT_EQ(platform::LinkOpener::Opened()[0], Setting::PrivacyPolicyURL());
 }
 
+// The lines the window fills itself follow a language change at once.
+TEST_F(SettingTest, TheDataTransferLinesFollowALanguageChangeAtOnce) {
+  LocalizationCustom::SetLanguage("Japanese", Slot::Normal);
+  Make(true);
+  setting->deviceChangeCodeDesLabel = dialog_widgets::Text(setting->gameObject(), "Des", "", 20, 5);
+  setting->InitChangeDeviceCodeText();
+  EXPECT_EQ(setting->deviceChangeCodeTitleLabel->text(), "データ引き継ぎ");
+  setting->SetNormalLanguage("English");
+  EXPECT_EQ(setting->deviceChangeCodeTitleLabel->text(), "Device change code");
+  EXPECT_EQ(setting->deviceChangeCodeDesLabel->text(),
+            "Issue a change code before you move to a new device.");
+  setting->SetNormalLanguage("Japanese");
+  EXPECT_EQ(setting->deviceChangeCodeTitleLabel->text(), "データ引き継ぎ");
+}
+
 }  // namespace

@@ -32,7 +32,6 @@ struct Steps {
   std::function<int()> adDispStage;             // 99999 when unset
   std::function<bool()> adManagerIsLoaded;      // false when unset
   std::function<void()> playTitleAd;            // the title's ad placement
-  std::function<int()> catMax;                  // pet kinds; the pet master's rows when unset
   std::function<int(int)> getItemNum;           // master items of a grant category; 0 when unset
   std::function<std::string(int)> getItemPost;  // compact upload key of a grant category
   std::function<bool()> adUserCheck;            // the ad-user group; false when unset

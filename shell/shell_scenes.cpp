@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
@@ -167,8 +168,11 @@ SaveData* CreateRecordOwner() {
 MainManager* CreateMainManager() {
   GameObject* go = GameObject::Create("MainManager");
   auto* manager = go->AddComponent<MainManager>();
+  manager->catAtlasList = go->AddComponent<CatAtlasList>();
   engine::ui::UiRoot* root = Overlay("DisplayFillterRoot", 250);
   root->transform().SetParent(&go->transform());
+  // Over the notices dialog too: a window's animation takes every touch.
+  root->gameObject()->AddComponent<engine::ui::Panel>()->depth = InformationDialogPanelDepth + 50;
   engine::ui::TextureWidget* filter =
       engine::ui::SolidBox(root->gameObject(), "DisplayFillter", {0, 0, 0, 0}, kCover, kCover);
   engine::ui::FitCollider(filter);

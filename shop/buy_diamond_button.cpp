@@ -35,6 +35,7 @@ const std::vector<BuyDiamondButton::Item>& Rows() {
       {Type::CrossOne, "513", "514", "block_14_1", "", Cur::Diamond, 10, 1, 0, 0, Cat::Cross},
       {Type::MovePlus, "515", "516", "", "", Cur::Diamond, 6, 1, 0, 0, Cat::MovePlus},
       {Type::Shuffle, "517", "518", "shuffle", "", Cur::Diamond, 13, 1, 0, 0, Cat::Shuffle},
+      {Type::Skill, "519", "520", "cat_face", "", Cur::Diamond, 10, 1, 0, 0, Cat::Skill},
       {Type::ColorHammerOne, "", "817", "", "", Cur::Diamond, 50, 1, 0, 0, Cat::ColorHammer},
       {Type::Max, "MAX", "ダミー", "diamond", "", Cur::Diamond, 100, 1, 0, 0, Cat::None},
   };

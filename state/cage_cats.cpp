@@ -11,6 +11,11 @@ std::vector<Tbl_User_Item> CageManager::GetCageCats(int cageNo) {
   return out;
 }
 
+int CatManager::CatMax() {
+  const SaveData* owner = SaveData::instance();
+  return owner ? int(owner->mst_catList.size()) : 0;
+}
+
 bool CatManager::CheckCageCat(int cageNo, int catNo, int identityNo) {
   for (const Tbl_User_Item& r : CageManager::GetCageCats(cageNo))
     if (r.item_id == catNo && r.state03 == identityNo) return true;

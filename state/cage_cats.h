@@ -40,7 +40,9 @@ class CatManager : public engine::Behaviour {
     float motionTime = 1;
     MotionType nextMotionType = MotionType::None;
   };
-  static constexpr int CatMax = 60;  // pet kinds in the master data
+  // Pet kinds: the rows of the pet master list (kinds 1 to CatMax); 0
+  // without a player record.
+  static int CatMax();
   static constexpr float TouchRunDistance = 300;
   static constexpr float TouchSpeedMax = 450;
 

@@ -347,3 +347,20 @@ TEST_F(SaveDataTownTest, BreedingTableInPairs) {
 }
 
 }  // namespace
+
+namespace {
+
+using CatMaxTest = SaveDataTownTest;
+
+// The pet kinds are the rows of the shipped pet master; none before it loads.
+TEST_F(CatMaxTest, PetKindsAreTheRowsOfThePetMaster) {
+  EXPECT_EQ(CatManager::CatMax(), 0);  // no record yet
+  SaveData* owner = MakeOwner(&shell, access, mst);
+  owner->LoadCat();
+  EXPECT_EQ(CatManager::CatMax(), 60);
+  ASSERT_TRUE(mstDb.Execute("delete from Mst_Cat where id > 50"));
+  owner->LoadCat();
+  EXPECT_EQ(CatManager::CatMax(), 50);
+}
+
+}  // namespace

@@ -1,6 +1,5 @@
 #include "engine/core/scenes.h"
 
-#include <algorithm>
 #include <map>
 
 #include "engine/core/game_object.h"
@@ -64,6 +63,12 @@ void Scenes::Register(const std::string& name, SceneBuilder builder) {
 }
 bool Scenes::IsRegistered(const std::string& name) {
   return SceneRegistry().builders.count(name) > 0;
+}
+
+std::vector<std::string> Scenes::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : SceneRegistry().builders) names.push_back(name);  // sorted
+  return names;
 }
 
 void Scenes::LoadScene(const std::string& name, LoadSceneMode mode) {

@@ -17,6 +17,8 @@ class Scenes {
  public:
   static void Register(const std::string& name, SceneBuilder builder);
   static bool IsRegistered(const std::string& name);
+  // Every registered name, sorted.
+  static std::vector<std::string> RegisteredNames();
 
   // Takes effect at the start of the next frame. Single replaces every loaded
   // scene (objects kept through loads stay); Additive adds one.
