@@ -11,6 +11,7 @@
 #include "select/stage_map_manager.h"
 #include "select/stage_select_map_bg.h"
 #include "select/stage_unlock_item.h"
+#include "shell/cat_atlas_list.h"
 #include "state/save_data.h"
 
 namespace {
@@ -68,8 +69,8 @@ void CollectIconFrames(ArtNames& out) {
   const auto& maps = StageMapManager::state().StageMapList;
   const int frames = maps.empty() ? 0 : maps[size_t(StageMapManager::Mode::Normal)].frameMax;
   for (int frame = 1; frame <= frames; ++frame)
-    Add(out, StageIcon::kNormalAtlas, "frame_6_" + std::to_string(frame));
-  Add(out, StageIcon::kNormalAtlas, "frame_6_stage_lock");
+    Add(out, CatAtlasList::Normal(), "frame_6_" + std::to_string(frame));
+  Add(out, CatAtlasList::Normal(), "frame_6_stage_lock");
 }
 
 }  // namespace
