@@ -99,12 +99,21 @@ void DesktopWindow::Relayout() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   layout_ = Fit(w, h);
-  engine::Screen::SetResolution(layout_.width, layout_.height);
+  // The game keeps its coordinates; the frame is drawn at the window's pixels.
+  engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  engine::Screen::SetScale(FrameScale(layout_));
+}
+
+float DesktopWindow::FrameScale(const FrameLayout& l) {
+  return float(l.height) / float(engine::Screen::kDefaultHeight);
 }
 
 std::optional<engine::Vector2> DesktopWindow::WindowToScreen(const FrameLayout& l, int x, int y) {
   if (x < l.x || y < l.y || x >= l.x + l.width || y >= l.y + l.height) return std::nullopt;
-  return engine::Vector2{float(x - l.x) + 0.5f, float(l.y + l.height - y) - 0.5f};
+  const float toScreenX = float(engine::Screen::kDefaultWidth) / float(l.width);
+  const float toScreenY = float(engine::Screen::kDefaultHeight) / float(l.height);
+  return engine::Vector2{(float(x - l.x) + 0.5f) * toScreenX,
+                         (float(l.y + l.height - y) - 0.5f) * toScreenY};
 }
 
 uint32_t DesktopWindow::windowId() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window: shows the engine's frame letterboxed at 9:16 in a
-// resizable SDL2 window and feeds mouse and keys to the engine's input.
+// resizable SDL2 window and feeds mouse and keys to the engine's input. The
+// game's screen stays 450 x 800; the frame is drawn at the window's pixel
+// size by the screen's scale.
 
 #include <memory>
 #include <optional>
@@ -30,8 +32,10 @@ class DesktopWindow {
 
   // The largest 9:16 rectangle centred in a window of this size.
   static FrameLayout Fit(int windowWidth, int windowHeight);
-  // A window pixel (top-left origin) as a screen point of the frame
-  // (bottom-left origin); nothing over the bars.
+  // The frame scale that fills the layout: its pixels per screen pixel.
+  static float FrameScale(const FrameLayout& l);
+  // A window pixel (top-left origin) as a screen point of the game's 450 x
+  // 800 screen (bottom-left origin); nothing over the bars.
   static std::optional<engine::Vector2> WindowToScreen(const FrameLayout& l, int x, int y);
   std::optional<engine::Vector2> WindowToScreen(int x, int y) const {
     return WindowToScreen(layout_, x, y);

@@ -240,6 +240,24 @@ TEST(FrameLayout, LetterboxesTheFrameAndMapsWindowPixels) {
   EXPECT_FALSE(DesktopWindow::WindowToScreen(l, 675, 400).has_value());
 }
 
+TEST(DesktopLayoutTest, ALargeWindowDrawsLargerButKeepsTheGamesCoordinates) {
+  FrameLayout l = DesktopWindow::Fit(1080, 1920);
+  EXPECT_EQ(l.width, 1080);
+  EXPECT_FLOAT_EQ(DesktopWindow::FrameScale(l), 2.4f);
+  auto p = DesktopWindow::WindowToScreen(l, 0, 1919);  // bottom-left pixel
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->x, 0.5f / 2.4f, 1e-4);
+  EXPECT_NEAR(p->y, 0.5f / 2.4f, 1e-4);
+  p = DesktopWindow::WindowToScreen(l, 1079, 0);  // top-right
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->x, 450 - 0.5f / 2.4f, 1e-3);
+  EXPECT_NEAR(p->y, 800 - 0.5f / 2.4f, 1e-3);
+  p = DesktopWindow::WindowToScreen(l, 540, 960);  // the middle
+  ASSERT_TRUE(p.has_value());
+  EXPECT_NEAR(p->x, 225, 0.5f);
+  EXPECT_NEAR(p->y, 400, 0.5f);
+}
+
 class NoDisplayTest : public testkit::EngineTest {};
 
 TEST_F(NoDisplayTest, RunsHeadlessWithoutADisplayAndWritesTheScreenshot) {

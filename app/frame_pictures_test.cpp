@@ -1,11 +1,15 @@
 // Whole frames of the shipped screens compared with pictures drawn before
-// the painter's fast paths, so a faster drawing never changes what is seen.
+// the painter's fast paths, so a faster drawing never changes what is seen;
+// and a board of every cell kind and the map, at one and two times, so a
+// change of the pictures or of their scale shows (redraw the references
+// when the art is meant to change).
 //
 // The pictures live in engine/render/testdata/. To draw them afresh (only
 // when a change of the picture is meant), run the test with
 // PELORIN_UPDATE_PICTURES=1; it writes the files instead of comparing.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +18,10 @@
 #include <string>
 
 #include "app/demo_scene.h"
+#include "app/scene_walk.h"
+#include "board/block_manager.h"
+#include "board/board_scene.h"
+#include "board/cell_codes.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
@@ -21,6 +29,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/sample_scene.h"
+#include "stages/stage_data.h"
 #include "testing/engine_fixture.h"
 
 namespace {
@@ -97,14 +106,49 @@ void BuildSamplingScene() {
   }
 }
 
+// A board holding every cell code once, the rest plain cells, on the
+// record of the first stage.
+std::string EveryCellBoard() {
+  std::string board;
+  int cells = 0;
+  for (const CellCode* c = CellCodesBegin(); c != CellCodesEnd(); ++c, ++cells) {
+    const char32_t u = c->code;
+    if (u < 0x80) {
+      board += char(u);
+    } else if (u < 0x800) {
+      board += char(0xC0 | (u >> 6));
+      board += char(0x80 | (u & 0x3F));
+    } else {
+      board += char(0xE0 | (u >> 12));
+      board += char(0x80 | ((u >> 6) & 0x3F));
+      board += char(0x80 | (u & 0x3F));
+    }
+  }
+  board.append(size_t(99 - cells), '0');
+  return "4,15,900,5700,10000,0,0,0,0,0,0,0,0,0,0,0," + board;
+}
+
+SaveData::Data& BoardPlayer() {
+  static SaveData::Data record;
+  return record;
+}
+
+void PrepareEveryCellBoard() {
+  StageData::SetTryStageData(EveryCellBoard());
+  StageData::tryFlag = [] { return true; };
+  BlockManager::playerDataOverride = &BoardPlayer();
+}
+
 struct Shot {
   const char* file;
   const char* scene;  // a registered scene, or nullptr for the sampling scene
   int frames;
+  void (*prepare)() = nullptr;  // before the scene loads
 };
 
 // The scene's frame after the given number of fixed steps.
 const engine::Image& Draw(const Shot& shot) {
+  if (shot.prepare) shot.prepare();
   if (shot.scene)
     engine::Scenes::LoadScene(shot.scene);
   else
@@ -125,12 +169,40 @@ int MaxDifference(const engine::Image& a, const engine::Image& b) {
   return worst;
 }
 
+// Compares a frame with its reference picture, or writes the reference
+// when PELORIN_UPDATE_PICTURES is set.
+void Compare(const engine::Image& frame, const char* file) {
+  const std::string path = (std::filesystem::path(PELORIN_RENDER_TESTDATA) / file).string();
+  const char* update = std::getenv("PELORIN_UPDATE_PICTURES");
+  if (update && *update) {
+    ASSERT_TRUE(engine::WritePng(frame, path));
+    return;
+  }
+  auto want = engine::LoadPng(path);
+  ASSERT_TRUE(want.has_value()) << "no reference picture " << path;
+  ASSERT_EQ(want->width(), frame.width());
+  ASSERT_EQ(want->height(), frame.height());
+  int diff = MaxDifference(*want, frame);
+  std::printf("%s: largest channel difference %d\n", file, diff);
+  if (diff > kTolerance) {
+    std::string got = (std::filesystem::temp_directory_path() / file).string();
+    engine::WritePng(frame, got);
+    ADD_FAILURE() << "differs by up to " << diff << " (tolerance " << kTolerance
+                  << "); this frame is at " << got;
+  }
+}
+
 class FramePicturesTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     engine::ui::RegisterSampleScenes();
     RegisterEngineDemoScene();
+  }
+  void TearDown() override {
+    StageData::tryFlag = nullptr;
+    BlockManager::playerDataOverride = nullptr;
+    EngineTest::TearDown();
   }
 };
 
@@ -140,33 +212,39 @@ TEST_F(FramePicturesTest, FramesMatchTheReferencePictures) {
       {"ui_sample.png", engine::ui::kSampleSceneName, 60},
       {"engine_demo.png", "EngineDemo", 2},
       {"sampling.png", nullptr, 1},
+      {"board_every_cell.png", kBoardSampleSceneName, 30, PrepareEveryCellBoard},
   };
-  const std::filesystem::path dir = PELORIN_RENDER_TESTDATA;
-  const char* update = std::getenv("PELORIN_UPDATE_PICTURES");
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);
     engine::Engine::Reset();
     engine::ui::RegisterSampleScenes();
     RegisterEngineDemoScene();
+    RegisterBoardScenes();
     const engine::Image& frame = Draw(shot);
     ASSERT_EQ(frame.width(), engine::Screen::kDefaultWidth);
-    std::string path = (dir / shot.file).string();
-    if (update && *update) {
-      ASSERT_TRUE(engine::WritePng(frame, path));
-      continue;
-    }
-    auto want = engine::LoadPng(path);
-    ASSERT_TRUE(want.has_value()) << "no reference picture " << path;
-    ASSERT_EQ(want->width(), frame.width());
-    ASSERT_EQ(want->height(), frame.height());
-    int diff = MaxDifference(*want, frame);
-    std::printf("%s: largest channel difference %d\n", shot.file, diff);
-    if (diff > kTolerance) {
-      std::string got = (std::filesystem::temp_directory_path() / shot.file).string();
-      engine::WritePng(frame, got);
-      ADD_FAILURE() << "differs by up to " << diff << " (tolerance " << kTolerance
-                    << "); this frame is at " << got;
-    }
+    Compare(frame, shot.file);
+  }
+}
+
+// The map as the game draws it, at the screen's size and at twice it.
+TEST(FramePicturesMap, TheMapMatchesItsPicturesAtOneAndTwoTimes) {
+  for (const char* scale : {"1", "2"}) {
+    SCOPED_TRACE(scale);
+    const std::string dir = (std::filesystem::temp_directory_path() /
+                             ("pelorin_map_" + std::to_string(getpid()) + "_" + scale))
+                                .string();
+    std::filesystem::remove_all(dir);
+    const scene_walk::SceneRun run{
+        "map", {"--scene", "StageSelect000", "--stars", "3,2,1,3,3,2,1,1,2,3", "--frames", "120"}};
+    const scene_walk::Outcome o =
+        scene_walk::RunGame(run, dir, {"--scale", scale, "--screenshot", dir + "/map.png"});
+    ASSERT_TRUE(o.ok()) << o.out;
+    auto frame = engine::LoadPng(dir + "/map.png");
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->width(), engine::Screen::kDefaultWidth * std::stoi(scale));
+    EXPECT_EQ(frame->height(), engine::Screen::kDefaultHeight * std::stoi(scale));
+    Compare(*frame, std::string(scale) == "1" ? "map_1x.png" : "map_2x.png");
   }
 }
 

@@ -103,6 +103,23 @@ const AppOption kOptions[] = {
      }},
     {"--draw-every-frame", "", "headless: draw each frame as the window does (for measuring)",
      [](AppOptions& o, const std::string&, std::string&) { return o.drawEveryFrame = true; }},
+    {"--scale", "S",
+     "headless: draw the frame S times larger (1 to 4; 2 gives 900 x 1600 screenshots)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       float s = 0;
+       if (ParseNumber(v, s) && s >= 1 && s <= 4) {
+         o.scale = s;
+         return true;
+       }
+       error = "--scale needs a number from 1 to 4, not \"" + v + "\"";
+       return false;
+     }},
+    {"--art-names", "FILE",
+     "headless: write the names of the pictures the last scene can ask for to FILE",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.artNames = v;
+       return true;
+     }},
     {"--replies", "DIR", "answer each server request from DIR + its path + \".json\"",
      [](AppOptions& o, const std::string& v, std::string&) {
        o.replies = v;

@@ -20,7 +20,8 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   auto o = Parse(
       {"--headless",    "--frames", "600",         "--seed",    "7",       "--scene", "UiSample",
        "--screenshot",  "ui.png",   "--data-dir",  "/tmp/d",    "--stage", "291",     "--tap",
-       "GearButton@30", "--tap",    "mail@home@0", "--replies", "demo",    "--stars", "3,2,1"},
+       "GearButton@30", "--tap",    "mail@home@0", "--replies", "demo",    "--stars", "3,2,1",
+       "--scale",       "2",        "--art-names", "names.txt"},
       error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -34,8 +35,11 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
   EXPECT_EQ(o->replies, "demo");
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(o->scale, 2);
+  EXPECT_EQ(o->artNames, "names.txt");
   o = Parse({}, error);
   ASSERT_TRUE(o);
+  EXPECT_EQ(o->scale, 1);
   EXPECT_FALSE(o->seed.has_value());
   EXPECT_EQ(o->scene, "Start");
   EXPECT_FALSE(o->drawEveryFrame);
@@ -80,6 +84,9 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--tap", "@5"}, "--tap needs NAME@FRAME with a frame number from 0, not \"@5\""},
       {{"--tap", "Gear@-1"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@-1\""},
       {{"--tap", "Gear@x"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@x\""},
+      {{"--scale", "0.5"}, "--scale needs a number from 1 to 4, not \"0.5\""},
+      {{"--scale", "5"}, "--scale needs a number from 1 to 4, not \"5\""},
+      {{"--scale", "2x"}, "--scale needs a number from 1 to 4, not \"2x\""},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
+#include "app/art_manifest.h"
 #include "app/desktop_window.h"
 #include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
@@ -17,6 +19,15 @@
 #include "engine/render/screen.h"
 
 namespace {
+
+// The last lines of a headless run: each placeholder drawn in the last
+// frame, then their count.
+void PrintPlaceholders() {
+  const engine::PlaceholderTally& drawn = engine::Graphics::placeholders();
+  for (const auto& [name, times] : drawn.names)
+    std::printf("placeholder \"%s\" drawn %d times\n", name.c_str(), times);
+  std::printf("placeholders drawn: %d\n", drawn.count);
+}
 
 int WriteScreenshot(const AppOptions& o) {
   if (o.screenshot.empty()) return 0;
@@ -39,6 +50,7 @@ double DesktopFrameSeconds(int targetFrameRate) {
 }
 
 int RunHeadless(const AppOptions& o) {
+  engine::Screen::SetScale(o.scale);
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Graphics::SetRenderEveryFrame(o.drawEveryFrame);
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
@@ -54,7 +66,18 @@ int RunHeadless(const AppOptions& o) {
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
-  const int rc = WriteScreenshot(o);
+  int rc = WriteScreenshot(o);
+  engine::Graphics::frame();  // the frame counted is the one a screenshot holds
+  if (!o.artNames.empty()) {
+    ArtNames names;
+    CollectSceneArt(names);
+    std::ofstream out(o.artNames, std::ios::binary | std::ios::trunc);
+    if (!(out << FormatArtNames(names))) {
+      std::fprintf(stderr, "pelorin: cannot write %s\n", o.artNames.c_str());
+      rc = 1;
+    }
+  }
+  PrintPlaceholders();
   engine::Graphics::SetRenderEveryFrame(false);
   return rc;
 }

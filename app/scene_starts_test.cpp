@@ -75,9 +75,12 @@ TEST(SceneStartsTest, EveryRegisteredSceneStartsAndEndsWithoutAFault) {
     const GameRun run = RunGame({"--headless", "--frames", "30", "--scene", scene});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind("scene ", 0), 0u) << lines.back();
-    EXPECT_NE(lines.back().find(", frame 30"), std::string::npos) << lines.back();
+    // The scene line, then the placeholder lines and their count last.
+    auto at = std::find_if(lines.rbegin(), lines.rend(),
+                           [](const std::string& l) { return l.rfind("scene ", 0) == 0; });
+    ASSERT_NE(at, lines.rend()) << run.out;
+    EXPECT_NE(at->find(", frame 30"), std::string::npos) << *at;
+    EXPECT_EQ(lines.back().rfind("placeholders drawn: ", 0), 0u) << lines.back();
   }
 }
 
@@ -118,8 +121,7 @@ TEST(SceneStartsTest, RunnerArgumentsAreHonouredOrRefusedWithTheOptionTable) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     if (c.exitCode == 0) {
       const std::vector<std::string> lines = Lines(run.out);
-      ASSERT_FALSE(lines.empty());
-      EXPECT_EQ(lines.back(), c.line);
+      EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << run.out;
     } else {
       EXPECT_NE(run.err.find(c.line + "\n"), std::string::npos) << run.err;
       EXPECT_TRUE(run.out.empty());

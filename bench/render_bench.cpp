@@ -1,6 +1,7 @@
 // Drawing whole frames of the shipped screens at rest, as the desktop window
 // does in every frame. Targets in a release build: UiSample 2 ms a frame,
-// EngineDemo 0.5 ms; the game's Stage (stage 1), map and Cage 1 ms each.
+// also at twice the size (900 x 1600, the 2x pictures), EngineDemo 0.5 ms;
+// the game's Stage (stage 1), map and Cage 1 ms each.
 
 #include <benchmark/benchmark.h>
 
@@ -9,15 +10,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/ui/sample_scene.h"
 
 namespace {
 
-void DrawScene(benchmark::State& state, const char* scene) {
+void DrawScene(benchmark::State& state, const char* scene, float scale = 1) {
   engine::log::SetEcho(false);
   engine::Engine::Reset();
   engine::ui::RegisterSampleScenes();
   RegisterEngineDemoScene();
+  engine::Screen::SetScale(scale);
   engine::Scenes::LoadScene(scene);
   engine::Engine::StepFrames(60, engine::Engine::kFixedStep);  // past the opening tweens
   for (auto _ : state) {
@@ -32,6 +35,11 @@ void BM_DrawUiSample(benchmark::State& state) {
   DrawScene(state, engine::ui::kSampleSceneName);
 }
 BENCHMARK(BM_DrawUiSample)->Unit(benchmark::kMillisecond);
+
+void BM_DrawUiSampleTwice(benchmark::State& state) {
+  DrawScene(state, engine::ui::kSampleSceneName, 2);
+}
+BENCHMARK(BM_DrawUiSampleTwice)->Unit(benchmark::kMillisecond);
 
 void BM_DrawEngineDemo(benchmark::State& state) {
   DrawScene(state, "EngineDemo");

@@ -28,7 +28,10 @@ void ResourcesBytesLoader::Set(const std::string& path) {
     texture_.reset();
   }
   texture_ = Velkor::TextureCustom::ToTexture2D(asset, FilterMode::Bilinear);
-  if (texture_) renderer->sprite = texture_->ToSprite();
+  if (texture_) {
+    renderer->sprite = texture_->ToSprite();
+    renderer->sprite->pictureName = path + ".bytes";  // its 2x twin serves larger frames
+  }
   gameObject()->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: a fresh assets folder that PELORIN_ASSETS points at while the
-// object lives, and PNG bytes to put in it.
+// object lives (the built assets are hidden meanwhile), and PNG bytes to put
+// in it.
 
 #include <unistd.h>
 
@@ -24,12 +25,20 @@ class ScratchAssets {
     const char* old = std::getenv("PELORIN_ASSETS");
     if (old) old_ = old;
     ::setenv("PELORIN_ASSETS", dir_.c_str(), 1);
+    const char* built = std::getenv("PELORIN_BUILT_ASSETS");
+    if (built) oldBuilt_ = built;
+    hadBuilt_ = built != nullptr;
+    ::setenv("PELORIN_BUILT_ASSETS", "", 1);
   }
   ~ScratchAssets() {
     if (old_.empty())
       ::unsetenv("PELORIN_ASSETS");
     else
       ::setenv("PELORIN_ASSETS", old_.c_str(), 1);
+    if (hadBuilt_)
+      ::setenv("PELORIN_BUILT_ASSETS", oldBuilt_.c_str(), 1);
+    else
+      ::unsetenv("PELORIN_BUILT_ASSETS");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -54,6 +63,8 @@ class ScratchAssets {
  private:
   std::filesystem::path dir_;
   std::string old_;
+  std::string oldBuilt_;
+  bool hadBuilt_ = false;
 };
 
 }  // namespace framework_test

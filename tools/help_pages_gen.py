@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the help pages of the top bar and the pet help: plain PNG pictures
-kept as .bytes text assets under assets/Sprite/Help/, one per page and
-language (the base names come from the localisation table):
+"""Writes the help pages of the top bar, the pet help and the window before a
+stage as SVG sources under assets/art/picture/Sprite/Help/; the build turns
+each into the PNG bytes of a .bytes text asset of the same name, one per page
+and language (the base names come from the localisation table):
 
     help_header_jp_1 .. 3, help_header_en_1 .. 3   the bar's own help
     help_cat_jp_1 .. 2,    help_cat_en_1 .. 2      the pet help
-    help_ready_jp_10, 15,  help_ready_en_10, 15    the window before a stage:
-                                                   the town's puzzle help, the
+    help_ready_jp_10, 15,  help_ready_en_10, 15    the town's puzzle help, the
                                                    challenge stage
 
-Each page shows its number and one line of text in a small pixel font
-(romaji on the Japanese pages).
-Standard library only; deterministic. The output is committed; the build
-does not run this script:
+Each page shows a picture, its number and one line in its language (the
+Japanese pages in Japanese script).
 
     python3 tools/help_pages_gen.py
 """
@@ -21,92 +19,96 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tools
-from title_art_gen import write_png  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "art"))
+import svgkit as k  # noqa: E402
+from svgkit import Svg  # noqa: E402
+import board_art_gen as board  # noqa: E402
+import ui_art_gen as ui  # noqa: E402
+import map_art_gen as map_art  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "assets", "Sprite", "Help")
 W, H = 400, 400
 
-# base name, pages, one line per page
+
+def place(svg, picture, x, y, size):
+    """Another picture drawn at (x, y), size units wide, inside this one."""
+    scale = size / picture.view[0]
+    svg.add('<g transform="translate(%s %s) scale(%s)">%s</g>'
+            % (k.fmt(x), k.fmt(y), k.fmt(scale), ui.nested(svg, picture)))
+
+
+def paper(w, h, band=None):
+    svg = Svg(w, h, (w, h))
+    svg.add('<rect x="4" y="4" width="%d" height="%d" rx="24" fill="%s" stroke="%s" stroke-width="8"/>'
+            % (w - 8, h - 8, k.PAPER, "#D6B078"))
+    if band:
+        svg.add('<path d="M4 28 A24 24 0 0 1 28 4 H%d A24 24 0 0 1 %d 28 V56 H4Z" fill="%s"/>' % (w - 28, w - 4, band))
+    return svg
+
+
+def caption(svg, lines, y, size=22):
+    for i, line in enumerate(lines):
+        svg.text(svg.width / 2, y + i * (size + 8), size, line, k.OUTLINE)
+
+
+def page(number, total, pictures, lines):
+    """pictures: (Svg, x, y, size) placed on the page."""
+    svg = paper(W, H)
+    svg.add('<circle cx="44" cy="44" r="26" fill="#FFB020" stroke="%s" stroke-width="5"/>' % k.OUTLINE)
+    svg.text(44, 54, 28, str(number), "#FFFFFF", weight="bold")
+    for picture, x, y, size in pictures:
+        place(svg, picture, x, y, size)
+    caption(svg, lines, 300)
+    if total:
+        for i in range(total):
+            svg.add('<circle cx="%s" cy="372" r="6" fill="%s"/>'
+                    % (k.fmt(W / 2 + (i - (total - 1) / 2) * 20), "#FFB020" if i + 1 == number else "#E0CCA8"))
+    return svg
+
+
+def row(*pictures, y=90, size=110):
+    gap = 20
+    x = (W - (len(pictures) * size + (len(pictures) - 1) * gap)) / 2
+    return [(p, x + i * (size + gap), y, size) for i, p in enumerate(pictures)]
+
+
+# base name, pages: (pictures, Japanese lines, English lines)
 HELPS = [
-    ("help_header_jp_", ["RAIFU TO TAIMA", "DAIYA TO KOIN", "MAPPU TO OUCHI"]),
-    ("help_header_en_", ["LIVES AND TIMER", "DIAMONDS AND COINS", "TO THE MAP AND BACK"]),
-    ("help_cat_jp_", ["PETTO TACHI", "NADETE ESA WO AGEYOU"]),
-    ("help_cat_en_", ["YOUR PETS", "STROKE AND FEED"]),
+    ("header", [
+        (row(ui.heart_icon(), ui.hamster("sleep")), ["ハートがあるとステージで遊べるよ", "時間がたつと回復するよ"],
+         ["A heart lets you play a stage.", "Hearts come back over time."]),
+        (row(ui.gem(), ui.coin()), ["ダイヤとコインで", "お買い物ができるよ"], ["Spend diamonds and coins", "in the shops."]),
+        (row(ui.wide_button(ui.GREEN, ui.map_symbol, 90, 70), ui.wide_button(ui.PINK, ui.house_symbol, 90, 70)),
+         ["このボタンでマップとおうちを", "行ったり来たりできるよ"], ["This button takes you to the map", "and back home."]),
+    ]),
+    ("cat", [
+        (row(ui.pet(1), ui.pet(2), ui.pet(3), size=90), ["なかよしのペットたちだよ"], ["These are your pets."]),
+        (row(ui.finger(), ui.hamster("joy")), ["なでたり、えさをあげたりして", "かわいがってね"],
+         ["Stroke them and feed them", "to make them happy."]),
+    ]),
 ]
 
-# base name, {page number: line}: single pages out of a numbered set
+# base name, {page number: (pictures, Japanese lines, English lines)}
 SINGLE_PAGES = [
-    ("help_ready_jp_", {10: "SUTEEJI NO ERABIKATA", 15: "CHARENJI SUTEEJI"}),
-    ("help_ready_en_", {10: "CHOOSE YOUR STAGE", 15: "THE CHALLENGE STAGE"}),
+    ("ready", {
+        10: (row(map_art.stage_frame(1), ui.star_icon()), ["遊ぶステージをえらんで", "星を集めよう"],
+             ["Choose a stage to play", "and collect its stars."]),
+        15: (row(board.slime(k.BLOCK_COLOURS[0], "grumpy", crown=True, horns=True), ui.trophy()),
+             ["むずかしいチャレンジステージだよ", "がんばってクリアしよう"], ["A hard challenge stage.", "Do your best to clear it!"]),
+    }),
 ]
-
-# 5 x 7 glyphs, one string of five bits per row.
-FONT = {
-    "0": "01110 10001 10011 10101 11001 10001 01110", "1": "00100 01100 00100 00100 00100 00100 01110",
-    "2": "01110 10001 00001 00010 00100 01000 11111", "3": "11110 00001 00001 01110 00001 00001 11110",
-    "4": "00010 00110 01010 10010 11111 00010 00010", "5": "11111 10000 11110 00001 00001 10001 01110",
-    "6": "00110 01000 10000 11110 10001 10001 01110", "7": "11111 00001 00010 00100 01000 01000 01000",
-    "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
-    "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 10001 11110 10001 10001 11110",
-    "C": "01110 10001 10000 10000 10000 10001 01110", "D": "11110 10001 10001 10001 10001 10001 11110",
-    "E": "11111 10000 10000 11110 10000 10000 11111", "F": "11111 10000 10000 11110 10000 10000 10000",
-    "G": "01110 10001 10000 10111 10001 10001 01111", "H": "10001 10001 10001 11111 10001 10001 10001",
-    "I": "01110 00100 00100 00100 00100 00100 01110", "J": "00111 00010 00010 00010 00010 10010 01100",
-    "K": "10001 10010 10100 11000 10100 10010 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
-    "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 11001 10101 10011 10001 10001 10001",
-    "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
-    "Q": "01110 10001 10001 10001 10101 10010 01101", "R": "11110 10001 10001 11110 10100 10010 10001",
-    "S": "01111 10000 10000 01110 00001 00001 11110", "T": "11111 00100 00100 00100 00100 00100 00100",
-    "U": "10001 10001 10001 10001 10001 10001 01110", "V": "10001 10001 10001 10001 10001 01010 00100",
-    "W": "10001 10001 10001 10101 10101 10101 01010", "X": "10001 10001 01010 00100 01010 10001 10001",
-    "Y": "10001 10001 01010 00100 00100 00100 00100", "Z": "11111 00001 00010 00100 01000 10000 11111",
-    "/": "00001 00010 00010 00100 01000 01000 10000", " ": "00000 00000 00000 00000 00000 00000 00000",
-}
-
-PAPER, INK, EDGE = (250, 244, 226), (92, 56, 30), (214, 176, 120)
-
-
-def text_pixels(text, scale):
-    """The set of (x, y) pixels of `text` at `scale`, and its width and height."""
-    on = set()
-    for i, ch in enumerate(text):
-        rows = FONT[ch].split()
-        for y, bits in enumerate(rows):
-            for x, bit in enumerate(bits):
-                if bit == "1":
-                    for dy in range(scale):
-                        for dx in range(scale):
-                            on.add(((i * 6 + x) * scale + dx, y * scale + dy))
-    return on, (len(text) * 6 - 1) * scale, 7 * scale
-
-
-def page(number, footer, line):
-    pixels = {}
-    for text, scale, top in ((str(number), 16, 90), (line, 3, 260), (footer, 3, 330)):
-        on, w, _ = text_pixels(text, scale)
-        left = (W - w) // 2
-        for x, y in on:
-            pixels[(left + x, top + y)] = INK
-    rows = []
-    for y in range(H):
-        row = []
-        for x in range(W):
-            edge = x < 8 or y < 8 or x >= W - 8 or y >= H - 8
-            row.append(pixels.get((x, y), EDGE if edge else PAPER))
-        rows.append(row)
-    return rows
 
 
 def main():
-    for base, lines in HELPS:
-        for n, line in enumerate(lines, 1):
-            path = os.path.join(OUT, "%s%d.bytes" % (base, n))
-            write_png(path, W, H, page(n, "%d/%d" % (n, len(lines)), line), alpha=False)
-    for base, lines in SINGLE_PAGES:
-        for n, line in lines.items():
-            path = os.path.join(OUT, "%s%d.bytes" % (base, n))
-            write_png(path, W, H, page(n, "", line), alpha=False)
+    out = os.path.join("picture", "Sprite", "Help")
+    for base, pages in HELPS:
+        for n, (pictures, jp, en) in enumerate(pages, 1):
+            for lang, lines in (("jp", jp), ("en", en)):
+                k.write(os.path.join(out, "help_%s_%s_%d.bytes.svg" % (base, lang, n)),
+                        page(n, len(pages), pictures, lines))
+    for base, pages in SINGLE_PAGES:
+        for n, (pictures, jp, en) in pages.items():
+            for lang, lines in (("jp", jp), ("en", en)):
+                k.write(os.path.join(out, "help_%s_%s_%d.bytes.svg" % (base, lang, n)), page(n, 0, pictures, lines))
 
 
 if __name__ == "__main__":

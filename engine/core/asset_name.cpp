@@ -15,4 +15,11 @@ bool IsSafeAssetName(std::string_view name) {
   return true;
 }
 
+std::string TwinAssetName(std::string_view name) {
+  const size_t slash = name.rfind('/'), dot = name.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return std::string(name) + "@2x";
+  return std::string(name.substr(0, dot)) + "@2x" + std::string(name.substr(dot));
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -44,7 +45,7 @@ void DrawCamera(GraphicsState& s, const Camera& cam) {
   bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
   Pixel bg = ToPixel(cam.backgroundColor);
   if (clear && bg.a != 255) s.opaque = false;
-  Painter painter(frame, cam, &s.scratch, s.opaque);
+  Painter painter(frame, cam, &s.scratch, s.opaque, Screen::scale);
   if (clear) {
     Rect c = painter.clip();
     int x0 = int(std::ceil(c.x - 0.5f)), x1 = int(std::ceil(c.xMax() - 0.5f));
@@ -100,11 +101,27 @@ void Screen::SetResolution(int w, int h) {
   height = std::max(1, h);
 }
 
+void Screen::SetScale(float s) {
+  scale = std::isfinite(s) ? std::clamp(s, 1.0f, kMaxScale) : 1.0f;
+}
+
+int Screen::frameWidth() {
+  return std::max(1, int(std::lround(float(width) * scale)));
+}
+
+int Screen::frameHeight() {
+  return std::max(1, int(std::lround(float(height) * scale)));
+}
+
 Renderer::Renderer() = default;
 
 const Image& Graphics::frame() {
   if (!Drawing().fresh) Render();
   return Drawing().frame;
+}
+
+const PlaceholderTally& Graphics::placeholders() {
+  return Drawing().scratch.placeholders;
 }
 
 void Graphics::SetRenderEveryFrame(bool on) {
@@ -131,16 +148,17 @@ void Graphics::Render() {
   }
   Drawing().fresh = true;
   Image& frame = Drawing().frame;
-  if (frame.width() != Screen::width || frame.height() != Screen::height)
-    frame = Image(Screen::width, Screen::height);
+  if (frame.width() != Screen::frameWidth() || frame.height() != Screen::frameHeight())
+    frame = Image(Screen::frameWidth(), Screen::frameHeight());
+  Drawing().scratch.placeholders.Clear();
   std::vector<Camera*>& cameras = Drawing().cameras;
   Camera::CollectCameras(cameras);
   // Black where no camera clears; not worth a pass when the first clears all.
   bool covered = false;
   if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
-    Rect r = cameras[0]->pixelRect();
-    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(frame.width()) &&
-              r.yMax() >= float(frame.height());
+    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
+    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
+              r.yMax() >= float(Screen::height);
   }
   if (!covered) frame.Fill({0, 0, 0, 255});
   Drawing().opaque = true;
@@ -160,6 +178,8 @@ void StepRender() {
 void ResetGraphics() {
   Drawing().fresh = false;
   Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Screen::SetScale(1);
+  Drawing().scratch.placeholders.Clear();
   SortingLayers::Define({});
 }
 const FrameSlot kSlot(Slot::Render, &StepRender, &ResetGraphics);

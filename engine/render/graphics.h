@@ -6,14 +6,17 @@
 // moment, so frames nobody looks at cost nothing.
 
 #include "engine/render/image.h"
+#include "engine/render/painter.h"
 
 namespace engine {
 
 class Graphics {
  public:
-  // This frame, Screen::width x Screen::height; drawn now unless it has
-  // been drawn since the last render slot.
+  // This frame, Screen::frameWidth() x Screen::frameHeight(); drawn now
+  // unless it has been drawn since the last render slot.
   static const Image& frame();
+  // The placeholders drawn in the last frame drawn.
+  static const PlaceholderTally& placeholders();
   // Renders the frame now.
   static void Render();
   // Whether every render slot draws the frame (the desktop window).

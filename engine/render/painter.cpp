@@ -55,14 +55,23 @@ Color PlaceholderTint(const std::string& label) {
 }
 }  // namespace
 
-Painter::Painter(Image& target, const Camera& camera, PainterScratch* scratch, bool opaqueTarget)
+Painter::Painter(Image& target, const Camera& camera, PainterScratch* scratch, bool opaqueTarget,
+                 float scale)
     : target_(&target),
       camera_(&camera),
       scratch_(scratch ? scratch : &own_),
-      opaque_(opaqueTarget) {
+      opaque_(opaqueTarget),
+      scale_(scale > 0 ? scale : 1) {
   scratch_->clips.clear();
+  const Rect view = camera.pixelRect();
   scratch_->clips.push_back(
-      Intersect(camera.pixelRect(), {0, 0, float(target.width()), float(target.height())}));
+      Intersect({view.x * scale_, view.y * scale_, view.width * scale_, view.height * scale_},
+                {0, 0, float(target.width()), float(target.height())}));
+}
+
+Affine2 Painter::ToFrame(const Affine2& m) const {
+  if (scale_ == 1) return m;
+  return {m.a * scale_, m.b * scale_, m.c * scale_, m.d * scale_, m.tx * scale_, m.ty * scale_};
 }
 
 Vector2 Painter::ToScreen(Vector3 world) const {
@@ -83,8 +92,9 @@ Affine2 Painter::ScreenMatrix(const Transform& t) const {
   return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
 }
 
-void Painter::PushClip(Rect screenRect) {
-  scratch_->clips.push_back(Intersect(scratch_->clips.back(), screenRect));
+void Painter::PushClip(Rect s) {
+  const Rect frame{s.x * scale_, s.y * scale_, s.width * scale_, s.height * scale_};
+  scratch_->clips.push_back(Intersect(scratch_->clips.back(), frame));
 }
 
 void Painter::PopClip() {
@@ -175,6 +185,10 @@ Color Tinted(Pixel p, const Color& tint) {
 }  // namespace
 
 void Painter::FillRect(const Affine2& m, Rect local, Color color) {
+  FillFrameRect(ToFrame(m), local, color);
+}
+
+void Painter::FillFrameRect(const Affine2& m, Rect local, Color color) {
   if (color.a <= 0) return;
   if (opaque_) {
     PremulColor c = PremulColor::From(color);
@@ -188,30 +202,32 @@ void Painter::FillRect(const Affine2& m, Rect local, Color color) {
   Raster(m, local, [&](int x, int y, float, float) { target_->Blend(x, y, color); });
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Color tint, bool flipX,
-                         bool flipY, const SpriteFill& fill) {
+void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect local, Color tint,
+                         bool flipX, bool flipY, const SpriteFill& fill) {
+  const Affine2 m = ToFrame(screenMap);
   if (sprite.placeholder()) {
-    DrawPlaceholder(m, local, sprite.name, tint);
+    DrawFramePlaceholder(m, local, sprite.name, tint);
     return;
   }
-  const Image& tex = *sprite.texture;
+  const Sprite::Texels texels = sprite.TexelsFor(scale_);
+  const Image& tex = *texels.texture;
   if (tex.empty()) return;
   // A one-texel picture (a solid box) is a fill of its colour.
   if (fill.method == FillMethod::None && tex.width() == 1 && tex.height() == 1) {
-    if (tex.at(0, 0).a != 0) FillRect(m, local, Tinted(tex.at(0, 0), tint));
+    if (tex.at(0, 0).a != 0) FillFrameRect(m, local, Tinted(tex.at(0, 0), tint));
     return;
   }
+  const Rect& r = texels.rect;
   if (fill.method != FillMethod::None || (m.b != 0 || m.c != 0)) {
     Raster(m, local, [&](int x, int y, float u, float v) {
       if (!InsideFill(fill, u, v)) return;
-      Pixel px = sprite.Sample(flipX ? 1 - u : u, flipY ? 1 - v : v);
+      Pixel px = SampleTexel(tex, r, flipX ? 1 - u : u, flipY ? 1 - v : v);
       if (px.a == 0) return;
       target_->Blend(x, y, ToColor(px) * tint);
     });
     return;
   }
-  // Texel columns once for all rows, as Sprite::Sample picks them.
-  const Rect& r = sprite.rect;
+  // Texel columns once for all rows, as SampleTexel picks them.
   std::vector<int>& cols = scratch_->columns;
   bool copy = opaque_ && tint == Color::white();
   bool integerTint = opaque_ && TexelTint::Fits(tint);
@@ -254,11 +270,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Col
 }
 
 void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint) {
+  DrawFramePlaceholder(ToFrame(m), local, label, tint);
+}
+
+void Painter::DrawFramePlaceholder(const Affine2& m, Rect local, const std::string& label,
+                                   Color tint) {
+  scratch_->placeholders.Add(label);
   Color fill = PlaceholderTint(label) * tint;
   Color edge{fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, fill.a};
   // Border width: about two screen pixels in local units.
   float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  float bx = sx > 0 ? 2 / sx : 0, by = sy > 0 ? 2 / sy : 0;
+  float bx = sx > 0 ? 2 * scale_ / sx : 0, by = sy > 0 ? 2 * scale_ / sy : 0;
   auto borderX = [&](float u) {
     float lx = u * local.width;
     return lx < bx || local.width - lx <= bx;
@@ -291,11 +313,11 @@ void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& l
   Vector2 c = m.Apply(local.center());
   float h = std::fabs(local.height * sy), w = std::fabs(local.width * sx);
   // Shrink a long name to fit; when even that fails, show its last part.
-  float size = std::clamp(h / 4, 8.0f, 18.0f);
+  float size = std::clamp(h / 4, 8.0f * scale_, 18.0f * scale_);
   std::string_view text = label;
-  float room = w - 4;
+  float room = w - 4 * scale_;
   if (float tw = Font::Default()->Measure(text, size).x; tw > room) {
-    size = std::max(8.0f, size * room / tw);
+    size = std::max(8.0f * scale_, size * room / tw);
     if (Font::Default()->Measure(text, size).x > room && text.find('/') != std::string::npos)
       text = text.substr(text.rfind('/') + 1);
   }
@@ -303,13 +325,18 @@ void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& l
   runs.resize(1);
   runs[0].text.assign(text);
   runs[0].color = Color{0, 0, 0, tint.a};
-  PushClip({c.x - w / 2, c.y - h / 2, w, h});
-  DrawText(runs, c, size, TextAnchor::MiddleCenter);
+  scratch_->clips.push_back(Intersect(clip(), {c.x - w / 2, c.y - h / 2, w, h}));
+  DrawFrameText(runs, c, size, TextAnchor::MiddleCenter);
   PopClip();
 }
 
 void Painter::DrawText(const std::vector<TextRun>& runs, Vector2 screen, float pixelSize,
                        TextAnchor anchor) {
+  DrawFrameText(runs, screen * scale_, pixelSize * scale_, anchor);
+}
+
+void Painter::DrawFrameText(const std::vector<TextRun>& runs, Vector2 screen, float pixelSize,
+                            TextAnchor anchor) {
   Font* font = Font::Default();
   if (!font || pixelSize <= 0) return;
   Vector2 size = font->Measure(runs, pixelSize);

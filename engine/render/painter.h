@@ -3,6 +3,7 @@
 // and text, clipped to the camera's viewport and to any clip rectangles
 // pushed on top. Renderer components draw through it.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,26 @@ enum class TextAnchor {
   LowerRight
 };
 
+// The placeholders drawn (sprites without a picture), by name.
+struct PlaceholderTally {
+  int count = 0;
+  std::map<std::string, int> names;
+  void Add(const std::string& name) {
+    ++count;
+    ++names[name];
+  }
+  void Clear() {
+    count = 0;
+    names.clear();
+  }
+};
+
 // Buffers a painter reuses, kept by its owner from frame to frame so that
 // drawing allocates nothing once they have grown.
 struct PainterScratch {
-  std::vector<Rect> clips;
+  std::vector<Rect> clips;  // frame pixels
+  // Every painter over this scratch adds to it; its owner clears it.
+  PlaceholderTally placeholders;
   std::vector<float> u;      // each column's place across the rectangle drawn
   std::vector<int> columns;  // each column's texel column
   std::vector<TextRun> runs;
@@ -70,8 +87,11 @@ class Painter {
   // null). `opaqueTarget` promises that every target pixel is opaque, as a
   // frame cleared to an opaque colour is; it lets the row loops blend
   // premultiplied colour. Without it every pixel blends with straight alpha.
+  // `scale` is the target's pixels per screen pixel: everything is given in
+  // screen pixels and drawn that much larger, from the pictures' double-size
+  // twins when it is above 1.
   Painter(Image& target, const Camera& camera, PainterScratch* scratch = nullptr,
-          bool opaqueTarget = false);
+          bool opaqueTarget = false, float scale = 1);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -83,16 +103,20 @@ class Painter {
   // The map from a transform's local x and y to screen pixels.
   Affine2 ScreenMatrix(const Transform& t) const;
 
-  // Clip rectangles in screen pixels; each push intersects with the last.
+  // Clip rectangles, pushed in screen pixels; each push intersects with the last.
   void PushClip(Rect screenRect);
   void PopClip();
+  // The clip in the target's pixels (bottom-left origin).
   Rect clip() const { return scratch_->clips.back(); }
+  float scale() const { return scale_; }
+  // Placeholders drawn through this painter's scratch since its owner cleared it.
+  const PlaceholderTally& placeholders() const { return scratch_->placeholders; }
 
   // `m` maps local units to screen pixels; `local` is the area in local units.
   void FillRect(const Affine2& m, Rect local, Color color);
   void DrawSprite(const Sprite& sprite, const Affine2& m, Rect local, Color tint,
                   bool flipX = false, bool flipY = false, const SpriteFill& fill = {});
-  // A tinted box with a darker border and the label in the middle.
+  // A tinted box with a darker border and the label in the middle; counted.
   void DrawPlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint);
   // Text placed by its anchor at a screen point; pixelSize is the line height.
   // Lines line up by the anchor's side (left, centre or right).
@@ -115,13 +139,21 @@ class Painter {
   // the rectangle. False (and nothing drawn) when m is not axis-aligned.
   template <class Row>
   bool RasterRows(const Affine2& m, Rect local, Row row);
-  Rect ToImageRect(Rect screen) const;
+  Rect ToImageRect(Rect frame) const;
+  // A map to screen pixels made one to the target's pixels.
+  Affine2 ToFrame(const Affine2& m) const;
+  // The drawing functions with `m`, sizes and points in target pixels.
+  void FillFrameRect(const Affine2& m, Rect local, Color color);
+  void DrawFramePlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint);
+  void DrawFrameText(const std::vector<TextRun>& runs, Vector2 frame, float pixelSize,
+                     TextAnchor anchor);
 
   Image* target_;
   const Camera* camera_;
   PainterScratch own_;
   PainterScratch* scratch_;
   bool opaque_;
+  float scale_;
 };
 
 }  // namespace engine

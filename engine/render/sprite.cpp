@@ -33,13 +33,30 @@ Rect Sprite::localBounds() const {
   return {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
 }
 
-Pixel Sprite::Sample(float u, float v) const {
-  if (!texture || texture->empty()) return {};
+Pixel SampleTexel(const Image& texture, const Rect& rect, float u, float v) {
+  if (texture.empty()) return {};
   int x = int(std::floor(rect.x + std::clamp(u, 0.0f, 0.99999f) * rect.width));
   int y = int(std::floor(rect.y + (1 - std::clamp(v, 0.00001f, 1.0f)) * rect.height));
-  x = std::clamp(x, 0, texture->width() - 1);
-  y = std::clamp(y, 0, texture->height() - 1);
-  return texture->at(x, y);
+  x = std::clamp(x, 0, texture.width() - 1);
+  y = std::clamp(y, 0, texture.height() - 1);
+  return texture.at(x, y);
+}
+
+Pixel Sprite::Sample(float u, float v) const {
+  return texture ? SampleTexel(*texture, rect, u, v) : Pixel{};
+}
+
+Sprite::Texels Sprite::TexelsFor(float frameScale) const {
+  if (frameScale <= 1 || !texture || texture->empty() || pictureName.empty())
+    return {texture.get(), rect};
+  if (!twinLooked_) {
+    twinLooked_ = true;
+    twin_ = Sprites::Twin(pictureName);
+  }
+  if (!twin_ || twin_->empty()) return {texture.get(), rect};
+  const float fx = float(twin_->width()) / float(texture->width());
+  const float fy = float(twin_->height()) / float(texture->height());
+  return {twin_.get(), {rect.x * fx, rect.y * fy, rect.width * fx, rect.height * fy}};
 }
 
 namespace {
@@ -90,6 +107,7 @@ namespace {
 struct Cache {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
+  std::unordered_map<std::string, std::shared_ptr<const Image>> twins;
 };
 Cache& Loaded() {
   return ServiceState<Cache>();
@@ -112,6 +130,7 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& given) {
   std::shared_ptr<Sprite> s;
   if (auto tex = LoadTexture(name)) {
     s = Sprite::Create(name, tex, {0, 0, float(tex->width()), float(tex->height())});
+    s->pictureName = name;
   } else {
     log::Warning("sprite \"" + name + "\" has no picture; drawing a placeholder");
     s = Sprite::Placeholder(name);
@@ -130,9 +149,10 @@ std::shared_ptr<SpriteAtlas> Sprites::LoadAtlas(const std::string& name) {
   std::shared_ptr<SpriteAtlas> atlas;
   auto listing = IsSafeAssetName(name) ? ReadAssetText(name + ".atlas") : std::nullopt;
   auto tex = listing ? LoadTexture(name) : nullptr;
-  if (tex)
+  if (tex) {
     atlas = SpriteAtlas::Parse(name, tex, *listing);
-  else
+    for (const auto& [id, sprite] : atlas->sprites()) sprite->pictureName = name;
+  } else
     log::Warning("atlas \"" + name + "\" is missing");
   cache[name] = atlas;
   return atlas;
@@ -144,9 +164,26 @@ std::shared_ptr<Sprite> Sprites::FromAtlas(const std::string& atlas, const std::
   return Sprite::Placeholder(sprite);
 }
 
+std::shared_ptr<const Image> Sprites::Twin(const std::string& pictureName) {
+  auto& twins = Loaded().twins;
+  if (auto it = twins.find(pictureName); it != twins.end()) return it->second;
+  // A picture kept under its own suffix ("Sprite/Help/page.bytes") has its
+  // twin under the same one ("Sprite/Help/page@2x.bytes").
+  std::shared_ptr<const Image> twin;
+  const std::string name = TwinAssetName(pictureName);
+  if (name.ends_with("@2x")) {
+    twin = LoadTexture(name);
+  } else if (auto bytes = IsSafeAssetName(name) ? ReadAssetText(name) : std::nullopt) {
+    if (auto img = DecodePng(*bytes)) twin = std::make_shared<const Image>(std::move(*img));
+  }
+  twins[pictureName] = twin;
+  return twin;
+}
+
 void Sprites::Clear() {
   Loaded().sprites.clear();
   Loaded().atlases.clear();
+  Loaded().twins.clear();
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 // Sprites: a named part of a picture with a pivot. Pictures load by name from
-// PNG files under the assets directory ("Sprite/Help/help01" reads
-// assets/Sprite/Help/help01.png) or from an atlas: a PNG with a text file of
+// PNG files under the assets directories ("Sprite/Help/help01" reads
+// Sprite/Help/help01.png) or from an atlas: a PNG with a text file of
 // named rectangles beside it. A name without a picture gives a placeholder
-// sprite, drawn as a tinted box with its name.
+// sprite, drawn as a tinted box with its name. A picture may have a
+// double-size twin beside it ("Sprite/Help/help01@2x.png"), drawn instead
+// when the frame is drawn at a scale above 1.
 
 #include <map>
 #include <memory>
@@ -28,8 +30,11 @@ class Sprite {
 
   std::string name;
   std::shared_ptr<const Image> texture;  // empty for a placeholder
-  Rect rect;                             // pixels in the texture, top-left origin
-  Vector2 pivot{0.5f, 0.5f};             // fraction of the rect from its bottom left
+  // The asset name `texture` was loaded by ("Sprite/Help/help01", an atlas's
+  // name), whose twin serves larger frames; empty for a picture made in memory.
+  std::string pictureName;
+  Rect rect;                  // pixels in the texture, top-left origin
+  Vector2 pivot{0.5f, 0.5f};  // fraction of the rect from its bottom left
   float pixelsPerUnit = kPixelsPerUnit;
 
   bool placeholder() const { return !texture; }
@@ -39,7 +44,24 @@ class Sprite {
   Rect localBounds() const;
   // The texel under a point of the sprite, u and v from 0 to 1 (v upwards).
   Pixel Sample(float u, float v) const;
+
+  // The picture and rectangle to draw from at a frame scale: above 1, the
+  // double-size twin of the picture (looked up once, on first use) with the
+  // rectangle grown to match, when there is one; else `texture` and `rect`.
+  struct Texels {
+    const Image* texture = nullptr;
+    Rect rect;
+  };
+  Texels TexelsFor(float frameScale) const;
+
+ private:
+  // Drawing is single-threaded; the twin is a cache of a const sprite.
+  mutable std::shared_ptr<const Image> twin_;
+  mutable bool twinLooked_ = false;
 };
+
+// The texel under (u, v) (0 to 1, v upwards) of `rect` in `texture`.
+Pixel SampleTexel(const Image& texture, const Rect& rect, float u, float v);
 
 // A picture cut into named sprites. The file <name>.atlas beside <name>.png
 // lists one sprite a line: "name x y width height [pivotX pivotY]" (pixels,
@@ -71,6 +93,10 @@ class Sprites {
   static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& name);
   // The named sprite of an atlas; a placeholder when the atlas or sprite is missing.
   static std::shared_ptr<Sprite> FromAtlas(const std::string& atlas, const std::string& sprite);
+  // The double-size twin of a picture (<name>@2x.png, or <stem>@2x.<suffix>
+  // for a name with a suffix such as "Sprite/Help/page.bytes"); nullptr when
+  // there is none.
+  static std::shared_ptr<const Image> Twin(const std::string& pictureName);
   static void Clear();
 };
 
