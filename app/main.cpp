@@ -15,11 +15,11 @@
 #include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
 #include "platform/data_dir.h"
+#include "play/level_meter.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
-#include "select/level_meter.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "select/stage_select_scene.h"
@@ -37,6 +37,7 @@ void RegisterScenes() {
   RegisterMessageWindowSample();
   RegisterBoardScenes();
   RegisterStageShowScenes();
+  RegisterReadyWindow();
   RegisterStageScenes();
   RegisterCreateStageScene();
   RegisterCageWindows();
