@@ -1,6 +1,8 @@
 #pragma once
 // Server addresses: one getter per endpoint, and the hosts. Each call builds
-// its text anew, so a changed setting or SDK level shows at once.
+// its text anew, so a changed setting shows at once. Hosts are reached by
+// https with verification; plain http only for a loopback host (127.0.0.0/8,
+// ::1), such as the game server that scripts/play.sh starts.
 //
 // Paths, clients and device-id keys come from the endpoint table
 // (net/endpoint_table.h). Endpoints on the API host answer the full address.
@@ -170,8 +172,12 @@ class URL {
   static std::string GuildLoadEventUserRank() { return At(Row("GuildLoadEventUserRank")); }
   static std::string GuildSendScore() { return At(Row("GuildSendScore")); }
 
+  // Whether a host ("127.0.0.1:8080", "[::1]") is this machine's loopback.
+  static bool IsLoopbackHost(std::string_view host);
+
  private:
-  static std::string Scheme();
+  // The address with its scheme: http for a loopback host, else https.
+  static std::string Base(std::string_view address);
   static std::string Api(std::string_view path);
   static std::string PathOnly(std::string_view path);
   static std::string At(const net::Endpoint& e) {

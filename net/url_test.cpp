@@ -41,14 +41,38 @@ TEST_F(URLTest, HostsComeFromSettings) {
   EXPECT_EQ(URL::StoreURL(), "market://details?id=com.tarnwick.pelorin");
 }
 
-TEST_F(URLTest, SdkLevelBelow26ReachesTheHostsOverHttp) {
+TEST_F(URLTest, OlderSdkLevelsStillReachRemoteHostsOverHttps) {
   SetEnv(URL::kApiHostKey, "api.test");
-  SetEnv(URL::kFileHostKey, "files.test");
+  SetEnv(URL::kFileHostKey, "http://files.test");
   JavaStandIns::Device().sdkLevel = 25;
   JavaStandIns::Install();
-  EXPECT_EQ(URL::UpdateUserStatus(), "http://api.test/user/updateUserStatus");
-  EXPECT_EQ(URL::AssetBundle(), "http://files.test/Pelorin/AssetBundles/Android/");
+  EXPECT_EQ(URL::UpdateUserStatus(), "https://api.test/user/updateUserStatus");
+  EXPECT_EQ(URL::AssetBundle(), "https://files.test/Pelorin/AssetBundles/Android/")
+      << "plain http is refused for a host elsewhere";
   EXPECT_EQ(URL::LoadRankingList(), "/battle/loadRankingList") << "a bare path has no scheme";
+}
+
+TEST_F(URLTest, OnlyLoopbackHostsAreReachedOverPlainHttp) {
+  struct Case {
+    const char* host;
+    bool loopback;
+  } cases[] = {
+      {"127.0.0.1:8080", true},  {"127.9.8.7", true},
+      {"[::1]:8080", true},      {"::1", true},
+      {"128.0.0.1:8080", false}, {"127.0.0.1.example.com", false},
+      {"127.0.0", false},        {"127.0.0.256", false},
+      {"localhost", false},      {"api.pelorin.jp", false},
+      {"[::2]:8080", false},     {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(URL::IsLoopbackHost(c.host), c.loopback) << c.host;
+    SetEnv(URL::kApiHostKey, c.host);
+    EXPECT_EQ(URL::GetNews(),
+              std::string(c.loopback ? "http://" : "https://") + c.host + "/News/GetNews")
+        << c.host;
+  }
+  SetEnv(URL::kApiHostKey, "http://127.0.0.1:9000");
+  EXPECT_EQ(URL::GetNews(), "http://127.0.0.1:9000/News/GetNews");
 }
 
 TEST_F(URLTest, PathOnlyEndpointsTakeTheOptionalBase) {
@@ -57,6 +81,8 @@ TEST_F(URLTest, PathOnlyEndpointsTakeTheOptionalBase) {
   EXPECT_EQ(URL::LosdPostingStageList(), "/user/losdPostingStageList");
   SetEnv(URL::kPathOnlyBaseKey, "http://127.0.0.1:8080");
   EXPECT_EQ(URL::WLoadEventInfo(), "http://127.0.0.1:8080/battle_w/loadEventInfo");
+  SetEnv(URL::kPathOnlyBaseKey, "http://events.test");
+  EXPECT_EQ(URL::WLoadEventInfo(), "https://events.test/battle_w/loadEventInfo");
 }
 
 TEST(PostTest, KeysThatShareAFieldOrLookAlike) {

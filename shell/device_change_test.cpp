@@ -150,6 +150,12 @@ TEST_F(DeviceChangeTest, AccountMovesFromPhoneAToPhoneB) {
   EXPECT_EQ(owner->data.hammerPoint, 9);
   EXPECT_TRUE(owner->data.muteFlag);
   EXPECT_EQ(errorWindow.opens, 0);
+
+  // The code was good once: a replay is refused as a wrong code.
+  Move(a->resistered_id, a->changeCode);
+  EXPECT_EQ(errorWindow.opens, 1);
+  EXPECT_EQ(window->errorLabel->text(), Text("459"));
+  EXPECT_EQ(backup.restores, 1);
 }
 
 TEST_F(DeviceChangeTest, WrongOrExpiredCodesShowTheirTexts) {

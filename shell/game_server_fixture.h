@@ -1,13 +1,12 @@
 #pragma once
 // Tests against the game server stand-in: the record owner on an in-memory
 // user database, the main request client, and the game's api host pointed
-// at the stand-in over http.
+// at the stand-in (plain http, as it is on loopback).
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-#include "framework/android_api_level.h"
 #include "framework/global.h"
 #include "net/json_manager.h"
 #include "net/url.h"
@@ -23,9 +22,6 @@ class GameServerTest : public SaveDataTest {
     const std::string base = game.server().Url("");  // "http://127.0.0.1:port"
     setenv(env_.c_str(), base.substr(std::string("http://").size()).c_str(), 1);
     platform::Settings::Reload();
-    // Older phones speak http, which the stand-in serves.
-    AndroidApiLevel::androidVersion = 19;
-    AndroidApiLevel::isInitialized = true;
     engine::GameObject::Create("JsonManager")->AddComponent<JsonManager>();
     Global::deviceId.clear();
   }

@@ -384,7 +384,9 @@ void MainManager::set_SettingInitLanguageFlag(bool on) {
 // ---- small steps
 
 void MainManager::UpdateFirstUser() {
-  if (!FirstUserFlag() || FirstHamsterGetFlag()) return;
+  // A player the server has not registered yet is new as well: without the
+  // mark the house would show no way to the map.
+  if ((!FirstUserFlag() && !Global::deviceId.empty()) || FirstHamsterGetFlag()) return;
   if (engine::Scenes::GetActiveSceneName() != "Title" || TitleManager::SceneChangeFlag()) return;
   if (SaveData* owner = Owner()) owner->data.cageStartFlag = true;
   FirstHamsterGetFlag() = true;

@@ -96,6 +96,8 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
 
   // ---- kept by the code
   bool appEnd = false;
+  bool registrationFailed = false;  // a request without a device id failed
+  bool registering = false;         // an upload without a device id is out
   bool initChancePoint = false;
   double playTimeTotal = 0;
   int startTime = 0;
@@ -204,7 +206,10 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
   void UpdateRestaurantItemStatus(CategoryType categoryType, Pairs& pairs,
                                   const std::string& postName);
   void SaveUserStatusFinish(JsonOperation& op) override;
-  void SaveUserStatusFailure(JsonOperation&) override {}
+  void SaveUserStatusFailure(JsonOperation&) override;
+  // A start whose first download or upload failed before the server gave a
+  // device id tries again; the title calls it.
+  void RetryRegistration();
   void SaveCatStatusFinish(JsonOperation&) {}
   void SaveCatStatusFailure(JsonOperation&) {}
   void SaveUserData(const UserStatus& userStatus);

@@ -127,6 +127,7 @@ void MainManager::LoadUserStatus() {
 
 void MainManager::LoadUserStatusFailure(JsonOperation&) {
   Debug::Log("ロード失敗");
+  if (Global::deviceId.empty()) registrationFailed = true;
 }
 
 void MainManager::LoadUserStatusSuccess(JsonOperation& op) {
@@ -338,6 +339,12 @@ void MainManager::SaveUserStatus(Action success, Action failure) {
 }
 
 void MainManager::SaveUserStatus() {
+  // One registration at a time: a second upload without an id while the
+  // first is out would open a second account.
+  if (Global::deviceId.empty()) {
+    if (registering) return;
+    registering = !LoadUserStatusFirst();
+  }
   SaveUserStatus(Bound<&MainManager::SaveUserStatusFinish>(this),
                  Bound<&MainManager::SaveUserStatusFailure>(this));
 }
@@ -410,6 +417,7 @@ void MainManager::UpdateRestaurantItemStatus(CategoryType categoryType, Pairs& p
 // ---- the upload's reply and the account fields
 
 void MainManager::SaveUserStatusFinish(JsonOperation& op) {
+  registering = false;
   if (appEnd) return;
   auto reply = op.GetJson<UserStatus>();
   SaveData* owner = Owner();
@@ -431,6 +439,17 @@ void MainManager::SaveUserStatusFinish(JsonOperation& op) {
     SaveUserData(*reply);
     LoadDataForcing();
   }
+}
+
+void MainManager::SaveUserStatusFailure(JsonOperation&) {
+  registering = false;
+  if (Global::deviceId.empty()) registrationFailed = true;
+}
+
+void MainManager::RetryRegistration() {
+  if (!registrationFailed || !Global::deviceId.empty()) return;
+  registrationFailed = false;
+  InitUserStatus();
 }
 
 void MainManager::SaveUserData(const UserStatus& userStatus) {

@@ -98,13 +98,18 @@ TEST_F(BackupServerTest, DeleteFlagRestoresFromTheBackupResetsTheFlagAndUploadsA
   const auto paths = Paths();
   const std::vector<std::string> after(paths.begin() + long(before), paths.end());
   // The joined uploads go out in the same frames as the status ones, in
-  // either order.
+  // either order; a start-up request may still be arriving.
   std::vector<std::string> status;
-  for (const auto& p : after)
-    if (p != "/user/updateJoinStatus") status.push_back(p);
+  int joined = 0;
+  for (const auto& p : after) {
+    if (p == "/user/updateJoinStatus")
+      ++joined;
+    else if (p == "/user/updateUserStatus" || p == "/user/loadUserStatusJoin")
+      status.push_back(p);
+  }
   EXPECT_EQ(status, (std::vector<std::string>{"/user/updateUserStatus", "/user/loadUserStatusJoin",
                                               "/user/updateUserStatus", "/user/updateUserStatus"}));
-  EXPECT_EQ(after.size(), status.size() + 2);
+  EXPECT_EQ(joined, 2);
   const auto uploads = game.server().RequestsTo("/user/updateUserStatus");
   EXPECT_EQ(uploads[uploads.size() - 2].form, (Pairs{{"device_id", "dev-1"}, {"delete_flg", "0"}}));
   // The local save was replaced by the backup.

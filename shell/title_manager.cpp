@@ -28,6 +28,7 @@ void TitleManager::Start() {
   Show(iOSMoreButton, false);
   Show(dewbugObject, MainManager::IsDebug());
   shell_links::CallIf(hooks.strokeAnimal);
+  if (MainManager* manager = MainManager::instance()) manager->RetryRegistration();
 }
 
 void TitleManager::Update() {

@@ -1,22 +1,25 @@
 #pragma once
-// A stand-in for the game server's account endpoints, on a LoopbackServer:
-// status upload (opening an account for an empty device id), the joined
-// upload, the status download answered from the last uploads (status false
-// without an account), change codes and the device change, the takeover links and the
-// action logs. Everything it stores is in memory and thread-safe.
+// The game server of server/ for tests: its library on a LoopbackServer, with
+// the data in memory, new device ids "dev-1", "dev-2", ... and a clock the
+// test sets. Every request is logged by the loopback server, and a test may
+// still answer a path itself (server().ReplyJson(...)); every other path is
+// the real server's.
 //
 //   testkit::GameServerStandIn game;
 //   ... post to game.server().Url("/user/updateUserStatus") ...
 //   game.AccountOf("dev-1")->Status("user_items");
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "server/game_server.h"
 #include "testing/loopback_server.h"
 
 namespace testkit {
@@ -30,10 +33,8 @@ class GameServerStandIn {
     std::string userComment;    // the profile comment, not the "comment" pair
     std::vector<std::pair<std::string, std::string>> status;  // the last upload's pairs
     std::vector<std::pair<std::string, std::string>> joined;  // the last joined upload's
-    // Uploads answer delete_flg 1, and are not kept, until the phone resets it.
     bool deleteFlag = false;
-    std::string changeCode;
-    int64_t changeCodeExpiry = 0;  // stand-in clock seconds
+    std::string changeCode;  // the last one the server issued to it
     std::string Status(const std::string& key) const;
   };
   // Seconds a change code stays valid.
@@ -44,35 +45,26 @@ class GameServerStandIn {
   GameServerStandIn(const GameServerStandIn&) = delete;
   GameServerStandIn& operator=(const GameServerStandIn&) = delete;
 
-  LoopbackServer& server() { return server_; }
+  LoopbackServer& server() { return *server_; }
+  server::GameServer& game() { return game_; }
 
   // A copy of the account that has this device id now.
-  std::optional<Account> AccountOf(const std::string& deviceId) const;
-  int AccountCount() const;
+  std::optional<Account> AccountOf(const std::string& deviceId);
+  int AccountCount() { return game_.AccountCount(); }
   // The server asks the phone of this account for a forced restore.
-  void SetDeleteFlag(const std::string& deviceId);
-  // The stand-in clock that change codes expire by.
-  void SetNow(int64_t seconds);
-  // The action logs received, as their pairs.
-  std::vector<std::vector<std::pair<std::string, std::string>>> ActionLogs() const;
+  void SetDeleteFlag(const std::string& deviceId) { game_.SetDeleteFlag(deviceId); }
+  // The clock (seconds) that change codes expire by; it starts at 0.
+  void SetNow(int64_t seconds) { now_ = seconds; }
 
  private:
-  using Form = std::vector<std::pair<std::string, std::string>>;
-  ServerReply UpdateUserStatus(const Form& form);
-  ServerReply LoadUserStatusJoin(const Form& form);
-  ServerReply UpdateJoinStatus(const Form& form);
-  ServerReply LoadChangeCode(const Form& form);
-  ServerReply ExecuteDeviceChange(const Form& form);
-  ServerReply Takeover(const std::string& action, const Form& form);
-  Account* Find(const std::string& deviceId);
+  ServerReply Serve(const LoggedRequest& request);
 
-  LoopbackServer server_;
-  mutable std::mutex mutex_;
-  std::vector<Account> accounts_;
-  std::map<std::pair<std::string, std::string>, std::string> takeovers_;  // (type, id) -> device
-  std::vector<Form> actionLogs_;
-  int64_t now_ = 0;
-  int nextId_ = 1;
+  std::atomic<int64_t> now_{0};
+  server::GameServer game_;
+  std::mutex mutex_;
+  std::map<int64_t, std::string> changeCodes_;  // by user id, as the replies gave them
+  // Last, so it stops first: its threads use everything above.
+  std::unique_ptr<LoopbackServer> server_;
 };
 
 }  // namespace testkit

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "server/form.h"
+
 namespace testkit {
 
 struct LoopbackServer::Impl {
@@ -17,6 +19,7 @@ struct LoopbackServer::Impl {
   mutable std::mutex mutex;
   std::condition_variable gateChanged;
   std::map<std::string, Handler, std::less<>> handlers;
+  Handler fallback;
   std::map<std::string, std::string, std::less<>> redirects;
   std::vector<LoggedRequest> log;
   bool gateOpen = false, stopping = false;
@@ -33,7 +36,8 @@ struct LoopbackServer::Impl {
         res.set_redirect(it->second, 302);
         return;
       }
-      if (auto it = handlers.find(req.path); it != handlers.end()) handler = it->second;
+      auto it = handlers.find(req.path);
+      handler = it != handlers.end() ? it->second : fallback;
     }
     ServerReply reply = handler ? handler(logged) : ServerReply{404, "", "text/plain"};
     res.status = reply.status;
@@ -61,41 +65,10 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
   return server;
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Unescape(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
-      out += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LoopbackServer::ParseForm(std::string_view body) {
-  std::vector<std::pair<std::string, std::string>> pairs;
-  while (!body.empty()) {
-    size_t amp = body.find('&');
-    std::string_view field = body.substr(0, amp);
-    size_t eq = field.find('=');
-    pairs.emplace_back(Unescape(field.substr(0, eq)),
-                       eq == std::string_view::npos ? "" : Unescape(field.substr(eq + 1)));
-    if (amp == std::string_view::npos) break;
-    body.remove_prefix(amp + 1);
-  }
-  return pairs;
+  return server::ParseFormLenient(body);
 }
 
 LoopbackServer::LoopbackServer(Transport transport)
@@ -134,6 +107,11 @@ std::string LoopbackServer::Url(std::string_view path) const {
 void LoopbackServer::Handle(const std::string& path, Handler handler) {
   std::lock_guard lock(impl_->mutex);
   impl_->handlers.insert_or_assign(path, std::move(handler));
+}
+
+void LoopbackServer::Fallback(Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->fallback = std::move(handler);
 }
 
 void LoopbackServer::Redirect(const std::string& path, std::string location) {

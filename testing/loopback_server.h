@@ -54,10 +54,12 @@ class LoopbackServer {
   void ReplyJson(const std::string& path, std::string json);
   void ReplyStatus(const std::string& path, int status, std::string body = "");
   void Handle(const std::string& path, Handler handler);
+  // Answers every path that has no reply of its own (404 without one).
+  void Fallback(Handler handler);
   // Answers the path with a 302 to `location`.
   void Redirect(const std::string& path, std::string location);
   // Requests to the path wait until OpenGate() (or the server stops, or 5 s
-  // pass), then get the reply. Unknown paths answer 404.
+  // pass), then get the reply.
   void Gate(const std::string& path, ServerReply reply);
   void OpenGate();
   int WaitingAtGate() const;

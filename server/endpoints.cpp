@@ -1,0 +1,165 @@
+#include "server/endpoints.h"
+
+#include "server/handlers.h"
+
+namespace server {
+
+namespace {
+
+using Id = Endpoint::Id;
+using State = Endpoint::State;
+using namespace handlers;
+
+// clang-format off
+constexpr Endpoint kEndpoints[] = {
+    {"/user/updateUserStatus", "device_id", Id::Registers, &UpdateUserStatus, State::Answered, "account registration and status upload"},
+    {"/history/insertUserLogin", "device_id", Id::Optional, &KeepLog, State::Answered, "login log"},
+    {"/history/insertUserAction", "device_id", Id::Optional, &KeepLog, State::Answered, "action log"},
+    {"/history/insertUserAction2", "device_id", Id::Optional, &KeepLog, State::Answered, "pet-got log"},
+    {"/history/insertUserAction2_2", "device_id", Id::Optional, &KeepLog, State::Answered, "stage clear and game over log"},
+    {"/history/insertUserAction_2", "device_id", Id::Optional, &KeepLog, State::Answered, "test play, album and editor log"},
+    {"/user/loadAdStatus", "device_id", Id::Optional, &LoadAdStatus, State::Answered, "ad switches (none set)"},
+    {"/user/loadAdStatusById", "", Id::None, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/loadIncentiveFlgResource", "device_id", Id::Optional, &LoadIncentiveFlgResource, State::Answered, "notices"},
+    {"/user/checkUtil", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: login bonus"},
+    {"/history/insertUserItems", "device_id", Id::Optional, &KeepLog, State::Answered, "item and currency log"},
+    {"/user/requestPresentList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: present box list"},
+    {"/user/requestPresentHistory", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: present box history"},
+    {"/user/requestPresentItem", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: receiving a present"},
+    {"/user/loadUserStatusJoin", "device_id", Id::Optional, &LoadUserStatusJoin, State::Answered, "status download"},
+    {"/user/updateJoinStatus", "device_id", Id::Required, &UpdateJoinStatus, State::Answered, "joined upload"},
+    {"/device/loadChangeCode", "device_id", Id::Required, &LoadChangeCode, State::Answered, "change code"},
+    {"/device/executeDeviceChange", "device_id", Id::Required, &ExecuteDeviceChange, State::Answered, "device change"},
+    {"/user/loadProductInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: start-up server settings (diamond shop)"},
+    {"/referrer/loadAdReferrerType", "device_id", Id::Optional, &LoadAdReferrerType, State::Answered, "referrer types (none set)"},
+    {"/battle/updateUserScore2", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: star leaderboard score"},
+    {"/battle/loadUserRank2", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: star, hard-stage and house-level leaderboards"},
+    {"/user/loadGaccaList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: both prize wheels"},
+    {"/user/loadMstSale2", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: timed sales"},
+    {"/Post/CheckPost", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: post office"},
+    {"/Post/CheckRequest", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: post office"},
+    {"/Post/CheckLetter", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: thank-you letters"},
+    {"/Post/InsertRequest", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: item request"},
+    {"/Post/GetRequestList", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: requests of others"},
+    {"/Post/ExecuteRequest", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: answering a request"},
+    {"/User/SetIconId", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: profile icon"},
+    {"/User/SetComment", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: profile comment"},
+    {"/Friend/OpenFriend", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: friends window"},
+    {"/Friend/GetFriendList", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: friend list"},
+    {"/Friend/AddFriend", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: adding and removing friends"},
+    {"/Friend/GetRecommendedFriend", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: recommended friends"},
+    {"/Friend/SearchFriend", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: friend search"},
+    {"/Friend/LoadMstFriendShop", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: friend shop"},
+    {"/Friend/BuyFriendShop", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: friend shop purchase with friend points"},
+    {"/Friend/VisitFriend", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: visiting a friend's town"},
+    {"/Friend/StrokeAnimal", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: stroking a friend's pet"},
+    {"/Friend/CheckVisitedUser", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: visitors' letters"},
+    {"/Friend/GetCityData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: visiting from the post office"},
+    {"/Friend/GetVisitedHistory", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: visit history"},
+    {"/Friend/GetVoteData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: popularity votes"},
+    {"/Friend/VoteFloor", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: voting for a friend's floor"},
+    {"/Friend/ResetVoteFloor", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: clearing the votes"},
+    {"/Friend/SendStamp", "", Id::None, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/Friend/GetStampData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: received stamps"},
+    {"/Friend/GetVisitor", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: restaurant guests from friends, emergency orders"},
+    {"/Friend/FinishVisitor", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: emergency orders"},
+    {"/Friend/FinishRestaurantOrder", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: restaurant result"},
+    {"/News/GetNews", "deviceId", Id::Optional, &GetNews, State::Answered, "news"},
+    {"/News/SetRead", "deviceId", Id::Required, &SetRead, State::Answered, "news read mark"},
+    {"/ExhibitionSale/GetExhibitionSale", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: market of furniture sets"},
+    {"/ExhibitionSale/InsertHistoryExhibitionSale", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: market history log"},
+    {"/Showroom/GetShowroomData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: showroom"},
+    {"/Babyroom/StartNewBaby", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: nursery"},
+    {"/Babyroom/FinishBabyCare", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: nursery"},
+    {"/User/SendCrashLog", "deviceId", Id::Optional, &KeepLog, State::Answered, "crash report"},
+    {"/Friend/GetStampShop", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: stamp shop and stamp sending"},
+    {"/Friend/BuyStampShop", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: stamp shop"},
+    {"/Friend/SendStamp2", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: sending a stamp"},
+    {"/ad/loadAdTable", "", Id::None, &EmptySuccess, State::Empty, "empty until its feature lands: ad spot table"},
+    {"/battle/insertUserScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle/loadDateTime", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle/loadRankingList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: leaderboard list"},
+    {"/battle/loadStarRankingList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/updateFurnitureStatus", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: furniture status upload (its only caller never sends it)"},
+    {"/user/updateUserDecoration", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/friend/updateUserOuchiInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/friend/loadUserOuchiInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: older house visit"},
+    {"/friend/loadOuchiUserList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: older house visit list"},
+    {"/battle/LoadCurrentEvent", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: event ranking"},
+    {"/battle/LoadEventRewards", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: event ranking"},
+    {"/battle/LoadEventUserRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: event ranking, leaderboards"},
+    {"/battle/insertEventUserScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: event ranking"},
+    {"/battle_w/loadEventInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: weekly event ranking"},
+    {"/battle_w/loadEventRewards", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: weekly event ranking"},
+    {"/battle_w/loadEventUserRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: weekly event ranking"},
+    {"/battle_w/insertUserScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: weekly event ranking"},
+    {"/battle_w/loadDateTime", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle/loadBadgeRankingList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: badge leaderboard"},
+    {"/battle_3/loadEventInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: battle event ranking"},
+    {"/battle_3/loadEventRewards", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: battle event ranking"},
+    {"/battle_3/loadEventUserRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: battle event ranking"},
+    {"/battle_3/insertUserScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: battle event ranking"},
+    {"/battle/loadNadeEsaRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: stroke leaderboard"},
+    {"/facebook/insertFacebook", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/facebook/updateFacebookUser", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/getFBInvitedFriendIdList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/insertUserFBInvitation", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/updateDeviceTokenStatus", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/getAdId", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/loadWheelGameList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/updateUserCollection", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/updateDressStatus", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/submitInviteCode", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: invitation code"},
+    {"/user/loadInviteRewardList", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: invitation rewards"},
+    {"/battle_r/loadEventInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle_r/loadEventRewards", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle_r/loadEventUserRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/battle_r/insertUserScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/user/losdPostingStageList", "device_id", Id::Optional, &LosdPostingStageList, State::Answered, "user-made stage list"},
+    {"/user/insertPostingStage", "device_id", Id::Required, &InsertPostingStage, State::Answered, "posting a user-made stage"},
+    {"/user/updatePostingStage", "device_id", Id::Required, &UpdatePostingStage, State::Answered, "playing and liking a user-made stage"},
+    {"/guild_2/my", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: the player's guild (second client)"},
+    {"/guild_2/league", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/guild_2/top", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild list (second client)"},
+    {"/guild_2/guild", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild members (second client)"},
+    {"/guild_2/list", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/guild_2/mlist", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
+    {"/guild_2/pic", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild window, by guild name (second client)"},
+    {"/guild_2/gen", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: a new guild, by name (second client)"},
+    {"/guild_2/del", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild window (second client)"},
+    {"/guild_2/inj", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild window, by guild id (second client)"},
+    {"/guild_2/wtd", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild window (second client)"},
+    {"/guild_2/ing", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild window, by guild id (second client)"},
+    {"/guild_2/rank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild ranking (second client)"},
+    {"/guild_2/evInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild event ranking"},
+    {"/guild_2/loadEventRewards", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild event ranking"},
+    {"/guild_2/loadEventUserRank", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild event ranking"},
+    {"/guild_2/sendScore", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: guild event score"},
+    {"/Purchase/GetMstProduct", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: diamond shop catalogue"},
+    {"/Takeover/SetTakeoverId", "generateId", Id::Required, &SetTakeoverId, State::Answered, "linking a platform user id"},
+    {"/Takeover/GetUserFromTakeoverId", "", Id::None, &GetUserFromTakeoverId, State::Answered, "the account of a link"},
+    {"/Takeover/ChangeGenerateId", "generateId", Id::Required, &ChangeGenerateId, State::Answered, "taking over a linked account"},
+};
+// clang-format on
+
+consteval bool PathsAreDistinct() {
+  for (const Endpoint& a : kEndpoints)
+    for (const Endpoint& b : kEndpoints)
+      if (&a != &b && a.path == b.path) return false;
+  return true;
+}
+static_assert(PathsAreDistinct(), "a path would reach only the first of two rows");
+
+}  // namespace
+
+std::span<const Endpoint> Endpoints() {
+  return kEndpoints;
+}
+
+const Endpoint* FindEndpoint(std::string_view path) {
+  for (const Endpoint& e : kEndpoints)
+    if (e.path == path) return &e;
+  return nullptr;
+}
+
+}  // namespace server

@@ -1,0 +1,72 @@
+#include "server/form.h"
+
+namespace server {
+
+namespace {
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Decodes one key or value; false when an escape is broken (strict only).
+bool Unescape(std::string_view s, bool strict, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      out += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
+      out += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
+      i += 2;
+    } else if (s[i] == '%' && strict) {
+      return false;
+    } else {
+      out += s[i];
+    }
+  }
+  return true;
+}
+
+std::optional<Form> Parse(std::string_view body, bool strict) {
+  Form pairs;
+  while (!body.empty()) {
+    const size_t amp = body.find('&');
+    const std::string_view field = body.substr(0, amp);
+    const size_t eq = field.find('=');
+    std::string key, value;
+    const bool ok = Unescape(field.substr(0, eq), strict, key) &&
+                    (eq == std::string_view::npos || Unescape(field.substr(eq + 1), strict, value));
+    if (strict && (!ok || key.empty() || eq == std::string_view::npos)) return std::nullopt;
+    pairs.emplace_back(std::move(key), std::move(value));
+    if (amp == std::string_view::npos) break;
+    body.remove_prefix(amp + 1);
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::optional<Form> ParseForm(std::string_view body) {
+  return Parse(body, true);
+}
+
+Form ParseFormLenient(std::string_view body) {
+  return *Parse(body, false);
+}
+
+const std::string& Value(const Form& form, std::string_view key) {
+  static const std::string empty;
+  for (const auto& [k, v] : form)
+    if (k == key) return v;
+  return empty;
+}
+
+bool Has(const Form& form, std::string_view key) {
+  for (const auto& p : form)
+    if (p.first == key) return true;
+  return false;
+}
+
+}  // namespace server

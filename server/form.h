@@ -1,0 +1,28 @@
+#pragma once
+// Form posts as the game sends them: "a=1&b=x%20y+z", decoded into their
+// pairs in order.
+//
+//   auto form = server::ParseForm(body);   // nothing when malformed
+//   server::Value(*form, "device_id");
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+// Every field "key=value" with a key, and every "%" followed by two hex
+// digits; otherwise nothing.
+std::optional<Form> ParseForm(std::string_view body);
+// The same, keeping what a strict read refuses as it stands.
+Form ParseFormLenient(std::string_view body);
+
+// The first value of the key, or "".
+const std::string& Value(const Form& form, std::string_view key);
+bool Has(const Form& form, std::string_view key);
+
+}  // namespace server

@@ -1,0 +1,197 @@
+// The accounts: registration, uploads and the download, change codes and
+// the device change, the takeover links; the storage's schema and file.
+
+#include <filesystem>
+
+#include "server/server_fixture.h"
+#include "server/storage.h"
+#include "testing/temp_data_dir.h"
+
+namespace server::testing {
+namespace {
+
+using GameServerAccounts = ServerTest;
+
+TEST_F(GameServerAccounts, RegistersANewPlayerOnTheFirstUploadOnly) {
+  const Reply first = Post("/user/updateUserStatus", {{"device_id", ""}, {"user_name", "Taro"}});
+  const auto reply = Body(first);
+  EXPECT_EQ(reply["deviceId"], "dev-1");
+  EXPECT_EQ(reply["isFirst"], 1);
+  EXPECT_EQ(reply["user_id"], 1);
+  EXPECT_EQ(reply["resistered_id"], "R100001");
+  EXPECT_EQ(reply["status"], true);
+  const Reply again =
+      Post("/user/updateUserStatus", {{"device_id", "dev-1"}, {"user_name", "Jiro"}});
+  EXPECT_EQ(Body(again)["isFirst"], 0);
+  EXPECT_EQ(Body(again)["deviceId"], "dev-1");
+  EXPECT_EQ(Register(), "dev-2") << "an empty id is always a new player";
+  EXPECT_EQ(game.AccountCount(), 2);
+  EXPECT_EQ(game.AccountOf("dev-1")->user_name, "Jiro");
+  EXPECT_EQ(Value(game.StatusOf(1), "user_name"), "Jiro");
+}
+
+TEST_F(GameServerAccounts, DownloadsTheLastUploadsAndKeepsThemWhileARestoreIsAsked) {
+  const std::string device = Register();
+  EXPECT_EQ(Body(Post("/user/loadUserStatusJoin", {{"device_id", ""}}))["status"], false);
+  Post("/user/updateUserStatus",
+       {{"device_id", device}, {"user_items", "1_2_3"}, {"extension_floor", "2"}});
+  Post("/user/updateJoinStatus", {{"device_id", device},
+                                  {"cat_state", "Mimi_1_2_3_4_5_6_7_8_0_9&Bad"},
+                                  {"kitchen", "k"},
+                                  {"obstacle_2", "o"},
+                                  {"cityExpand", "1_1"},
+                                  {"cityFood", "2"}});
+  auto down = Body(Post("/user/loadUserStatusJoin", {{"device_id", device}}));
+  EXPECT_EQ(down["status"], true);
+  EXPECT_EQ(down["userItems"], "1_2_3");
+  EXPECT_EQ(down["extensionFloor"], "2");
+  EXPECT_EQ(down["kitchen"], "k");
+  EXPECT_EQ(down["obstacle2"], "o");
+  ASSERT_EQ(down["userCats"].size(), 1u) << "a short record is left out";
+  EXPECT_EQ(down["userCats"][0]["name"], "Mimi");
+  EXPECT_EQ(down["userCats"][0]["useFlag"], 0);
+  EXPECT_EQ(down["userCats"][0]["st08"], 9);
+  EXPECT_EQ(down["cityItem"]["cityExpand"], "1_1");
+  EXPECT_EQ(down["cityItem"]["cityMission"], "");
+  EXPECT_FALSE(down.contains("cityCollection")) << "not uploaded: the phone keeps its own";
+
+  game.SetDeleteFlag(device);
+  const auto asked =
+      Body(Post("/user/updateUserStatus", {{"device_id", device}, {"user_items", "0"}}));
+  EXPECT_EQ(asked["delete_flg"], 1);
+  Post("/user/updateJoinStatus", {{"device_id", device}, {"kitchen", "changed"}});
+  down = Body(Post("/user/loadUserStatusJoin", {{"device_id", device}}));
+  EXPECT_EQ(down["userItems"], "1_2_3") << "the backup stays while a restore is asked";
+  EXPECT_EQ(down["kitchen"], "k");
+  EXPECT_EQ(
+      Body(Post("/user/updateUserStatus", {{"device_id", device}, {"delete_flg", "0"}}))["status"],
+      true);
+  EXPECT_EQ(game.AccountOf(device)->delete_flg, 0);
+}
+
+TEST_F(GameServerAccounts, MovesAnAccountOnceWithItsChangeCode) {
+  const std::string a = Register("A");
+  Post("/user/updateUserStatus", {{"device_id", a}, {"user_items", "from A"}});
+  const auto issued = Body(Post("/device/loadChangeCode", {{"device_id", a}}));
+  const std::string code = issued["newDeviceChangeCode"];
+  EXPECT_EQ(code.size(), 9u);
+  EXPECT_EQ(issued["expirationDatetime"], "2023-11-15 22:13:20 UTC");  // now + 24 h
+  const std::string b = Register("B");
+  const std::string c = Register("C");
+  auto change = [&](const std::string& device, const std::string& invitation,
+                    const std::string& changeCode) {
+    return Body(Post(
+        "/device/executeDeviceChange",
+        {{"device_id", device}, {"invitation_code", invitation}, {"change_code", changeCode}}));
+  };
+  EXPECT_EQ(change(b, "R100002", code)["errorCode"], 1) << "another account's invitation code";
+  EXPECT_EQ(change(b, "R100001", "123456789")["errorCode"], 1);
+  const auto moved = change(b, "R100001", code);
+  EXPECT_EQ(moved["isComplete"], true);
+  EXPECT_EQ(moved["errorCode"], 0);
+  EXPECT_EQ(Body(Post("/user/loadUserStatusJoin", {{"device_id", b}}))["userItems"], "from A");
+  EXPECT_EQ(game.AccountOf(b)->user_id, 1);
+  EXPECT_EQ(Post("/user/loadUserStatusJoin", {{"device_id", a}}).status, 403)
+      << "the old phone's id names nothing now";
+
+  const auto replay = change(c, "R100001", code);
+  EXPECT_EQ(replay["isComplete"], false);
+  EXPECT_EQ(replay["errorCode"], 1);
+  EXPECT_EQ(game.AccountOf(c)->user_id, 3);
+  EXPECT_EQ(game.AccountCount(), 3);
+}
+
+TEST_F(GameServerAccounts, RefusesAnExpiredCodeAndANewCodeReplacesTheOld) {
+  const std::string a = Register();
+  const std::string first =
+      Body(Post("/device/loadChangeCode", {{"device_id", a}}))["newDeviceChangeCode"];
+  const std::string second =
+      Body(Post("/device/loadChangeCode", {{"device_id", a}}))["newDeviceChangeCode"];
+  const std::string b = Register();
+  auto change = [&](const std::string& code) {
+    return Body(Post("/device/executeDeviceChange",
+                     {{"device_id", b}, {"invitation_code", "R100001"}, {"change_code", code}}));
+  };
+  EXPECT_EQ(change(first)["errorCode"], 1);
+  now += 24 * 3600 + 1;
+  EXPECT_EQ(change(second)["errorCode"], 2);
+  EXPECT_EQ(game.AccountOf(b)->user_id, 2);
+}
+
+TEST_F(GameServerAccounts, TakesAnAccountOverThroughItsLink) {
+  const std::string a = Register();
+  Post("/user/updateUserStatus", {{"device_id", a}, {"user_name", "Hana"}, {"icon_id", "4"}});
+  const Pairs link = {{"takeoverType", "1"}, {"takeoverId", "g-7"}};
+  auto with = [&](Pairs form, const std::string& device) {
+    form.emplace_back("generateId", device);
+    return form;
+  };
+  EXPECT_EQ(Body(Post("/Takeover/GetUserFromTakeoverId", link))["deviceId"], "");
+  EXPECT_EQ(Body(Post("/Takeover/SetTakeoverId", with(link, a)))["eof"], true);
+  EXPECT_EQ(Post("/Takeover/SetTakeoverId", with(link, "dev-77")).status, 403);
+  const auto found = Body(Post("/Takeover/GetUserFromTakeoverId", link));
+  EXPECT_EQ(found["deviceId"], a);
+  EXPECT_EQ(found["userName"], "Hana");
+  EXPECT_EQ(found["iconId"], 4);
+  const std::string b = Register();
+  const auto taken = Body(Post("/Takeover/ChangeGenerateId", with(link, b)));
+  EXPECT_EQ(taken["deviceId"], b);
+  EXPECT_EQ(game.AccountOf(b)->user_id, 1);
+  EXPECT_FALSE(game.AccountOf(a));
+  EXPECT_EQ(Body(Post("/Takeover/ChangeGenerateId",
+                      with({{"takeoverType", "2"}, {"takeoverId", "g-7"}}, b)))["error"],
+            "not linked");
+}
+
+TEST_F(GameServerAccounts, KeepsLogsWithoutTheDeviceId) {
+  const std::string a = Register();
+  Post("/history/insertUserLogin", {{"device_id", a}, {"total_playtime", "12"}});
+  Post("/history/insertUserLogin", {{"device_id", ""}, {"total_playtime", "3"}});
+  Post("/User/SendCrashLog", {{"deviceId", a}, {"span", "2"}});
+  const auto logs = game.Logs("/history/insertUserLogin");
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_EQ(logs[0], (Form{{"total_playtime", "12"}}));
+  EXPECT_EQ(logs[1], (Form{{"total_playtime", "3"}}));
+  EXPECT_EQ(game.Logs("/User/SendCrashLog"), (std::vector<Form>{{{"span", "2"}}}));
+}
+
+TEST_F(GameServerAccounts, ListsPostedStagesWithTheirPlays) {
+  const std::string a = Register("Maker");
+  Post("/user/insertPostingStage", {{"device_id", a}, {"stage_data", "5,20,0"}});
+  Post("/user/insertPostingStage", {{"device_id", a}, {"stage_data", "6,30,1"}});
+  Post("/user/updatePostingStage",
+       {{"device_id", a}, {"psId", "1"}, {"star", "3"}, {"play_time", "9"}, {"good", "1"}});
+  const auto list = Body(Post("/user/losdPostingStageList", {{"device_id", ""}}))["stageList"];
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["stage_data"], "6,30,1") << "newest first";
+  EXPECT_EQ(list[1]["user_name"], "Maker");
+  EXPECT_EQ(list[1]["play_count"], 1);
+  EXPECT_EQ(list[1]["star3"], 1);
+  EXPECT_EQ(list[1]["star1"], 0);
+  EXPECT_EQ(list[1]["good"], 1);
+}
+
+TEST(GameServerStorage, SchemaIsVersionedAndDataStaysInOneFile) {
+  testkit::TempDataDir dir;
+  const std::string path = dir.path() + "/server.db";
+  {
+    GameServer game;
+    ASSERT_TRUE(game.Open(dir.path())) << game.error();
+    game.Handle({"POST", "/user/updateUserStatus", "device_id=&user_name=Keep"});
+  }
+  {
+    Storage db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.schemaVersion(), Storage::kSchemaVersion);
+    EXPECT_EQ(db.IntegrityCheck(), "ok");
+    EXPECT_EQ(db.Int("SELECT count(*) FROM accounts WHERE user_name = ?;", {std::string("Keep")}),
+              1);
+    EXPECT_TRUE(db.Run("UPDATE schema_version SET version = 99;", {}));
+  }
+  Storage newer;
+  EXPECT_FALSE(newer.Open(path)) << "a newer schema is not this program's to change";
+  EXPECT_NE(newer.error().find("newer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -1,0 +1,36 @@
+#pragma once
+// The endpoint handlers, one group per file; the table in endpoints.cpp
+// says which path each one answers.
+
+#include "server/endpoints.h"
+
+namespace server::handlers {
+
+// account.cpp
+Reply UpdateUserStatus(Call& call);
+Reply LoadUserStatusJoin(Call& call);
+Reply UpdateJoinStatus(Call& call);
+// device_change.cpp
+Reply LoadChangeCode(Call& call);
+Reply ExecuteDeviceChange(Call& call);
+// takeover.cpp
+Reply SetTakeoverId(Call& call);
+Reply GetUserFromTakeoverId(Call& call);
+Reply ChangeGenerateId(Call& call);
+// logs.cpp: the form is kept under the path, without the device id.
+Reply KeepLog(Call& call);
+// notices.cpp
+Reply LoadIncentiveFlgResource(Call& call);
+Reply GetNews(Call& call);
+Reply SetRead(Call& call);
+Reply LoadAdStatus(Call& call);
+Reply LoadAdReferrerType(Call& call);
+// posted_stages.cpp
+Reply LosdPostingStageList(Call& call);
+Reply InsertPostingStage(Call& call);
+Reply UpdatePostingStage(Call& call);
+// An endpoint whose feature has not landed: the success every record reads
+// as nothing to show.
+Reply EmptySuccess(Call& call);
+
+}  // namespace server::handlers

@@ -1,0 +1,131 @@
+// pelorin-server: the game server program. See --help.
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/game_server.h"
+#include "server/http_server.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: pelorin-server [options]\n"
+    "  --port N        port to listen on; 0 picks a free one (default 0)\n"
+    "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n"
+    "  --data-dir DIR  where server.db is kept (default ./server-data)\n"
+    "  --bundles DIR   asset bundles to serve (default DIR/bundles of the data directory)\n"
+    "  --check         run SQLite's integrity check on server.db and exit\n"
+    "  --help          this text\n"
+    "The first line written is \"port N\", the port listened on; then one line per\n"
+    "request: method, path, status, milliseconds.\n";
+
+struct Args {
+  int port = 0;
+  std::string bind = "127.0.0.1";
+  std::string dataDir = "server-data";
+  std::string bundles;
+  bool check = false;
+};
+
+bool Parse(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (arg == "--help") {
+      std::fputs(kHelp, stdout);
+      std::exit(0);
+    } else if (arg == "--check") {
+      a.check = true;
+    } else if (arg == "--port" || arg == "--bind" || arg == "--data-dir" || arg == "--bundles") {
+      const char* v = value();
+      if (!v) {
+        std::fprintf(stderr, "pelorin-server: %s needs a value\n", arg.c_str());
+        return false;
+      }
+      if (arg == "--port") {
+        char* end = nullptr;
+        const long port = std::strtol(v, &end, 10);
+        if (*end || port < 0 || port > 65535) {
+          std::fprintf(stderr, "pelorin-server: bad port %s\n", v);
+          return false;
+        }
+        a.port = int(port);
+      } else {
+        (arg == "--bind" ? a.bind : arg == "--data-dir" ? a.dataDir : a.bundles) = v;
+      }
+    } else {
+      std::fprintf(stderr, "pelorin-server: unknown option %s (see --help)\n", arg.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args args;
+  if (!Parse(argc, argv, args)) return 2;
+  if (args.bundles.empty())
+    args.bundles = (std::filesystem::path(args.dataDir) / "bundles").string();
+
+  server::GameServer game;
+  if (args.check &&
+      !std::filesystem::exists(std::filesystem::path(args.dataDir) / server::Storage::kFileName)) {
+    std::fprintf(stderr, "pelorin-server: no server.db in %s\n", args.dataDir.c_str());
+    return 1;
+  }
+  if (!game.Open(args.dataDir)) {
+    std::fprintf(stderr, "pelorin-server: cannot open %s/server.db: %s\n", args.dataDir.c_str(),
+                 game.error().c_str());
+    return 1;
+  }
+  if (args.check) {
+    const std::string result = game.IntegrityCheck();
+    std::printf("%s\n", result.c_str());
+    return result == "ok" ? 0 : 1;
+  }
+
+  // SIGINT and SIGTERM stop the server from a thread of their own.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  std::mutex out;
+  server::HttpServer http(game,
+                          {args.bind, args.port, args.bundles, [&out](const std::string& line) {
+                             std::lock_guard lock(out);
+                             std::fprintf(stdout, "%s\n", line.c_str());
+                             std::fflush(stdout);
+                           }});
+  if (!http.Bind()) {
+    std::fprintf(stderr, "pelorin-server: cannot listen on %s:%d\n", args.bind.c_str(), args.port);
+    return 1;
+  }
+  {
+    std::lock_guard lock(out);
+    std::printf("port %d\n", http.port());
+    std::fflush(stdout);
+  }
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    http.Stop();
+  });
+  const bool ok = http.Listen();
+  http.Stop();
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Tests of the game server: a server on an in-memory database with device
+// ids "dev-1", "dev-2", ..., a clock the test sets, and form posts.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+
+#include "platform/http.h"
+#include "server/game_server.h"
+
+namespace server::testing {
+
+using Pairs = platform::http::FormPairs;
+
+inline Options TestOptions(std::atomic<int64_t>& now) {
+  Options o;
+  o.deviceIdFor = [](int64_t userId) {
+    char text[32];
+    std::snprintf(text, sizeof text, "dev-%lld", static_cast<long long>(userId));
+    return std::string(text);
+  };
+  o.now = [&now] { return now.load(); };
+  return o;
+}
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(game.OpenMemory()) << game.error(); }
+
+  Reply Post(const std::string& path, const platform::http::FormPairs& form) {
+    return game.Handle({"POST", path, platform::http::EncodeForm(form)});
+  }
+  static nlohmann::json Body(const Reply& r) {
+    return nlohmann::json::parse(r.body, nullptr, false);
+  }
+  // A new player's first upload; the device id the server gave.
+  std::string Register(const std::string& name = "") {
+    const Reply r =
+        Post("/user/updateUserStatus", {{"app_ver", "45"}, {"device_id", ""}, {"user_name", name}});
+    EXPECT_EQ(r.status, 200) << r.body;
+    return Body(r).value("deviceId", "");
+  }
+
+  std::atomic<int64_t> now{1'700'000'000};
+  GameServer game{TestOptions(now)};
+};
+
+}  // namespace server::testing
