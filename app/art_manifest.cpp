@@ -7,10 +7,11 @@
 #include "board/clover.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite_widget.h"
+#include "play/stage_hand_over.h"
+#include "play/stage_unlock_item.h"
 #include "select/stage_icon.h"
 #include "select/stage_map_manager.h"
 #include "select/stage_select_map_bg.h"
-#include "select/stage_unlock_item.h"
 #include "shell/cat_atlas_list.h"
 #include "state/save_data.h"
 
@@ -23,7 +24,7 @@ void Add(ArtNames& out, const std::string& atlas, const std::string& sprite) {
 // Each page the map's backgrounds show, named by the background's own rule
 // with the page name of the map's mode (the mode table's).
 void CollectMapPages(StageMapManager& map, ArtNames& out) {
-  const auto& modes = StageMapManager::state().StageMapList;
+  const auto& modes = StageHandOver::state().StageMapList;
   const size_t mode =
       size_t(map.difficult ? StageMapManager::Mode::Difficult : StageMapManager::Mode::Normal);
   if (mode >= modes.size()) return;
@@ -66,7 +67,7 @@ void CollectStageRewards(ArtNames& out) {
 
 // The frames of the Normal world's icons: one per frame number, and the lock.
 void CollectIconFrames(ArtNames& out) {
-  const auto& maps = StageMapManager::state().StageMapList;
+  const auto& maps = StageHandOver::state().StageMapList;
   const int frames = maps.empty() ? 0 : maps[size_t(StageMapManager::Mode::Normal)].frameMax;
   for (int frame = 1; frame <= frames; ++frame)
     Add(out, CatAtlasList::Normal(), "frame_6_" + std::to_string(frame));

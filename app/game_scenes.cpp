@@ -3,11 +3,12 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "play/level_meter.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
-#include "select/level_meter.h"
+#include "select/ready_window.h"
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes() {
   RegisterMessageWindowSample();
   RegisterBoardScenes();
   RegisterStageShowScenes();
+  RegisterReadyWindow();
   RegisterStageScenes();
   RegisterCreateStageScene();
   RegisterCageWindows();

@@ -83,7 +83,11 @@ struct Remaining {
   const char* reason;
 };
 inline const std::vector<Remaining>& RemainingPlaceholders() {
-  static const std::vector<Remaining> remaining = {};
+  static const std::vector<Remaining> remaining = {
+      {"frame_6_0",
+       "StageMapOld started directly, without the old world chosen, shows its template icons, "
+       "whose frame number 0 names no picture"},
+  };
   return remaining;
 }
 inline const Remaining* FindRemaining(const std::string& name) {

@@ -10,17 +10,17 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "play/count_text.h"
+#include "play/level_meter.h"
+#include "play/level_up_manager.h"
 #include "play/result_rules.h"
 #include "play/result_window.h"
 #include "play/score.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_view.h"
 #include "play/star_manager.h"
+#include "play/unlock_manager.h"
 #include "ranking/ranking_managers.h"
-#include "select/level_meter.h"
-#include "select/level_up_manager.h"
-#include "select/stage_map_manager.h"
-#include "select/unlock_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
@@ -195,7 +195,7 @@ void StageModeManager::FinishClear(int n, int stageTotal, int worldNumber, int f
     SetRetryLogo("Sprite20");
   } else if (!StageData::NotUpdateFlag || StageData::oldMapEventFlag || DifficultWorld()) {
     SetRetryLogo("Sprite23");
-    const StageMapManager::StageMap* map = StageMapManager::CurrentStageMap();
+    const StageHandOver::StageMap* map = StageHandOver::CurrentStageMap();
     if (map && map->stageMax > 0 && n % map->stageMax == 0)
       WorldManager::SetWorldNumber(worldNumber + 1);
     WorldManager::SetStageNumber(n + 1);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "play/level_meter.h"
 #include "play/stage_result_fixture.h"
 #include "play/star_manager.h"
 #include "ranking/ranking_managers.h"
-#include "select/level_meter.h"
 #include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 #include "town/order_manager.h"

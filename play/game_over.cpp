@@ -11,11 +11,11 @@
 #include "play/result_rules.h"
 #include "play/result_window.h"
 #include "play/score.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_view.h"
 #include "play/star_manager.h"
 #include "play/time_gauge.h"
-#include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
@@ -255,7 +255,7 @@ void StageModeManager::OpenGameOverWindow() {
           ->Start();
     }
     if (!CheckEvent()) {
-      StageSelectManager::ReadyWindowStartOpen() = true;
+      StageHandOver::ReadyWindowStartOpen() = true;
       gameOver = true;
       InitRecord();
     }

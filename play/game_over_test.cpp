@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/prefs.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_result_fixture.h"
 #include "play/star_manager.h"
 #include "ranking/ranking_managers.h"
-#include "select/stage_select_manager.h"
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
 #include "shop/buy_check_window.h"
@@ -162,7 +162,7 @@ TEST_F(GameOverContinueTest, GivingUpShowsTheGameOverWindowAndLogsIt) {
   EXPECT_TRUE(c->resultWindow->gameObject()->activeSelf());
   EXPECT_EQ(c->resultWindow->resultLogo->spriteName(), "efect_5");
   EXPECT_EQ(owner->data.stageGameOverTotal, lost + 1);
-  EXPECT_TRUE(StageSelectManager::ReadyWindowStartOpen());
+  EXPECT_TRUE(StageHandOver::ReadyWindowStartOpen());
   Pairs form = Sent(kActionLog, 1)[0].form;
   // Whole seconds played, counted on through the banners.
   const int played = std::stoi(Value(form, "action_state03"));

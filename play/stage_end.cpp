@@ -15,14 +15,11 @@
 #include "play/count_text.h"
 #include "play/result_rules.h"
 #include "play/score.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
+#include "play/stage_share_button.h"
+#include "play/stage_unlock_item.h"
 #include "play/stage_view.h"
-#include "select/create_stage_mode_manager.h"
-#include "select/ready_window.h"
-#include "select/stage_map_manager.h"
-#include "select/stage_select_manager.h"
-#include "select/stage_share_button.h"
-#include "select/stage_unlock_item.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -300,7 +297,7 @@ void StageModeManager::LikePosting(const std::string& str) {
 
 void StageModeManager::PostingStage() {
   JsonManager::Create(URL::InsertPostingStage(), {"device_id", Global::deviceId, "stage_data",
-                                                  CreateStageModeManager::createStageData()})
+                                                  StageHandOver::createStageData()})
       ->Start();
 }
 
@@ -321,9 +318,9 @@ void StageModeManager::Retry() {
     retryFlag = true;
     if (StageData::oldMapEventFlag && firstClearFlag) {
       firstClearFlag = false;
-      StageMapManager::SetNextStageMotion();
+      StageHandOver::SetNextStageMotion();
     } else if (StageData::oldMapEventFlag) {
-      StageSelectManager::ReadyWindowStartOpen() = true;
+      StageHandOver::ReadyWindowStartOpen() = true;
     }
     LeaveTo("Cage", "Stage_Cage");
     return;
@@ -331,19 +328,19 @@ void StageModeManager::Retry() {
   retryFlag = true;
   if (firstClearFlag) {
     firstClearFlag = false;
-    StageMapManager::SetNextStageMotion();
+    StageHandOver::SetNextStageMotion();
     LeaveTo("Stage", "Stage_Stage");
     return;
   }
-  StageSelectManager::ReadyWindowStartOpen() = true;
+  StageHandOver::ReadyWindowStartOpen() = true;
   LeaveTo("Stage", "Stage_Stage");
-  ReadyWindow::SameStage() = stageNo;
+  StageHandOver::SameStage() = stageNo;
 }
 
 void StageModeManager::RetryMenu() {
   if (retryFlag) return;
   retryFlag = true;
-  ReadyWindow::SameStage() = stageNo;
+  StageHandOver::SameStage() = stageNo;
   LeaveTo("Stage", "Stage_Stage");
 }
 
@@ -365,9 +362,9 @@ void StageModeManager::RetrySameStage() {
   retryFlag = true;
   WorldManager::SetStageNumber(stageNo);
   LeaveTo("Stage", "Stage_Stage");
-  StageMapManager::autoNextStageOpen() = false;
+  StageHandOver::autoNextStageOpen() = false;
   firstClearFlag = false;
-  ReadyWindow::SameStage() = stageNo;
+  StageHandOver::SameStage() = stageNo;
 }
 
 void StageModeManager::ReturnHome() {
@@ -377,8 +374,8 @@ void StageModeManager::ReturnHome() {
 void StageModeManager::StageBack() {
   if (firstClearFlag) {
     firstClearFlag = false;
-    StageMapManager::SetNextStageMotion();
+    StageHandOver::SetNextStageMotion();
   }
-  StageSelectManager::ReadyWindowStartOpen() = false;
+  StageHandOver::ReadyWindowStartOpen() = false;
   LeaveTo("Cage", "");
 }

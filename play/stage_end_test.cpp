@@ -7,11 +7,8 @@
 #include "net/url.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_result_fixture.h"
-#include "select/create_stage_mode_manager.h"
-#include "select/ready_window.h"
-#include "select/stage_map_manager.h"
-#include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 
@@ -207,7 +204,7 @@ TEST_F(StageEndTest, UserStageWithAnUnreadableIdStoresNothingAndGoesOn) {
 TEST_F(StageEndTest, EditedStageIsPostedWithItsText) {
   SetPathBase();
   StageModeManager::TryFlag = true;
-  CreateStageModeManager::createStageData() = "5,20,0,0,0,0";
+  StageHandOver::createStageData() = "5,20,0,0,0,0";
   Play(1);
   c->starTotal = 1;
   c->AllEnd(false);
@@ -308,17 +305,17 @@ TEST_F(StageEndTest, LeaveRoutes) {
     } else {
       ClearWith(2);
     }
-    StageMapManager::autoNextStageOpen() = false;
-    StageSelectManager::ReadyWindowStartOpen() = false;
-    ReadyWindow::SameStage() = 0;
+    StageHandOver::autoNextStageOpen() = false;
+    StageHandOver::ReadyWindowStartOpen() = false;
+    StageHandOver::SameStage() = 0;
     loaded.clear();
     t.route(c);
     t.route(c);  // a second press
     Step();
     EXPECT_EQ(loaded, std::vector<std::string>(t.singleShot ? 1 : 2, t.scene));
-    EXPECT_EQ(StageMapManager::autoNextStageOpen(), t.motion);
-    EXPECT_EQ(StageSelectManager::ReadyWindowStartOpen(), t.readyOpen);
-    EXPECT_EQ(ReadyWindow::SameStage(), t.sameStage);
+    EXPECT_EQ(StageHandOver::autoNextStageOpen(), t.motion);
+    EXPECT_EQ(StageHandOver::ReadyWindowStartOpen(), t.readyOpen);
+    EXPECT_EQ(StageHandOver::SameStage(), t.sameStage);
     if (t.motion) {
       EXPECT_FALSE(StageModeManager::firstClearFlag);
     }

@@ -14,7 +14,6 @@
 #include "play/score.h"
 #include "play/stage_scene.h"
 #include "play/time_gauge.h"
-#include "select/ready_window.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 #include "testing/engine_fixture.h"

@@ -8,11 +8,12 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/resources_bytes_loader.h"
+#include "play/level_meter.h"
+#include "play/stage_links.h"
 #include "play/stage_scene.h"
 #include "play/star_manager.h"
 #include "play/tutorial.h"
-#include "select/level_meter.h"
-#include "select/ready_window.h"
+#include "shell/shell_links.h"
 #include "shell/touch_message.h"
 
 namespace {
@@ -242,15 +243,14 @@ void WireStageLessons(StageScene& scene) {
     c->starManager->newStarBase->moveTarget = c->levelMeter->gameObject();
   // The pets and the rival join once Play has built the stage.
   if (ReadyWindow* ready = scene.readyWindow) {
-    auto create = ready->stageModeManagerCreate;
     engine::Ref<StageModeManager> controller = c;
-    ready->stageModeManagerCreate = [create, controller] {
-      if (create) create();
-      if (!controller) return;
-      controller->InitSkillCat();
-      controller->InitSpecialCat();
-      controller->InitBattle();
-    };
+    shell_links::CallIf(stage_links::Hooks().joinStageStart, ready,
+                        std::function<void()>([controller] {
+                          if (!controller) return;
+                          controller->InitSkillCat();
+                          controller->InitSpecialCat();
+                          controller->InitBattle();
+                        }));
   }
 }
 

@@ -15,14 +15,15 @@
 #include "play/mission_window.h"
 #include "play/result_window.h"
 #include "play/score.h"
+#include "play/stage_links.h"
 #include "play/stage_menu.h"
+#include "play/stage_share_button.h"
 #include "play/stage_show.h"
 #include "play/talk_event.h"
 #include "play/time_gauge.h"
 #include "play/tutorial.h"
-#include "select/ready_window.h"
-#include "select/stage_share_button.h"
 #include "shell/message_window.h"
+#include "shell/shell_links.h"
 #include "shell/touch_message.h"
 
 namespace {
@@ -336,7 +337,8 @@ StageScene BuildStageScene() {
     list->emplace_back(controllerGo, "CheckGameOver", "");
   }
 
-  scene.readyWindow = BuildReadyWindow(root, c);
+  scene.readyWindow = shell_links::CallOr(stage_links::Hooks().buildReadyWindow,
+                                          static_cast<ReadyWindow*>(nullptr), root, c);
 
   WireStageResults(scene);
   WireStageLessons(scene);
@@ -347,6 +349,7 @@ void RegisterStageScenes() {
   // Loaded by name the scene starts through its window; a scene built
   // directly waits for its stage to be started (as tests do).
   engine::Scenes::Register(kStageSceneName, [] {
-    if (ReadyWindow* ready = BuildStageScene().readyWindow) ready->gameObject()->SetActive(true);
+    if (ReadyWindow* ready = BuildStageScene().readyWindow)
+      shell_links::CallIf(stage_links::Hooks().showReadyWindow, ready);
   });
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "framework/reset_static.h"
+#include "play/stage_hand_over.h"
 #include "select/create_block_manager.h"
 #include "shell/message_window.h"
 
@@ -45,7 +46,7 @@ class CreateStageModeManager : public engine::Behaviour {
   engine::Ref<MessageWindow> tryMessageWindow;
 
   // The last stage text exported or saved.
-  static std::string& createStageData() { return ResetStatic<State>().createStageData; }
+  static std::string& createStageData() { return StageHandOver::createStageData(); }
   static GameMode& gameMode() { return ResetStatic<State>().gameMode; }
 
   float restTouch() const { return restTouchValue; }
@@ -87,7 +88,6 @@ class CreateStageModeManager : public engine::Behaviour {
 
  private:
   struct State {
-    std::string createStageData;
     GameMode gameMode = GameMode::Init;
   };
   // The text kept everywhere a try or a save keeps it.

@@ -339,6 +339,7 @@ TEST_F(StageEditor, ATryPlaysTheStageAndItsEndComesBackToTheEditor) {
   engine::DontDestroyOnLoad(access->gameObject());
   engine::DontDestroyOnLoad(engine::GameObject::Find("JsonManager"));
   RegisterCreateStageScene();
+  RegisterReadyWindow();
   RegisterStageScenes();
   engine::Scenes::LoadScene(kCreateStageSceneName);
   Step();

@@ -10,9 +10,10 @@
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
 #include "play/count_text.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
+#include "play/stage_unlock_item.h"
 #include "select/no_life_window.h"
-#include "select/stage_unlock_item.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/message_window.h"
@@ -31,7 +32,6 @@ using engine::ui::SetText;
 using engine::ui::Show;
 
 struct ReadyState {
-  int sameStage = 0;
   int moveOldStage = 0;
   BlockManager::Type itemDefaultUseNo = BlockManager::Type::Total;
   bool playOnFirstFrame = false;
@@ -116,7 +116,7 @@ void RemoveKind(BlockManager::Type kind) {
 // ---- statics
 
 int& ReadyWindow::SameStage() {
-  return State().sameStage;
+  return StageHandOver::SameStage();
 }
 int& ReadyWindow::MoveOldStage() {
   return State().moveOldStage;
@@ -132,6 +132,7 @@ bool& ReadyWindow::PlayOnFirstFrameFree() {
 }
 void ReadyWindow::ResetStatics() {
   State() = {};
+  SameStage() = 0;
 }
 
 int ReadyWindow::GetNewStage() const {

@@ -141,3 +141,5 @@ class ReadyWindow : public engine::Behaviour {
 // The window before a stage in the scene "Stage", under `uiRoot`, starting
 // `controller`. The window waits until its object is made active.
 ReadyWindow* BuildReadyWindow(engine::GameObject* uiRoot, StageModeManager* controller);
+// Lets the stage scene build, join and wake its window before a stage.
+void RegisterReadyWindow();

@@ -11,12 +11,13 @@
 #include "engine/ui/texture_widget.h"
 #include "framework/resources_bytes_loader.h"
 #include "play/count_text.h"
+#include "play/stage_links.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
+#include "play/stage_unlock_item.h"
 #include "select/no_life_window.h"
 #include "select/ready_window.h"
 #include "select/select_parts.h"
-#include "select/stage_unlock_item.h"
 #include "shell/dialog_widgets.h"
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
@@ -226,4 +227,17 @@ ReadyWindow* BuildReadyWindow(GameObject* uiRoot, StageModeManager* controller) 
   w->noLifeWindow = BuildNoLifeWindow(uiRoot);
   if (w->noLifeWindow) w->noLifeWindow->openByItself = false;
   return w;
+}
+
+void RegisterReadyWindow() {
+  auto& hooks = stage_links::Hooks();
+  hooks.buildReadyWindow = BuildReadyWindow;
+  hooks.joinStageStart = [](ReadyWindow* window, std::function<void()> then) {
+    auto create = window->stageModeManagerCreate;
+    window->stageModeManagerCreate = [create, then] {
+      if (create) create();
+      if (then) then();
+    };
+  };
+  hooks.showReadyWindow = [](ReadyWindow* window) { window->gameObject()->SetActive(true); };
 }

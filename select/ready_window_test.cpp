@@ -11,9 +11,9 @@
 #include "platform/prefs.h"
 #include "play/count_text.h"
 #include "play/stage_result_fixture.h"
+#include "play/stage_unlock_item.h"
 #include "select/no_life_window.h"
 #include "select/ready_window.h"
-#include "select/stage_unlock_item.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/message_window.h"
@@ -55,6 +55,7 @@ class ReadyWindowTest : public StageResultTest {
       engine::Destroy(scene.root->gameObject());
       Step();
     }
+    RegisterReadyWindow();
     scene = BuildStageScene();
     c = scene.controller;
     w = scene.readyWindow;
@@ -352,6 +353,21 @@ TEST_F(ReadyWindowTest, PlayChargesUnstockedBoostersOnceAndStartsTheStageOnce) {
   EXPECT_EQ(SentAfterAWhile("/history/insertUserItems").size(), 1u);
   StepSeconds(0.5f);
   EXPECT_FALSE(WindowShown());
+}
+
+// The stage scene joins its skill pet to what Play starts: without a chosen
+// pet the footer's pet area shows until Play and hides once the stage is built.
+TEST_F(ReadyWindowTest, PlayJoinsTheStageScenesPetsToTheStageItStarts) {
+  ClearedWith(4);
+  Open();
+  ASSERT_TRUE(c->skillCat && c->footerBackground);
+  auto* footer = c->footerBackground->GetComponent<engine::ui::Widget>();
+  ASSERT_TRUE(footer);
+  const int before = footer->width();
+  w->Play();
+  EXPECT_TRUE(c->create);
+  EXPECT_NE(before, 170);
+  EXPECT_EQ(footer->width(), 170);
 }
 
 TEST_F(ReadyWindowTest, PlayShortOfTheReservedPriceOrOfALifeSpendsNothing) {

@@ -8,12 +8,9 @@
 class MessageWindow;
 class NoLifeWindow;
 class StageSelectManager;
-class UnlockManager;
 
 // The out-of-lives dialog.
 NoLifeWindow* BuildNoLifeWindow(engine::GameObject* uiRoot);
-// The notice window of unlocks, new pets and achievement rewards.
-UnlockManager* BuildUnlockWindow(engine::GameObject* uiRoot);
 // The play-lock window of the map screen; fills the screen's lock fields.
 void BuildPlayLockWindow(engine::GameObject* uiRoot, StageSelectManager* screen);
 // The records and trophies screen, opened from the map.

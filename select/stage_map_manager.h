@@ -20,6 +20,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite_widget.h"
 #include "framework/reset_static.h"
+#include "play/stage_hand_over.h"
 #include "select/stage_select_manager.h"
 #include "select/stage_select_map_bg.h"
 #include "shell/touch_move.h"
@@ -31,33 +32,20 @@ class StageIconPack;
 
 class StageMapManager : public engine::Behaviour {
  public:
-  enum class Mode { Normal = 0, Difficult = 1 };
-  struct StageMap {
-    std::string bgName;
-    int mapMax = 0;
-    int frameMax = 0;
-    int stageMax = 0;
-    int imageMax = 0;
-  };
+  using Mode = StageHandOver::Mode;
+  using StageMap = StageHandOver::StageMap;
   struct State {
-    std::vector<StageMap> StageMapList{{"map_", 1, 8, 400, 400}, {"bg_d_", 2, 8, 200, 200}};
-    Mode CurrentMode = Mode::Normal;
-    bool autoNextStageOpen = false;
     engine::Ref<StageSelectManager> stageSelectManager;  // set by the map screen
   };
   static State& state() { return ResetStatic<State>(); }
 
-  static bool& autoNextStageOpen() { return state().autoNextStageOpen; }
-  static void SetNextStageMotion() { state().autoNextStageOpen = true; }
+  static bool& autoNextStageOpen() { return StageHandOver::autoNextStageOpen(); }
+  static void SetNextStageMotion() { StageHandOver::SetNextStageMotion(); }
   static engine::Ref<StageSelectManager>& stageSelectManager() {
     return state().stageSelectManager;
   }
   // The record of the current mode; none when the list is shorter.
-  static const StageMap* CurrentStageMap() {
-    const auto& list = state().StageMapList;
-    const size_t i = size_t(state().CurrentMode);
-    return i < list.size() ? &list[i] : nullptr;
-  }
+  static const StageMap* CurrentStageMap() { return StageHandOver::CurrentStageMap(); }
 
   static constexpr float CloudOffsetY = -30;
   static constexpr int NormalStageNum = 25;

@@ -248,7 +248,7 @@ TEST_F(StageMapTest, ThePetStartsNearTheTargetAndStopsBesideATappedStage) {
 
 TEST_F(StageMapTest, ADifficultMapTakesTwoStagesOffItsFirstPage) {
   WorldManager::worldMode = WorldManager::Mode::Difficult;
-  StageMapManager::state().CurrentMode = StageMapManager::Mode::Difficult;
+  StageHandOver::state().CurrentMode = StageMapManager::Mode::Difficult;
   StageIconPack* templ = nullptr;
   {
     engine::CreationBatch batch;

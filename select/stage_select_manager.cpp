@@ -10,11 +10,11 @@
 #include "framework/debug.h"
 #include "play/count_text.h"
 #include "play/stage_mode_manager.h"
+#include "play/unlock_manager.h"
 #include "select/no_life_window.h"
 #include "select/ready_window.h"
 #include "select/stage_icon.h"
 #include "select/stage_map_manager.h"
-#include "select/unlock_manager.h"
 #include "shell/header_links.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
@@ -154,9 +154,9 @@ void StageSelectManager::Start() {
 
   // World set-up.
   if (IsWorld(WorldManager::Mode::Normal))
-    StageMapManager::state().CurrentMode = StageMapManager::Mode::Normal;
+    StageHandOver::state().CurrentMode = StageMapManager::Mode::Normal;
   else if (IsWorld(WorldManager::Mode::Difficult))
-    StageMapManager::state().CurrentMode = StageMapManager::Mode::Difficult;
+    StageHandOver::state().CurrentMode = StageMapManager::Mode::Difficult;
   const StageMapManager::StageMap* map = StageMapManager::CurrentStageMap();
   const int stageMax = map && map->stageMax > 0 ? map->stageMax : 400;
   const int cleared = WorldManager::GetStageStarsCount();

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "framework/analytics_manager.h"
 #include "framework/reset_static.h"
+#include "play/stage_hand_over.h"
 #include "select/stage_item.h"
 #include "shell/header.h"
 #include "shell/heart.h"
@@ -37,17 +38,15 @@ class StageSelectManager : public engine::Behaviour {
 
   // ---- statics (kept through scene loads; reset with the engine)
   struct State {
-    bool readyWindowStartOpen = false;
     bool stageEventFlag = false;
     bool readyActive = false;
     bool firstFlag = true;
     bool eventFirstFlag = true;
     bool difficultFirstFlag = true;
-    Type itemDefaultUseNo = Type::Total;
   };
   static State& state() { return ResetStatic<State>(); }
   // Reopen the ready panel on the target stage at the screen's next frame.
-  static bool& ReadyWindowStartOpen() { return state().readyWindowStartOpen; }
+  static bool& ReadyWindowStartOpen() { return StageHandOver::ReadyWindowStartOpen(); }
   static bool& StageEventFlag() { return state().stageEventFlag; }
   // A ready-type window of the screen is open; stage taps are ignored.
   static bool& ReadyActive() { return state().readyActive; }
@@ -55,7 +54,7 @@ class StageSelectManager : public engine::Behaviour {
   static bool& eventFirstFlag() { return state().eventFirstFlag; }
   static bool& difficultFirstFlag() { return state().difficultFirstFlag; }
   // A booster to preselect at the next panel opening; Total = none.
-  static Type& ItemDefaultUseNo() { return state().itemDefaultUseNo; }
+  static Type& ItemDefaultUseNo() { return StageHandOver::ItemDefaultUseNo(); }
 
   // ---- unlock stages (cleared + 1 reaching the value unlocks)
   static constexpr int UNLOCK_CAGE = 2;

@@ -418,7 +418,7 @@ TEST_F(StageSelectManagerTest, TheDifficultWorldTintsTheStarAndLoadsItsMap) {
   MakeScreen();
   screen->rankingStarSprite = Part(screen->gameObject(), "Star");
   Step(2);
-  EXPECT_EQ(StageMapManager::state().CurrentMode, StageMapManager::Mode::Difficult);
+  EXPECT_EQ(StageHandOver::state().CurrentMode, StageMapManager::Mode::Difficult);
   EXPECT_EQ(screen->rankingStarSprite->color, (engine::Color{1, 0, 1, 1}));
   EXPECT_EQ(loaded, std::vector<std::string>{"StageMapDifficult1"});
   EXPECT_FALSE(StageModeManager::TryFlag);

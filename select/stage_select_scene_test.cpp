@@ -8,12 +8,12 @@
 #include "engine/input/input.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
+#include "play/unlock_manager.h"
 #include "select/ready_window.h"
 #include "select/stage_icon.h"
 #include "select/stage_map_manager.h"
 #include "select/stage_select_fixture.h"
 #include "select/stage_select_scene.h"
-#include "select/unlock_manager.h"
 #include "shell/shell_scenes.h"
 #include "testing/board_bot.h"
 
@@ -110,6 +110,7 @@ class MapRoundTripTest : public StageSelectSceneTest {
   void SetUp() override {
     StageSelectSceneTest::SetUp();
     StageDataExtra::ResetState();  // the game's own stage table
+    RegisterReadyWindow();
     RegisterStageScenes();
     RegisterShellScenes();
   }

@@ -1,19 +1,18 @@
-#include "select/unlock_manager.h"
+#include "play/unlock_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_root.h"
 #include "pets/cat_select_window.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
-#include "select/select_parts.h"
-#include "select/stage_select_manager.h"
-#include "testing/tap_widget.h"
 #include "shell/localization_custom.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 #include "state/orm_access_mst.h"
 #include "state/save_data_fixture.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ TEST_F(UnlockNoticeTest, EachBoosterNoticeGrantsOnePiecePreselectsItAndSaves) {
   };
   for (const auto& c : cases) {
     owner->data.*c.stock = 2;
-    StageSelectManager::ItemDefaultUseNo() = Type::Total;
+    StageHandOver::ItemDefaultUseNo() = Type::Total;
     ArriveAt(c.stage);
     EXPECT_EQ(owner->data.*c.stock, 3) << c.stage;
     EXPECT_EQ(IntRow(int(c.row)), 3) << c.stage << ": saved";
-    EXPECT_EQ(StageSelectManager::ItemDefaultUseNo(), c.chosen) << c.stage;
+    EXPECT_EQ(StageHandOver::ItemDefaultUseNo(), c.chosen) << c.stage;
     EXPECT_TRUE(Shown()) << c.stage;
     EXPECT_EQ(Picture(), c.picture);
     EXPECT_EQ(Title(), Text(c.title));
@@ -91,7 +90,7 @@ TEST_F(UnlockNoticeTest, TheHouseNoticeNeedsAnUnstartedHouseChangesNoCounterAndS
   EXPECT_EQ(MaxLines(), 1);
   EXPECT_EQ(IntRow(int(Row::coinNum)), 77) << "saved";
   EXPECT_EQ(owner->data.bombPoint, 1);
-  EXPECT_EQ(StageSelectManager::ItemDefaultUseNo(), Type::Total) << "nothing preselected";
+  EXPECT_EQ(StageHandOver::ItemDefaultUseNo(), Type::Total) << "nothing preselected";
 }
 
 TEST_F(UnlockNoticeTest, NoNoticeChangesOrSavesNothing) {
@@ -116,7 +115,7 @@ TEST_F(UnlockNoticeTest, NoNoticeChangesOrSavesNothing) {
     ArriveAt(c.stage);
     EXPECT_FALSE(Shown()) << c.what;
     EXPECT_EQ(owner->data.bombPoint, bombs) << c.what;
-    EXPECT_EQ(StageSelectManager::ItemDefaultUseNo(), Type::Total) << c.what;
+    EXPECT_EQ(StageHandOver::ItemDefaultUseNo(), Type::Total) << c.what;
     EXPECT_EQ(IntRow(int(Row::coinNum)), -99999) << c.what << ": not saved";
   }
   StageData::tryFlag = nullptr;

@@ -1,4 +1,4 @@
-#include "select/stage_share_button.h"
+#include "play/stage_share_button.h"
 
 #include "engine/ui/button.h"
 #include "framework/debug.h"

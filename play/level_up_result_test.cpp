@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "play/level_meter.h"
+#include "play/level_up_manager.h"
 #include "play/stage_result_fixture.h"
-#include "select/level_meter.h"
-#include "select/level_up_manager.h"
 #include "shell/touch_message.h"
 #include "state/orm_access_mst.h"
 

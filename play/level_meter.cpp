@@ -1,4 +1,4 @@
-#include "select/level_meter.h"
+#include "play/level_meter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "select/stage_share_button.h"
+#include "play/stage_share_button.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include "framework/global.h"
 #include "platform/http.h"
 #include "platform/share_sheet.h"
-#include "testing/tap_widget.h"
 #include "shell/localization_custom.h"
 #include "shell/shell_fixture.h"
 #include "shop/diamond_shop_stage.h"
+#include "testing/tap_widget.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "select/stage_unlock_item.h"
+#include "play/stage_unlock_item.h"
 
 #include "engine/ui/shown.h"
 #include "play/count_text.h"

@@ -1,11 +1,11 @@
-#include "select/unlock_manager.h"
+#include "play/unlock_manager.h"
 
 #include <array>
 
 #include "engine/tween/tween.h"
 #include "pets/cat_select_window.h"
+#include "play/stage_hand_over.h"
 #include "play/stage_mode_manager.h"
-#include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -90,7 +90,7 @@ void UnlockManager::CheckUnlockItem() {
     return;
   if (notice->grant) {
     owner->data.*notice->grant += 1;
-    StageSelectManager::ItemDefaultUseNo() = notice->defaultUse;
+    StageHandOver::ItemDefaultUseNo() = notice->defaultUse;
   }
   const bool japanese = LocalizationCustom::Japanese(LT::Normal);
   OpenUnlockWindow(notice->picture, Text(notice->titleKey), Text(notice->textKey),

@@ -74,3 +74,7 @@ class UnlockManager : public engine::Behaviour {
 
   const engine::MethodTable* GetMethods() const override;
 };
+
+// The notice window of unlocks, new pets and achievement rewards, made
+// under `uiRoot`, hidden; returns its controller.
+UnlockManager* BuildUnlockWindow(engine::GameObject* uiRoot);

@@ -1,4 +1,4 @@
-#include "select/level_up_manager.h"
+#include "play/level_up_manager.h"
 
 #include "engine/ui/shown.h"
 #include "shell/localization_custom.h"
