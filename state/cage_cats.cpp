@@ -16,6 +16,10 @@ int CatManager::CatMax() {
   return owner ? int(owner->mst_catList.size()) : 0;
 }
 
+std::string CatManager::GetImageNameNGUI(int kind) {
+  return "chara_" + std::to_string(kind) + "_1";
+}
+
 bool CatManager::CheckCageCat(int cageNo, int catNo, int identityNo) {
   for (const Tbl_User_Item& r : CageManager::GetCageCats(cageNo))
     if (r.item_id == catNo && r.state03 == identityNo) return true;

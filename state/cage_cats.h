@@ -3,6 +3,7 @@
 // The pet and house screens build on these two classes.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -43,6 +44,8 @@ class CatManager : public engine::Behaviour {
   // Pet kinds: the rows of the pet master list (kinds 1 to CatMax); 0
   // without a player record.
   static int CatMax();
+  // The kind's icon sprite in the UI atlases: "chara_" + kind + "_1".
+  static std::string GetImageNameNGUI(int kind);
   static constexpr float TouchRunDistance = 300;
   static constexpr float TouchSpeedMax = 450;
 

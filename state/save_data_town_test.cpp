@@ -363,4 +363,9 @@ TEST_F(CatMaxTest, PetKindsAreTheRowsOfThePetMaster) {
   EXPECT_EQ(CatManager::CatMax(), 50);
 }
 
+TEST(CatIconNameTest, IsCharaKindOne) {
+  EXPECT_EQ(CatManager::GetImageNameNGUI(12), "chara_12_1");
+  EXPECT_EQ(CatManager::GetImageNameNGUI(1), "chara_1_1");
+}
+
 }  // namespace
