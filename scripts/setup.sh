@@ -10,6 +10,7 @@ PACKAGES=(
   libstb-dev fonts-ipafont-gothic
   libsdl2-dev libsdl2-mixer-dev libvorbis-dev libogg-dev
   libzip-dev libcpp-httplib-dev
+  postgresql libpq-dev
   librsvg2-bin
   xvfb xauth
   clang-14 libclang-rt-14-dev

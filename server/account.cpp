@@ -22,16 +22,16 @@ std::string RegisteredId(int64_t userId) {
 std::optional<Account> Register(Call& call) {
   const int64_t now = Now(call.options);
   // The row first, for its number; the ids follow from it.
-  if (!call.db.Run("INSERT INTO accounts(resistered_id, created) VALUES(?, ?);",
-                   {RandomHex(8), now}))
-    return std::nullopt;
-  const int64_t userId = call.db.LastInsertRowId();
+  const auto userId =
+      call.db.Int("INSERT INTO accounts(resistered_id, created) VALUES(?, ?) RETURNING user_id;",
+                  {RandomHex(8), now});
+  if (!userId) return std::nullopt;
   const std::string deviceId =
-      call.options.deviceIdFor ? call.options.deviceIdFor(userId) : RandomHex(16);
+      call.options.deviceIdFor ? call.options.deviceIdFor(*userId) : RandomHex(16);
   if (!call.db.Run("UPDATE accounts SET device_id = ?, resistered_id = ? WHERE user_id = ?;",
-                   {deviceId, RegisteredId(userId), userId}))
+                   {deviceId, RegisteredId(*userId), *userId}))
     return std::nullopt;
-  return call.db.AccountById(userId);
+  return call.db.AccountById(*userId);
 }
 
 bool Keep(Call& call, std::string_view table, const Form& form) {
@@ -44,8 +44,7 @@ bool Keep(Call& call, std::string_view table, const Form& form) {
 Form Kept(Call& call, std::string_view table) {
   Form out;
   call.db.Run("SELECT form FROM " + std::string(table) + " WHERE user_id = ?;",
-              {call.account->user_id},
-              [&](platform::sql::Statement& s) { out = Storage::TextForm(s.Text(0)); });
+              {call.account->user_id}, [&](const Row& s) { out = Storage::TextForm(s.Text(0)); });
   return out;
 }
 

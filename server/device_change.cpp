@@ -47,8 +47,7 @@ Reply ExecuteDeviceChange(Call& call) {
   if (!target || code.empty()) return Answer(false, kWrongCode);
   std::optional<int64_t> expires;
   call.db.Run("SELECT expires FROM change_codes WHERE code_hash = ? AND user_id = ? AND used = 0;",
-              {Sha256Hex(code), target->user_id},
-              [&](platform::sql::Statement& s) { expires = s.Int64(0); });
+              {Sha256Hex(code), target->user_id}, [&](const Row& s) { expires = s.Int64(0); });
   if (!expires) return Answer(false, kWrongCode);
   if (Now(call.options) > *expires) return Answer(false, kExpired);
   // The new phone's id now names the moved account, and only it; the old

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "server/endpoints.h"
 
@@ -19,15 +21,60 @@ GameServer::GameServer(Options options) : options_(std::move(options)) {}
 bool GameServer::Open(const std::string& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  const bool ok = db_.Open((std::filesystem::path(dataDir) / Storage::kFileName).string());
-  error_ = ok ? "" : db_.error();
-  return ok;
+  return Open(StoreSpec{StoreKind::Sqlite,
+                        (std::filesystem::path(dataDir) / Storage::kFileName).string(), ""});
 }
 
 bool GameServer::OpenMemory() {
-  const bool ok = db_.OpenMemory();
-  error_ = ok ? "" : db_.error();
-  return ok;
+  return Open(StoreSpec{StoreKind::Sqlite, ":memory:", ""});
+}
+
+bool GameServer::Open(const StoreSpec& store) {
+  std::lock_guard lock(mutex_);
+  idle_.clear();
+  open_ = 0;
+  store_ = store;
+  auto db = OpenStorage(store, &error_);
+  if (!db) return false;
+  error_.clear();
+  idle_.push_back(std::move(db));
+  open_ = 1;
+  // One SQLite connection: a database in memory is that connection's own.
+  limit_ = store.kind == StoreKind::Sqlite ? 1 : std::max(1, options_.connections);
+  return true;
+}
+
+GameServer::Lease::~Lease() {
+  if (!db_) return;
+  std::lock_guard lock(game_.mutex_);
+  game_.idle_.push_back(std::move(db_));
+  game_.returned_.notify_one();
+}
+
+GameServer::Lease GameServer::Take() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (!idle_.empty()) {
+      auto db = std::move(idle_.back());
+      idle_.pop_back();
+      return Lease(*this, std::move(db));
+    }
+    if (open_ == 0) return Lease(*this, nullptr);  // never opened
+    if (open_ < limit_) {
+      ++open_;
+      lock.unlock();
+      // The first connection moved the schema; the others only connect.
+      std::string why;
+      auto db = OpenPostgresql(store_, &why);
+      if (!db) {
+        lock.lock();
+        --open_;
+        return Lease(*this, nullptr);
+      }
+      return Lease(*this, std::move(db));
+    }
+    returned_.wait(lock);
+  }
 }
 
 Reply GameServer::Handle(const Request& request) {
@@ -37,72 +84,101 @@ Reply GameServer::Handle(const Request& request) {
   if (request.body.size() > kMaxBodyBytes) return Refuse(413, "body too large");
   const auto form = ParseForm(request.body);
   if (!form) return Refuse(400, "malformed form");
+  if (endpoint->id != Endpoint::Id::None && !Has(*form, endpoint->idKey))
+    return Refuse(400, "no device id");
+  return Serve(*endpoint, *form);
+}
 
-  std::lock_guard lock(mutex_);
-  Call call{*form, db_, options_, std::nullopt, endpoint->path};
-  if (endpoint->id != Endpoint::Id::None) {
-    if (!Has(*form, endpoint->idKey)) return Refuse(400, "no device id");
-    const std::string& id = Value(*form, endpoint->idKey);
+namespace {
+
+// One run of a request in its own transaction.
+Reply Attempt(Storage& db, const Endpoint& endpoint, const Form& form, const Options& options) {
+  if (!db.Begin()) return Refuse(503, "storage unavailable");
+  auto refuse = [&](Reply reply) {
+    db.Rollback();
+    return reply;
+  };
+  Call call{form, db, options, std::nullopt, endpoint.path};
+  if (endpoint.id != Endpoint::Id::None) {
+    const std::string& id = Value(form, endpoint.idKey);
     if (!id.empty()) {
-      call.account = db_.AccountByDevice(id);
+      call.account = db.AccountByDevice(id);
+      if (db.failed()) return refuse(Refuse(503, "storage unavailable"));
       // An id this server never gave out is no new account.
-      if (!call.account) return Refuse(403, "unknown device");
-    } else if (endpoint->id == Endpoint::Id::Required) {
-      return Refuse(403, "no device id");
+      if (!call.account) return refuse(Refuse(403, "unknown device"));
+    } else if (endpoint.id == Endpoint::Id::Required) {
+      return refuse(Refuse(403, "no device id"));
     }
   }
-  auto tx = db_.Begin();
-  if (!tx.active()) return Refuse(503, "storage unavailable");
-  Reply reply = endpoint->handler(call);
-  if (reply.status >= 400) return reply;  // the transaction rolls back
-  if (!tx.Commit()) return Refuse(503, "storage unavailable");
+  Reply reply = endpoint.handler(call);
+  // A statement that failed fails the request, whatever the handler made of it.
+  if (db.failed()) return refuse(Refuse(503, "storage unavailable"));
+  if (reply.status >= 400) return refuse(std::move(reply));
+  if (!db.Commit()) return Refuse(503, "storage unavailable");
   return reply;
 }
 
+}  // namespace
+
+Reply GameServer::Serve(const Endpoint& endpoint, const Form& form) {
+  Lease db = Take();
+  if (!db) return Refuse(503, "storage unavailable");
+  thread_local std::mt19937 random(std::random_device{}());
+  for (int attempt = 0;; ++attempt) {
+    Reply reply = Attempt(*db, endpoint, form, options_);
+    if (!db->retryable() || attempt >= options_.retries) return reply;
+    // The racing transaction is done after a short, random wait.
+    const int most = 1 << std::min(attempt, 5);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (most * 500)));
+  }
+}
+
 std::optional<Account> GameServer::AccountOf(const std::string& deviceId) {
-  std::lock_guard lock(mutex_);
-  return db_.AccountByDevice(deviceId);
+  Lease db = Take();
+  if (!db) return std::nullopt;
+  return db->AccountByDevice(deviceId);
 }
 
 int GameServer::AccountCount() {
-  std::lock_guard lock(mutex_);
-  return int(db_.Int("SELECT count(*) FROM accounts;", {}).value_or(0));
+  Lease db = Take();
+  return db ? int(db->Int("SELECT count(*) FROM accounts;", {}).value_or(0)) : 0;
 }
 
 namespace {
 Form FormOf(Storage& db, std::string_view sql, int64_t userId) {
   Form out;
-  db.Run(sql, {userId}, [&](platform::sql::Statement& s) { out = Storage::TextForm(s.Text(0)); });
+  db.Run(sql, {userId}, [&](const Row& r) { out = Storage::TextForm(r.Text(0)); });
   return out;
 }
 }  // namespace
 
 Form GameServer::StatusOf(int64_t userId) {
-  std::lock_guard lock(mutex_);
-  return FormOf(db_, "SELECT form FROM status WHERE user_id = ?;", userId);
+  Lease db = Take();
+  return db ? FormOf(*db, "SELECT form FROM status WHERE user_id = ?;", userId) : Form{};
 }
 
 Form GameServer::JoinedOf(int64_t userId) {
-  std::lock_guard lock(mutex_);
-  return FormOf(db_, "SELECT form FROM joined WHERE user_id = ?;", userId);
+  Lease db = Take();
+  return db ? FormOf(*db, "SELECT form FROM joined WHERE user_id = ?;", userId) : Form{};
 }
 
 std::vector<Form> GameServer::Logs(const std::string& path) {
-  std::lock_guard lock(mutex_);
+  Lease db = Take();
   std::vector<Form> out;
-  db_.Run("SELECT form FROM logs WHERE path = ? ORDER BY id;", {path},
-          [&](platform::sql::Statement& s) { out.push_back(Storage::TextForm(s.Text(0))); });
+  if (db)
+    db->Run("SELECT form FROM logs WHERE path = ? ORDER BY id;", {path},
+            [&](const Row& r) { out.push_back(Storage::TextForm(r.Text(0))); });
   return out;
 }
 
 void GameServer::SetDeleteFlag(const std::string& deviceId) {
-  std::lock_guard lock(mutex_);
-  db_.Run("UPDATE accounts SET delete_flg = 1 WHERE device_id = ?;", {deviceId});
+  Lease db = Take();
+  if (db) db->Run("UPDATE accounts SET delete_flg = 1 WHERE device_id = ?;", {deviceId});
 }
 
 std::string GameServer::IntegrityCheck() {
-  std::lock_guard lock(mutex_);
-  return db_.IntegrityCheck();
+  Lease db = Take();
+  return db ? db->IntegrityCheck() : error_;
 }
 
 }  // namespace server

@@ -1,15 +1,21 @@
 #pragma once
 // The game server without its HTTP: a request (method, path, body) in, one
-// reply out, the data in a Storage. Every request runs in one transaction,
-// rolled back when the reply is an error, so a refused request changes
-// nothing. Thread-safe: requests are served one at a time.
+// reply out, the data in a store and nowhere else, so several processes on
+// one PostgreSQL database answer alike. Every request runs in one
+// serializable transaction, rolled back when the reply is an error (a
+// refused request changes nothing) and run again when the store refuses it
+// for racing another. Thread-safe: each request takes a connection of its
+// own (SQLite has one, so its requests are served one at a time).
 //
 //   server::GameServer game;
 //   if (!game.Open(dataDir)) ...                  // server.db in dataDir
+//   if (!game.Open(*server::ParseStore(text, &why))) ...
 //   server::Reply r = game.Handle({"POST", "/user/updateUserStatus", body});
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,12 +27,18 @@
 
 namespace server {
 
+struct Endpoint;
+
 struct Options {
   // The device id given to a new account; random 32 hex digits when unset.
   std::function<std::string(int64_t userId)> deviceIdFor;
   // Seconds since 1970; the system clock when unset.
   std::function<int64_t()> now;
   int64_t changeCodeLife = 24 * 3600;
+  // Connections to a PostgreSQL store, made as requests need them.
+  int connections = 16;
+  // How often a request the store refused for a race is run again.
+  int retries = 20;
 };
 
 struct Request {
@@ -43,6 +55,7 @@ class GameServer {
   explicit GameServer(Options options = {});
 
   bool Open(const std::string& dataDir);
+  bool Open(const StoreSpec& store);
   bool OpenMemory();
   const std::string& error() const { return error_; }
 
@@ -60,9 +73,30 @@ class GameServer {
   std::string IntegrityCheck();
 
  private:
-  std::mutex mutex_;
+  // A connection of the pool, given back when it goes.
+  class Lease {
+   public:
+    Lease(GameServer& game, std::unique_ptr<Storage> db) : game_(game), db_(std::move(db)) {}
+    Lease(Lease&&) = default;
+    ~Lease();
+    explicit operator bool() const { return db_ != nullptr; }
+    Storage* operator->() const { return db_.get(); }
+    Storage& operator*() const { return *db_; }
+
+   private:
+    GameServer& game_;
+    std::unique_ptr<Storage> db_;
+  };
+  Lease Take();
+  Reply Serve(const Endpoint& endpoint, const Form& form);
+
   Options options_;
-  Storage db_;
+  StoreSpec store_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  std::vector<std::unique_ptr<Storage>> idle_;
+  int open_ = 0;  // connections made, idle or lent
+  int limit_ = 1;
   std::string error_;
 };
 

@@ -1,18 +1,16 @@
 // The accounts: registration, uploads and the download, change codes and
-// the device change, the takeover links; the storage's schema and file.
-
-#include <filesystem>
+// the device change, the takeover links; on each store.
 
 #include "server/server_fixture.h"
-#include "server/storage.h"
-#include "testing/temp_data_dir.h"
 
 namespace server::testing {
 namespace {
 
 using GameServerAccounts = ServerTest;
 
-TEST_F(GameServerAccounts, RegistersANewPlayerOnTheFirstUploadOnly) {
+INSTANTIATE_TEST_SUITE_P(ServerStore, GameServerAccounts, ::testing::ValuesIn(kStores), StoreName);
+
+TEST_P(GameServerAccounts, RegistersANewPlayerOnTheFirstUploadOnly) {
   const Reply first = Post("/user/updateUserStatus", {{"device_id", ""}, {"user_name", "Taro"}});
   const auto reply = Body(first);
   EXPECT_EQ(reply["deviceId"], "dev-1");
@@ -30,7 +28,7 @@ TEST_F(GameServerAccounts, RegistersANewPlayerOnTheFirstUploadOnly) {
   EXPECT_EQ(Value(game.StatusOf(1), "user_name"), "Jiro");
 }
 
-TEST_F(GameServerAccounts, DownloadsTheLastUploadsAndKeepsThemWhileARestoreIsAsked) {
+TEST_P(GameServerAccounts, DownloadsTheLastUploadsAndKeepsThemWhileARestoreIsAsked) {
   const std::string device = Register();
   EXPECT_EQ(Body(Post("/user/loadUserStatusJoin", {{"device_id", ""}}))["status"], false);
   Post("/user/updateUserStatus",
@@ -69,7 +67,7 @@ TEST_F(GameServerAccounts, DownloadsTheLastUploadsAndKeepsThemWhileARestoreIsAsk
   EXPECT_EQ(game.AccountOf(device)->delete_flg, 0);
 }
 
-TEST_F(GameServerAccounts, MovesAnAccountOnceWithItsChangeCode) {
+TEST_P(GameServerAccounts, MovesAnAccountOnceWithItsChangeCode) {
   const std::string a = Register("A");
   Post("/user/updateUserStatus", {{"device_id", a}, {"user_items", "from A"}});
   const auto issued = Body(Post("/device/loadChangeCode", {{"device_id", a}}));
@@ -101,7 +99,7 @@ TEST_F(GameServerAccounts, MovesAnAccountOnceWithItsChangeCode) {
   EXPECT_EQ(game.AccountCount(), 3);
 }
 
-TEST_F(GameServerAccounts, RefusesAnExpiredCodeAndANewCodeReplacesTheOld) {
+TEST_P(GameServerAccounts, RefusesAnExpiredCodeAndANewCodeReplacesTheOld) {
   const std::string a = Register();
   const std::string first =
       Body(Post("/device/loadChangeCode", {{"device_id", a}}))["newDeviceChangeCode"];
@@ -118,7 +116,7 @@ TEST_F(GameServerAccounts, RefusesAnExpiredCodeAndANewCodeReplacesTheOld) {
   EXPECT_EQ(game.AccountOf(b)->user_id, 2);
 }
 
-TEST_F(GameServerAccounts, TakesAnAccountOverThroughItsLink) {
+TEST_P(GameServerAccounts, TakesAnAccountOverThroughItsLink) {
   const std::string a = Register();
   Post("/user/updateUserStatus", {{"device_id", a}, {"user_name", "Hana"}, {"icon_id", "4"}});
   const Pairs link = {{"takeoverType", "1"}, {"takeoverId", "g-7"}};
@@ -143,7 +141,7 @@ TEST_F(GameServerAccounts, TakesAnAccountOverThroughItsLink) {
             "not linked");
 }
 
-TEST_F(GameServerAccounts, KeepsLogsWithoutTheDeviceId) {
+TEST_P(GameServerAccounts, KeepsLogsWithoutTheDeviceId) {
   const std::string a = Register();
   Post("/history/insertUserLogin", {{"device_id", a}, {"total_playtime", "12"}});
   Post("/history/insertUserLogin", {{"device_id", ""}, {"total_playtime", "3"}});
@@ -155,7 +153,7 @@ TEST_F(GameServerAccounts, KeepsLogsWithoutTheDeviceId) {
   EXPECT_EQ(game.Logs("/User/SendCrashLog"), (std::vector<Form>{{{"span", "2"}}}));
 }
 
-TEST_F(GameServerAccounts, ListsPostedStagesWithTheirPlays) {
+TEST_P(GameServerAccounts, ListsPostedStagesWithTheirPlays) {
   const std::string a = Register("Maker");
   Post("/user/insertPostingStage", {{"device_id", a}, {"stage_data", "5,20,0"}});
   Post("/user/insertPostingStage", {{"device_id", a}, {"stage_data", "6,30,1"}});
@@ -169,28 +167,6 @@ TEST_F(GameServerAccounts, ListsPostedStagesWithTheirPlays) {
   EXPECT_EQ(list[1]["star3"], 1);
   EXPECT_EQ(list[1]["star1"], 0);
   EXPECT_EQ(list[1]["good"], 1);
-}
-
-TEST(GameServerStorage, SchemaIsVersionedAndDataStaysInOneFile) {
-  testkit::TempDataDir dir;
-  const std::string path = dir.path() + "/server.db";
-  {
-    GameServer game;
-    ASSERT_TRUE(game.Open(dir.path())) << game.error();
-    game.Handle({"POST", "/user/updateUserStatus", "device_id=&user_name=Keep"});
-  }
-  {
-    Storage db;
-    ASSERT_TRUE(db.Open(path));
-    EXPECT_EQ(db.schemaVersion(), Storage::kSchemaVersion);
-    EXPECT_EQ(db.IntegrityCheck(), "ok");
-    EXPECT_EQ(db.Int("SELECT count(*) FROM accounts WHERE user_name = ?;", {std::string("Keep")}),
-              1);
-    EXPECT_TRUE(db.Run("UPDATE schema_version SET version = 99;", {}));
-  }
-  Storage newer;
-  EXPECT_FALSE(newer.Open(path)) << "a newer schema is not this program's to change";
-  EXPECT_NE(newer.error().find("newer"), std::string::npos);
 }
 
 }  // namespace

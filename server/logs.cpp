@@ -9,8 +9,7 @@ Reply KeepLog(Call& call) {
   Form kept;
   for (const auto& pair : call.form)
     if (pair.first != "device_id" && pair.first != "deviceId") kept.push_back(pair);
-  const platform::sql::Param user =
-      call.account ? platform::sql::Param(call.account->user_id) : platform::sql::Param(nullptr);
+  const Param user = call.account ? Param(call.account->user_id) : Param(nullptr);
   if (!call.db.Run("INSERT INTO logs(path, user_id, form, at) VALUES(?, ?, ?, ?);",
                    {std::string(call.path), user, Storage::FormText(kept), Now(call.options)}))
     return Refuse(503, "storage unavailable");

@@ -9,7 +9,7 @@ namespace server::handlers {
 
 Reply LoadIncentiveFlgResource(Call& call) {
   nlohmann::json list = nlohmann::json::array();
-  call.db.Run("SELECT attributes FROM notices ORDER BY id;", {}, [&](platform::sql::Statement& s) {
+  call.db.Run("SELECT attributes FROM notices ORDER BY id;", {}, [&](const Row& s) {
     auto notice = nlohmann::json::parse(s.Text(0), nullptr, false);
     if (notice.is_object()) list.push_back(std::move(notice));
   });
@@ -21,9 +21,10 @@ Reply GetNews(Call& call) {
   const int64_t userId = call.account ? call.account->user_id : 0;
   call.db.Run(
       "SELECT id, active, sort, titleJp, titleEn, textJp, textEn, imageId, updateVer, "
-      "EXISTS(SELECT 1 FROM news_read r WHERE r.user_id = ? AND r.news_id = news.id) "
+      "CASE WHEN EXISTS(SELECT 1 FROM news_read r WHERE r.user_id = ? AND r.news_id = news.id) "
+      "THEN 1 ELSE 0 END "
       "FROM news WHERE active = 1 ORDER BY sort, id;",
-      {userId}, [&](platform::sql::Statement& s) {
+      {userId}, [&](const Row& s) {
         news.push_back({{"id", s.Int64(0)},
                         {"active", s.Int64(1)},
                         {"sort", s.Int64(2)},
@@ -43,7 +44,7 @@ Reply SetRead(Call& call) {
   char* end = nullptr;
   const long long newsId = std::strtoll(id.c_str(), &end, 10);
   if (id.empty() || *end) return Refuse(400, "malformed form");
-  if (!call.db.Run("INSERT OR IGNORE INTO news_read(user_id, news_id) VALUES(?, ?);",
+  if (!call.db.Run("INSERT INTO news_read(user_id, news_id) VALUES(?, ?) ON CONFLICT DO NOTHING;",
                    {call.account->user_id, int64_t(newsId)}))
     return Refuse(503, "storage unavailable");
   return Json({{"status", true}, {"eof", true}});

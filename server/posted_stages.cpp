@@ -24,7 +24,7 @@ Reply LosdPostingStageList(Call& call) {
       "SELECT p.id, p.user_id, a.user_name, p.play_count, p.star3, p.star2, p.star1, p.good, "
       "p.stage_data FROM posted_stages p LEFT JOIN accounts a ON a.user_id = p.user_id "
       "ORDER BY p.id DESC LIMIT ?;",
-      {kListLength}, [&](platform::sql::Statement& s) {
+      {kListLength}, [&](const Row& s) {
         list.push_back({{"id", s.Int64(0)},
                         {"user_id", s.Int64(1)},
                         {"user_name", s.Text(2)},
@@ -53,8 +53,10 @@ Reply UpdatePostingStage(Call& call) {
       !Number(Value(call.form, "good"), good))
     return Refuse(400, "malformed form");
   if (!call.db.Run("UPDATE posted_stages SET play_count = play_count + 1, "
-                   "star1 = star1 + (? = 1), star2 = star2 + (? = 2), star3 = star3 + (? >= 3), "
-                   "good = good + (? = 1) WHERE id = ?;",
+                   "star1 = star1 + CASE WHEN ? = 1 THEN 1 ELSE 0 END, "
+                   "star2 = star2 + CASE WHEN ? = 2 THEN 1 ELSE 0 END, "
+                   "star3 = star3 + CASE WHEN ? >= 3 THEN 1 ELSE 0 END, "
+                   "good = good + CASE WHEN ? = 1 THEN 1 ELSE 0 END WHERE id = ?;",
                    {int64_t(star), int64_t(star), int64_t(star), int64_t(good), int64_t(id)}))
     return Refuse(503, "storage unavailable");
   return Json({{"status", true}, {"eof", true}});

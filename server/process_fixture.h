@@ -28,7 +28,9 @@ inline pid_t Spawn(const std::string& program, const std::vector<std::string>& a
     const int fd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 1);
     dup2(fd, 2);
-    for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+    // An empty value takes the variable away.
+    for (const auto& [k, v] : env)
+      v.empty() ? unsetenv(k.c_str()) : setenv(k.c_str(), v.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -59,13 +61,21 @@ class ServerProcess {
  public:
   ~ServerProcess() { Kill(); }
 
-  // Starts pelorin-server on a free port; false when no port line came
-  // within 10 s.
-  bool Start(const std::string& dataDir) {
+  // Starts pelorin-server on a free port, with more arguments (a --store)
+  // and environment; false when no port line came within 10 s.
+  bool Start(const std::string& dataDir, const std::vector<std::string>& more = {},
+             const Env& env = {}) {
     log_ = dataDir + ".log";
     unlink(log_.c_str());  // an earlier run's port line is no answer
-    pid_ = Spawn(PELORIN_SERVER_BINARY, {"--port", "0", "--data-dir", dataDir}, log_);
+    std::vector<std::string> args = {"--port", "0", "--data-dir", dataDir};
+    args.insert(args.end(), more.begin(), more.end());
+    pid_ = Spawn(PELORIN_SERVER_BINARY, args, log_, env);
     for (int i = 0; i < 1000; ++i) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {  // it gave up
+        pid_ = -1;
+        return false;
+      }
       const std::string text = ReadText(log_);
       if (text.starts_with("port ") && text.find('\n') != std::string::npos) {
         port_ = std::stoi(text.substr(5));
@@ -84,6 +94,7 @@ class ServerProcess {
             {"PELORIN_SETTING_NET_FILE_HOST", Host()},
             {"PELORIN_SETTING_NET_PATH_ONLY_BASE", "http://" + Host()}};
   }
+  bool running() const { return pid_ > 0 && kill(pid_, 0) == 0; }
   // Ends it at once, as a crash would; or asks it to stop.
   void Kill() { End(SIGKILL); }
   int Stop() { return End(SIGTERM); }

@@ -23,6 +23,8 @@ namespace {
 
 using ServerEndpoints = ServerTest;
 
+INSTANTIATE_TEST_SUITE_P(ServerStore, ServerEndpoints, ::testing::ValuesIn(kStores), StoreName);
+
 // Whether the reply reads as the record of its callers.
 using Reader = bool (*)(const std::string&);
 template <class R>
@@ -65,7 +67,7 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   return form;
 }
 
-TEST_F(ServerEndpoints, CoverEveryAddressTheGameSends) {
+TEST(ServerEndpointTable, CoversEveryAddressTheGameSends) {
   std::set<std::string_view> paths;
   for (const Endpoint& e : Endpoints()) paths.insert(e.path);
   for (const net::Endpoint& e : net::kEndpoints) {
@@ -79,7 +81,7 @@ TEST_F(ServerEndpoints, CoverEveryAddressTheGameSends) {
   EXPECT_EQ(paths.size(), std::size(net::kEndpoints) + 4) << "a row the game never sends";
 }
 
-TEST_F(ServerEndpoints, AnswerWellFormedRequestsWithTheirRecords) {
+TEST_P(ServerEndpoints, AnswerWellFormedRequestsWithTheirRecords) {
   const std::string device = Register("Taro");
   for (const Endpoint& e : Endpoints()) {
     const Reply r = Post(std::string(e.path), FormFor(e, device));
@@ -107,7 +109,7 @@ std::vector<int64_t> Counts(GameServer& game, const std::string& device) {
           int64_t(game.Logs("/history/insertUserLogin").size())};
 }
 
-TEST_F(ServerEndpoints, RefuseWhatIsNotWellFormedAndChangeNothing) {
+TEST_P(ServerEndpoints, RefuseWhatIsNotWellFormedAndChangeNothing) {
   const std::string device = Register();
   struct Case {
     const char* what;

@@ -1,6 +1,7 @@
 #pragma once
-// Tests of the game server: a server on an in-memory database with device
-// ids "dev-1", "dev-2", ..., a clock the test sets, and form posts.
+// Tests of the game server, once on each store (SQLite in memory, a fresh
+// PostgreSQL schema): device ids "dev-1", "dev-2", ..., a clock the test
+// sets, and form posts.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/http.h"
 #include "server/game_server.h"
+#include "server/store_fixture.h"
 
 namespace server::testing {
 
@@ -25,9 +27,12 @@ inline Options TestOptions(std::atomic<int64_t>& now) {
   return o;
 }
 
-class ServerTest : public ::testing::Test {
+class ServerTest : public ::testing::TestWithParam<StoreKind> {
  protected:
-  void SetUp() override { ASSERT_TRUE(game.OpenMemory()) << game.error(); }
+  void SetUp() override {
+    if (!store.ready()) GTEST_SKIP() << store.pg.why();
+    ASSERT_TRUE(game.Open(store.spec)) << game.error();
+  }
 
   Reply Post(const std::string& path, const platform::http::FormPairs& form) {
     return game.Handle({"POST", path, platform::http::EncodeForm(form)});
@@ -43,6 +48,7 @@ class ServerTest : public ::testing::Test {
     return Body(r).value("deviceId", "");
   }
 
+  TestStore store{GetParam()};
   std::atomic<int64_t> now{1'700'000'000};
   GameServer game{TestOptions(now)};
 };

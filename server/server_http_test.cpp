@@ -19,6 +19,7 @@ class GameServerHttp : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     std::filesystem::create_directories(dir.Path("bundles"));
     dir.WriteFile("bundles/chara_2", "zip bytes");
     dir.WriteFile("secret.txt", "not a bundle");
@@ -32,8 +33,8 @@ class GameServerHttp : public ServerTest {
     client = std::make_unique<httplib::Client>("127.0.0.1", http->port());
   }
   void TearDown() override {
-    http->Stop();
-    thread.join();
+    if (http) http->Stop();
+    if (thread.joinable()) thread.join();
   }
   std::vector<std::string> Lines() {
     std::lock_guard lock(mutex);
@@ -48,7 +49,9 @@ class GameServerHttp : public ServerTest {
   std::vector<std::string> lines;
 };
 
-TEST_F(GameServerHttp, AnswersHealthBundlesAndRefusalsAsJson) {
+INSTANTIATE_TEST_SUITE_P(ServerStore, GameServerHttp, ::testing::ValuesIn(kStores), StoreName);
+
+TEST_P(GameServerHttp, AnswersHealthBundlesAndRefusalsAsJson) {
   auto health = client->Get("/health");
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);
@@ -76,7 +79,7 @@ TEST_F(GameServerHttp, AnswersHealthBundlesAndRefusalsAsJson) {
   EXPECT_EQ(game.AccountCount(), 0);
 }
 
-TEST_F(GameServerHttp, LogsOneLinePerRequestWithoutSecrets) {
+TEST_P(GameServerHttp, LogsOneLinePerRequestWithoutSecrets) {
   auto first = client->Post("/user/updateUserStatus", "device_id=&user_name=Taro",
                             "application/x-www-form-urlencoded");
   ASSERT_TRUE(first);

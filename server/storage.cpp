@@ -7,152 +7,132 @@ namespace server {
 namespace {
 
 // Each entry moves the schema one version up; never edit a shipped one.
+// {key} is a table's own numbering key, {int} a 64-bit integer column.
 constexpr const char* kMigrations[] = {
     // 1: accounts, their uploads, change codes, links, logs, notices, news
     // and the stages players posted.
     R"(CREATE TABLE accounts(
-         user_id INTEGER PRIMARY KEY,
+         user_id {key},
          device_id TEXT UNIQUE,
          resistered_id TEXT NOT NULL UNIQUE,
          user_name TEXT NOT NULL DEFAULT '',
-         delete_flg INTEGER NOT NULL DEFAULT 0,
+         delete_flg {int} NOT NULL DEFAULT 0,
          comment TEXT NOT NULL DEFAULT '',
-         created INTEGER NOT NULL);
-       CREATE TABLE status(user_id INTEGER PRIMARY KEY, form TEXT NOT NULL, updated INTEGER NOT NULL);
-       CREATE TABLE joined(user_id INTEGER PRIMARY KEY, form TEXT NOT NULL, updated INTEGER NOT NULL);
+         created {int} NOT NULL);
+       CREATE TABLE status(user_id {int} PRIMARY KEY, form TEXT NOT NULL, updated {int} NOT NULL);
+       CREATE TABLE joined(user_id {int} PRIMARY KEY, form TEXT NOT NULL, updated {int} NOT NULL);
        CREATE TABLE change_codes(
          code_hash TEXT PRIMARY KEY,
-         user_id INTEGER NOT NULL,
-         expires INTEGER NOT NULL,
-         used INTEGER NOT NULL DEFAULT 0);
+         user_id {int} NOT NULL,
+         expires {int} NOT NULL,
+         used {int} NOT NULL DEFAULT 0);
        CREATE TABLE takeovers(
          takeover_type TEXT NOT NULL,
          takeover_id TEXT NOT NULL,
-         user_id INTEGER NOT NULL,
+         user_id {int} NOT NULL,
          PRIMARY KEY(takeover_type, takeover_id));
        CREATE TABLE logs(
-         id INTEGER PRIMARY KEY,
+         id {key},
          path TEXT NOT NULL,
-         user_id INTEGER,
+         user_id {int},
          form TEXT NOT NULL,
-         at INTEGER NOT NULL);
-       CREATE TABLE notices(id INTEGER PRIMARY KEY, attributes TEXT NOT NULL);
+         at {int} NOT NULL);
+       CREATE TABLE notices(id {key}, attributes TEXT NOT NULL);
        CREATE TABLE news(
-         id INTEGER PRIMARY KEY,
-         active INTEGER NOT NULL DEFAULT 1,
-         sort INTEGER NOT NULL DEFAULT 0,
+         id {key},
+         active {int} NOT NULL DEFAULT 1,
+         sort {int} NOT NULL DEFAULT 0,
          titleJp TEXT NOT NULL DEFAULT '', titleEn TEXT NOT NULL DEFAULT '',
          textJp TEXT NOT NULL DEFAULT '', textEn TEXT NOT NULL DEFAULT '',
-         imageId INTEGER NOT NULL DEFAULT 0,
-         updateVer INTEGER NOT NULL DEFAULT 0);
-       CREATE TABLE news_read(user_id INTEGER NOT NULL, news_id INTEGER NOT NULL,
+         imageId {int} NOT NULL DEFAULT 0,
+         updateVer {int} NOT NULL DEFAULT 0);
+       CREATE TABLE news_read(user_id {int} NOT NULL, news_id {int} NOT NULL,
          PRIMARY KEY(user_id, news_id));
        CREATE TABLE posted_stages(
-         id INTEGER PRIMARY KEY,
-         user_id INTEGER NOT NULL,
+         id {key},
+         user_id {int} NOT NULL,
          stage_data TEXT NOT NULL,
-         play_count INTEGER NOT NULL DEFAULT 0,
-         star1 INTEGER NOT NULL DEFAULT 0,
-         star2 INTEGER NOT NULL DEFAULT 0,
-         star3 INTEGER NOT NULL DEFAULT 0,
-         good INTEGER NOT NULL DEFAULT 0,
-         posted INTEGER NOT NULL);)",
+         play_count {int} NOT NULL DEFAULT 0,
+         star1 {int} NOT NULL DEFAULT 0,
+         star2 {int} NOT NULL DEFAULT 0,
+         star3 {int} NOT NULL DEFAULT 0,
+         good {int} NOT NULL DEFAULT 0,
+         posted {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 
-Account ReadAccount(platform::sql::Statement& s) {
-  return Account{s.Int64(0), s.Text(1), s.Text(2), s.Text(3), int(s.Int64(4)), s.Text(5)};
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+Account ReadAccount(const Row& r) {
+  return Account{r.Int64(0), r.Text(1), r.Text(2), r.Text(3), int(r.Int64(4)), r.Text(5)};
 }
 
 }  // namespace
 
-bool Storage::Open(const std::string& path) {
-  kept_.clear();
-  if (!db_.Open(path)) {
-    error_ = db_.lastError();
-    return false;
-  }
-  db_.SetBusyTimeout(5000);
-  // WAL with NORMAL sync: a commit survives the process being killed.
-  const bool ok = (path == ":memory:" || db_.QueryInt("PRAGMA journal_mode=WAL;").has_value()) &&
-                  db_.Execute("PRAGMA synchronous=NORMAL;") &&
-                  db_.Execute("PRAGMA foreign_keys=ON;") && Migrate();
-  if (!ok) {
-    if (error_.empty()) error_ = db_.lastError();
-    db_.Close();
-  }
-  return ok;
+std::string MigrationText(int version, StoreKind kind) {
+  std::string text = kMigrations[version - 1];
+  const bool sqlite = kind == StoreKind::Sqlite;
+  // SQLite numbers a row by its INTEGER PRIMARY KEY and only by that spelling.
+  ReplaceAll(
+      text, "{key}",
+      sqlite ? "INTEGER PRIMARY KEY" : "BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+  ReplaceAll(text, "{int}", sqlite ? "INTEGER" : "BIGINT");
+  return text;
 }
 
-int Storage::schemaVersion() {
-  return int(db_.QueryInt("SELECT version FROM schema_version;").value_or(0));
+std::string StoreSpec::Shown() const {
+  if (kind == StoreKind::Sqlite) return "sqlite:" + where;
+  // Host, port and database: what follows "?" may hold anything.
+  const size_t query = where.find('?');
+  return where.substr(0, query);
 }
 
-bool Storage::Migrate() {
-  if (!db_.Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL);"))
-    return false;
-  if (!db_.QueryInt("SELECT count(*) FROM schema_version;").value_or(0) &&
-      !db_.Execute("INSERT INTO schema_version VALUES(0);"))
-    return false;
-  const int from = schemaVersion();
-  if (from > kSchemaVersion) {
-    error_ = "server.db is of a newer schema (" + std::to_string(from) + ")";
-    return false;
+std::optional<StoreSpec> ParseStore(std::string_view text, std::string* error) {
+  StoreSpec spec;
+  if (text.starts_with("sqlite:") && text.size() > 7) {
+    spec.where = std::string(text.substr(7));
+    return spec;
   }
-  for (int v = from; v < kSchemaVersion; ++v) {
-    auto tx = db_.BeginTransaction();
-    if (!db_.ExecuteScript(kMigrations[v]) ||
-        !db_.Execute("UPDATE schema_version SET version = ?;", {v + 1}) || !tx.Commit())
-      return false;
-  }
-  return true;
-}
-
-bool Storage::Run(std::string_view sql, const platform::sql::Params& params,
-                  const std::function<void(platform::sql::Statement&)>& row) {
-  auto it = kept_.find(sql);
-  if (it == kept_.end()) {
-    auto prepared = db_.Prepare(sql);
-    if (!prepared) {
-      error_ = db_.lastError();
-      return false;
+  if (text.starts_with("postgresql://") || text.starts_with("postgres://")) {
+    spec.kind = StoreKind::Postgresql;
+    spec.where = std::string(text);
+    // A password in the string would sit on the command line and in ps.
+    const std::string_view rest = text.substr(text.find("//") + 2);
+    const std::string_view userInfo = rest.substr(0, rest.find_first_of("/?"));
+    const size_t at = userInfo.rfind('@');
+    const bool inUser =
+        at != std::string_view::npos && userInfo.substr(0, at).find(':') != std::string_view::npos;
+    if (inUser || text.find("password=") != std::string_view::npos) {
+      *error = "the store's password goes in PGPASSWORD or a --password-file, not in --store";
+      return std::nullopt;
     }
-    it = kept_.emplace(std::string(sql), std::move(*prepared)).first;
+    return spec;
   }
-  platform::sql::Statement& s = it->second;
-  s.Reset();
-  if (!s.Bind(params)) {
-    error_ = s.error();
-    return false;
-  }
-  for (;;) {
-    switch (s.Step()) {
-      case platform::sql::StepResult::Row:
-        if (row) row(s);
-        break;
-      case platform::sql::StepResult::Done:
-        s.Reset();
-        return true;
-      case platform::sql::StepResult::Error:
-        error_ = s.error();
-        s.Reset();
-        return false;
-    }
-  }
+  *error = "--store is sqlite:PATH or postgresql://...";
+  return std::nullopt;
 }
 
-std::optional<int64_t> Storage::Int(std::string_view sql, const platform::sql::Params& params) {
+bool Storage::Fail(std::string message, bool retryable) {
+  error_ = std::move(message);
+  retryable_ = retryable;
+  failedInTransaction_ = true;
+  return false;
+}
+
+std::optional<int64_t> Storage::Int(std::string_view sql, const Params& params) {
   std::optional<int64_t> out;
-  Run(sql, params, [&](platform::sql::Statement& s) {
-    if (!out) out = s.Int64(0);
+  Run(sql, params, [&](const Row& r) {
+    if (!out) out = r.Int64(0);
   });
   return out;
 }
 
-std::optional<Account> Storage::OneAccount(std::string_view sql,
-                                           const platform::sql::Param& value) {
+std::optional<Account> Storage::OneAccount(std::string_view sql, const Param& value) {
   std::optional<Account> out;
-  Run(sql, {value}, [&](platform::sql::Statement& s) { out = ReadAccount(s); });
+  Run(sql, {value}, [&](const Row& r) { out = ReadAccount(r); });
   return out;
 }
 
@@ -175,6 +155,36 @@ std::optional<Account> Storage::AccountByRegisteredId(const std::string& resiste
 
 #undef PELORIN_ACCOUNT_COLUMNS
 
+int Storage::schemaVersion() {
+  return int(Int("SELECT version FROM schema_version;", {}).value_or(0));
+}
+
+bool Storage::Migrate(int version) {
+  if (!Begin()) return false;
+  // The table of the version is made once; a second process waits on the
+  // lock and then finds it.
+  bool ok = LockSchema() &&
+            ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL);");
+  if (ok && !Int("SELECT count(*) FROM schema_version;", {}).value_or(0))
+    ok = Run("INSERT INTO schema_version VALUES(0);", {});
+  const int from = ok ? schemaVersion() : 0;
+  if (ok && from > kSchemaVersion) {
+    Rollback();
+    error_ = "the store is of a newer schema (" + std::to_string(from) + ")";
+    return false;
+  }
+  for (int v = from; ok && v < version; ++v)
+    ok = ExecuteScript(MigrationText(v + 1, kind())) &&
+         Run("UPDATE schema_version SET version = ?;", {v + 1});
+  if (!ok) {
+    const std::string why = error_;
+    Rollback();
+    error_ = why;
+    return false;
+  }
+  return Commit();
+}
+
 std::string Storage::FormText(const Form& form) {
   nlohmann::json pairs = nlohmann::json::array();
   for (const auto& [k, v] : form) pairs.push_back({k, v});
@@ -191,13 +201,17 @@ Form Storage::TextForm(std::string_view text) {
   return form;
 }
 
-std::string Storage::IntegrityCheck() {
-  std::string out;
-  Run("PRAGMA integrity_check;", {}, [&](platform::sql::Statement& s) {
-    if (!out.empty()) out += "\n";
-    out += s.Text(0);
-  });
-  return out.empty() ? db_.lastError() : out;
+std::unique_ptr<Storage> OpenStorage(const StoreSpec& spec, std::string* error, int version) {
+  std::unique_ptr<Storage> db =
+      spec.kind == StoreKind::Sqlite ? OpenSqlite(spec.where, error) : OpenPostgresql(spec, error);
+  // Another process moving the schema at the same time may win the race.
+  for (int tries = 0; db && !db->Migrate(version); ++tries) {
+    if (!db->retryable() || tries == 20) {
+      *error = db->error();
+      db.reset();
+    }
+  }
+  return db;
 }
 
 }  // namespace server

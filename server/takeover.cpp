@@ -13,7 +13,7 @@ std::optional<Account> Linked(Call& call) {
   std::optional<int64_t> userId;
   call.db.Run("SELECT user_id FROM takeovers WHERE takeover_type = ? AND takeover_id = ?;",
               {Value(call.form, "takeoverType"), Value(call.form, "takeoverId")},
-              [&](platform::sql::Statement& s) { userId = s.Int64(0); });
+              [&](const Row& s) { userId = s.Int64(0); });
   if (!userId) return std::nullopt;
   return call.db.AccountById(*userId);
 }
@@ -22,7 +22,7 @@ Reply AccountReply(const std::optional<Account>& a, Call& call) {
   if (!a || a->deviceId.empty()) return Json({{"deviceId", ""}, {"eof", true}});
   Form status;
   call.db.Run("SELECT form FROM status WHERE user_id = ?;", {a->user_id},
-              [&](platform::sql::Statement& s) { status = Storage::TextForm(s.Text(0)); });
+              [&](const Row& s) { status = Storage::TextForm(s.Text(0)); });
   return Json({{"deviceId", a->deviceId},
                {"userName", Value(status, "user_name")},
                {"iconId", std::atoi(Value(status, "icon_id").c_str())},

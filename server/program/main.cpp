@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,17 +24,26 @@ constexpr const char* kHelp =
     "  --port N        port to listen on; 0 picks a free one (default 0)\n"
     "  --bind ADDR     address to listen on (default 127.0.0.1, loopback only)\n"
     "  --data-dir DIR  where server.db is kept (default ./server-data)\n"
+    "  --store STORE   where the data is: sqlite:PATH, or a PostgreSQL connection\n"
+    "                  string postgresql://USER@HOST:PORT/DB (default sqlite:DIR/server.db\n"
+    "                  of the data directory); several servers may share one PostgreSQL\n"
+    "                  database\n"
+    "  --password-file FILE  the PostgreSQL password, its first line (else libpq's\n"
+    "                  PGPASSWORD or PGPASSFILE); never in the connection string\n"
     "  --bundles DIR   asset bundles to serve (default DIR/bundles of the data directory)\n"
-    "  --check         run SQLite's integrity check on server.db and exit\n"
+    "  --check         check the store (SQLite's integrity check; the schema) and exit\n"
     "  --help          this text\n"
-    "The first line written is \"port N\", the port listened on; then one line per\n"
-    "request: method, path, status, milliseconds.\n";
+    "The first line written is \"port N\", the port listened on, the second \"store\n"
+    "S\" without any password; then one line per request: method, path, status,\n"
+    "milliseconds.\n";
 
 struct Args {
   int port = 0;
   std::string bind = "127.0.0.1";
   std::string dataDir = "server-data";
   std::string bundles;
+  std::string store;
+  std::string passwordFile;
   bool check = false;
 };
 
@@ -45,7 +56,8 @@ bool Parse(int argc, char** argv, Args& a) {
       std::exit(0);
     } else if (arg == "--check") {
       a.check = true;
-    } else if (arg == "--port" || arg == "--bind" || arg == "--data-dir" || arg == "--bundles") {
+    } else if (arg == "--port" || arg == "--bind" || arg == "--data-dir" || arg == "--bundles" ||
+               arg == "--store" || arg == "--password-file") {
       const char* v = value();
       if (!v) {
         std::fprintf(stderr, "pelorin-server: %s needs a value\n", arg.c_str());
@@ -60,7 +72,11 @@ bool Parse(int argc, char** argv, Args& a) {
         }
         a.port = int(port);
       } else {
-        (arg == "--bind" ? a.bind : arg == "--data-dir" ? a.dataDir : a.bundles) = v;
+        (arg == "--bind"       ? a.bind
+         : arg == "--data-dir" ? a.dataDir
+         : arg == "--bundles"  ? a.bundles
+         : arg == "--store"    ? a.store
+                               : a.passwordFile) = v;
       }
     } else {
       std::fprintf(stderr, "pelorin-server: unknown option %s (see --help)\n", arg.c_str());
@@ -78,14 +94,33 @@ int main(int argc, char** argv) {
   if (args.bundles.empty())
     args.bundles = (std::filesystem::path(args.dataDir) / "bundles").string();
 
-  server::GameServer game;
-  if (args.check &&
-      !std::filesystem::exists(std::filesystem::path(args.dataDir) / server::Storage::kFileName)) {
-    std::fprintf(stderr, "pelorin-server: no server.db in %s\n", args.dataDir.c_str());
-    return 1;
+  std::string why;
+  std::optional<server::StoreSpec> store;
+  if (args.store.empty()) {
+    const auto file = std::filesystem::path(args.dataDir) / server::Storage::kFileName;
+    if (args.check && !std::filesystem::exists(file)) {
+      std::fprintf(stderr, "pelorin-server: no server.db in %s\n", args.dataDir.c_str());
+      return 1;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(args.dataDir, ec);
+    store = server::StoreSpec{server::StoreKind::Sqlite, file.string(), ""};
+  } else if (!(store = server::ParseStore(args.store, &why))) {
+    std::fprintf(stderr, "pelorin-server: %s\n", why.c_str());
+    return 2;
   }
-  if (!game.Open(args.dataDir)) {
-    std::fprintf(stderr, "pelorin-server: cannot open %s/server.db: %s\n", args.dataDir.c_str(),
+  if (!args.passwordFile.empty()) {
+    std::ifstream in(args.passwordFile);
+    if (!in || !std::getline(in, store->password)) {
+      std::fprintf(stderr, "pelorin-server: cannot read the password file %s\n",
+                   args.passwordFile.c_str());
+      return 1;
+    }
+  }
+
+  server::GameServer game;
+  if (!game.Open(*store)) {
+    std::fprintf(stderr, "pelorin-server: cannot open %s: %s\n", store->Shown().c_str(),
                  game.error().c_str());
     return 1;
   }
@@ -115,7 +150,7 @@ int main(int argc, char** argv) {
   }
   {
     std::lock_guard lock(out);
-    std::printf("port %d\n", http.port());
+    std::printf("port %d\nstore %s\n", http.port(), store->Shown().c_str());
     std::fflush(stdout);
   }
   std::thread stopper([&] {
