@@ -1,14 +1,20 @@
-// The game server under 200 simulated players on loopback, with its data in
-// a real server.db (WAL), arriving over the first second: each player makes
-// a start-up's requests, then
+// The game server under 200 simulated players on loopback, arriving over the
+// first second: each player makes a start-up's requests, then
 //   - paced: one status upload a second for 30 s (latency under a steady load);
 //   - flat out: uploads back to back for 10 s (requests per second).
-// Every request is a fresh connection, as a phone's would mostly be.
+// Every request is a fresh connection, as a phone's would mostly be. The
+// server is the real pelorin-server: one process on a server.db (WAL), one
+// on PostgreSQL, and two on one PostgreSQL database with the players shared
+// between them as a load balancer would. PostgreSQL is the database that
+// PELORIN_BENCH_POSTGRESQL names (with PGPASSWORD); unset, those runs are
+// skipped. bench/server_bench.sh starts a throw-away cluster for them.
 // PELORIN_SERVER_BENCH_SECONDS shortens the paced run.
 //
-//   build-rel/bench/server_bench
+//   bash bench/server_bench.sh build-rel
 //
-// Goals: at least 2,000 requests/s flat out, p99 at most 20 ms paced.
+// Goals: at least 2,000 requests/s flat out and p99 at most 20 ms paced on
+// each store with one process; two processes on PostgreSQL at least 1.6
+// times the requests/s of one.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -16,14 +22,20 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
-#include "server/game_server.h"
-#include "server/http_server.h"
+#include <libpq-fe.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/process_fixture.h"
 
 namespace {
 
@@ -87,22 +99,74 @@ double Percentile(std::vector<double>& v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
-// Runs the players against a fresh server; requests/s, p50 and p99 in ms.
-void Simulate(benchmark::State& state, bool paced, double seconds) {
+struct Setup {
+  bool postgresql;
+  int processes;
+};
+
+// A schema of its own in the benchmark's database, dropped at the end.
+class BenchSchema {
+ public:
+  explicit BenchSchema(const std::string& uri) : uri_(uri) {
+    static int count = 0;
+    char name[48];
+    std::snprintf(name, sizeof name, "bench_%d_%d", int(getpid()), count++);
+    name_ = name;
+    ok_ = Exec("CREATE SCHEMA " + name_ + ";");
+  }
+  ~BenchSchema() {
+    if (ok_) Exec("DROP SCHEMA " + name_ + " CASCADE;");
+  }
+  bool ok() const { return ok_; }
+  std::string Store() const { return uri_ + "?options=-csearch_path%3D" + name_; }
+
+ private:
+  bool Exec(const std::string& sql) {
+    PGconn* c = PQconnectdb(uri_.c_str());
+    PQsetNoticeProcessor(
+        c, [](void*, const char*) {}, nullptr);
+    PGresult* r = PQexec(c, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQfinish(c);
+    return ok;
+  }
+  std::string uri_, name_;
+  bool ok_ = false;
+};
+
+// Runs the players against fresh servers; requests/s, p50 and p99 in ms.
+void Simulate(benchmark::State& state, bool paced, double seconds, Setup setup) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("server_bench_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
-  server::GameServer game;
-  if (!game.Open(dir.string())) {
-    state.SkipWithError(game.error().c_str());
-    return;
+  std::filesystem::create_directories(dir);
+  std::string store = "sqlite:" + (dir / "server.db").string();
+  std::optional<BenchSchema> schema;
+  if (setup.postgresql) {
+    const char* uri = std::getenv("PELORIN_BENCH_POSTGRESQL");
+    if (!uri || !*uri) {
+      state.SkipWithError("PELORIN_BENCH_POSTGRESQL is unset (bench/server_bench.sh sets it)");
+      return;
+    }
+    schema.emplace(uri);
+    if (!schema->ok()) {
+      state.SkipWithError("no schema in PELORIN_BENCH_POSTGRESQL's database");
+      return;
+    }
+    store = schema->Store();
   }
-  server::HttpServer http(game, {"127.0.0.1", 0, "", nullptr});
-  if (!http.Bind()) {
-    state.SkipWithError("no port");
-    return;
+  std::vector<std::unique_ptr<server::testing::ServerProcess>> servers;
+  std::vector<int> ports;
+  for (int i = 0; i < setup.processes; ++i) {
+    servers.push_back(std::make_unique<server::testing::ServerProcess>());
+    if (!servers.back()->Start((dir / ("server" + std::to_string(i))).string(),
+                               {"--store", store})) {
+      state.SkipWithError(("the server did not start: " + servers.back()->Log()).c_str());
+      return;
+    }
+    ports.push_back(servers.back()->port());
   }
-  std::thread listener([&] { http.Listen(); });
   Results results;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -114,7 +178,7 @@ void Simulate(benchmark::State& state, bool paced, double seconds) {
         // The players arrive over the first second; each uploads a second
         // after its start-up, then once a second.
         std::this_thread::sleep_until(start + std::chrono::milliseconds(p * 1000 / kPlayers));
-        Player player(http.port(), results);
+        Player player(ports[p % ports.size()], results);
         player.StartUp();
         auto next = Clock::now() + std::chrono::seconds(1);
         for (int n = 1; Clock::now() < end; ++n) {
@@ -135,8 +199,16 @@ void Simulate(benchmark::State& state, bool paced, double seconds) {
     state.counters["p50_ms"] = Percentile(results.ms, 0.50);
     state.counters["p99_ms"] = Percentile(results.ms, 0.99);
   }
-  http.Stop();
-  listener.join();
+  for (auto& s : servers) {
+    s->Stop();
+    // What the servers refused, for a run that counted failures.
+    if (results.failed) {
+      std::istringstream lines(s->Log());
+      for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("POST ") && line.find(" 200 ") == std::string::npos)
+          std::fprintf(stderr, "%s\n", line.c_str());
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
@@ -146,14 +218,24 @@ double PacedSeconds() {
   return v > 0 && v <= 30 ? v : 30;
 }
 
-void BM_ServerPaced(benchmark::State& state) {
-  Simulate(state, true, PacedSeconds());
+void BM_ServerPaced(benchmark::State& state, Setup setup) {
+  Simulate(state, true, PacedSeconds(), setup);
 }
-BENCHMARK(BM_ServerPaced)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-void BM_ServerFlatOut(benchmark::State& state) {
-  Simulate(state, false, std::min(10.0, PacedSeconds()));
+void BM_ServerFlatOut(benchmark::State& state, Setup setup) {
+  Simulate(state, false, std::min(10.0, PacedSeconds()), setup);
 }
-BENCHMARK(BM_ServerFlatOut)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+#define PELORIN_SERVER_BENCH(name, setup)          \
+  BENCHMARK_CAPTURE(BM_ServerPaced, name, setup)   \
+      ->Iterations(1)                              \
+      ->Unit(benchmark::kSecond)                   \
+      ->UseRealTime();                             \
+  BENCHMARK_CAPTURE(BM_ServerFlatOut, name, setup) \
+      ->Iterations(1)                              \
+      ->Unit(benchmark::kSecond)                   \
+      ->UseRealTime()
+PELORIN_SERVER_BENCH(sqlite_one_process, (Setup{false, 1}));
+PELORIN_SERVER_BENCH(postgresql_one_process, (Setup{true, 1}));
+PELORIN_SERVER_BENCH(postgresql_two_processes, (Setup{true, 2}));
+#undef PELORIN_SERVER_BENCH
 
 }  // namespace

@@ -28,8 +28,8 @@ constexpr Endpoint kEndpoints[] = {
     {"/user/requestPresentItem", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: receiving a present"},
     {"/user/loadUserStatusJoin", "device_id", Id::Optional, &LoadUserStatusJoin, State::Answered, "status download"},
     {"/user/updateJoinStatus", "device_id", Id::Required, &UpdateJoinStatus, State::Answered, "joined upload"},
-    {"/device/loadChangeCode", "device_id", Id::Required, &LoadChangeCode, State::Answered, "change code"},
-    {"/device/executeDeviceChange", "device_id", Id::Required, &ExecuteDeviceChange, State::Answered, "device change"},
+    {"/device/loadChangeCode", "device_id", Id::Required, &LoadChangeCode, State::Answered, "change code", Isolation::Serializable},
+    {"/device/executeDeviceChange", "device_id", Id::Required, &ExecuteDeviceChange, State::Answered, "device change", Isolation::Serializable},
     {"/user/loadProductInfo", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: start-up server settings (diamond shop)"},
     {"/referrer/loadAdReferrerType", "device_id", Id::Optional, &LoadAdReferrerType, State::Answered, "referrer types (none set)"},
     {"/battle/updateUserScore2", "device_id", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: star leaderboard score"},
@@ -138,7 +138,7 @@ constexpr Endpoint kEndpoints[] = {
     {"/Purchase/GetMstProduct", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: diamond shop catalogue"},
     {"/Takeover/SetTakeoverId", "generateId", Id::Required, &SetTakeoverId, State::Answered, "linking a platform user id"},
     {"/Takeover/GetUserFromTakeoverId", "", Id::None, &GetUserFromTakeoverId, State::Answered, "the account of a link"},
-    {"/Takeover/ChangeGenerateId", "generateId", Id::Required, &ChangeGenerateId, State::Answered, "taking over a linked account"},
+    {"/Takeover/ChangeGenerateId", "generateId", Id::Required, &ChangeGenerateId, State::Answered, "taking over a linked account", Isolation::Serializable},
 };
 // clang-format on
 

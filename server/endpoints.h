@@ -1,7 +1,8 @@
 #pragma once
 // The table of every endpoint the game posts to: its path, the form key of
-// the device id, whether an account must stand behind that id, the handler
-// and its state. A new endpoint is one row here and one handler.
+// the device id, whether an account must stand behind that id, the handler,
+// its state and the isolation its transaction needs. A new endpoint is one
+// row here and one handler.
 //
 //   const server::Endpoint* e = server::FindEndpoint("/user/updateUserStatus");
 //   server::Reply r = e->handler(call);
@@ -44,6 +45,7 @@ struct Endpoint {
   Reply (*handler)(Call&);
   State state;
   std::string_view note;  // what fills it, for an empty one the feature that will
+  Isolation isolation = Isolation::ReadCommitted;
 };
 
 std::span<const Endpoint> Endpoints();

@@ -93,7 +93,7 @@ namespace {
 
 // One run of a request in its own transaction.
 Reply Attempt(Storage& db, const Endpoint& endpoint, const Form& form, const Options& options) {
-  if (!db.Begin()) return Refuse(503, "storage unavailable");
+  if (!db.Begin(endpoint.isolation)) return Refuse(503, "storage unavailable");
   auto refuse = [&](Reply reply) {
     db.Rollback();
     return reply;

@@ -2,9 +2,9 @@
 // The game server without its HTTP: a request (method, path, body) in, one
 // reply out, the data in a store and nowhere else, so several processes on
 // one PostgreSQL database answer alike. Every request runs in one
-// serializable transaction, rolled back when the reply is an error (a
-// refused request changes nothing) and run again when the store refuses it
-// for racing another. Thread-safe: each request takes a connection of its
+// transaction of the isolation its endpoint names, rolled back when the
+// reply is an error (a refused request changes nothing) and run again when
+// the store refuses it for racing another. Thread-safe: each request takes a connection of its
 // own (SQLite has one, so its requests are served one at a time).
 //
 //   server::GameServer game;
@@ -36,7 +36,7 @@ struct Options {
   std::function<int64_t()> now;
   int64_t changeCodeLife = 24 * 3600;
   // Connections to a PostgreSQL store, made as requests need them.
-  int connections = 16;
+  int connections = 32;
   // How often a request the store refused for a race is run again.
   int retries = 20;
 };

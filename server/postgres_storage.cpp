@@ -50,7 +50,8 @@ std::string Numbered(std::string_view sql) {
     } else if (c == '\'' || c == '"') {
       quote = c;
     } else if (c == '?') {
-      out += '$' + std::to_string(++n);
+      out += '$';
+      out += std::to_string(++n);
       continue;
     }
     out += c;
@@ -87,7 +88,6 @@ class PostgresStorage : public Storage {
   bool Connect() {
     if (conn_) PQfinish(conn_);
     prepared_.clear();
-    inTransaction_ = false;
     std::vector<const char*> keys = {"dbname", "connect_timeout", "application_name"};
     std::vector<const char*> values = {spec_.where.c_str(), "5", "pelorin-server"};
     if (!spec_.password.empty()) {
@@ -107,20 +107,18 @@ class PostgresStorage : public Storage {
   StoreKind kind() const override { return StoreKind::Postgresql; }
   bool connected() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
-  bool Begin() override {
+  bool Begin(Isolation isolation) override {
     failedInTransaction_ = false;
     retryable_ = false;
+    const char* begin = isolation == Isolation::Serializable
+                            ? "BEGIN ISOLATION LEVEL SERIALIZABLE;"
+                            : "BEGIN ISOLATION LEVEL READ COMMITTED;";
     if (!connected() && !Connect()) return false;
-    if (Command("BEGIN ISOLATION LEVEL SERIALIZABLE;")) {
-      inTransaction_ = true;
-      return true;
-    }
+    if (Command(begin)) return true;
     // A connection lost since the last request: one more try on a new one.
-    return !connected() && Connect() && Command("BEGIN ISOLATION LEVEL SERIALIZABLE;") &&
-           (inTransaction_ = true);
+    return !connected() && Connect() && Command(begin);
   }
   bool Commit() override {
-    inTransaction_ = false;
     if (failedInTransaction_) {
       Command("ROLLBACK;");
       return false;
@@ -133,7 +131,6 @@ class PostgresStorage : public Storage {
     return Failed(r.get());
   }
   void Rollback() override {
-    inTransaction_ = false;
     const bool failed = failedInTransaction_;
     const std::string why = error_;
     const bool retry = retryable_;
@@ -147,8 +144,10 @@ class PostgresStorage : public Storage {
     if (!connected()) return Fail("the store's connection is lost");
     auto it = prepared_.find(sql);
     if (it == prepared_.end()) {
-      const std::string name = "s" + std::to_string(prepared_.size());
-      Result r(PQprepare(conn_, name.c_str(), Numbered(sql).c_str(), 0, nullptr));
+      // Formatted, not concatenated: GCC 12 misreads a prefix joined to a number.
+      char name[24];
+      std::snprintf(name, sizeof name, "s%zu", prepared_.size());
+      Result r(PQprepare(conn_, name, Numbered(sql).c_str(), 0, nullptr));
       if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) return Failed(r.get());
       it = prepared_.emplace(std::string(sql), name).first;
     }
@@ -205,7 +204,6 @@ class PostgresStorage : public Storage {
 
   StoreSpec spec_;
   PGconn* conn_ = nullptr;
-  bool inTransaction_ = false;
   std::map<std::string, std::string, std::less<>> prepared_;
 };
 

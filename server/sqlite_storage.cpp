@@ -40,7 +40,7 @@ class SqliteStorage : public Storage {
   StoreKind kind() const override { return StoreKind::Sqlite; }
   bool connected() const override { return db_.isOpen(); }
 
-  bool Begin() override {
+  bool Begin(Isolation) override {
     failedInTransaction_ = false;
     retryable_ = false;
     // The write lock at once: two processes on one file never meet halfway.

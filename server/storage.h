@@ -48,6 +48,12 @@ using RowFn = std::function<void(const Row&)>;
 
 enum class StoreKind { Sqlite, Postgresql };
 
+// How far a transaction is kept apart from the others running at once.
+// Committed reads suit a request that only writes its own account's rows
+// in single statements; one that reads shared rows and changes them on
+// what it read (a one-time code, a link) needs serializable.
+enum class Isolation { ReadCommitted, Serializable };
+
 // Where the data is: "sqlite:PATH" (":memory:" for memory) or a PostgreSQL
 // connection string ("postgresql://user@host:port/db?..."). The password
 // never comes with it: libpq reads PGPASSWORD or PGPASSFILE, or the server
@@ -81,10 +87,10 @@ class Storage {
   // the next Begin.
   virtual bool connected() const = 0;
 
-  // A transaction as strict as serial execution (serializable on
-  // PostgreSQL, the write lock taken at once on SQLite). Commit fails when
-  // any statement inside it failed; the transaction is then rolled back.
-  virtual bool Begin() = 0;
+  // A transaction of that isolation on PostgreSQL; on SQLite always
+  // serial (the write lock taken at once). Commit fails when any statement
+  // inside it failed; the transaction is then rolled back.
+  virtual bool Begin(Isolation isolation = Isolation::Serializable) = 0;
   virtual bool Commit() = 0;
   virtual void Rollback() = 0;
 

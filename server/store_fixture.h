@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -40,8 +41,10 @@ class TestDatabase {
     const char* uri = std::getenv("PELORIN_TEST_POSTGRESQL");
     if (!uri || !*uri) return;
     static std::atomic<int> count{0};
-    schema_ = "t" + std::to_string(getpid()) + "_" + std::to_string(count++) + "_" +
-              std::to_string(std::random_device{}() % 100000);
+    char name[64];
+    std::snprintf(name, sizeof name, "t%d_%d_%u", int(getpid()), count++,
+                  unsigned(std::random_device{}() % 100000));
+    schema_ = name;
     base_ = uri;
     if (Exec("CREATE SCHEMA " + schema_ + ";")) {
       spec_.kind = StoreKind::Postgresql;
