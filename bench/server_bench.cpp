@@ -7,7 +7,9 @@
 // on PostgreSQL, and two on one PostgreSQL database with the players shared
 // between them as a load balancer would. PostgreSQL is the database that
 // PELORIN_BENCH_POSTGRESQL names (with PGPASSWORD); unset, those runs are
-// skipped. bench/server_bench.sh starts a throw-away cluster for them.
+// skipped. bench/server_bench.sh starts a throw-away cluster for them
+// (PELORIN_PG_OPTIONS="-c synchronous_commit=off" to measure without the
+// wait for the disk at each commit).
 // PELORIN_SERVER_BENCH_SECONDS shortens the paced run.
 //
 //   bash bench/server_bench.sh build-rel

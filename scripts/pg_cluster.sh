@@ -7,6 +7,7 @@
 #   pg_cluster.sh stop DIR      stops it, keeping its data
 #   pg_cluster.sh resume DIR    starts it again on the same port
 #   pg_cluster.sh remove DIR    stops it and deletes it
+# PELORIN_PG_OPTIONS adds server settings ("-c name=value ...") at start.
 set -euo pipefail
 
 bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1 || true)
@@ -22,7 +23,7 @@ as_owner() {
 
 start_on() {  # DIR PORT
   as_owner "$bindir/pg_ctl" -D "$1/data" -l "$1/log" -w -t 30 -o \
-    "-p $2 -c listen_addresses=127.0.0.1 -c unix_socket_directories=$1 -c max_connections=400" \
+    "-p $2 -c listen_addresses=127.0.0.1 -c unix_socket_directories=$1 -c max_connections=400 ${PELORIN_PG_OPTIONS:-}" \
     start >/dev/null
 }
 
