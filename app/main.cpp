@@ -14,6 +14,7 @@
 #include "framework/java_stand_ins.h"
 #include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
+#include "pets/cage_window_manager.h"
 #include "platform/data_dir.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   RegisterGameScenes();
   RegisterPlayLockTimer();  // the lock's wait counts down in every scene
+  RegisterPetAndTownLinks();
   if (options->listScenes) {
     for (const std::string& name : engine::Scenes::RegisteredNames())
       std::printf("%s\n", name.c_str());
