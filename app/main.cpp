@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/bundle_host.h"
 #include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
+  BundleHost bundleHost;
+  if (!options->bundles.empty() && !bundleHost.Start(options->bundles)) {
+    std::fprintf(stderr, "pelorin: %s\n", bundleHost.error().c_str());
+    return 1;
+  }
   RegisterGameScenes();
   RegisterPlayLockTimer();  // the lock's wait counts down in every scene
   RegisterPetAndTownLinks();
