@@ -23,14 +23,16 @@ std::string Text(const char* key) {
 }  // namespace
 
 const std::vector<engine::Vector3>& ExtensionManager::FloorCentres() {
-  // Rows of three on the diamond lattice: floor n + 1 lies right-down of n,
-  // floor n + 3 left-down; floors 1 to 9 cover the pets' walls, 5 at the middle.
+  // Rows of three on the diamond lattice around floor 5 at the middle: the
+  // next floor of a row lies half a floor right and up, the next row half a
+  // floor right and down. Floors 1 to 9 cover the pets' walls; floor 2, where
+  // a new town starts, holds the default kitchen and table.
   static const std::vector<engine::Vector3> centres = [] {
     std::vector<engine::Vector3> out;
     for (int n = 1; n <= 12; ++n) {
       const int column = (n - 1) % 3, row = (n - 1) / 3;
-      out.push_back({float(column - row) * FloorManager::Width / 2,
-                     float(2 - column - row) * FloorManager::Height / 2, 0});
+      out.push_back({float(column + row - 2) * FloorManager::Width / 2,
+                     float(row - column) * FloorManager::Height / 2, 0});
     }
     return out;
   }();

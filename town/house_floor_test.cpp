@@ -113,6 +113,21 @@ TEST_F(HouseFloorTest, APointMustLieStrictlyInsideAReleasedFloor) {
   EXPECT_FALSE(e->IsCheckInsideFloor(five));
 }
 
+TEST_F(HouseFloorTest, FloorTwoHoldsTheDefaultBuildingsAndNineFloorsFillTheWalls) {
+  ExtensionManager* e = MakeFloors();
+  Step();
+  // The default kitchen and table of a new town.
+  EXPECT_TRUE(e->IsCheckInsideFloor({-474, -260, 0}));
+  EXPECT_TRUE(e->IsCheckInsideFloor({-632, -260, 0}));
+  owner->data.extensionFloor = "1,2,3,4,5,6,7,8,9";
+  e->Set();
+  // Near the pets' walls at x +-1420 and y +-720, every way.
+  for (engine::Vector3 p :
+       {engine::Vector3{1400, 0, 0}, engine::Vector3{-1400, 0, 0}, engine::Vector3{0, 700, 0},
+        engine::Vector3{0, -700, 0}, engine::Vector3{700, 350, 0}, engine::Vector3{-700, -350, 0}})
+    EXPECT_TRUE(e->IsCheckInsideFloor(p)) << p.x << "," << p.y;
+}
+
 TEST_F(HouseFloorTest, PricesRiseByPurchaseAndTwelveFloorsEndThem) {
   EXPECT_EQ(ExtensionManager::extensionPrice.size(), 11u);
   EXPECT_EQ(ExtensionManager::extensionPrice[0], 500);
