@@ -9,6 +9,7 @@
 #include "pets/cat_sprite_loader.h"
 #include "pets/pet_fixture.h"
 #include "pets/pet_window_links.h"
+#include "shell/localization_custom.h"
 
 namespace {
 
@@ -261,6 +262,38 @@ TEST_F(PetSpriteTest, IconTapsPairMoveOrRefuseByTheRowsState) {
   a->SelectCat();  // tapped again: out of the pair
   EXPECT_EQ(places, 1);
   EXPECT_FALSE(a->heartSprite->gameObject()->activeSelf());
+}
+
+TEST_F(PetSpriteTest, ALockedIconTellsHowItsKindIsFound) {
+  std::vector<std::pair<std::string, bool>> notices;
+  pet_window_links::Hooks().openNotice = [&](const std::string& text, bool buy) {
+    notices.emplace_back(text, buy);
+  };
+  Mst_Cat byStars, sold;
+  byStars.id = byStars.image_id = 41;
+  byStars.stage_no = 12;
+  byStars.description = "cat_desc_41";
+  sold.id = sold.image_id = 42;
+  sold.stage_no = -2;
+  owner->mst_catList = {byStars, sold};
+  for (int kind : {41, 42, 43}) {
+    auto* go = engine::GameObject::Create("Icon");
+    auto* icon = go->AddComponent<CatIcon>();
+    CatManager* pet = MakePet();
+    pet->catNo = kind;
+    icon->catManager = pet;
+    auto* lock = engine::GameObject::Create("Lock");
+    lock->transform().SetParent(&go->transform());
+    icon->lockSprite = lock->AddComponent<engine::ui::SpriteWidget>();
+    icon->SelectCat();
+  }
+  ASSERT_EQ(notices.size(), 2u);  // kind 43 has no master row: nothing
+  EXPECT_EQ(notices[0].first,
+            LocalizationCustom::Get("cat_desc_41", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_FALSE(notices[0].second);
+  EXPECT_EQ(notices[1].first,
+            LocalizationCustom::Get("604", LocalizationCustom::LocalizeType::Button));
+  EXPECT_TRUE(notices[1].second);  // with the list's buy button
 }
 
 }  // namespace
