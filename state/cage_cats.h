@@ -213,7 +213,7 @@ class CatManager : public engine::Behaviour {
   // The house's bed and water bowl, where the house has them.
   engine::Ref<engine::GameObject> bedObject;
   std::function<bool()> waterBowlCarried;
-  // Town food touching the pet (Part of the needs work).
+  // Town food touching the pet (the needs work fills it).
   std::vector<engine::Ref<engine::GameObject>> cityFoodList;
 
   CatManager();
