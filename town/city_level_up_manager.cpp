@@ -125,7 +125,7 @@ void CityLevelUpManager::CheckReview() {
 }
 
 bool CityLevelUpManager::GetWindowActive() {
-  return messageWindow && messageWindow->gameObject()->activeInHierarchy();
+  return messageWindow && messageWindow->GetWindowActiveInHierarchy();
 }
 
 const engine::MethodTable* CityLevelUpManager::GetMethods() const {

@@ -145,8 +145,10 @@ TEST_F(CityLevelUpTest, ADelayedWindowOpensLaterAndRefillsLives) {
     EXPECT_EQ(owner->data.chancePoint, c.lives);
     StepSeconds(0.45f);
     EXPECT_FALSE(l->messageWindow->IsOpen());
+    EXPECT_FALSE(l->GetWindowActive());
     StepSeconds(0.1f);
     EXPECT_TRUE(l->messageWindow->IsOpen());
+    EXPECT_TRUE(l->GetWindowActive());
     EXPECT_EQ(owner->data.chancePoint, c.after);
     EXPECT_TRUE(engine::Audio::WasPlayed("Sound/SE/CityLevelUp"));
     l->gameObject()->SetActive(false);
