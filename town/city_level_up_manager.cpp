@@ -56,14 +56,17 @@ void CityLevelUpManager::AddExp(int exp, float delay) {
   SetText(treeLimitNum, std::to_string(after->table));
   SetText(extensionLimitNum, "1");
 
-  std::string line = "Lv." + std::to_string(before->id) + " \u2192 Lv." + std::to_string(after->id);
+  // Appended piece by piece: GCC 12 wrongly warns (-Wrestrict) on "text" + string at -O3.
+  std::string line = "Lv.";
+  line.append(std::to_string(before->id)).append(" → Lv.").append(std::to_string(after->id));
   std::vector<engine::GameObject*> shown;
   if (kitchens > 0 && buildingLimit) shown.push_back(buildingLimit.get());
   if (tables > 0 && treeLimit) shown.push_back(treeLimit.get());
   if (extension && extensionLimit) shown.push_back(extensionLimit.get());
   const int n = int(shown.size());
   if (n > 0) {
-    line = "\n" + LocalizationCustom::Get("61", LocalizationCustom::LocalizeType::Normal);
+    line.assign(1, '\n');
+    line.append(LocalizationCustom::Get("61", LocalizationCustom::LocalizeType::Normal));
     Show(noReleaseObject, false);
     Show(releaseObject, true);
     for (int k = 0; k < n; ++k)

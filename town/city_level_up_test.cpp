@@ -77,8 +77,9 @@ TEST_F(CityLevelUpTest, ExpIsCappedAtTheLastLevel) {
   l->AddExp(1000, 0);
   EXPECT_EQ(owner->data.trainingExp, 300);
   EXPECT_EQ(l->currentLevel, 6);
-  EXPECT_EQ(l->text->text(),
-            "\n" + LocalizationCustom::Get("61", LocalizationCustom::LocalizeType::Normal));
+  std::string released = "\n";
+  released.append(LocalizationCustom::Get("61", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_EQ(l->text->text(), released);
   EXPECT_EQ(owner->data.diamondPoint, 5);  // once, however many levels passed
   l->AddExp(50, 0);
   EXPECT_EQ(owner->data.trainingExp, 300);
@@ -183,7 +184,8 @@ TEST_F(CityLevelUpTest, TheReviewPromptFollowsItsFirstLevelAndStep) {
     reviews.clear();
     l->CheckReview();
     ASSERT_EQ(reviews.size(), 1u);
-    EXPECT_EQ(reviews[0], "https://example.test/review|" + title);  // the address as sent
+    EXPECT_EQ(reviews[0],
+              std::string("https://example.test/review|").append(title));  // the address as sent
   }
 }
 
