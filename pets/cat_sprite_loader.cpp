@@ -33,5 +33,13 @@ void CatManager::SpriteLoader::Answer(QV::AssetBundle::AssetBundleLoader* loader
       return;
     }
   }
+  // An older kind's bundle answering late must not blank a sprite that the
+  // newest name's bundle, already loaded, holds.
+  if (auto newest = QV::AssetBundle::AssetBundleLoaderManager::LoadAssetBundleFromCache(
+          Url + BundleName(SpriteName)))
+    if (auto sprite = newest->LoadSprite(SpriteName)) {
+      r->sprite = sprite;
+      return;
+    }
   Put(EmptySprite);
 }

@@ -8,7 +8,8 @@
 //   loader.Load("chara_12_6");  // from bundle chara_12 once it answers
 //
 // An answer always shows the newest name asked for, so a pet that changed
-// kind meanwhile shows the empty sprite until the newer bundle answers.
+// kind meanwhile shows the empty sprite until the newer bundle answers (or,
+// when the newer bundle answered first, keeps its sprite).
 
 #include <string>
 

@@ -122,6 +122,17 @@ TEST_F(PetSpriteTest, AnAnswerShowsTheNewestNameAskedFor) {
   ASSERT_TRUE(StepUntil([&] { return Shows("chara_11_4"); }));
   Step(5);
   EXPECT_TRUE(Shows("chara_11_4"));
+  // The older kind's bundle answering last leaves the newer sprite: here
+  // chara_10 is asked again after chara_11 is loaded, and answers at once.
+  renderer->sprite = nullptr;
+  auto again = MakeLoader();
+  again->Load("chara_11_4");
+  EXPECT_TRUE(Shows("chara_11_4"));
+  again->SpriteName = "chara_11_4";
+  again->OnSuccess(QV::AssetBundle::AssetBundleLoaderManager::GetAssetBundleLoaderFromCache(
+                       server_.Url(kFolder) + "chara_10")
+                       .get());
+  EXPECT_TRUE(Shows("chara_11_4"));
 }
 
 TEST_F(PetSpriteTest, APetShowsItsCurrentFrameThroughItsLoader) {
