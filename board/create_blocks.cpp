@@ -167,11 +167,23 @@ void BlockManager::CreateBlocks() {
 
 void BlockManager::DealColor(Block* cell, int r, int c) {
   const int R = blockReleaseCount;
-  std::vector<int> pool = colorList;
+  // The pool's storage is kept from cell to cell.
+  static thread_local std::vector<int> pool;
+  pool.assign(colorList.begin(), colorList.end());
   const size_t draws = pool.size();
   auto sameColour = [&](const Block* b) {
     return b && b->blockColor == cell->blockColor && b->attribute().spriteNames.size() >= 4;
   };
+  // Without a layout the draws only set the colour value; the picture
+  // follows once, for the colour that stays.
+  bool drawn = false;
+  struct Paint {
+    Block* cell;
+    const bool* drawn;
+    ~Paint() {
+      if (*drawn) cell->ChangeBlockColor(cell->blockColor);
+    }
+  } paint{cell, &drawn};
   for (size_t draw = 0; draw < draws; ++draw) {
     const size_t at = size_t(engine::Random::Range(0, int(pool.size())));
     const int k = pool[at];
@@ -179,7 +191,8 @@ void BlockManager::DealColor(Block* cell, int r, int c) {
     const auto& a = cell->attribute();
     if (a.spriteNames.size() < 4 || a.onlyColor != -1) return;
     if (tutorialIndex == -1) {
-      cell->ChangeBlockColor(k);
+      cell->blockColor = k;
+      drawn = true;
     } else {
       const auto& layout = StageData::tutorialStageData[size_t(tutorialIndex)].FirstColor;
       const size_t i = size_t(c + r * blockTotalX);
