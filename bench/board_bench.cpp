@@ -43,6 +43,7 @@ namespace {
 constexpr int kWarmUpFrames = 99;
 constexpr uint32_t kSeed = 20;
 constexpr int kSampleFrames = 2000;
+constexpr int kColors = 5;
 
 // Stages of the normal table by what they hold.
 struct BenchStage {
@@ -172,7 +173,7 @@ BlockManager* BuildPlain(uint32_t seed) {
   BlockManager::playerDataOverride = &g_record;
   WorldManager::worldMode = WorldManager::Mode::Normal;
   StageData::Table record = StageData::DefaultRecord();
-  record[size_t(StageData::DataOffset::BlockColorTotal)] = "5";
+  record[size_t(StageData::DataOffset::BlockColorTotal)] = std::to_string(kColors);
   record[size_t(StageData::DataOffset::Blocks)] = std::string(99, '0');
   StageData::TryStageData = record;
   StageData::tryFlag = [] { return true; };

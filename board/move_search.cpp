@@ -11,57 +11,67 @@ uint8_t ColorByte(int color) {
 }
 }  // namespace
 
-void MoveSearchBoard::Copy(const BlockManager& board) {
-  width_ = std::max(board.blockTotalX, 0);
-  height_ = std::max(board.blockTotalY, 0);
-  runLength_ = board.blockReleaseCount;
-  border_ = std::max(runLength_, 1);
-  stride_ = width_ + 2 * border_;
-  const size_t places = size_t(stride_) * size_t(height_ + 2 * border_);
-  flags_.assign(places, 0);
-  kind_.assign(places, 0);
-  stay_.assign(places, kNone);
-  moved_.assign(places, kNone);
-  travel_.assign(places, 0);
-  open_.assign(places, 0);
-
-  // The swap rules of each kind, read once; kinds the list does not hold
-  // read the default record, as the cells do.
+void MoveSearchBoard::ReadRules(const BlockManager& board) {
   const auto& list = board.blockAttributeList;
+  if (rulesOf_ == &board && rulesData_ == list.data() && rulesSize_ == list.size()) return;
+  rulesOf_ = &board;
+  rulesData_ = list.data();
+  rulesSize_ = list.size();
+  // Kinds the list does not hold read the default record, as the cells do.
   const int kinds = std::min(int(list.size()), kKinds - 1);
-  const int unknown = kinds;
   rules_.assign(size_t(kinds + 1), KindRule{});
-  auto rule = [](const Block::Attribute& a) {
-    KindRule r;
+  for (int k = 0; k <= kinds; ++k) {
+    const Block::Attribute& a = board.attribute(k < kinds ? k : -1);
+    KindRule& r = rules_[size_t(k)];
+    r.swapPossible = a.swapPossible;
     r.swapSuccess = a.swapSuccess;
     r.swapAll = a.swapPossibleAllFlag;
-    for (int k : a.swapPossibleTypeList)
-      if (k >= 0 && k < kKinds) r.partners[k / 64] |= uint64_t(1) << (k % 64);
-    return r;
-  };
-  for (int k = 0; k < kinds; ++k) rules_[size_t(k)] = rule(list[size_t(k)]);
-  rules_[size_t(unknown)] = rule(board.attribute(-1));
+    r.sameCheck = a.sameCheckFlag;
+    r.pictures = int(a.spriteNames.size());
+    r.onlyColor = a.onlyColor;
+    for (int p : a.swapPossibleTypeList)
+      if (p >= 0 && p < kKinds) r.partners[p / 64] |= uint64_t(1) << (p % 64);
+  }
+}
 
-  for (int y = 0; y < height_ && y < int(board.blocks.size()); ++y) {
-    const auto& row = board.blocks[size_t(y)];
-    for (int x = 0; x < width_ && x < int(row.size()); ++x) {
-      const Block* b = row[size_t(x)];
-      if (!b) continue;
-      const Block::Attribute& a = b->attribute();
-      const size_t i = size_t(Index(x, y));
+void MoveSearchBoard::Copy(const BlockManager& board) {
+  const int width = std::max(board.blockTotalX, 0);
+  const int height = std::max(board.blockTotalY, 0);
+  const int border = std::max(board.blockReleaseCount, 1);
+  runLength_ = board.blockReleaseCount;
+  if (width != width_ || height != height_ || border != border_ || places_.empty()) {
+    width_ = width;
+    height_ = height;
+    border_ = border;
+    stride_ = width_ + 2 * border_;
+    places_.assign(size_t(stride_) * size_t(height_ + 2 * border_), Place{});
+  }
+  ReadRules(board);
+  const int unknown = int(rules_.size()) - 1;
+  for (int y = 0; y < height_; ++y) {
+    const std::vector<Block*>* row =
+        y < int(board.blocks.size()) ? &board.blocks[size_t(y)] : nullptr;
+    Place* place = &places_[size_t(Index(0, y))];
+    for (int x = 0; x < width_; ++x, ++place) {
+      const Block* b = row && x < int(row->size()) ? (*row)[size_t(x)] : nullptr;
+      if (!b) {
+        *place = Place{};
+        continue;
+      }
+      const int kind = b->type >= 0 && b->type < unknown ? b->type : unknown;
+      const KindRule& r = rules_[size_t(kind)];
       uint8_t f = kCell;
-      if (a.swapPossible && b->swapPossibleCustom) f |= kSwappable;
+      if (r.swapPossible && b->swapPossibleCustom) f |= kSwappable;
       if (b->lock2Flag()) f |= kBar | (b->lock2AngleType() % 2 == 1 ? kBarRow : 0);
-      flags_[i] = f;
-      kind_[i] = uint8_t(b->type >= 0 && b->type < kinds ? b->type : unknown);
-      const bool travels = b->status() == Block::Status::Wait && a.sameCheckFlag && !b->releaseFlag;
-      travel_[i] = travels;
-      open_[i] = !b->sameCheckFlagStop;
-      stay_[i] = travels && open_[i] ? ColorByte(b->blockColor) : kNone;
+      if (b->status() == Block::Status::Wait && r.sameCheck && !b->releaseFlag) f |= kTravels;
+      if (!b->sameCheckFlagStop) f |= kOpen;
+      place->flags = f;
+      place->kind = uint8_t(kind);
+      place->stay = (f & kTravels) && (f & kOpen) ? ColorByte(b->blockColor) : kNone;
       // What SetType does to a colour that its kind cannot show.
-      int moved = b->blockColor >= int(a.spriteNames.size()) ? 0 : b->blockColor;
-      if (a.onlyColor != -1) moved = a.onlyColor;
-      moved_[i] = ColorByte(moved);
+      int moved = b->blockColor >= r.pictures ? 0 : b->blockColor;
+      if (r.onlyColor != -1) moved = r.onlyColor;
+      place->moved = ColorByte(moved);
     }
   }
 }
@@ -70,13 +80,21 @@ bool MoveSearchBoard::RunThrough(int at, uint8_t color, int a, uint8_t atA, int 
                                  uint8_t atB) const {
   const int R = runLength_;
   if (R <= 0) return true;
-  // Any unbroken stretch of R of the colour in the window of R places on
-  // each side, along the row, then the column.
+  auto colorAt = [&](int i) { return i == a ? atA : i == b ? atB : places_[size_t(i)].stay; };
   for (const int step : {1, stride_}) {
+    if (colorAt(at) == color) {
+      // A run through this place: the stretch of the colour on each side.
+      int count = 1;
+      for (int i = at - step; count < R && colorAt(i) == color; i -= step) ++count;
+      for (int i = at + step; count < R && colorAt(i) == color; i += step) ++count;
+      if (count >= R) return true;
+      continue;
+    }
+    // The content here takes no part: any unbroken stretch of R of the
+    // colour in the window of R places on each side.
     int count = 0;
     for (int i = at - R * step, end = at + R * step; i <= end; i += step) {
-      const uint8_t c = i == a ? atA : i == b ? atB : stay_[size_t(i)];
-      if (c == color) {
+      if (colorAt(i) == color) {
         if (++count >= R) return true;
       } else {
         count = 0;
@@ -89,21 +107,22 @@ bool MoveSearchBoard::RunThrough(int at, uint8_t color, int a, uint8_t atA, int 
 bool MoveSearchBoard::RunAfterExchange(int a, int b) const {
   // The content of B now at A, and of A at B: it takes part when it travels
   // and the place allows it.
-  const uint8_t atA = travel_[size_t(b)] && open_[size_t(a)] ? moved_[size_t(b)] : kNone;
-  const uint8_t atB = travel_[size_t(a)] && open_[size_t(b)] ? moved_[size_t(a)] : kNone;
-  return RunThrough(a, moved_[size_t(b)], a, atA, b, atB) ||
-         RunThrough(b, moved_[size_t(a)], a, atA, b, atB);
+  const Place& pa = places_[size_t(a)];
+  const Place& pb = places_[size_t(b)];
+  const uint8_t atA = (pb.flags & kTravels) && (pa.flags & kOpen) ? pb.moved : kNone;
+  const uint8_t atB = (pa.flags & kTravels) && (pb.flags & kOpen) ? pa.moved : kNone;
+  return RunThrough(a, pb.moved, a, atA, b, atB) || RunThrough(b, pa.moved, a, atA, b, atB);
 }
 
 bool MoveSearchBoard::Stands(int a, int b) const {
-  const uint8_t fa = flags_[size_t(a)], fb = flags_[size_t(b)];
+  const uint8_t fa = places_[size_t(a)].flags, fb = places_[size_t(b)].flags;
   if (!(fa & kSwappable) || !(fb & kSwappable)) return false;
   // A bar lets its cell swap only along its line.
   const bool sameRow = a / stride_ == b / stride_;
   const bool sameColumn = a % stride_ == b % stride_;
   auto barAllows = [&](uint8_t f) { return !(f & kBar) || ((f & kBarRow) ? sameRow : sameColumn); };
   if (!barAllows(fa) || !barAllows(fb)) return false;
-  const int ka = kind_[size_t(a)], kb = kind_[size_t(b)];
+  const int ka = places_[size_t(a)].kind, kb = places_[size_t(b)].kind;
   const KindRule& ra = rules_[size_t(ka)];
   const KindRule& rb = rules_[size_t(kb)];
   const bool pair =

@@ -55,17 +55,29 @@ class MoveSearchBoard {
  private:
   static constexpr uint8_t kNone = 0xFF;  // no colour: takes no part in runs
   static constexpr int kKinds = 128;      // kinds the partner bits can name
-  // Per place flags.
   enum : uint8_t {
     kCell = 1,       // the place holds a cell
     kSwappable = 2,  // its kind swaps and the cell allows it
     kBar = 4,        // a lock bar: swaps only along one line
     kBarRow = 8,     // the bar allows swaps within the row (else the column)
+    kTravels = 16,   // the content takes part in runs wherever it goes
+    kOpen = 32,      // the place lets its content take part (no ban)
   };
-  // What a kind's rule record says of a swap.
+  // One place of the board, or of the border around it.
+  struct Place {
+    uint8_t flags = 0;
+    uint8_t kind = 0;      // the cell's kind; the unknown entry past the kinds the rules know
+    uint8_t stay = kNone;  // the colour taking part as the cell is, or kNone
+    uint8_t moved = 0;     // the colour a swap leaves the content with
+  };
+  // What a kind's rule record says of a swap and of the colour it shows.
   struct KindRule {
+    bool swapPossible = true;
     bool swapSuccess = true;
     bool swapAll = false;
+    bool sameCheck = true;
+    int pictures = 0;
+    int onlyColor = -1;
     uint64_t partners[2] = {0, 0};  // kinds (as bits) whose exchange with this one always stands
   };
 
@@ -73,14 +85,15 @@ class MoveSearchBoard {
   bool Stands(int a, int b) const;
   bool RunAfterExchange(int a, int b) const;
   bool RunThrough(int at, uint8_t color, int a, uint8_t atA, int b, uint8_t atB) const;
+  void ReadRules(const BlockManager& board);
 
   int width_ = 0, height_ = 0, runLength_ = 0;
   int border_ = 0, stride_ = 0;
-  std::vector<uint8_t> flags_;   // kCell, kSwappable, kBar, kBarRow
-  std::vector<uint8_t> kind_;    // the cell's kind; kUnknown past the kinds the rules know
-  std::vector<uint8_t> stay_;    // colour taking part as the cell is, or kNone
-  std::vector<uint8_t> moved_;   // colour a swap leaves the content with (its kind may refuse it)
-  std::vector<uint8_t> travel_;  // 1: the content takes part in runs wherever it goes
-  std::vector<uint8_t> open_;    // 1: the place lets its content take part (no ban)
+  std::vector<Place> places_;
+  // The rules are read once per board and rule table: a board builds its
+  // table once, and the fields read here do not change after.
   std::vector<KindRule> rules_;
+  const void* rulesOf_ = nullptr;
+  const void* rulesData_ = nullptr;
+  size_t rulesSize_ = 0;
 };
