@@ -47,8 +47,15 @@ void MoveSearchBoard::Copy(const BlockManager& board) {
     places_.assign(size_t(stride_) * size_t(height_ + 2 * border_), Place{});
   }
   ReadRules(board);
+  board_ = &board;
+  rowsRead_ = 0;
+}
+
+void MoveSearchBoard::ReadRowsFrom(int end) const {
+  const BlockManager& board = *board_;
   const int unknown = int(rules_.size()) - 1;
-  for (int y = 0; y < height_; ++y) {
+  end = std::min(end, height_);
+  for (int y = rowsRead_; y < end; ++y) {
     const std::vector<Block*>* row =
         y < int(board.blocks.size()) ? &board.blocks[size_t(y)] : nullptr;
     Place* place = &places_[size_t(Index(0, y))];
@@ -74,6 +81,7 @@ void MoveSearchBoard::Copy(const BlockManager& board) {
       place->moved = ColorByte(moved);
     }
   }
+  rowsRead_ = std::max(rowsRead_, end);
 }
 
 bool MoveSearchBoard::RunThrough(int at, uint8_t color, int a, uint8_t atA, int b,
@@ -135,11 +143,13 @@ bool MoveSearchBoard::Stands(int a, int b) const {
 bool MoveSearchBoard::SwapMakesRun(int ax, int ay, int bx, int by) const {
   auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
   if (!inside(ax, ay) || !inside(bx, by)) return false;
+  ReadRows(std::max(ay, by) + std::max(runLength_, 1) + 1);
   return RunAfterExchange(Index(ax, ay), Index(bx, by));
 }
 
 bool MoveSearchBoard::SwapStands(int ax, int ay, int bx, int by) const {
   auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
   if (!inside(ax, ay) || !inside(bx, by)) return false;
+  ReadRows(std::max(ay, by) + std::max(runLength_, 1) + 1);
   return Stands(Index(ax, ay), Index(bx, by));
 }

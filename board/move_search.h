@@ -10,6 +10,7 @@
 //   copy.EachMove([](int ax, int ay, int bx, int by) { ...; return false; });
 //   copy.AnyMove();
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,8 @@ class BlockManager;
 class MoveSearchBoard {
  public:
   // Takes the cells as they are now; the copy keeps its storage for the next.
+  // Rows are read when a search first needs them, so the board must not
+  // change until the searches on this copy are done.
   void Copy(const BlockManager& board);
 
   // Whether exchanging the contents of the cells at (ax, ay) and (bx, by)
@@ -36,9 +39,12 @@ class MoveSearchBoard {
   // whether it did.
   template <class Fn>
   bool EachMove(Fn fn) const {
-    for (int y = 1; y < height_; ++y)
+    for (int y = 1; y < height_; ++y) {
+      ReadRows(y + std::max(runLength_, 1) + 1);
       for (int x = 0; x < width_; ++x)
         if (Stands(Index(x, y), Index(x, y - 1)) && fn(x, y, x, y - 1)) return true;
+    }
+    ReadRows(height_);
     for (int y = 0; y < height_; ++y)
       for (int x = 1; x < width_; ++x)
         if (Stands(Index(x, y), Index(x - 1, y)) && fn(x, y, x - 1, y)) return true;
@@ -82,6 +88,11 @@ class MoveSearchBoard {
   };
 
   int Index(int x, int y) const { return (y + border_) * stride_ + x + border_; }
+  // Reads the rows above `end` that are not read yet.
+  void ReadRows(int end) const {
+    if (end > rowsRead_) ReadRowsFrom(end);
+  }
+  void ReadRowsFrom(int end) const;
   bool Stands(int a, int b) const;
   bool RunAfterExchange(int a, int b) const;
   bool RunThrough(int at, uint8_t color, int a, uint8_t atA, int b, uint8_t atB) const;
@@ -89,7 +100,10 @@ class MoveSearchBoard {
 
   int width_ = 0, height_ = 0, runLength_ = 0;
   int border_ = 0, stride_ = 0;
-  std::vector<Place> places_;
+  // Filled row by row as the searches need them.
+  mutable std::vector<Place> places_;
+  mutable int rowsRead_ = 0;
+  const BlockManager* board_ = nullptr;
   // The rules are read once per board and rule table: a board builds its
   // table once, and the fields read here do not change after.
   std::vector<KindRule> rules_;
