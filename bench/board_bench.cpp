@@ -8,7 +8,8 @@
 // exists, one swap resolved until the board is stable, and a bot that takes
 // the first move found and resolves it, over and over. After each run the
 // board is checked: full, no run, and the moves the cell-by-cell reference
-// search finds.
+// search finds. The resolve steps whole frames at normal speed: its tweens and
+// waits run their real durations.
 //
 //   build-rel/bench/board_bench --benchmark_repetitions=7
 //
