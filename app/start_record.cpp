@@ -171,7 +171,8 @@ bool WriteStartRecord(const std::vector<RecordValue>& values) {
   if (!owner) return false;
   for (const RecordValue& v : values)
     for (const SaveDataRow& row : SaveDataRows())
-      if (row.table == RowTable::Int && row.id == v.row) save_data_rows::DecodeInt(row, v.value, owner->data);
+      if (row.table == RowTable::Int && row.id == v.row)
+        save_data_rows::DecodeInt(row, v.value, owner->data);
   owner->Save();
   return true;
 }

@@ -1,6 +1,5 @@
 #include "framework/reply_date_time.h"
 
-
 namespace {
 
 // `digits` decimal digits at `at`; nothing when one is not a digit.
@@ -27,8 +26,8 @@ int DaysIn(int year, int month) {
 std::optional<engine::DateTime> ParseReplyDateTime(std::string_view text) {
   // 0123456789012345678
   // yyyy-MM-dd HH:mm:ss
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':')
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
     return std::nullopt;
   const auto y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2),
              h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);

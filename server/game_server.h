@@ -27,6 +27,9 @@ struct Options {
   // Seconds since 1970; the system clock when unset.
   std::function<int64_t()> now;
   int64_t changeCodeLife = 24 * 3600;
+  // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
+  // a JSON array; none when empty.
+  std::string productSettings;
 };
 
 struct Request {

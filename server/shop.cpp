@@ -42,7 +42,7 @@ Reply LoadProductInfo(Call& call) {
   const struct {
     int diamonds, coins;
     const char* bonus;
-  } coins[] = {{25, 5000, "+0%"},    {50, 10500, "+5%"},   {105, 22500, "+7%"},
+  } coins[] = {{25, 5000, "+0%"},    {50, 10500, "+5%"},    {105, 22500, "+7%"},
                {230, 51000, "+11%"}, {500, 115000, "+15%"}, {1000, 250000, "+25%"}};
   nlohmann::json coinList = nlohmann::json::array();
   for (int i = 0; i < 6; ++i)
@@ -72,9 +72,9 @@ Reply GetMstProduct(Call& call) {
                {1250, 10000, "79.99", "+450", "+450"}};
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < 6; ++i) {
-    nlohmann::json row = Pack(i + 1, "diamond_" + std::to_string(i + 1), packs[i].diamonds,
-                              packs[i].yen, packs[i].dollars, "shop_icon_diamond_1",
-                              packs[i].bonusJp, packs[i].bonus);
+    nlohmann::json row =
+        Pack(i + 1, "diamond_" + std::to_string(i + 1), packs[i].diamonds, packs[i].yen,
+             packs[i].dollars, "shop_icon_diamond_1", packs[i].bonusJp, packs[i].bonus);
     row["needVer"] = 0;
     list.push_back(std::move(row));
   }

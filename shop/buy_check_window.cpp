@@ -45,7 +45,8 @@ void BuyCheckWindow::HideAd() {
 
 const engine::MethodTable* BuyCheckWindow::GetMethods() const {
   static const engine::MethodTable table(
-      Behaviour::GetMethods(), {engine::Method("ClickCheckWindow", &BuyCheckWindow::ClickCheckWindow),
-                                engine::Method("Open", &BuyCheckWindow::Open)});
+      Behaviour::GetMethods(),
+      {engine::Method("ClickCheckWindow", &BuyCheckWindow::ClickCheckWindow),
+       engine::Method("Open", &BuyCheckWindow::Open)});
   return &table;
 }

@@ -3,8 +3,8 @@
 #include "shell/heart.h"
 #include "shell/main_manager.h"
 #include "shop/daily_mission_manager.h"
-#include "shop/shop_atlases.h"
 #include "shop/diamond_shop.h"
+#include "shop/shop_atlases.h"
 #include "state/save_data.h"
 
 namespace {
@@ -103,8 +103,8 @@ int BuyDiamondButton::BuySccessItem(ItemType type) {
 
   int stage = 0;
   if (type == Type::TrainingStamina || type == Type::DiseaseMedicine) {
-    const auto heart =
-        type == Type::TrainingStamina ? DiamondShop::HeartType::Stamina : DiamondShop::HeartType::Disease;
+    const auto heart = type == Type::TrainingStamina ? DiamondShop::HeartType::Stamina
+                                                     : DiamondShop::HeartType::Disease;
     if (DiamondShop::GetHeartTypeItemGetFlag(heart)) {
       DiamondShop::SetHeartTypeItemGetFlag(heart, false);
       stage = 1;
@@ -151,8 +151,7 @@ void BuyDiamondButton::BuySuccessSkill(const Mst_Skill& skill, const Tbl_User_It
   BuyDiamondWindow::SendUserItemsData(int(GetItem(Type::Skill).category), int(action), stage,
                                       skill.id, coolBefore, skill.time * 60, price, after + price,
                                       after);
-  if (reset)
-    owner->MinusSkillCoolTimeCat(float(skill.time * 60), true, cat.item_id, cat.state03);
+  if (reset) owner->MinusSkillCoolTimeCat(float(skill.time * 60), true, cat.item_id, cat.state03);
 }
 
 const engine::MethodTable* BuyDiamondButton::GetMethods() const {

@@ -20,14 +20,13 @@ std::vector<DiamondShop::DiamondInfo> CoinShop::DefaultCoinInfoList() {
   const struct {
     int diamonds, coins;
     const char* text;
-  } packs[] = {{25, 5000, "+0%"},    {50, 10500, "+5%"},   {105, 22500, "+7%"},
+  } packs[] = {{25, 5000, "+0%"},    {50, 10500, "+5%"},    {105, 22500, "+7%"},
                {230, 51000, "+11%"}, {500, 115000, "+15%"}, {1000, 250000, "+25%"}};
   std::vector<DiamondShop::DiamondInfo> list;
   for (size_t i = 0; i < std::size(packs); ++i)
-    list.push_back(DiamondShop::DiamondInfo{"", packs[i].diamonds, "", packs[i].coins,
-                                            packs[i].text, packs[i].text,
-                                            "shop_icon_coin_" + std::to_string(i + 1), 0, "",
-                                            false, std::nullopt, 0});
+    list.push_back(DiamondShop::DiamondInfo{
+        "", packs[i].diamonds, "", packs[i].coins, packs[i].text, packs[i].text,
+        "shop_icon_coin_" + std::to_string(i + 1), 0, "", false, std::nullopt, 0});
   return list;
 }
 
@@ -56,7 +55,8 @@ void CoinShop::BuyCoin(const DiamondShop::DiamondInfo& pack) {
   SaveData* owner = SaveData::instance();
   if (!owner) return;
   if (buySuccessWindow)
-    buySuccessWindow->text(LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
+    buySuccessWindow->text(
+        LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
   SaveData::Data& d = owner->data;
   if (d.diamondPoint < pack.valueJP) {
     if (buyCheckWindow) {

@@ -253,9 +253,10 @@ class DiamondShopItem : public engine::Behaviour {
 // Clones the tile template `base` once per pack, two to a row 202 x 205
 // apart, named `prefix` + (i + 1); fills each with `fill`, then hides the
 // template. Nothing without a template.
-void LayoutTiles(engine::GameObject* base, const std::vector<DiamondShop::DiamondInfo>& packs,
-                 const std::string& prefix,
-                 const std::function<void(DiamondShopItem&, const DiamondShop::DiamondInfo&)>& fill);
+void LayoutTiles(
+    engine::GameObject* base, const std::vector<DiamondShop::DiamondInfo>& packs,
+    const std::string& prefix,
+    const std::function<void(DiamondShopItem&, const DiamondShop::DiamondInfo&)>& fill);
 
 constexpr auto DiamondShop::ProductInfo::ProductData::Members() {
   using T = ProductData;
@@ -290,6 +291,5 @@ constexpr auto DiamondShop::MstProductDto::Members() {
 constexpr auto DiamondShop::MstProductJson::Members() {
   using T = MstProductJson;
   using platform::Member;
-  return platform::MemberList(Member("mstProduct", &T::mstProduct),
-                              Member("nowTime", &T::nowTime));
+  return platform::MemberList(Member("mstProduct", &T::mstProduct), Member("nowTime", &T::nowTime));
 }

@@ -229,16 +229,16 @@ const RowHandler kRows[] = {
      }},
     {152,
      [](const Row& r) {
-       ReviewRow(r, {Prefs::kReviewHarvestNum, Prefs::kReviewHarvestNext,
-                     Prefs::kReviewHarvestNoNext, Prefs::kReviewHarvestURL,
-                     Prefs::kReviewHarvestTitleJP, Prefs::kReviewHarvestTitleEN,
-                     Prefs::kReviewHarvest});
+       ReviewRow(
+           r, {Prefs::kReviewHarvestNum, Prefs::kReviewHarvestNext, Prefs::kReviewHarvestNoNext,
+               Prefs::kReviewHarvestURL, Prefs::kReviewHarvestTitleJP, Prefs::kReviewHarvestTitleEN,
+               Prefs::kReviewHarvest});
      }},
     {153,
      [](const Row& r) {
        ReviewRow(r, {Prefs::kReviewLevelNum, Prefs::kReviewLevelNext, Prefs::kReviewLevelNoNext,
-                     Prefs::kReviewLevelURL, Prefs::kReviewLevelTitleJP,
-                     Prefs::kReviewLevelTitleEN, Prefs::kReviewLevel});
+                     Prefs::kReviewLevelURL, Prefs::kReviewLevelTitleJP, Prefs::kReviewLevelTitleEN,
+                     Prefs::kReviewLevel});
      }},
     {155,
      [](const Row& r) {

@@ -5,13 +5,13 @@
 
 #include <optional>
 
+#include "engine/core/scenes.h"
 #include "framework/debug.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
 #include "shell/shell_links.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/coin_shop.h"
-#include "engine/core/scenes.h"
 #include "stages/world_manager.h"
 #include "state/save_data.h"
 #include "town/create_furniture.h"
@@ -150,8 +150,8 @@ int BuyDiamondWindow::GetItem(Category category, int itemId, int itemNum, int sc
   } else if (IsBuilding(category)) {
     const CategoryType type = CategoryType(int(category) - 40);
     if (owner->oRMAccess)
-      owner->oRMAccess->InsertDataItem(type, itemId, 0, 0, IdentityOf(type, itemId), 0, 0, 0, 0,
-                                       0, 0, 0, UseFlag::Get);
+      owner->oRMAccess->InsertDataItem(type, itemId, 0, 0, IdentityOf(type, itemId), 0, 0, 0, 0, 0,
+                                       0, 0, UseFlag::Get);
   } else if (category == Category::Collection) {
     const size_t i = size_t(itemId - 1);
     if (itemId >= 1 && i < owner->collectionNumList.size())
@@ -196,8 +196,8 @@ int BuyDiamondButton::Grant(ItemType rowType, BuyDiamondWindow::Category categor
     const CategoryType type = CategoryType(int(category) - 40);
     const int identity = IdentityOf(type, addNum);
     if (category == C::Obstacle) {
-      return owner->oRMAccess ? owner->oRMAccess->InsertDataItem(type, addNum, 0, 0, identity, 0,
-                                                                 0, 0, 0, 0, 0, 0, UseFlag::Cage1)
+      return owner->oRMAccess ? owner->oRMAccess->InsertDataItem(type, addNum, 0, 0, identity, 0, 0,
+                                                                 0, 0, 0, 0, 0, UseFlag::Cage1)
                               : -1;
     }
     UseFlag useFlag = UseFlag::Get;

@@ -60,9 +60,9 @@ struct NameKey {
   const char* key;
 };
 constexpr NameKey kNameKeys[] = {
-    {Cat::Coin, "85"},       {Cat::ContinueTicket, "485"}, {Cat::LifeUp, "84"},
-    {Cat::Hammer, "90"},     {Cat::Rainbow, "438"},        {Cat::Bomb, "440"},
-    {Cat::Cross, "442"},     {Cat::Diamond, "49"},         {Cat::Shuffle, "517"},
+    {Cat::Coin, "85"},         {Cat::ContinueTicket, "485"}, {Cat::LifeUp, "84"},
+    {Cat::Hammer, "90"},       {Cat::Rainbow, "438"},        {Cat::Bomb, "440"},
+    {Cat::Cross, "442"},       {Cat::Diamond, "49"},         {Cat::Shuffle, "517"},
     {Cat::ColorHammer, "840"}, {Cat::StageStar, "802"},
 };
 

@@ -52,13 +52,19 @@ class ShopTest : public GameServerTest {
   // The form of a log as key, value pairs in sending order.
   static Pairs LogForm(const std::string& category, const std::string& itemId,
                        const std::string& stage, const std::string& usage,
-                       const std::string& before, const std::string& after,
-                       const std::string& num, const std::string& itemBefore,
-                       const std::string& itemAfter) {
-    return {{"device_id", "dev-1"},  {"item_category", category}, {"item_id", itemId},
-            {"coin_type", stage},    {"coin_usage", usage},       {"coin_before", before},
-            {"coin_after", after},   {"user_state01", num},       {"user_state02", itemBefore},
-            {"user_state03", itemAfter}, {"app_ver", "3"}};
+                       const std::string& before, const std::string& after, const std::string& num,
+                       const std::string& itemBefore, const std::string& itemAfter) {
+    return {{"device_id", "dev-1"},
+            {"item_category", category},
+            {"item_id", itemId},
+            {"coin_type", stage},
+            {"coin_usage", usage},
+            {"coin_before", before},
+            {"coin_after", after},
+            {"user_state01", num},
+            {"user_state02", itemBefore},
+            {"user_state03", itemAfter},
+            {"app_ver", "3"}};
   }
   // Owned rows of a category as (item id, use flag, state06).
   std::vector<std::tuple<int, int, int>> Rows(int category) {

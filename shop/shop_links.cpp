@@ -1,11 +1,11 @@
 #include "shop/shop_links.h"
 
+#include "engine/core/game_object.h"
 #include "shell/header_links.h"
 #include "shell/shell_links.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/shop_scenes.h"
-#include "engine/core/game_object.h"
 
 void RegisterShopLinks() {
   using Cat = BuyDiamondWindow::Category;

@@ -1,9 +1,9 @@
 #include "shop/shop_scenes.h"
 
 #include "engine/ui/button.h"
-#include "net/json_manager.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "net/json_manager.h"
 #include "shell/dialog_widgets.h"
 #include "shell/header.h"
 #include "shell/localization_custom.h"
@@ -81,8 +81,8 @@ DiamondShop* BuildDiamondShop(GameObject* uiRoot) {
   // On its own object: the window's own "Open" would open it before the packs load.
   auto* shop = engine::ui::CreateChild(uiRoot, "DiamondShop")->AddComponent<DiamondShop>();
   shop->messageWindow = w;
-  shop->diamondShopItemBase = TileTemplate(body, "DiamondShopItem", {-101, 215, 0},
-                                           "shop_icon_diamond_1");
+  shop->diamondShopItemBase =
+      TileTemplate(body, "DiamondShopItem", {-101, 215, 0}, "shop_icon_diamond_1");
   shop->diamondShopItemBase->SetActive(false);
   SendButton(body, "CloseButton", Button("15"), 140, 44, {0, -335, 0}, w->gameObject(), "Close");
   return shop;
@@ -117,8 +117,8 @@ BuyCheckWindow* BuildPrompt(GameObject* uiRoot) {
   check->label = w->textMesh.get();
   SendButton(w->window.get(), "ShopButton", "OK", 120, 50, {-70, -70, 0}, w->gameObject(),
              "ClickCheckWindow");
-  SendButton(w->window.get(), "CloseButton", Button("15"), 120, 50, {70, -70, 0},
-             w->gameObject(), "Close");
+  SendButton(w->window.get(), "CloseButton", Button("15"), 120, 50, {70, -70, 0}, w->gameObject(),
+             "Close");
   return check;
 }
 
@@ -136,8 +136,8 @@ void BuildBuyWindow(GameObject* uiRoot, BuyCheckWindow* check, MessageWindow* co
   At(buy->currencySprite->gameObject(), {-30, -10, 0});
   buy->diamondText = dw::Text(body, "Price", "", 24, kDepth + 14);
   At(buy->diamondText->gameObject(), {20, -10, 0});
-  buy->yesButton = SendButton(body, "YesButton", "OK", 140, 50, {-80, -140, 0}, w->gameObject(),
-                              "OnClick");
+  buy->yesButton =
+      SendButton(body, "YesButton", "OK", 140, 50, {-80, -140, 0}, w->gameObject(), "OnClick");
   SendButton(body, "NoButton", Button("15"), 140, 50, {80, -140, 0}, w->gameObject(), "Close");
   buy->checkWindow = check;
   buy->coinShopWindow = coins;
