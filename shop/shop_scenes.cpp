@@ -45,25 +45,25 @@ GameObject* SendButton(GameObject* parent, const std::string& name, const std::s
 // text; a tap on it chooses the pack.
 GameObject* TileTemplate(GameObject* parent, const std::string& name, Vector3 p,
                          const std::string& sprite) {
-  auto* card = engine::ui::SolidBox(parent, name, kTile, 186, 190);
+  auto* card = engine::ui::SolidBox(parent, name, kTile, 186, 180);
   card->depth = kDepth + 2;
   engine::ui::FitCollider(card);
   GameObject* go = At(card->gameObject(), p);
   auto* item = go->AddComponent<DiamondShopItem>();
   item->collider = go->GetComponent<engine::BoxCollider2D>();
   item->itemSprite = dw::Sprite(go, "ItemSprite", sprite, 96, 96, kDepth + 3);
-  At(item->itemSprite->gameObject(), {0, 28, 0});
+  At(item->itemSprite->gameObject(), {0, 24, 0});
   item->addNumLabel = dw::Text(go, "AddNum", "", 24, kDepth + 4);
-  At(item->addNumLabel->gameObject(), {0, -32, 0});
-  At(engine::ui::SolidBox(go, "PriceBar", kPriceBar, 170, 36)->gameObject(), {0, -70, 0})
+  At(item->addNumLabel->gameObject(), {0, -34, 0});
+  At(engine::ui::SolidBox(go, "PriceBar", kPriceBar, 170, 34)->gameObject(), {0, -68, 0})
       ->GetComponent<engine::ui::Widget>()
       ->depth = kDepth + 3;
   item->velueLabel = dw::Text(go, "Price", "", 22, kDepth + 4, engine::Color::white());
-  At(item->velueLabel->gameObject(), {0, -70, 0});
+  At(item->velueLabel->gameObject(), {0, -68, 0});
   item->descriptionLabel = dw::Text(go, "Description", "", 18, kDepth + 4, {0.8f, 0.2f, 0.2f, 1});
-  At(item->descriptionLabel->gameObject(), {0, 78, 0});
+  At(item->descriptionLabel->gameObject(), {0, 74, 0});
   auto* sale = dw::Sprite(go, "sale", "sale", 48, 24, kDepth + 5);
-  item->saleSprite = At(sale->gameObject(), {-64, 78, 0});
+  item->saleSprite = At(sale->gameObject(), {-64, 74, 0});
   return go;
 }
 
@@ -74,28 +74,35 @@ MessageWindow* Dialog(GameObject* uiRoot, const std::string& name, int depth) {
   return w;
 }
 
+// A tall shop window whose top stays below the bar, so the balances show.
+MessageWindow* ShopWindow(GameObject* uiRoot, const std::string& name) {
+  MessageWindow* w = dw::Window(uiRoot, name, 420, 720, kDepth);
+  At(w->gameObject(), {0, -36, 0});
+  return w;
+}
+
 DiamondShop* BuildDiamondShop(GameObject* uiRoot) {
-  MessageWindow* w = dw::Window(uiRoot, "DiamondShopWindow", 420, 740, kDepth);
+  MessageWindow* w = ShopWindow(uiRoot, "DiamondShopWindow");
   GameObject* body = w->window.get();
   if (w->titleLabel) w->titleLabel->set_text(Button("49"));
   // On its own object: the window's own "Open" would open it before the packs load.
   auto* shop = engine::ui::CreateChild(uiRoot, "DiamondShop")->AddComponent<DiamondShop>();
   shop->messageWindow = w;
   shop->diamondShopItemBase =
-      TileTemplate(body, "DiamondShopItem", {-101, 215, 0}, "shop_icon_diamond_1");
+      TileTemplate(body, "DiamondShopItem", {-101, 195, 0}, "shop_icon_diamond_1");
   shop->diamondShopItemBase->SetActive(false);
-  SendButton(body, "CloseButton", Button("15"), 140, 44, {0, -335, 0}, w->gameObject(), "Close");
+  SendButton(body, "CloseButton", Button("15"), 140, 40, {0, -332, 0}, w->gameObject(), "Close");
   return shop;
 }
 
 MessageWindow* BuildCoinShop(GameObject* uiRoot, BuyCheckWindow* check, DiamondShop* diamonds) {
-  MessageWindow* w = dw::Window(uiRoot, "CoinShopWindow", 420, 740, kDepth);
+  MessageWindow* w = ShopWindow(uiRoot, "CoinShopWindow");
   GameObject* body = w->window.get();
   if (w->titleLabel) w->titleLabel->set_text(Button("85"));
   auto* shop = w->window->AddComponent<CoinShop>();
-  shop->CoinShopItemBase = TileTemplate(body, "CoinShopItem", {-101, 215, 0}, "shop_icon_coin_1");
+  shop->CoinShopItemBase = TileTemplate(body, "CoinShopItem", {-101, 195, 0}, "shop_icon_coin_1");
   shop->buyCheckWindow = check;
-  SendButton(body, "CloseButton", Button("15"), 140, 44, {0, -335, 0}, w->gameObject(), "Close");
+  SendButton(body, "CloseButton", Button("15"), 140, 40, {0, -332, 0}, w->gameObject(), "Close");
 
   MessageWindow* confirm = Dialog(uiRoot, "CoinShopConfirmationWindow", kDepth + 20);
   confirm->text(LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
