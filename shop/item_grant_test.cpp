@@ -179,4 +179,34 @@ TEST_F(ItemGrantTest, NegativeAmountsOfCountedCategoriesAreRefused) {
   EXPECT_EQ(owner->data.coinNum, 3);
 }
 
+TEST_F(ItemGrantTest, ItemsAreNamedAndDrawnByCategory) {
+  struct Case {
+    Cat category;
+    int itemId;
+    bool hide;
+    const char* sprite;
+  };
+  const Case cases[] = {
+      {Cat::Collection, 7, false, "c_2_3"},
+      {Cat::Collection, 7, true, "c_roulette_icon"},
+      {Cat::CoinPack3, 0, false, "shop_icon_coin_3"},
+      {Cat::Kitchen, 4, false, "building_4"},
+      {Cat::Food, 2, false, "type_food_2"},
+      {Cat::StageUnlock, 0, false, "frame_6_1"},
+      {Cat::Hammer, 0, false, "item_puzzle_1"},
+      {Cat::Cat, 99, false, ""},
+      {Cat::Sale, 1, false, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BuyDiamondWindow::SetSpriteName(nullptr, c.category, c.itemId, c.hide), c.sprite)
+        << int(c.category);
+  EXPECT_EQ(BuyDiamondWindow::GetShopItemSpriteName(Cat::Wheel, 3), "shop_icon_wheel_3_1");
+  EXPECT_EQ(BuyDiamondWindow::GetItemPost(Cat::Decoration), "deco_state");
+  EXPECT_EQ(BuyDiamondWindow::GetItemPost(BuyDiamondWindow::Category(46)), "");
+  EXPECT_EQ(BuyDiamondWindow::GetItemType(Cat::Post), int(Type::Decoration));
+  EXPECT_EQ(BuyDiamondWindow::GetItemType(Cat::Coin), int(Type::Max));
+  EXPECT_EQ(BuyDiamondWindow::GetItemNum(Cat::Swing), BuyDiamondWindow::Infinite);
+  EXPECT_FALSE(BuyDiamondWindow::GetTabIsNew(Cat::Kitchen)) << "no tab is ever new";
+}
+
 }  // namespace

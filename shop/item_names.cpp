@@ -2,6 +2,7 @@
 // name, the count of a category, the status upload's key, and the building
 // shop's tab markers.
 
+#include "engine/render/sprite.h"
 #include "framework/debug.h"
 #include "platform/prefs.h"
 #include "shell/localization_custom.h"
@@ -125,6 +126,7 @@ std::string BuyDiamondWindow::SetSpriteName(engine::ui::SpriteWidget* sprite, Ca
                                             int itemId, bool hide) {
   std::string name;
   std::string atlas = CatAtlasList::Normal();
+  bool loose = false;
   const int c = int(category);
   if (category == Category::Cat) {
     atlas = shop_atlases::Background();
@@ -153,8 +155,17 @@ std::string BuyDiamondWindow::SetSpriteName(engine::ui::SpriteWidget* sprite, Ca
     for (const Picture& p : kPictures)
       if (p.category == category) name = p.sprite;
   }
+  // The general pictures this build keeps outside the normal atlas are drawn
+  // from their own files.
+  if (atlas == CatAtlasList::Normal() && !name.empty()) {
+    auto normal = engine::Sprites::LoadAtlas(atlas);
+    if (!normal || !normal->GetSprite(name)) {
+      atlas.clear();
+      loose = true;
+    }
+  }
   if (sprite) {
-    if (!atlas.empty() && sprite->atlas != atlas) sprite->atlas = atlas;
+    if ((loose || !atlas.empty()) && sprite->atlas != atlas) sprite->atlas = atlas;
     sprite->set_spriteName(name);
   }
   return name;
