@@ -101,6 +101,10 @@ MessageWindow* BuildCoinShop(GameObject* uiRoot, BuyCheckWindow* check, DiamondS
   if (w->titleLabel) w->titleLabel->set_text(Button("85"));
   auto* shop = w->window->AddComponent<CoinShop>();
   shop->CoinShopItemBase = TileTemplate(body, "CoinShopItem", {-101, 195, 0}, "shop_icon_coin_1");
+  // The price is in diamonds.
+  At(dw::Sprite(shop->CoinShopItemBase.get(), "PriceDiamond", "diamond", 26, 26, kDepth + 5)
+         ->gameObject(),
+     {-62, -68, 0});
   shop->buyCheckWindow = check;
   SendButton(body, "CloseButton", Button("15"), 140, 40, {0, -332, 0}, w->gameObject(), "Close");
 
