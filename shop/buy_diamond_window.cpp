@@ -74,7 +74,7 @@ void BuyDiamondWindow::Open() {
   if (title) title->set_text(titleText);
   if (text) text->set_text(textText);
   if (text2) text2->set_text(Text("650"));
-  if (diamondText) diamondText->set_text("x" + std::to_string(itemPrise));
+  if (diamondText) diamondText->set_text(std::string("x").append(std::to_string(itemPrise)));
   if (currencySprite) currencySprite->set_spriteName(currency == 1 ? "coin" : "diamond");
   InitBuy();
 

@@ -15,7 +15,9 @@ namespace {
 
 // The price text of a tile: yen at home, dollars abroad.
 std::string PriceText(const DiamondShop::DiamondInfo& info) {
-  return Global::country == "JP" ? "￥" + std::to_string(info.valueJP) : "＄" + info.valueEN;
+  // Appended: a text put in front of a number warns in optimised builds.
+  return Global::country == "JP" ? std::string("￥").append(std::to_string(info.valueJP))
+                                 : std::string("＄").append(info.valueEN);
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ void DiamondShopItem::Fill(const DiamondShop::DiamondInfo& info, const std::stri
   index = info.index;
   if (itemSprite) itemSprite->set_spriteName(info.itemSpriteName);
   if (saleSprite) saleSprite->SetActive(info.saleFlag);
-  if (addNumLabel) addNumLabel->set_text("x" + std::to_string(info.num));
+  if (addNumLabel) addNumLabel->set_text(std::string("x").append(std::to_string(info.num)));
   if (velueLabel) velueLabel->set_text(priceText);
   if (descriptionLabel) {
     const std::string& text = Global::country == "JP" ? info.descriptionJP : info.descriptionEN;
