@@ -130,6 +130,8 @@ class BuyDiamondButton : public engine::Behaviour {
   static std::string GetPriceButtonText(ItemType type, CurrencyType currency);
   // Sets a row's price and its currency (Diamond when `diamond`).
   static void UpdatePrice(ItemType type, int price, bool diamond);
+  // Sets a row's amount (the floor id for ExtensionFloor).
+  static void UpdateAddNum(ItemType type, int addNum);
   // The row a purchase logs: EventContinueTicket for a continue ticket
   // bought while an event runs.
   static ItemType GetItemType(ItemType type);

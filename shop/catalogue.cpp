@@ -124,6 +124,11 @@ void BuyDiamondButton::UpdatePrice(ItemType type, int price, bool diamond) {
   rows[i].currency = diamond ? Cur::Diamond : Cur::Coin;
 }
 
+void BuyDiamondButton::UpdateAddNum(ItemType type, int addNum) {
+  auto& rows = itemList();
+  if (size_t(type) < rows.size()) rows[size_t(type)].addNum = addNum;
+}
+
 std::string BuyDiamondButton::GetCurrencyTypeSpriteName(ItemType type) {
   return GetItem(type).currency == Cur::Coin ? "coin" : "diamond";
 }

@@ -27,13 +27,12 @@ class ServerSettingsTest : public ShopTest {
     info.coinList = std::move(coins);
     DiamondShop::ApplyProductInfo(info);
   }
-  // Loads the settings from the server, which answers `json`.
-  void Load(const std::string& json) {
+  // Loads the settings from the server, which answers `json`, until `applied`.
+  template <class F>
+  void Load(const std::string& json, F&& applied) {
     game.server().ReplyJson("/user/loadProductInfo", json);
-    const size_t before = game.server().RequestsTo("/user/loadProductInfo").size();
     DiamondShop::LoadProductInfo();
-    StepUntil([&] { return game.server().RequestsTo("/user/loadProductInfo").size() > before; });
-    for (int i = 0; i < 5; ++i) Step();
+    StepUntil(applied);
   }
 };
 
@@ -170,11 +169,10 @@ TEST_F(ServerSettingsTest, ACoinListReplacesThePacksAndSkipsNegativeOnes) {
 }
 
 TEST_F(ServerSettingsTest, AReplyIsAppliedAndAnUnreadableOneResetsOnlyTheSwitches) {
-  Load(R"({"othersList": [{"id": 109}, {"id": 143, "volume": 30, "priceJp": 0}]})");
-  EXPECT_TRUE(DiamondShop::EventButtonActive());
+  Load(R"({"othersList": [{"id": 109}, {"id": 143, "volume": 30, "priceJp": 0}]})",
+       [] { return DiamondShop::EventButtonActive(); });
   EXPECT_EQ(DiamondShop::HeartPrice(), 30);
-  Load(R"({"othersList": "not a list"})");
-  EXPECT_FALSE(DiamondShop::EventButtonActive());
+  Load(R"({"othersList": "not a list"})", [] { return !DiamondShop::EventButtonActive(); });
   EXPECT_EQ(DiamondShop::HeartPrice(), 30);
   EXPECT_EQ(BuyDiamondButton::GetPrice(Type::LifeUp), 30);
 }
