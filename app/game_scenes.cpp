@@ -13,6 +13,7 @@
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
+#include "shop/shop_links.h"
 
 void RegisterGameScenes() {
   RegisterShellScenes();
@@ -25,6 +26,7 @@ void RegisterGameScenes() {
   RegisterStageScenes();
   RegisterCreateStageScene();
   RegisterCageWindows();
+  RegisterShopLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

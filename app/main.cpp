@@ -10,6 +10,7 @@
 #include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/start_record.h"
 #include "app/start_stars.h"
 #include "engine/core/engine.h"
 #include "framework/java_stand_ins.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
   }
   if (!options->stars.empty() && !WriteStartStars(options->stars)) {
     std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
+    return 1;
+  }
+  if (!options->record.empty() && !WriteStartRecord(options->record)) {
+    std::fprintf(stderr, "pelorin: the record could not be written\n");
     return 1;
   }
   if (options->scene == AssetBundleLoadManager::kSceneName)

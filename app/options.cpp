@@ -88,6 +88,24 @@ const AppOption kOptions[] = {
        o.stars = std::move(stars);
        return true;
      }},
+    {"--record", "NAME=VALUE",
+     "write the record's integer field NAME (as its table names it) before the first scene "
+     "(repeatable)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       const size_t eq = v.find('=');
+       RecordValue r;
+       const auto row = eq == std::string::npos ? std::nullopt : RecordIntRow(v.substr(0, eq));
+       if (!row || !ParseNumber(std::string_view(v).substr(eq + 1), r.value)) {
+         error =
+             "--record needs NAME=VALUE with an integer field of the record and a whole "
+             "number, not \"" +
+             v + "\"";
+         return false;
+       }
+       r.row = *row;
+       o.record.push_back(r);
+       return true;
+     }},
     {"--tap", "NAME@FRAME", "tap the centre of the object NAME before frame FRAME (repeatable)",
      [](AppOptions& o, const std::string& v, std::string& error) {
        const size_t at = v.rfind('@');

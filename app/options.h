@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/start_record.h"
+
 // A drag from one board cell's centre to another's (row and column from
 // the top-left, from 0), made at a frame of the run.
 struct SwapStep {
@@ -35,8 +37,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::string scene = "Start";
   std::string screenshot;
-  std::optional<int> stage;  // the Normal world's stage before the first scene
-  std::vector<int> stars;    // the Normal world's first stars (1 to 3 each)
+  std::optional<int> stage;         // the Normal world's stage before the first scene
+  std::vector<int> stars;           // the Normal world's first stars (1 to 3 each)
+  std::vector<RecordValue> record;  // integer fields of the record, in the order given
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;      // headless: in frame order as given
   std::string replies;          // answer requests from the files of this folder

@@ -17,12 +17,36 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
-  auto o = Parse(
-      {"--headless",    "--frames", "600",         "--seed",    "7",       "--scene", "UiSample",
-       "--screenshot",  "ui.png",   "--data-dir",  "/tmp/d",    "--stage", "291",     "--tap",
-       "GearButton@30", "--tap",    "mail@home@0", "--replies", "demo",    "--stars", "3,2,1",
-       "--scale",       "2",        "--art-names", "names.txt"},
-      error);
+  auto o = Parse({"--headless",
+                  "--frames",
+                  "600",
+                  "--seed",
+                  "7",
+                  "--scene",
+                  "UiSample",
+                  "--screenshot",
+                  "ui.png",
+                  "--data-dir",
+                  "/tmp/d",
+                  "--stage",
+                  "291",
+                  "--tap",
+                  "GearButton@30",
+                  "--tap",
+                  "mail@home@0",
+                  "--replies",
+                  "demo",
+                  "--stars",
+                  "3,2,1",
+                  "--scale",
+                  "2",
+                  "--art-names",
+                  "names.txt",
+                  "--record",
+                  "tutorial=21",
+                  "--record",
+                  "diamondPoint=-3"},
+                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_FALSE(o->help);
@@ -37,6 +61,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(o->scale, 2);
   EXPECT_EQ(o->artNames, "names.txt");
+  EXPECT_EQ(o->record, (std::vector<RecordValue>{{93, 21}, {12, -3}}));  // rows 93 and 12
   o = Parse({}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->scale, 1);
@@ -87,6 +112,18 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--scale", "0.5"}, "--scale needs a number from 1 to 4, not \"0.5\""},
       {{"--scale", "5"}, "--scale needs a number from 1 to 4, not \"5\""},
       {{"--scale", "2x"}, "--scale needs a number from 1 to 4, not \"2x\""},
+      {{"--record", "tutorial"},
+       "--record needs NAME=VALUE with an integer field of the record and a whole number, not "
+       "\"tutorial\""},
+      {{"--record", "tutorail=21"},
+       "--record needs NAME=VALUE with an integer field of the record and a whole number, not "
+       "\"tutorail=21\""},
+      {{"--record", "userName=3"},
+       "--record needs NAME=VALUE with an integer field of the record and a whole number, not "
+       "\"userName=3\""},
+      {{"--record", "tutorial=x"},
+       "--record needs NAME=VALUE with an integer field of the record and a whole number, not "
+       "\"tutorial=x\""},
   };
   for (const Case& c : cases) {
     std::string error;

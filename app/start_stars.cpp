@@ -7,7 +7,7 @@
 #include "state/game_databases.h"
 #include "state/save_data.h"
 
-bool WriteStartStars(const std::vector<int>& stars) {
+SaveData* OpenStartOwner() {
   SaveData* owner = SaveData::instance();
   if (!owner) {
     GameDatabases::Create();
@@ -16,7 +16,12 @@ bool WriteStartStars(const std::vector<int>& stars) {
     owner = CreateRecordOwner();
     owner->mainManager = CreateMainManager();
   }
-  if (!owner || !owner->oRMAccess) return false;
+  return owner && owner->oRMAccess ? owner : nullptr;
+}
+
+bool WriteStartStars(const std::vector<int>& stars) {
+  SaveData* owner = OpenStartOwner();
+  if (!owner) return false;
   const WorldManager::Mode mode = WorldManager::worldMode;
   WorldManager::worldMode = WorldManager::Mode::Normal;
   std::vector<int> list = owner->data.stageStars;

@@ -11,3 +11,8 @@
 // stores entry n - 1 as stage n's stars. False (nothing written) when the
 // record has no database to write to.
 bool WriteStartStars(const std::vector<int>& stars);
+
+class SaveData;
+// The record owner of the data directory, made (with the app-wide manager)
+// when there is none; nullptr when it has no database.
+SaveData* OpenStartOwner();

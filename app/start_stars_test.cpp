@@ -1,5 +1,7 @@
 #include "app/start_stars.h"
 
+#include "app/start_record.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/sql.h"
@@ -20,6 +22,19 @@ TEST_F(StartStarsTest, TheStarsReachTheRecordAndItsStageRows) {
   ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
   EXPECT_EQ(db.QueryInt("select count(*) from Tbl_Stage where Game_Mode = 0").value_or(-1), 3);
   EXPECT_EQ(db.QueryInt("select Stage_Data from Tbl_Stage where Stage_Id = 2").value_or(-1), 2);
+}
+
+TEST_F(StartStarsTest, RecordFieldsReachTheirRows) {
+  const auto tutorial = RecordIntRow("tutorial");
+  const auto diamonds = RecordIntRow("diamondPoint");
+  ASSERT_TRUE(tutorial && diamonds);
+  ASSERT_TRUE(WriteStartRecord({{*tutorial, 21}, {*diamonds, 30}}));
+  EXPECT_EQ(SaveData::instance()->data.tutorial, 21);
+  EXPECT_EQ(SaveData::instance()->data.diamondPoint, 30);
+  platform::sql::Database db;
+  ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
+  EXPECT_EQ(db.QueryInt("select Data from Tbl_Data_Int where Id = 12").value_or(-1), 30);
+  EXPECT_FALSE(RecordIntRow("userName")) << "a text field is not an integer row";
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "shell/main_manager.h"
 #include "shop/buy_check_window.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/diamond_shop.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 using stage_view::SetText;

@@ -555,8 +555,8 @@ void StageModeManager::GetTreasure() {
   OpenItemGetWindow("", Text("400"), Text("301"), item.itemNum);
   BuyDiamondWindow::SetSpriteName(getItemSprite.get(), BuyDiamondWindow::Category(item.category),
                                   item.itemId, false);
-  BuyDiamondWindow::GetItem(BuyDiamondWindow::Category(item.category), item.itemId, item.itemNum,
-                            true);
+  BuyDiamondWindow::GetItem(BuyDiamondWindow::Category(item.category), item.itemId, item.itemNum, 0,
+                            false);
   stageTreasureItem.reset();
 }
 

@@ -381,12 +381,13 @@ TEST_F(TreasureRewardTest, TheWindowShowsTheTreasuresPictureAndGrantsIt) {
     const char* picture;
   };
   const Case cases[] = {
-      {"diamonds", 21, 2, 5, "item_21_2"},
+      {"diamonds", 21, 2, 5, "diamond"},
       {"a pet", 41, 19, 1, "chara_19_1"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Play(5);
+    owner->mst_catList.resize(19);  // pet kinds 1 to 19
     const int diamonds = owner->data.diamondPoint;
     StageModeManager::stageTreasureItem =
         StageModeManager::StageTreasureItem{t.category, t.itemId, t.itemNum};

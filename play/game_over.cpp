@@ -21,9 +21,9 @@
 #include "shell/touch_message.h"
 #include "shop/buy_check_window.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 using stage_view::BounceIn;

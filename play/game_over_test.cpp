@@ -8,6 +8,7 @@
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
 #include "shop/buy_check_window.h"
+#include "shop/diamond_shop.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(GameOverContinueTest, TestControlsActInDevelopmentBuildsOnly) {
 TEST_F(GameOverContinueTest, OfferShowsTicketsOrThePrice) {
   Play(5);
   platform::PlayerPrefs::SetInt("ContinuePriceKey", 40);
+  DiamondShop::InitFlag();  // the stored price reaches the catalogue
   owner->data.continuePoint = 0;
   owner->data.plusContinue = 2;
   FailAndOffer();

@@ -250,7 +250,9 @@ void StageModeManager::UpdateSkillCat() {
       Stop();
       return;
     }
-    BuyDiamondButton::BuySuccessSkill(*mstSkill, pet, stageNo, false, !paid);
+    BuyDiamondButton::BuySuccessSkill(
+        *mstSkill, pet, stageNo, false,
+        paid ? BuyDiamondWindow::ItemId::Buy : BuyDiamondWindow::ItemId::Use);
     if (owner) {
       owner->UseSkill(pet.item_id, pet.state03, mstSkill->time * 60);
       owner->Save();

@@ -12,7 +12,7 @@
 #include "play/stage_menu.h"
 #include "shell/help_manager.h"
 #include "shell/touch_message.h"
-#include "shop/diamond_shop_stage.h"
+#include "shop/diamond_shop.h"
 
 namespace {
 
@@ -266,9 +266,9 @@ TEST_F(StageControllerTest, ResultAdIconsFollowTheServerSettings) {
   for (const Case& k : cases) {
     engine::Engine::Reset();
     SetUp();
-    DiamondShopStage().adDispStage = k.adDispStage;
-    DiamondShopStage().resultHeaderPercentage = k.percentage;
-    DiamondShopStage().resultHeaderNum = k.num;
+    DiamondShop::kAdDispStage.Set(k.adDispStage);
+    DiamondShop::switches().ResultHeaderPercentage = k.percentage;
+    DiamondShop::switches().ResultHeaderNum = k.num;
     scene = Build(Record({{O::TouchTotal, "10"}}));
     for (int i = 0; i < 3; ++i) {
       engine::GameObject* icon = engine::GameObject::Create("Icon" + std::to_string(i));
@@ -301,7 +301,7 @@ TEST_F(StageControllerTest, TheFreePlayTicketIsUsedUpExceptInATrialOrAFreeDiffic
     SaveData::StageFreePlay() = true;
     if (k.difficultFree) {
       WorldManager::worldMode = WorldManager::Mode::Difficult;
-      DiamondShopStage().difficultStageFree = true;
+      DiamondShop::switches().DifficultStageFree = true;
     }
     if (k.trial)
       scene = Build(Record({{O::TouchTotal, "10"}}));

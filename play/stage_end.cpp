@@ -24,9 +24,9 @@
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
 #include "shop/buy_diamond_window.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 using stage_view::SetText;

@@ -20,9 +20,9 @@
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 
 namespace {
 

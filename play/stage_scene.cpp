@@ -1,5 +1,7 @@
 #include "play/stage_scene.h"
 
+#include "shop/shop_scenes.h"
+
 #include <string>
 
 #include "ads/ad_controller.h"
@@ -342,6 +344,7 @@ StageScene BuildStageScene() {
 
   WireStageResults(scene);
   WireStageLessons(scene);
+  BuildShopWindows(root);
   return scene;
 }
 

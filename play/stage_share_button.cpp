@@ -8,8 +8,8 @@
 #include "platform/share_sheet.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shop/diamond_shop.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 namespace {

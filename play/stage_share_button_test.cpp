@@ -8,7 +8,7 @@
 #include "platform/share_sheet.h"
 #include "shell/localization_custom.h"
 #include "shell/shell_fixture.h"
-#include "shop/diamond_shop_stage.h"
+#include "shop/diamond_shop.h"
 #include "testing/tap_widget.h"
 
 namespace {
@@ -25,7 +25,7 @@ class StageShareButtonTest : public ShellTest {
     owner->data.coinNum = 1200;
     owner->data.stageStars = {3, 2, 1};
     Global::deviceId = "dev-1";
-    DiamondShopStage().resultSocialURL = "https://example.com/android";
+    DiamondShop::switches().ResultSocialURL = "https://example.com/android";
   }
   void TearDown() override {
     Global::deviceId.clear();
@@ -60,7 +60,7 @@ TEST_F(StageShareButtonTest, TheMessageJoinsTheLinesTheIdAndTheLinksInOrder) {
   };
   for (const auto& c : cases) {
     LocalizationCustom::SetLanguage(c.language, LocalizationCustom::LocalizeType::Normal);
-    DiamondShopStage().resultSocialURLiOS = c.iOS;
+    DiamondShop::switches().ResultSocialURLiOS = c.iOS;
     StageShareButton* button = Button();
     button->OnClick();
     ASSERT_FALSE(ShareSheet::Shared().empty());

@@ -4,7 +4,7 @@
 #include "board/block_manager.h"
 #include "play/stage_mode_manager.h"
 #include "play/tutorial.h"
-#include "shop/diamond_shop_stage.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 
 namespace {
@@ -374,7 +374,7 @@ void Tutorial::TutorialHammer() {
     hammerPos = c->hammerObject->transform().localPosition();
     c->hammerObject->transform().set_localPosition(hammerPos + V3{0, 0, -1000});
   }
-  if (DiamondShopStage().bannerDisp)
+  if (DiamondShop::BannerDisp())
     SetFinger(true, {192, -198, 0}, {192, -198, 0}, {0, 0, -180});
   else
     SetFinger(true, {143, -238, 0}, {143, -238, 0}, {0, 0, -160});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/scenes.h"
+
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,7 @@
 #include "play/stage_fixture.h"
 #include "play/tutorial.h"
 #include "shell/shell_fixture.h"
-#include "shop/diamond_shop_stage.h"
+#include "shop/diamond_shop.h"
 
 namespace {
 
@@ -193,7 +195,11 @@ TEST_F(TutorialStagesTest, HammerLessonStocksOneHammerAndEndsWhenItIsSpent) {
 
 TEST_F(TutorialStagesTest, HammerFingerStandsWhereTheBannerLeavesRoom) {
   for (bool banner : {true, false}) {
-    DiamondShopStage().bannerDisp = banner;
+    // The banner shows only in the scene "Stage", from the stage the server gives.
+    engine::Scenes::Register("Stage", [] {});
+    engine::Scenes::LoadScene("Stage");
+    Step();
+    DiamondShop::kBannerAdDispStage.Set(banner ? 0 : 99999);
     Play(8);
     const engine::Vector3 at = tutorial()->fingerList[0]->transform().localPosition();
     EXPECT_EQ(at.x, banner ? 192 : 143);

@@ -162,6 +162,7 @@ TEST_F(UnlockNoticeTest, ASecondNoticeOpensAfreshWhileTheFirstOpensOrCloses) {
 TEST_F(UnlockNoticeTest, PetAndAchievementNotices) {
   auto& sprite = notices->unlockItemSprite->transform();
   sprite.set_localPosition({12, 34, 0});
+  owner->mst_catList.resize(5);  // pet kinds 1 to 5
   notices->UnlockCat(5);
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(notices->strokeButton->activeSelf());
@@ -172,7 +173,7 @@ TEST_F(UnlockNoticeTest, PetAndAchievementNotices) {
   EXPECT_EQ(MaxLines(), 2);
 
   notices->UnlockAchieve(21, 1, 99);
-  EXPECT_EQ(Picture(), "item_21_1");
+  EXPECT_EQ(Picture(), "diamond");
   EXPECT_EQ(Title(), Text("452"));
   EXPECT_EQ(Body(), Text("453"));
   EXPECT_EQ(MaxLines(), 1);
@@ -187,6 +188,7 @@ TEST_F(UnlockNoticeTest, TheStagePetNoticeNeedsTheNormalWorldAndAnOwnedPet) {
   auto* mst = engine::GameObject::Create("DBManagerMst")->AddComponent<ORMAccessMst>();
   mst->dbManager = &master;
   owner->oRMAccessMst = mst;
+  owner->mst_catList.resize(3);  // pet kinds 1 to 3 have pictures
   access->InsertDataItem(ORMAccess::CategoryType::Cat, 3, 0, 0, 1, 100, 0, 0, 0, 0, 0, 0,
                          ORMAccess::UseFlagType::Cage1);
   const struct {

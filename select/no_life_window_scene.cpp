@@ -64,10 +64,10 @@ NoLifeWindow* BuildNoLifeWindow(GameObject* uiRoot) {
 }
 
 void RegisterCageWindows() {
-  shell_links::Hooks().buildCageWindows = [](GameObject* uiRoot) {
+  shell_links::Hooks().buildCageWindows.push_back([](GameObject* uiRoot) {
     NoLifeWindow* noLife = BuildNoLifeWindow(uiRoot);
     if (Header* bar = uiRoot->GetComponentInChildren<Header>())
       bar->noLifeWindow = noLife->noLifeWindow;
     BuildUnlockWindow(uiRoot);
-  };
+  });
 }

@@ -11,7 +11,7 @@
 #include "shell/dialog_widgets.h"
 #include "shell/shell_fixture.h"
 #include "shop/buy_check_window.h"
-#include "shop/diamond_shop_stage.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 #include "state/cage_cats.h"
@@ -267,7 +267,7 @@ TEST_F(StagePlayLockTest, RowsAreLaidOutByTheDiamondAndFacebookSettings) {
 
   // Both Facebook switches on: its row shows and the rest stays as it was.
   screen->unlockFacebookFlag = true;
-  DiamondShopStage().facebookFlag = true;
+  DiamondShop::switches().FacebookFlag = true;
   screen->unlockDiamondObject->SetActive(true);
   screen->InitPlayLock();
   EXPECT_TRUE(screen->unlockFacebookObject->activeSelf());

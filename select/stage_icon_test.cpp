@@ -101,7 +101,8 @@ TEST_F(StageIconTest, FramesByStageAndPetsTheStageAwards) {
 
   Pet(16, 7, 5);
   Pet(17, 8, 1);
-  Pet(18, 9, 2006);  // a Difficult stage's pet is not the Normal stage 6's
+  Pet(18, 9, 2006);               // a Difficult stage's pet is not the Normal stage 6's
+  owner->mst_catList.resize(10);  // kinds up to 10, the rest on no stage
   StageIcon* lacked = Built(5);
   EXPECT_TRUE(lacked->catFlag);
   EXPECT_FALSE(lacked->openFlag);
@@ -136,6 +137,7 @@ TEST_F(StageIconTest, TheOldEventMapShowsTheRewardOfItsStage) {
   owner->stageStarsData.eventStage1 = std::vector<int>(10, 3);
   Pet(16, 7, 4);  // pet stages are not the old map's
   EventRankingManager::eventReward() = {{4, 41, 9, 1}, {6, 21, 0, 5}, {4, 21, 0, 9}};
+  owner->mst_catList.resize(10);  // kinds up to 10, the rest on no stage
 
   StageIcon* pet = Built(4);
   EXPECT_TRUE(pet->treasureFlag);
@@ -153,7 +155,7 @@ TEST_F(StageIconTest, TheOldEventMapShowsTheRewardOfItsStage) {
   EXPECT_FALSE(diamonds->catFlag);
   EXPECT_EQ(diamonds->treasureCategory, BuyDiamondWindow::Category::Diamond);
   EXPECT_EQ(diamonds->treasureNum, 5);
-  EXPECT_EQ(diamonds->sprite->spriteName(), "item_21_0");
+  EXPECT_EQ(diamonds->sprite->spriteName(), "diamond");
   EXPECT_EQ(diamonds->sprite->width(), diamonds->sprite->height());
 
   StageIcon* none = Built(5);

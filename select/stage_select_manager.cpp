@@ -19,9 +19,9 @@
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 namespace {

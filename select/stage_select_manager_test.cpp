@@ -18,7 +18,7 @@
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/top_bar_scene.h"
-#include "state/diamond_shop_review.h"
+#include "shop/diamond_shop.h"
 
 namespace {
 

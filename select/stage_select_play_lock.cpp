@@ -10,10 +10,10 @@
 #include "select/stage_select_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
+#include "shop/diamond_shop.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 #include "state/cage_cats.h"
-#include "state/diamond_shop_review.h"
 #include "state/save_data.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "select/stage_select_scene.h"
 
+#include "shop/shop_scenes.h"
+
 #include <array>
 #include <string>
 
@@ -262,6 +264,7 @@ void BuildStageSelect() {
 
   BuildStageSelectReadyPanel(ui, screen);
   screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
+  BuildShopWindows(ui);
 }
 
 }  // namespace

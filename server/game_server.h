@@ -39,6 +39,9 @@ struct Options {
   int connections = 32;
   // How often a request the store refused for a race is run again.
   int retries = 20;
+  // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
+  // a JSON array; none when empty.
+  std::string productSettings;
 };
 
 struct Request {

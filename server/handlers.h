@@ -29,6 +29,9 @@ Reply LoadAdReferrerType(Call& call);
 Reply LosdPostingStageList(Call& call);
 Reply InsertPostingStage(Call& call);
 Reply UpdatePostingStage(Call& call);
+// shop.cpp
+Reply LoadProductInfo(Call& call);
+Reply GetMstProduct(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

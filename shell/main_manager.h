@@ -318,6 +318,8 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
   void OpenTwitter() {}
   void AndroidBackButtonNeutral();
   void BuySuccessDiamond(const std::string& productId);
+  // The action BuySuccessDiamond runs once; none clears it.
+  void SetBuySuccessAction(std::function<void()> action) { buySuccessAction = std::move(action); }
 
   // ---- the record owner's view
   bool catFlag() const override { return catFlag_; }

@@ -2,7 +2,7 @@
 
 #include "framework/debug.h"
 #include "platform/link_opener.h"
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/save_data.h"
 
 void ReviewWindow::OpenReviewWindow(const std::string& pageUrl, const std::string& text,
@@ -29,9 +29,9 @@ void ReviewWindow::OpenURL() {
 void ReviewWindow::SetLaterNo(bool no) {
   if (MessageWindow* window = messageWindow.get()) window->openFlag(false);
   if (harvest)
-    DiamondShop::set_ReviewHarvestNo(no);
+    DiamondShopPrefs::set_ReviewHarvestNo(no);
   else
-    DiamondShop::set_ReviewLevelNo(no);
+    DiamondShopPrefs::set_ReviewLevelNo(no);
 }
 
 const engine::MethodTable* ReviewWindow::GetMethods() const {

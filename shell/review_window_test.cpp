@@ -7,7 +7,7 @@
 #include "platform/prefs.h"
 #include "shell/dialog_widgets.h"
 #include "shell/shell_fixture.h"
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/review_rule.h"
 
 namespace {
@@ -31,7 +31,7 @@ class ReviewWindowTest : public ShellTest {
 };
 
 TEST_F(ReviewWindowTest, TheReviewButtonGrantsOneDiamondSavesOpensThePageAndAnswersNo) {
-  DiamondShop::set_ReviewHarvestNo(false);
+  DiamondShopPrefs::set_ReviewHarvestNo(false);
   owner->data.diamondPoint = 4;
   review->OpenReviewWindow("https://store.example/r", "Review us", true);
   EXPECT_TRUE(review->messageWindow->openFlag());
@@ -42,8 +42,8 @@ TEST_F(ReviewWindowTest, TheReviewButtonGrantsOneDiamondSavesOpensThePageAndAnsw
   ASSERT_FALSE(platform::LinkOpener::Opened().empty());
   EXPECT_EQ(platform::LinkOpener::Opened().back(), "https://store.example/r");
   EXPECT_FALSE(review->messageWindow->openFlag());
-  EXPECT_TRUE(DiamondShop::ReviewHarvestNo());
-  EXPECT_TRUE(DiamondShop::ReviewLevelNo()) << "untouched default";
+  EXPECT_TRUE(DiamondShopPrefs::ReviewHarvestNo());
+  EXPECT_TRUE(DiamondShopPrefs::ReviewLevelNo()) << "untouched default";
 }
 
 TEST_F(ReviewWindowTest, AnEmptyAddressDoesNothingAndTheAnswersGoToTheShownKind) {

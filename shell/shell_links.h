@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -42,8 +43,9 @@ struct Steps {
   std::function<void(float)> stagePlayLockTimer;
   // The diamond pack of a product id; nothing when unset.
   std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
-  // The house's windows of the screens above, built under its UI root.
-  std::function<void(engine::GameObject*)> buildCageWindows;
+  // The house's windows of the screens above, built under its UI root in
+  // the order they were added; each subsystem appends its builder.
+  std::vector<std::function<void(engine::GameObject*)>> buildCageWindows;
 };
 
 // The registered steps; back to none at the engine reset.

@@ -150,7 +150,9 @@ void BuildCagePlaceholder() {
   Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
   AddCageDialogs(root->gameObject());
   AddCageTopBar(root->gameObject());
-  shell_links::CallIf(shell_links::Hooks().buildCageWindows, root->gameObject());
+  // A builder may add another; it runs in this walk too.
+  const auto& builders = shell_links::Hooks().buildCageWindows;
+  for (size_t i = 0; i < builders.size(); ++i) builders[i](root->gameObject());
 }
 
 }  // namespace

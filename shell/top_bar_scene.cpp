@@ -196,7 +196,9 @@ Header* BuildTopBar(GameObject* uiRoot) {
       Picture(furnitureBody, "offer_wall", 300, 80, {0, 100, 0}, 5)->gameObject();
   bar->normalShopTapJoyObject =
       Picture(bar->shopWindow->gameObject(), "offer_wall", 300, 80, {0, 100, 0}, 5)->gameObject();
-  Button(go, "btn_plus", 30, 30, {44, 368, 0}, go, "OpenDiamondShopWindow");
+  // The shop's windows take this button over when the scene has them.
+  Button(go, "btn_plus", 30, 30, {44, 368, 0}, go, "OpenDiamondShopWindow")
+      ->set_name("DiamondShopButton");
   bar->coinButton = Button(go, "btn_plus", 30, 30, {196, 368, 0}, go, "OpenCoinShopWindow");
   bar->coinButtonPos = {150, -100, 0};
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/record_links.h"
 
 namespace review_rule {
@@ -18,14 +18,14 @@ struct Settings {
 
 Settings Read(Kind kind) {
   if (kind == Kind::Harvest)
-    return {DiamondShop::ReviewHarvest(),        DiamondShop::ReviewHarvestNum(),
-            DiamondShop::ReviewHarvestNext(),    DiamondShop::ReviewHarvestNoNext(),
-            DiamondShop::ReviewHarvestNo(),      DiamondShop::ReviewHarvestURL(),
-            DiamondShop::ReviewHarvestTitleJP(), DiamondShop::ReviewHarvestTitleEN()};
-  return {DiamondShop::ReviewLevel(),        DiamondShop::ReviewLevelNum(),
-          DiamondShop::ReviewLevelNext(),    DiamondShop::ReviewLevelNoNext(),
-          DiamondShop::ReviewLevelNo(),      DiamondShop::ReviewLevelURL(),
-          DiamondShop::ReviewLevelTitleJP(), DiamondShop::ReviewLevelTitleEN()};
+    return {DiamondShopPrefs::ReviewHarvest(),        DiamondShopPrefs::ReviewHarvestNum(),
+            DiamondShopPrefs::ReviewHarvestNext(),    DiamondShopPrefs::ReviewHarvestNoNext(),
+            DiamondShopPrefs::ReviewHarvestNo(),      DiamondShopPrefs::ReviewHarvestURL(),
+            DiamondShopPrefs::ReviewHarvestTitleJP(), DiamondShopPrefs::ReviewHarvestTitleEN()};
+  return {DiamondShopPrefs::ReviewLevel(),        DiamondShopPrefs::ReviewLevelNum(),
+          DiamondShopPrefs::ReviewLevelNext(),    DiamondShopPrefs::ReviewLevelNoNext(),
+          DiamondShopPrefs::ReviewLevelNo(),      DiamondShopPrefs::ReviewLevelURL(),
+          DiamondShopPrefs::ReviewLevelTitleJP(), DiamondShopPrefs::ReviewLevelTitleEN()};
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/prefs.h"
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/record_links.h"
 #include "testing/temp_data_dir.h"
 
@@ -69,8 +69,8 @@ TEST_F(ReviewRuleTest, TheKindsKeepTheirAnswersApartAndApplyOpensTheWindow) {
   PlayerPrefs::SetString("ReviewLevelURLKey", "https://store.example/review");
   PlayerPrefs::SetString("ReviewLevelTitleJPKey", "レビューしてね");
   PlayerPrefs::SetString("ReviewLevelTitleENKey", "Please review");
-  DiamondShop::set_ReviewLevelNo(false);
-  EXPECT_TRUE(DiamondShop::ReviewHarvestNo()) << "a level answer leaves the harvest kind";
+  DiamondShopPrefs::set_ReviewLevelNo(false);
+  EXPECT_TRUE(DiamondShopPrefs::ReviewHarvestNo()) << "a level answer leaves the harvest kind";
   EXPECT_TRUE(review_rule::Check(Kind::Level, 15, false));
   EXPECT_FALSE(review_rule::Check(Kind::Harvest, 15, false));
 

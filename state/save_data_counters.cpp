@@ -9,7 +9,7 @@
 
 #include "framework/debug.h"
 #include "state/counter_text.h"
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/review_rule.h"
 #include "state/save_data.h"
 
@@ -236,7 +236,7 @@ bool SaveData::GetNewMarketFlag() const {
 
 void SaveData::AddHarvestCount() {
   data.harvestCount += 1;
-  if (!DiamondShop::ReviewHarvest()) return;
+  if (!DiamondShopPrefs::ReviewHarvest()) return;
   RecordShell* shell = Shell("review request language");
   const bool japanese = shell && shell->Japanese(RecordShell::TextSlot::Normal);
   review_rule::Apply(review_rule::Kind::Harvest, data.harvestCount, japanese);

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "platform/prefs.h"
 #include "state/cage_cats.h"
-#include "state/diamond_shop_review.h"
+#include "state/diamond_shop_prefs.h"
 #include "state/save_data.h"
 
 namespace {
@@ -148,8 +148,8 @@ std::string SaveData::GetSkillDescription(int skillId) {
 // ---- mood
 
 FeelingType SaveData::CheckFeelingType(int feelingTime) const {
-  if (feelingTime >= DiamondShop::DiseaseTime()) return FeelingType::Disease;
-  if (feelingTime < DiamondShop::FeelingTime()) return FeelingType::None;
+  if (feelingTime >= DiamondShopPrefs::DiseaseTime()) return FeelingType::Disease;
+  if (feelingTime < DiamondShopPrefs::FeelingTime()) return FeelingType::None;
   return static_cast<FeelingType>(engine::Random::Range(2, 5));  // Wheel, Food or Water
 }
 
@@ -181,7 +181,7 @@ void SaveData::CageOutFeelingTimeCat(int catNo, int identityNo) {
 }
 
 void SaveData::ResetFeelingTime(int catNo, int identityNo) {
-  const int v = engine::Random::Range(-(DiamondShop::FeelingRandomTime() + 1), -1);
+  const int v = engine::Random::Range(-(DiamondShopPrefs::FeelingRandomTime() + 1), -1);
   if (oRMAccess) oRMAccess->UpdateDataState(Cat::Cat, catNo, identityNo, kFeelingColumn, v);
   for (FeelingTimeCat& f : feelingTimeCatList)
     if (f.catNo == catNo && f.identityNo == identityNo) {

@@ -7,7 +7,7 @@
 #include "shell/main_manager.h"
 #include "shell/ui_notice.h"
 #include "shop/daily_mission_manager.h"
-#include "state/diamond_shop_review.h"
+#include "shop/diamond_shop.h"
 #include "state/save_data.h"
 #include "town/city_tutorial.h"
 

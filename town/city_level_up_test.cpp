@@ -4,7 +4,7 @@
 #include "platform/prefs.h"
 #include "shell/localization_custom.h"
 #include "shop/daily_mission_manager.h"
-#include "state/diamond_shop_review.h"
+#include "shop/diamond_shop.h"
 #include "town/city_level_up_manager.h"
 #include "town/town_fixture.h"
 

@@ -410,7 +410,14 @@ def item_pictures():
                 14: board.snail, 15: lambda: board.bomb(0), 16: lambda: board.line_block(1, [0, 90]), 21: gem,
                 31: board.key, 33: ticket, 35: lambda: item_icon("move_plus"), 36: shuffle_icon,
                 96: lambda: hammer_tinted()}
-    return [("item_%d_%d" % (cat, n), ringed(build())) for cat, build in sorted(pictures.items()) for n in (0, 1)]
+    out = [("item_%d_%d" % (cat, n), ringed(build())) for cat, build in sorted(pictures.items()) for n in (0, 1)]
+    # The shop's own names for the same items.
+    named = {"moves_up": ticket, "continue": ticket, "continue_event": ticket, "life": heart_plus,
+             "add_life": lambda: heart_icon(PINK), "item_puzzle_1": hammer, "item_puzzle_2": shuffle_icon,
+             "item_puzzle_3": hammer_tinted, "move_plus": lambda: item_icon("move_plus"),
+             "ticket_collection": ticket, "ticket_dress": ticket}
+    out += [(name, ringed(build())) for name, build in sorted(named.items())]
+    return out
 
 
 def hammer_tinted():
@@ -769,6 +776,7 @@ def feature_buttons():
         ("btn_achieve", round_(GOLD, lambda s_, x, y, sc: place_picture(s_, trophy(), x, y, 80 * sc), house)),
         ("news_default", wide_button(CREAM, lambda s_, x, y: flag_symbol(s_, x, y, 1.2), 300, 160)),
         ("shop_icon_coin_1", coin_pile()), ("shop_icon_diamond_1", gem_pile()),
+        *[("shop_icon_coin_%d" % n, coin_pile()) for n in range(2, 7)],
         ("clock", clock_icon()), ("hand", hand_icon()), ("facebook", friends_icon()),
         ("news_image_1", news_picture(1)), ("news_image_2", news_picture(2)),
     ]

@@ -1,0 +1,40 @@
+#pragma once
+// Stand-in of the building shop's seed mode and seed records, with only what
+// the shop's grants read; the town's screens bring the real ones.
+
+#include <optional>
+#include <vector>
+
+#include "framework/reset_static.h"
+
+class ShopWindow {
+ public:
+  // The building shop is in decoration-seed mode.
+  static bool& seedFlag() { return ResetStatic<State>().seedFlag; }
+
+ private:
+  struct State {
+    bool seedFlag = false;
+  };
+};
+
+class ShopItem {
+ public:
+  struct DecorationSeed {
+    int buildingId = 0;
+    int time = 0;  // hours
+    int timeSecond() const { return time * 3600; }
+  };
+  // The seeds the stand-in knows (tests add them).
+  static std::vector<DecorationSeed>& seeds() { return ResetStatic<Seeds>().list; }
+  static std::optional<DecorationSeed> GetDecorationSeedFromBuildingId(int buildingId) {
+    for (const DecorationSeed& s : seeds())
+      if (s.buildingId == buildingId) return s;
+    return std::nullopt;
+  }
+
+ private:
+  struct Seeds {
+    std::vector<DecorationSeed> list;
+  };
+};
