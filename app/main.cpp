@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "app/first_scene.h"
 #include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/start_stars.h"
 #include "engine/core/engine.h"
 #include "framework/java_stand_ins.h"
-#include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
 #include "platform/data_dir.h"
 #include "select/play_lock_timer.h"
@@ -67,10 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
     return 1;
   }
-  if (options->scene == AssetBundleLoadManager::kSceneName)
-    AssetBundleLoadManager::LoadSceneToTitle();  // the loading scene's next scene, as from Start
-  else
-    engine::Scenes::LoadScene(options->scene);
+  LoadFirstScene(options->scene);
   const int rc = RunApp(*options);
   // Requests still out at the end hold routines; the reset frees them.
   engine::Engine::Reset();

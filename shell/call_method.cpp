@@ -5,13 +5,23 @@
 CallMethod::CallMethod(engine::GameObject* t, std::string name, std::string text)
     : target(t), methodName(std::move(name)), stringParam(std::move(text)) {}
 
+const engine::MessageName& CallMethod::Interned() const {
+  if (interned_.text() != methodName) interned_ = engine::MessageName(methodName);
+  return interned_;
+}
+
 void CallMethod::Send() const {
-  Send(stringParam);
+  engine::GameObject* go = target.get();
+  if (!go) return;
+  if (paramText_ != stringParam) {
+    paramText_ = stringParam;
+    param_ = engine::Value(stringParam);
+  }
+  go->SendMessage(Interned(), param_);
 }
 
 void CallMethod::Send(const std::string& text) const {
   engine::GameObject* go = target.get();
   if (!go) return;
-  if (interned_.text() != methodName) interned_ = engine::MessageName(methodName);
-  go->SendMessage(interned_, engine::Value(text));
+  go->SendMessage(Interned(), engine::Value(text));
 }
