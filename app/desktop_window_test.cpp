@@ -1,9 +1,11 @@
 #include "app/desktop_window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +41,14 @@ class Xvfb {
     pid_ = fork();
     if (pid_ == 0) {
       close(fds[0]);
+      // Dies with the test, and holds none of its output: a test that ends
+      // abruptly must not leave a server keeping the test runner waiting.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      int devnull = open("/dev/null", O_RDWR);
+      if (devnull >= 0) {
+        for (int fd : {0, 1, 2}) dup2(devnull, fd);
+        if (devnull > 2) close(devnull);
+      }
       std::string fd = std::to_string(fds[1]);
       execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1024x24",
             "-nolisten", "tcp", static_cast<char*>(nullptr));
