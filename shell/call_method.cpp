@@ -10,6 +10,8 @@ const engine::MessageName& CallMethod::Interned() const {
   return interned_;
 }
 
+// The name and the value go to the handlers by reference: a record must
+// outlive its own send, as the lists that hold records already must.
 void CallMethod::Send() const {
   engine::GameObject* go = target.get();
   if (!go) return;
