@@ -3,6 +3,7 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "pets/pet_sample_scene.h"
 #include "play/level_meter.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
@@ -26,4 +27,5 @@ void RegisterGameScenes() {
   RegisterCageWindows();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
+  RegisterPetSampleScene();
 }

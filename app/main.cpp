@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/bundle_host.h"
 #include "app/first_scene.h"
 #include "app/game_scenes.h"
 #include "app/options.h"
@@ -14,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "framework/java_stand_ins.h"
 #include "net/reply_files.h"
+#include "pets/cage_window_manager.h"
 #include "platform/data_dir.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
@@ -42,8 +44,14 @@ int main(int argc, char** argv) {
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
+  BundleHost bundleHost;
+  if (!options->bundles.empty() && !bundleHost.Start(options->bundles)) {
+    std::fprintf(stderr, "pelorin: %s\n", bundleHost.error().c_str());
+    return 1;
+  }
   RegisterGameScenes();
   RegisterPlayLockTimer();  // the lock's wait counts down in every scene
+  RegisterPetAndTownLinks();
   if (options->listScenes) {
     for (const std::string& name : engine::Scenes::RegisteredNames())
       std::printf("%s\n", name.c_str());

@@ -125,6 +125,12 @@ const AppOption kOptions[] = {
        o.replies = v;
        return true;
      }},
+    {"--bundles", "DIR",
+     "answer asset-bundle downloads from DIR (build/assets/AssetBundles) on a loopback file host",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.bundles = v;
+       return true;
+     }},
 };
 
 // Cuts `text` at the first `sep`; false without one.

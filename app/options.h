@@ -40,6 +40,7 @@ struct AppOptions {
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;      // headless: in frame order as given
   std::string replies;          // answer requests from the files of this folder
+  std::string bundles;          // answer bundle downloads from the files of this folder
   bool drawEveryFrame = false;  // headless: draw every frame, not only the one read
   float scale = 1;              // headless: frame pixels per screen pixel
   std::string artNames;         // headless: write the picture names the scene asks for here

@@ -23,6 +23,11 @@ struct SceneRun {
   std::vector<std::string> unwalkedAtlases = {};
 };
 
+// The bundles the build makes.
+inline std::string BuiltBundles() {
+  return PELORIN_BUILT_BUNDLES;
+}
+
 // The shipped scenes, the stages that together hold every cell kind, and
 // the dialogs the runner reaches by tapping.
 inline const std::vector<SceneRun>& Runs() {
@@ -58,6 +63,8 @@ inline const std::vector<SceneRun>& Runs() {
          {"--scene", "ModeSelect", "--tap", "RankingButton@30", "--frames", "120"}},
         {"StagePause",
          {"--scene", "Stage", "--stage", "1", "--tap", "PauseButton@30", "--frames", "90"}},
+        // The pets of kinds other than 1 come from the built bundles.
+        {"PetSample", {"--scene", "PetSample", "--bundles", BuiltBundles(), "--frames", "120"}},
     };
     // Together these stages hold every cell code of the stage table.
     for (const char* stage : {"1", "173", "294", "308", "309", "314", "347", "370", "389", "396"})

@@ -3,16 +3,27 @@
 // per frame), the hint search over a full board, and how many stages the hint
 // bot plays to their end per second. Each board first runs 99 frames.
 //
-//   build-rel/bench/board_bench
+// Then the board's own operations on a plain board of 9 x 11 cells and 5
+// colours that the bench deals itself: a deal, every move, whether any move
+// exists, one swap resolved until the board is stable, and a bot that takes
+// the first move found and resolves it, over and over. After each run the
+// board is checked: full, no run, and the moves the cell-by-cell reference
+// search finds. The resolve steps whole frames at normal speed: its tweens and
+// waits run their real durations.
 //
-// Targets: frame p99 at most 0.17 ms, the search at most 20 us, no
-// allocation in a frame at rest.
+//   build-rel/bench/board_bench --benchmark_repetitions=7
+//
+// Targets: frame p99 at most 0.17 ms, the search at most 10 us, no
+// allocation in a frame at rest; a deal at most 7 us, every move at most
+// 10 us, any move at most 0.4 us, a swap resolved in at most 20 us, at least
+// 40,000 bot moves and 200 bot stages a second.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +44,7 @@ namespace {
 constexpr int kWarmUpFrames = 99;
 constexpr uint32_t kSeed = 20;
 constexpr int kSampleFrames = 2000;
+constexpr int kColors = 5;
 
 // Stages of the normal table by what they hold.
 struct BenchStage {
@@ -151,5 +163,168 @@ void BM_BotStages(benchmark::State& state) {
   engine::Engine::Reset();
 }
 BENCHMARK(BM_BotStages)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// ---- the plain board
+
+// A try play of the bench's own record: 5 colours, 99 plain cells.
+BlockManager* BuildPlain(uint32_t seed) {
+  engine::log::SetEcho(false);
+  engine::Engine::Reset();
+  engine::Random::Seed(seed);
+  BlockManager::playerDataOverride = &g_record;
+  WorldManager::worldMode = WorldManager::Mode::Normal;
+  StageData::Table record = StageData::DefaultRecord();
+  record[size_t(StageData::DataOffset::BlockColorTotal)] = std::to_string(kColors);
+  record[size_t(StageData::DataOffset::Blocks)] = std::string(99, '0');
+  StageData::TryStageData = record;
+  StageData::tryFlag = [] { return true; };
+  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
+  BlockManager* board = BuildBoard(root->gameObject());
+  board->Init();
+  engine::Engine::Step();
+  return board;
+}
+
+// The moves found cell by cell: past what the kinds decide, the exchange
+// made on the cells' data, the run test, the exchange made back.
+int ReferenceMoveCount(BlockManager& m) {
+  int n = 0;
+  auto pair = [&](Block* a, Block* b) {
+    if (!a || !b) return;
+    if (std::optional<bool> byKinds = BlockManager::SwapRule(a, b)) {
+      n += *byKinds;
+      return;
+    }
+    m.BlockSwap(a, b, false);
+    n += m.SameCheck(a) || m.SameCheck(b);
+    m.BlockSwap(a, b, false);
+  };
+  for (int y = 1; y < m.blockTotalY; ++y)
+    for (int x = 0; x < m.blockTotalX; ++x)
+      pair(m.blocks[size_t(y)][size_t(x)], m.blocks[size_t(y - 1)][size_t(x)]);
+  for (int y = 0; y < m.blockTotalY; ++y)
+    for (int x = 1; x < m.blockTotalX; ++x)
+      pair(m.blocks[size_t(y)][size_t(x)], m.blocks[size_t(y)][size_t(x - 1)]);
+  return n;
+}
+
+int EveryMoveCount(BlockManager& m) {
+  int n = 0;
+  m.moveSearchBoard.Copy(m);
+  m.moveSearchBoard.EachMove([&](int, int, int, int) {
+    ++n;
+    return false;
+  });
+  return n;
+}
+
+// A full board in play colours (of plain blocks only, when `plain`) with no
+// run and a move, the moves being those of the reference search; `found` is
+// what the search under test answered for it.
+void CheckBoard(benchmark::State& state, BlockManager& m, int found, bool plain = true) {
+  for (int y = 0; y < m.blockTotalY; ++y)
+    for (int x = 0; x < m.blockTotalX; ++x) {
+      const Block* b = m.blocks[size_t(y)][size_t(x)];
+      if (!b || (plain && b->type != int(BlockManager::Type::Normal)) || b->blockColor < 0 ||
+          b->blockColor >= m.blockColorTotal)
+        return state.SkipWithError("the board is not full");
+      if (m.SameCheck(b)) return state.SkipWithError("the board holds a run");
+    }
+  const int reference = ReferenceMoveCount(m);
+  if (reference == 0) return state.SkipWithError("the board has no move");
+  if (found != reference) return state.SkipWithError("the search and the reference differ");
+}
+
+bool Stable(const BlockManager& m) {
+  return m.CheckFree(true) && !m.judgeFlag && !m.changeFlag && !m.cantSameCheckFlag;
+}
+
+// The first move of the search order, exchanged as the input does, then
+// frames until the board is stable again; answers the frames.
+int ResolveFirstMove(BlockManager& m) {
+  Block* a = nullptr;
+  Block* b = nullptr;
+  m.moveSearchBoard.Copy(m);
+  m.moveSearchBoard.EachMove([&](int ax, int ay, int bx, int by) {
+    a = m.blocks[size_t(ay)][size_t(ax)];
+    b = m.blocks[size_t(by)][size_t(bx)];
+    return true;
+  });
+  if (!a) return 0;
+  m.BlockSwap(a, b, true);
+  m.lineFlag = m.userSwapFlag = m.blackHoleFlag = true;
+  a->SwapStart(b, true);
+  b->SwapStart(a, true);
+  int frames = 0;
+  do {
+    engine::Engine::Step();
+    ++frames;
+  } while (!Stable(m) && frames < 60 * 60);
+  return frames;
+}
+
+void BM_Deal(benchmark::State& state) {
+  BlockManager* board = BuildPlain(kSeed);
+  for (auto _ : state) {
+    board->CreateBlocks();
+    benchmark::ClobberMemory();
+  }
+  CheckBoard(state, *board, EveryMoveCount(*board));
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_Deal)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryMove(benchmark::State& state) {
+  BlockManager* board = BuildPlain(kSeed);
+  int n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(n = EveryMoveCount(*board));
+  CheckBoard(state, *board, n);
+  state.counters["moves"] = n;
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_EveryMove)->Unit(benchmark::kMicrosecond);
+
+void BM_AnyMove(benchmark::State& state) {
+  BlockManager* board = BuildPlain(kSeed);
+  bool any = false;
+  for (auto _ : state) benchmark::DoNotOptimize(any = board->SameCheckAll());
+  CheckBoard(state, *board, EveryMoveCount(*board));
+  if (!any) state.SkipWithError("no move found");
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_AnyMove)->Unit(benchmark::kMicrosecond);
+
+// Each sample resolves one swap on a freshly dealt board; the deal is not
+// timed.
+void BM_ResolveSwap(benchmark::State& state) {
+  BlockManager* board = BuildPlain(kSeed);
+  int frames = 0, swaps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board->CreateBlocks();
+    board->InitHint();
+    state.ResumeTiming();
+    frames += ResolveFirstMove(*board);
+    ++swaps;
+  }
+  CheckBoard(state, *board, EveryMoveCount(*board), false);
+  state.counters["frames/swap"] = double(frames) / double(swaps);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_ResolveSwap)->Unit(benchmark::kMicrosecond);
+
+// First move found, then resolved, repeated on one board.
+void BM_BotMoves(benchmark::State& state) {
+  BlockManager* board = BuildPlain(kSeed);
+  int moves = 0;
+  for (auto _ : state) {
+    if (ResolveFirstMove(*board) == 0) return state.SkipWithError("no move");
+    ++moves;
+  }
+  state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+  CheckBoard(state, *board, EveryMoveCount(*board), false);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_BotMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 // The board reports its events through lists of CallMethod records that the
 // scene fills; cells and tweens call back into the board by method name.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -506,6 +507,16 @@ class BlockManager : public engine::Behaviour {
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;
+  // The deal's colours of the cells dealt so far, row by row; kNoDealColor
+  // for a cell whose kind shows no colours.
+  static constexpr int kNoDealColor = -1000000;
+  std::vector<int> dealColors_;
+  // What a re-deal reads once of each place; empty when it reads the cells.
+  enum : uint8_t { kDealSwaps = 1, kDealTakesPart = 2 };
+  std::vector<uint8_t> dealFlags_;
+  void ListReach(Block* b, int color);
+  std::vector<uint8_t> reachListed_;  // places in reachBlockList, row by row
+  size_t reachListedCount_ = 0;       // the list's length when they were read
 };
 
 template <class T>

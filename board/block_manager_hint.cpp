@@ -69,25 +69,15 @@ void BlockManager::InitHint() {
   hintTimer = 0;
 }
 
-// Every legal pair, lower or right cell first, in the search order.
-// Each exchange is tried on one copy of the board, taken first.
+// Every legal pair, lower or right cell first, in the search order, found
+// on one copy of the board taken first.
 template <class Fn>
 static bool EachMove(BlockManager& m, Fn fn) {
   MoveSearchBoard& copy = m.moveSearchBoard;
   copy.Copy(m);
-  for (int y = 1; y < m.blockTotalY; ++y)
-    for (int x = 0; x < m.blockTotalX; ++x) {
-      Block* a = m.blocks[size_t(y)][size_t(x)];
-      Block* b = m.blocks[size_t(y - 1)][size_t(x)];
-      if (a && b && m.SwapSuccess(a, b, copy) && fn(a, b)) return true;
-    }
-  for (int y = 0; y < m.blockTotalY; ++y)
-    for (int x = 1; x < m.blockTotalX; ++x) {
-      Block* a = m.blocks[size_t(y)][size_t(x)];
-      Block* b = m.blocks[size_t(y)][size_t(x - 1)];
-      if (a && b && m.SwapSuccess(a, b, copy) && fn(a, b)) return true;
-    }
-  return false;
+  return copy.EachMove([&](int ax, int ay, int bx, int by) {
+    return fn(m.blocks[size_t(ay)][size_t(ax)], m.blocks[size_t(by)][size_t(bx)]);
+  });
 }
 
 void BlockManager::UpdateHint() {

@@ -67,10 +67,9 @@ class BoardBotTest : public BoardTest {
       g.obstacleHit = g.obstacleHit || now < obstacles;
       obstacles = now;
     }
-    for (const BoardSound::Played& p : BoardSound::Requests()) {
-      g.special = g.special || p.type == BoardSound::SpecialBlockCreate ||
-                  p.type == BoardSound::RainbowBlockCreate || p.type == BoardSound::SpecialMixLine;
-    }
+    g.special = BoardSound::Count(BoardSound::SpecialBlockCreate) > 0 ||
+                BoardSound::Count(BoardSound::RainbowBlockCreate) > 0 ||
+                BoardSound::Count(BoardSound::SpecialMixLine) > 0;
     g.drags = bot.drags();
     g.finalColors = Colors(b);
     g.moves = bot.movesMade();

@@ -3,7 +3,9 @@
 
 #include "board/board_fixture.h"
 #include "board/cell_codes.h"
+#include "board/move_reference_fixture.h"
 #include "engine/core/random.h"
+#include "stages/event1_stage_data.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
 
@@ -77,6 +79,105 @@ TEST_F(BoardDealTest, EveryStageDealsAsCoded) {
           EXPECT_FALSE(run) << "stage " << n << " run at " << c << "," << r;
         }
       }
+  }
+}
+
+}  // namespace
+
+// ---- the deal's rules on every stage of both worlds, first deal and re-deal
+
+namespace {
+
+class BoardDealRule : public BoardTest {
+ protected:
+  // No three of a colour in a row or a column among colourable cells.
+  static std::string FirstRun(BlockManager* b) {
+    for (int r = 0; r < b->blockTotalY; ++r)
+      for (int c = 0; c < b->blockTotalX; ++c) {
+        const Block* a = At(b, c, r);
+        if (!Colourable(a)) continue;
+        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          if (c + 2 * dx >= b->blockTotalX || r + 2 * dy >= b->blockTotalY) continue;
+          const Block* m = At(b, c + dx, r + dy);
+          const Block* z = At(b, c + 2 * dx, r + 2 * dy);
+          if (Colourable(m) && Colourable(z) && a->blockColor == m->blockColor &&
+              a->blockColor == z->blockColor)
+            return std::to_string(c) + "," + std::to_string(r);
+        }
+      }
+    return "";
+  }
+  static std::vector<int> Kinds(BlockManager* b) {
+    std::vector<int> kinds;
+    for (auto& row : b->blocks)
+      for (const Block* c : row) kinds.push_back(c->type);
+    return kinds;
+  }
+  // A deal: no run (with three colours or more and no fixed layout), a move
+  // by the reference search unless the stalemate was raised, every colour
+  // in play.
+  void CheckDeal(BlockManager* b, const std::string& where) {
+    SCOPED_TRACE(where);
+    if (b->tutorialIndex == -1 && b->blockColorTotal >= 3) {
+      EXPECT_EQ(FirstRun(b), "");
+    }
+    if (!b->stalemateFlag) {
+      EXPECT_FALSE(reference::Moves(*b).empty());
+    }
+    for (auto& row : b->blocks)
+      for (const Block* c : row)
+        if (Colourable(c) && b->tutorialIndex == -1) {
+          EXPECT_GE(c->blockColor, 0);
+          EXPECT_LT(c->blockColor, b->blockColorTotal);
+        }
+  }
+};
+
+TEST_F(BoardDealRule, EveryStageOfBothWorldsDealsWithoutARunAndWithAMove) {
+  struct World {
+    WorldManager::Mode mode;
+    int stages;
+    int* stageNumber;
+    const StageData::Table* (*table)();
+  };
+  const World worlds[] = {
+      {WorldManager::Mode::Normal, StageData::stageTotal(), &StageData::stageNumber,
+       [] { return &StageData::data(); }},
+      {WorldManager::Mode::Event1, Event1StageData::stageTotal(), &Event1StageData::stageNumber,
+       [] { return &Event1StageData::GetEventData(); }},
+  };
+  for (const World& w : worlds) {
+    ASSERT_GT(w.stages, 0);
+    for (int n = 1; n <= w.stages; ++n) {
+      const std::string where =
+          "world " + std::to_string(int(w.mode)) + " stage " + std::to_string(n);
+      engine::Engine::Reset();
+      engine::Random::Seed(uint64_t(n) + 1000 * uint64_t(w.mode));
+      BlockManager::playerDataOverride = &record;
+      WorldManager::worldMode = w.mode;
+      *w.stageNumber = n;
+      BlockManager* b = MakeBoard();
+      // Every cell kind of the record placed (a fixed layout may turn plain
+      // cells into specials).
+      const std::u32string codes = engine::utf8::Decode(
+          (*w.table())[size_t(n - 1) * StageData::kTotal + size_t(StageData::DataOffset::Blocks)]);
+      ASSERT_EQ(codes.size(), 99u) << where;
+      for (int i = 0; i < 99; ++i) {
+        const CellCode* code = FindCellCode(codes[size_t(i)]);
+        ASSERT_NE(code, nullptr) << where << " cell " << i;
+        if (code->kind < 0 || b->tutorialIndex != -1) continue;
+        EXPECT_EQ(At(b, i % 9, i / 9)->type, code->kind) << where << " cell " << i;
+      }
+      CheckDeal(b, where + " first deal");
+      // Re-deals keep every kind and keep the rules.
+      const std::vector<int> kinds = Kinds(b);
+      for (int again = 0; again < 2; ++again) {
+        b->CreateBlocks();
+        EXPECT_EQ(Kinds(b), kinds) << where;
+        CheckDeal(b, where + " re-deal " + std::to_string(again + 1));
+      }
+      if (HasFailure()) return;
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Every sound of the board goes through these two calls: they play through
-// the app manager (MainManager) when one is live, and keep a list of what the
-// board asked, which tests read. The type is the index into
-// SoundNames::SoundTypeNames.
+// the app manager (MainManager) when one is live, and keep the latest
+// requests (at most kKept of them plus one batch, oldest dropped first) and a
+// count per type since the last reset, which tests read. Neither grows with
+// the length of play. The type is the index into SoundNames::SoundTypeNames.
 
+#include <cstddef>
 #include <vector>
 
 #include "shell/main_manager.h"
@@ -41,8 +43,14 @@ inline constexpr int TimeBomb = int(MainManager::Sound("TimeBomb"));
 void PlaySound(int type, bool checkIsPlay);
 void PlayDelaydSound(int type, float pitch, float delay);
 
-// What was asked since the last reset (the engine reset clears it).
+// Requests kept whatever the length of play.
+inline constexpr size_t kKept = 256;
+
+// The latest requests since the last reset, oldest first: all of them up to
+// kKept, never more than 2 x kKept (the engine reset clears them).
 const std::vector<Played>& Requests();
+// How many requests of `type` since the last reset.
+long Count(int type);
 void Reset();
 
 }  // namespace BoardSound

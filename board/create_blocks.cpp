@@ -50,10 +50,27 @@ void BlockManager::CheckSameCheckAndSwapPossibleBlockAdd(int color, int x, int y
   if (!CheckswapPossible(x, y)) return;
   Block* b = blocks[size_t(y)][size_t(x)];
   if (!b->attribute().sameCheckFlag) return;
-  for (const Block* r : reachBlockList)
-    if (r == b) return;
+  ListReach(b, color);
+}
+
+void BlockManager::ListReach(Block* b, int color) {
+  // Which places are listed, read again from the list whenever it was
+  // changed elsewhere (the deal empties it, the repair takes from it).
+  const size_t cells = size_t(blockTotalX) * size_t(blockTotalY);
+  auto place = [&](const Block* c) {
+    return size_t(c->indexY) * size_t(blockTotalX) + size_t(c->indexX);
+  };
+  if (reachListedCount_ != reachBlockList.size() || reachListed_.size() != cells) {
+    reachListed_.assign(cells, 0);
+    for (const Block* r : reachBlockList)
+      if (r && place(r) < cells) reachListed_[place(r)] = 1;
+    reachListedCount_ = reachBlockList.size();
+  }
+  if (place(b) >= cells || reachListed_[place(b)]) return;
+  reachListed_[place(b)] = 1;
   reachBlockList.push_back(b);
   reachColorList.push_back(color);
+  reachListedCount_ = reachBlockList.size();
 }
 
 void BlockManager::CreateBlocks() {
@@ -122,6 +139,20 @@ void BlockManager::CreateBlocks() {
   colorList.clear();
   for (int k = 0; k < blockColorTotal; ++k) colorList.push_back(k);
 
+  dealColors_.assign(size_t(blockTotalX) * size_t(blockTotalY), kNoDealColor);
+  // A re-deal without a layout changes no kind: which places swap and take
+  // part in runs is read once.
+  dealFlags_.clear();
+  if (!firstCreate && tutorialIndex == -1) {
+    dealFlags_.assign(size_t(blockTotalX) * size_t(blockTotalY), 0);
+    for (int r = 0; r < blockTotalY; ++r)
+      for (int c = 0; c < blockTotalX; ++c)
+        if (const Block* b = blocks[size_t(r)][size_t(c)]) {
+          uint8_t& f = dealFlags_[size_t(r) * size_t(blockTotalX) + size_t(c)];
+          f = uint8_t((CheckswapPossible(c, r) ? kDealSwaps : 0) |
+                      (b->attribute().sameCheckFlag ? kDealTakesPart : 0));
+        }
+  }
   for (int r = 0; r < blockTotalY; ++r) {
     for (int c = 0; c < blockTotalX; ++c) {
       Block*& slot = blocks[size_t(r)][size_t(c)];
@@ -149,7 +180,10 @@ void BlockManager::CreateBlocks() {
         ApplyCellCode(cell, board[size_t(c + r * blockTotalX)]);
         if (cell->attribute().enemyFlag) enemyTotal += 1;
       }
-      if (cell->background)
+      dealColors_[size_t(r) * size_t(blockTotalX) + size_t(c)] =
+          cell->attribute().spriteNames.size() >= 4 ? cell->blockColor : kNoDealColor;
+      // The tiles keep their pictures from the first construction on.
+      if (firstCreate && cell->background)
         if (auto* t = cell->background->transform().Find("Background"))
           if (auto* tile = t->gameObject()->GetComponent<engine::ui::SpriteWidget>())
             tile->set_spriteName((r + c) % 2 ? "bg_block_2" : "bg_block");
@@ -167,19 +201,49 @@ void BlockManager::CreateBlocks() {
 
 void BlockManager::DealColor(Block* cell, int r, int c) {
   const int R = blockReleaseCount;
-  std::vector<int> pool = colorList;
+  // The pool's storage is kept from cell to cell.
+  static thread_local std::vector<int> pool;
+  pool.assign(colorList.begin(), colorList.end());
   const size_t draws = pool.size();
-  auto sameColour = [&](const Block* b) {
-    return b && b->blockColor == cell->blockColor && b->attribute().spriteNames.size() >= 4;
+  // Cells left and above are dealt: their colours as the row and column
+  // tests see them, from the deal's own record of them.
+  auto sameColourAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < blockTotalX && y < blockTotalY &&
+           dealColors_[size_t(y) * size_t(blockTotalX) + size_t(x)] == cell->blockColor;
   };
+  auto flagsAt = [&](int x, int y) -> int {
+    if (x < 0 || y < 0 || x >= blockTotalX || y >= blockTotalY) return 0;
+    return dealFlags_[size_t(y) * size_t(blockTotalX) + size_t(x)];
+  };
+  auto swaps = [&](int x, int y) {
+    return dealFlags_.empty() ? CheckswapPossible(x, y) : (flagsAt(x, y) & kDealSwaps) != 0;
+  };
+  auto reach = [&](int color, int x, int y) {
+    if (dealFlags_.empty()) return CheckSameCheckAndSwapPossibleBlockAdd(color, x, y);
+    if ((flagsAt(x, y) & (kDealSwaps | kDealTakesPart)) == (kDealSwaps | kDealTakesPart))
+      ListReach(blocks[size_t(y)][size_t(x)], color);
+  };
+  // Without a layout the draws only set the colour value; the picture
+  // follows once, for the colour that stays.
+  bool drawn = false;
+  struct Paint {
+    Block* cell;
+    const bool* drawn;
+    ~Paint() {
+      if (*drawn) cell->ChangeBlockColor(cell->blockColor);
+    }
+  } paint{cell, &drawn};
   for (size_t draw = 0; draw < draws; ++draw) {
     const size_t at = size_t(engine::Random::Range(0, int(pool.size())));
     const int k = pool[at];
     pool.erase(pool.begin() + std::ptrdiff_t(at));
-    const auto& a = cell->attribute();
-    if (a.spriteNames.size() < 4 || a.onlyColor != -1) return;
+    if (draw == 0 || tutorialIndex != -1) {
+      const auto& a = cell->attribute();
+      if (a.spriteNames.size() < 4 || a.onlyColor != -1) return;
+    }
     if (tutorialIndex == -1) {
-      cell->ChangeBlockColor(k);
+      cell->blockColor = k;
+      drawn = true;
     } else {
       const auto& layout = StageData::tutorialStageData[size_t(tutorialIndex)].FirstColor;
       const size_t i = size_t(c + r * blockTotalX);
@@ -212,14 +276,14 @@ void BlockManager::DealColor(Block* cell, int r, int c) {
       int m = 0;
       Block* farthest = nullptr;
       for (int step = 1;; ++step) {
-        Block* b = axis == 0 ? cell->GetBlock(c - step, r) : cell->GetBlock(c, r - step);
-        if (!sameColour(b)) break;
+        const int bx = axis == 0 ? c - step : c, by = axis == 0 ? r : r - step;
+        if (!sameColourAt(bx, by)) break;
         ++m;
         if (m >= R - 1) {
           reject = true;
           break;
         }
-        if (m == R - 2) farthest = b;
+        if (m == R - 2) farthest = blocks[size_t(by)][size_t(bx)];
       }
       if (reject) break;
       (axis == 0 ? sideReachBlockLeft : lengthReachBlockUp) = farthest;
@@ -227,14 +291,13 @@ void BlockManager::DealColor(Block* cell, int r, int c) {
         const int gx = axis == 0 ? c - m - 1 : c, gy = axis == 0 ? r : r - m - 1;
         const int bx = axis == 0 ? c - m - 2 : c, by = axis == 0 ? r : r - m - 2;
         Block* G = cell->GetBlock(gx, gy);
-        Block* Bc = cell->GetBlock(bx, by);
-        if (G && Bc && G->attribute().swapPossible && G->swapPossibleCustom && sameColour(Bc)) {
+        if (G && G->attribute().swapPossible && G->swapPossibleCustom && sameColourAt(bx, by)) {
           if (axis == 0) {
-            CheckSameCheckAndSwapPossibleBlockAdd(k, gx, r + 1);
-            CheckSameCheckAndSwapPossibleBlockAdd(k, gx, r - 1);
+            reach(k, gx, r + 1);
+            reach(k, gx, r - 1);
           } else {
-            CheckSameCheckAndSwapPossibleBlockAdd(k, c + 1, gy);
-            CheckSameCheckAndSwapPossibleBlockAdd(k, c - 1, gy);
+            reach(k, c + 1, gy);
+            reach(k, c - 1, gy);
           }
         }
       }
@@ -242,27 +305,27 @@ void BlockManager::DealColor(Block* cell, int r, int c) {
     if (reject) continue;
     const int x = c, y = r;
     if (Block* A = sideReachBlockLeft) {
-      if (CheckswapPossible(A->indexX - 1, A->indexY)) {
-        CheckSameCheckAndSwapPossibleBlockAdd(k, A->indexX - 2, A->indexY);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, A->indexX - 1, A->indexY + 1);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, A->indexX - 1, A->indexY - 1);
+      if (swaps(A->indexX - 1, A->indexY)) {
+        reach(k, A->indexX - 2, A->indexY);
+        reach(k, A->indexX - 1, A->indexY + 1);
+        reach(k, A->indexX - 1, A->indexY - 1);
       }
-      if (CheckswapPossible(x + 1, y)) {
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x + 2, y);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x + 1, y + 1);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x + 1, y - 1);
+      if (swaps(x + 1, y)) {
+        reach(k, x + 2, y);
+        reach(k, x + 1, y + 1);
+        reach(k, x + 1, y - 1);
       }
     }
     if (Block* U = lengthReachBlockUp) {
-      if (CheckswapPossible(U->indexX, U->indexY - 1)) {
-        CheckSameCheckAndSwapPossibleBlockAdd(k, U->indexX, U->indexY - 2);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, U->indexX - 1, U->indexY - 1);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, U->indexX + 1, U->indexY - 1);
+      if (swaps(U->indexX, U->indexY - 1)) {
+        reach(k, U->indexX, U->indexY - 2);
+        reach(k, U->indexX - 1, U->indexY - 1);
+        reach(k, U->indexX + 1, U->indexY - 1);
       }
-      if (CheckswapPossible(x, y + 1)) {
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x, y + 2);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x - 1, y + 1);
-        CheckSameCheckAndSwapPossibleBlockAdd(k, x + 1, y + 1);
+      if (swaps(x, y + 1)) {
+        reach(k, x, y + 2);
+        reach(k, x - 1, y + 1);
+        reach(k, x + 1, y + 1);
       }
     }
     return;

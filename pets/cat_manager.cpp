@@ -1,16 +1,342 @@
-// Stand-in pet motions: a motion plays for its time and hands over to its
-// next one; a touch sends the pet walking or running to a point.
+// The pet's motion machine: the per-frame order, the motion timer and the
+// choice of the next motion, walking and running, facing, the walls and the
+// depth rule.
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "net/url.h"
+#include "pets/cat_sprite_loader.h"
+#include "shell/main_manager.h"
+#include "social/visit_flags.h"
 #include "state/cage_cats.h"
+#include "town/tile_depth.h"
 
-void CatManager::ChangeCatCage() {
-  auto cats = CageManager::GetCageCats(0);
+namespace {
+using M = CatManager::MotionType;
+using A = CatManager::MoveAction;
+
+constexpr int kFirstIdle = int(M::None), kIdleEnd = int(M::Scratch) + 1;
+const engine::Vector3 kVisitorWait{15, 210, 100};
+
+void PlaySound(MainManager::SoundType type) {
+  if (MainManager* m = MainManager::instance()) m->PlaySound(type);
+}
+}  // namespace
+
+CatManager::CatManager() : catMotion(MotionTable()) {}
+CatManager::~CatManager() = default;
+
+// ---- motions
+
+void CatManager::ChangeMotion(MotionType type) {
+  if (type == M::WakeUp) PlaySound(MainManager::Sound("WakeUp"));
+  const MotionType old = motionType;
+  motionType = type;
+  Init(old != type);
+  ChangeAnimator();
+}
+
+void CatManager::ChangeMotion() {
+  Init(false);
+}
+
+void CatManager::ChangeMotionRandom() {
+  ChangeMotion(MotionType(engine::Random::Range(kFirstIdle, kIdleEnd)));
+}
+
+void CatManager::ChangeMotionNext() {
+  if (motionType == M::Scratch)
+    ChangeMotion(fatFlag ? M::FatNone : M::None);
+  else
+    ChangeMotion(MotionType(int(motionType) + 1));
+}
+
+void CatManager::Init(bool differentMotion) {
+  motionTimer = 0;
+  animeFlag = true;
+  if (differentMotion) {
+    spriteIndex = 0;
+    changeTimer = 0;
+  }
+  ChangeSprite();
+  SetMoveAction();
+}
+
+void CatManager::SetMoveAction() {
+  heartStarted_ = false;
+  if (int(motionType) >= int(M::Max)) return;
+  const Motion& row = motion(motionType);
+  motionTime = row.motionTime;
+  if (row.motionTimeRandom)
+    motionTime += engine::Random::Range(0.0f, motionTime * RandomMotionTimeRatio);
+  toySeeFlag = motionType == M::SeeToy || motionType == M::ChaseToy;
+  toyFlag = motionType == M::Stroll;
+  drinkWaterFlag = motionType == M::DrinkWater;
+  if (bedSleepFlag) {
+    if (motionType == M::WakeUp || motionType == M::Sleep) {
+      hurdleFlag = false;
+      swingFlag = false;
+      return;
+    }
+    LeaveBed(true);
+  }
+  hurdleFlag = motionType == M::Hurdle;
+  swingFlag = motionType == M::Swing;
+  if (row.moveAction == A::RandomWalk) SetRandomVelocity(1);
+  if (row.moveAction == A::RandomRun) SetRandomVelocity(4);
+}
+
+void CatManager::LeaveBed(bool move) {
+  bedSleepFlag = false;
+  if (move && bedObject) {
+    engine::Vector3 p = bedObject->transform().localPosition();
+    transform().set_localPosition({p.x + bedOutDisplacePosX, p.y + bedOutDisplacePosY, p.z});
+    SetDirection(1);
+  }
+  if (boxCollider) boxCollider->set_enabled(true);
+  if (catSprite) catSprite->set_enabled(true);
+}
+
+void CatManager::CheckMotionEnd() {
+  if (motionTime > motionTimer) return;
+  const MotionType next = motion(motionType).nextMotionType;
+  if (next != M::RandomType) {
+    ChangeMotion(next);
+    return;
+  }
+  if (!posStopFlag && CheckEat()) return;
+  ChangeMotionRandom();
+}
+
+void CatManager::UpdateMoveAction(float dt) {
+  switch (motion(motionType).moveAction) {
+    case A::None:
+    case A::Nothing:
+    case A::TowerCycle:  // the care cycles belong to the care work
+    case A::BathCycle:
+      return;
+    case A::Timer:
+      CheckMotionEnd();
+      return;
+    case A::HeartTimer:
+      heartStarted_ = true;
+      CheckMotionEnd();
+      return;
+    case A::EatBeat:
+    case A::DrinkBeat: {
+      const bool drink = motion(motionType).moveAction == A::DrinkBeat;
+      if (drink && waterBowlCarried && waterBowlCarried()) {
+        ChangeMotion(fatFlag ? M::FatAngry : M::Angry);
+        PlaySound(MainManager::Sound("Cry"));
+        return;
+      }
+      motionDeltaTimer += dt;
+      if (motionDeltaTimer >= BeatTime) {
+        PlaySound(drink ? MainManager::Sound("DrinkWater") : MainManager::Sound("EatFood"));
+        motionDeltaTimer = 0;
+      }
+      CheckMotionEnd();
+      return;
+    }
+    case A::Walk:
+    case A::RandomWalk:
+    case A::RandomRun:
+      UpdateWalkRun(dt);
+      return;
+    case A::Glances:
+      motionDeltaTimer += dt;
+      if (motionDeltaTimer >= motionTime / float(LookNum)) {
+        SetReverce();
+        motionDeltaTimer = 0;
+      }
+      CheckMotionEnd();
+      return;
+    case A::BedWatch:
+      motionDeltaTimer += dt;
+      if (bedObject && !bedObject->activeSelf()) {
+        LeaveBed(false);
+        ChangeMotion(M::None);
+        return;
+      }
+      CheckMotionEnd();
+      return;
+  }
+}
+
+void CatManager::UpdateWalkRun(float dt) {
+  // The last step ends exactly at velocity x motionTime.
+  const float step = motionTimer >= motionTime ? motionTime - prevMotionTimer : dt;
+  engine::Vector3 p = transform().localPosition();
+  p.x += velocity.x * step;
+  p.y += velocity.y * step;
+  transform().set_localPosition(p);
+  CheckMotionEnd();
+}
+
+void CatManager::SetRandomVelocity(float multiple) {
+  auto axis = [](float spread, float minimum) {
+    float v = engine::Random::Range(-spread, spread);
+    if (v > 0) v += minimum;
+    if (v < 0) v -= minimum;
+    return v;
+  };
+  velocity.x = axis(MaxSpeedX, MinSpeedX) * scale_ * multiple;
+  velocity.y = axis(MaxSpeedY, MinSpeedY) * scale_ * multiple;
+  velocity.z = 0;
+  SetDirection(velocity.x);
+}
+
+void CatManager::SetTouchVelocity(engine::Vector3 world, bool /*checkLoveMax*/) {
+  if (visitorFlag && !EmergencyOrderManager::IsCheck()) return;
+  const engine::Transform* parent = transform().parent();
+  engine::Vector3 target = parent ? parent->InverseTransformPoint(world) : world;
+  const engine::Vector3 p = transform().localPosition();
+  target.z = p.z;
+  const float dx = target.x - p.x, dy = target.y - p.y;
+  const float distance = std::sqrt(dx * dx + dy * dy);
+  const MotionType m = distance > DistanceRun ? M::TouchRun : M::TouchWalk;
+  const float time = motion(m).motionTime;
+  velocity = time > 0 ? engine::Vector3{dx / time, dy / time, 0} : engine::Vector3{};
+  const float speed = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
+  if (speed > MaxRunVelocity) {
+    velocity.x *= MaxRunVelocity / speed;
+    velocity.y *= MaxRunVelocity / speed;
+  }
+  SetDirection(velocity.x);
+  ChangeMotion(m);
+}
+
+void CatManager::ApplyFacing(float sign) {
+  engine::Transform* t = nullptr;
+  if (animationFlag)
+    t = animationScaleObject ? &animationScaleObject->transform() : nullptr;
+  else if (catSprite)
+    t = &catSprite->transform();
+  else if (catSpriteUI)
+    t = &catSpriteUI->transform();
+  else
+    t = &transform();
+  if (!t) return;
+  engine::Vector3 s = t->localScale();
+  s.x = sign * std::fabs(s.x);
+  t->set_localScale(s);
+}
+
+void CatManager::SetDirection(float velX) {
+  ApplyFacing(velX > 0 ? -1.0f : 1.0f);
+}
+
+void CatManager::SetReverce(bool reverse) {
+  ApplyFacing(reverse ? -1.0f : 1.0f);
+}
+
+void CatManager::SetReverce() {
+  SetReverce(!GetReverce());
+}
+
+bool CatManager::GetReverce() const {
+  const engine::Transform& t = catSprite     ? catSprite->transform()
+                               : catSpriteUI ? catSpriteUI->transform()
+                                             : transform();
+  return t.localScale().x < 0;
+}
+
+// ---- place and size
+
+void CatManager::InitWall(float x, float y, float topGap, float underGap) {
+  wallX = x;
+  wallY = y;
+  wallYTopGap = topGap;
+  wallYUnderGap = underGap;
+  wallSet_ = true;
+  catScaleHalf = catDefaultScaleX * scale_ * 0.5f;
+}
+
+void CatManager::CheckCollisionWall() {
+  if (nonWall) return;
+  engine::Vector3 p = transform().localPosition();
+  const float h = catScaleHalf;
+  if (wallSet_) {
+    p.x = std::clamp(p.x, -wallX + h, std::max(-wallX + h, wallX - h));
+    p.y = std::clamp(p.y, wallYUnderGap - wallY,
+                     std::max(wallYUnderGap - wallY, wallY - wallYTopGap));
+  } else {
+    p.x = std::clamp(p.x, -WallX + h, WallX - h);
+    p.y = std::clamp(p.y, WallB + h, WallT - h);
+  }
+  transform().set_localPosition(p);
+}
+
+void CatManager::CatTileCheck() {
+  if (isBabyroom) return;
+  const engine::Vector3 p = transform().localPosition();
+  const int order = TileDepth::SortingOrder(p.y);
+  if (catSprite) catSprite->sortingOrder = order;
+  if (ShowroomManager::ShowroomMode() && !PostManager::VisitMode()) return;
+  transform().set_localPosition({p.x, p.y, TileDepth::Depth(order, catchFlag)});
+}
+
+void CatManager::SetDefaultPosZ() {
+  engine::Vector3 p = transform().localPosition();
+  p.z = catPosZ;
+  transform().set_localPosition(p);
+}
+
+void CatManager::SetDefaultScale() {
+  if (catDefaultScaleX == 0 && catSprite && catSprite->sprite)
+    catDefaultScaleX = catSprite->sprite->rect.width;
+  catScaleX = catDefaultScaleX;
+  CatScale()->transform().set_localScale({scale_, scale_, scale_});
+  catScaleHalf = catDefaultScaleX * scale_ * 0.5f;
+  if (iconFlag && boxCollider && scale_ > 0)
+    boxCollider->size = {catDefaultScaleX / scale_, catDefaultScaleX / scale_, 0};
+}
+
+void CatManager::Scale(float s) {
+  scale_ = s;
+  SetDefaultScale();
+}
+
+engine::GameObject* CatManager::CatScale() {
+  if (!catScale) catScale = gameObject();
+  return catScale.get();
+}
+
+float CatManager::GetScaleGap() {
+  return (catDefaultScaleX - catDefaultScaleX * CatScale()->transform().localScale().x) * 0.5f;
+}
+
+// ---- binding
+
+void CatManager::SetCat(const Tbl_User_Item& row, bool change) {
+  catNo = row.item_id;
+  identityNo = row.state03;
+  scale_ = 1;
+  SetDefaultScale();
+  if (change) {
+    ChangeSprite();
+    SetDefaultScale();
+  }
+}
+
+void CatManager::ChangeAtlas(int kind, int identity) {
+  catNo = kind;
+  identityNo = identity;
+  ChangeSprite();
+}
+
+bool CatManager::ChangeCatCage() {
+  const auto cats = CageManager::GetCageCats(0);
+  scale_ = 1;
   if (cats.empty()) {
     catNo = 1;
     identityNo = 0;
@@ -19,91 +345,152 @@ void CatManager::ChangeCatCage() {
     catNo = row.item_id;
     identityNo = row.state03;
   }
-  transform().set_localScale({1, 1, 1});
+  SetDefaultScale();
+  ChangeSprite();
+  return !cats.empty();
 }
 
 bool CatManager::ChangeCatCage(const std::optional<Tbl_User_Item>& row) {
   if (!row) return false;
   catNo = row->item_id;
   identityNo = row->state03;
-  transform().set_localScale({1, 1, 1});
+  scale_ = 1;
+  SetDefaultScale();
+  ChangeSprite();
   return true;
 }
 
-void CatManager::SetDefaultScale() {
-  transform().set_localScale({1, 1, 1});
-  catScaleHalf = 0.5f;
+void CatManager::SetVisitorInfo(const std::string& name) {
+  if (visitorNameObject && sendExpStarObject &&
+      visitorNameObject->transform().parent() != &sendExpStarObject->transform())
+    visitorNameObject->transform().SetParent(&sendExpStarObject->transform(), true);
+  if (visitorNameLabel) {
+    std::string shown = name;
+    if (shown.empty()) {
+      MainManager* m = MainManager::instance();
+      shown = m && m->Japanese(RecordShell::TextSlot::Button) ? "ななし" : "No Name";
+    }
+    visitorNameLabel->set_text(shown);
+  }
+  if (visitorNameObject) visitorNameObject->SetActive(true);
+  if (expStarObject) expStarObject->SetActive(false);
 }
 
-void CatManager::ChangeAtlas(int kind, int identity) {
-  catNo = kind;
-  identityNo = identity;
+void CatManager::DeleteVisitor() {
+  if (visitorNameObject) visitorNameObject->SetActive(false);
 }
 
-void CatManager::SetCat(const Tbl_User_Item& row, bool /*reload*/) {
-  ChangeAtlas(row.item_id, row.state03);
-  transform().set_localScale({1, 1, 1});
+// ---- sprites
+
+std::string CatManager::SpriteName() const {
+  if (int(motionType) >= int(M::Max)) return "";
+  const auto& frames = catMotion[size_t(motionType)].spriteNameList;
+  if (frames.empty()) return "";
+  return ImageName + std::to_string(catNo) +
+         frames[size_t(std::clamp(spriteIndex, 0, int(frames.size()) - 1))];
 }
 
-void CatManager::InitWall(float x, float y, float topGap, float underGap) {
-  wallX = x;
-  wallY = y;
-  wallYTopGap = topGap;
-  wallYUnderGap = underGap;
-  wallSet_ = true;
+void CatManager::ChangeSprite() {
+  if (_spriteLoader) _spriteLoader->Load(SpriteName());
 }
 
-void CatManager::CheckCollisionWall() {
-  if (!wallSet_ || nonWall) return;
-  engine::Vector3 p = transform().localPosition();
-  const float half = catScaleHalf;
-  p.x = std::clamp(p.x, -wallX + half, wallX - half);
-  p.y = std::clamp(p.y, wallYUnderGap - wallY, wallY - wallYTopGap);
-  transform().set_localPosition(p);
+void CatManager::UpdateMotion(float dt) {
+  if (!animeFlag || int(motionType) >= int(M::Max)) return;
+  const Motion& row = motion(motionType);
+  if (changeTimer >= row.changeTime) return;
+  changeTimer += dt;
+  if (changeTimer < row.changeTime) return;
+  changeTimer = 0;
+  if (++spriteIndex >= int(row.spriteNameList.size())) {
+    if (row.loop) {
+      spriteIndex = 0;
+    } else {
+      spriteIndex = int(row.spriteNameList.size()) - 1;
+      changeTimer = row.changeTime;  // the frames stop here
+    }
+  }
+  ChangeSprite();
 }
 
-void CatManager::ChangeMotion(MotionType type) {
-  motionType = type;
-  motionTimer_ = 0;
+// ---- life
+
+void CatManager::Initialize() {
+  _initialize = true;
+  if (catSprite)
+    _spriteLoader =
+        std::make_unique<SpriteLoader>(URL::AssetBundle(), AssetBundleVersion, catSprite.get());
+  ChangeSprite();
+  isBabyroom = engine::Scenes::GetActiveSceneName() == "BabyRoom";
+  visitMode = PostManager::VisitMode();
+  if (!visitorFlag) DeleteVisitor();
+  if (iconFlag) return;
+  ChangeSprite();
+  if (!moveIconFlag && !careFlag) {
+    SetDefaultScale();
+    if (motionType == M::None) ChangeMotionRandom();
+  }
+  CheckCollisionWall();
 }
 
-void CatManager::SetDirection(float velocity) {
-  engine::Vector3 s = transform().localScale();
-  s.x = velocity > 0 ? -std::fabs(s.x) : std::fabs(s.x);
-  transform().set_localScale(s);
+void CatManager::InitOnEnable() {
+  if (iconFlag) {
+    ChangeSprite();
+    if (!moveIconFlag) {
+      SetDefaultScale();
+      if (animationFlag)
+        ChangeMotion(M::None);
+      else
+        ChangeMotionRandom();
+    }
+  } else if (!moveIconFlag) {
+    // A hold cut off by disabling ends here.
+    catchFlag = false;
+    touchDownFlag = false;
+    if (!careFlag) ChangeMotion(fatFlag ? M::FatNone : M::None);
+  }
+  catPosZ = transform().localPosition().z;
 }
 
-void CatManager::SetTouchVelocity(float x, float y, float z, bool /*checkLoveMax*/) {
-  const engine::Vector3 from = transform().position();
-  const float dx = x - from.x, dy = y - from.y;
-  const float distance = std::sqrt(dx * dx + dy * dy);
-  const MotionType m = distance > TouchRunDistance ? MotionType::TouchRun : MotionType::TouchWalk;
-  const float time = motion(m).motionTime > 0 ? motion(m).motionTime : 1;
-  walking_ = true;
-  walkTo_ = {x, y, z};
-  walkSpeed_ = std::fmin(distance / time, TouchSpeedMax);
-  ChangeMotion(m);
-  SetDirection(dx);
+void CatManager::OnEnable() {
+  if (!_initialize) Initialize();
+  InitOnEnable();
+}
+
+void CatManager::OnDisable() {
+  hurdleFlag = false;
+  catchFlag = false;
+  touchDownFlag = false;
 }
 
 void CatManager::Update() {
   const float dt = engine::Time::deltaTime;
-  if (walking_) {
-    engine::Vector3 p = transform().position();
-    const float dx = walkTo_.x - p.x, dy = walkTo_.y - p.y;
-    const float left = std::sqrt(dx * dx + dy * dy);
-    const float step = walkSpeed_ * dt;
-    if (left <= step || walkSpeed_ <= 0) {
-      transform().set_position({walkTo_.x, walkTo_.y, p.z});
-      walking_ = false;
-      ChangeMotion(motion(motionType).nextMotionType);
-    } else {
-      transform().set_position({p.x + dx / left * step, p.y + dy / left * step, p.z});
-    }
+  if (visitorFlag && !EmergencyOrderManager::IsCheck()) {
+    transform().set_localPosition(kVisitorWait);
+    SetReverce(false);
     return;
   }
-  if (motionType == MotionType::None) return;
-  motionTimer_ += dt;
-  if (motionTimer_ >= motion(motionType).motionTime)
-    ChangeMotion(motion(motionType).nextMotionType);
+  if (animationFlag && animationNormalObject && animationScaleObject) {
+    const float sign = animationScaleObject->transform().localScale().x < 0 ? -1.0f : 1.0f;
+    animationNormalObject->transform().set_localScale({sign, 1, 1});
+  }
+  beforePos = transform().localPosition();
+  if (iconFlag) {
+    UpdateMotion(dt);
+    return;
+  }
+  if (catchFlag) {
+    transform().set_localEulerAngles({0, 0, 0});
+    CatTileCheck();
+    return;
+  }
+  if (int(motionType) < int(M::Max) && motion(motionType).moveAction != A::None) {
+    prevMotionTimer = motionTimer;
+    motionTimer += dt;
+    UpdateMoveAction(dt);
+  }
+  if (!animationFlag) UpdateMotion(dt);
+  if (posStopFlag) transform().set_localPosition(beforePos);
+  if (tileCheckFlag) CatTileCheck();
+  CheckCollisionWall();
+  std::erase_if(cityFoodList, [](const auto& f) { return !f; });
 }

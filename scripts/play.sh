@@ -31,7 +31,7 @@ fi
 
 server_dir="${data_dir%/}-server"
 mkdir -p "$server_dir"
-"$BUILD_DIR/server/pelorin-server" --port 0 --data-dir "$server_dir" >"$server_dir/server.log" 2>&1 &
+"$BUILD_DIR/server/pelorin-server" --port 0 --data-dir "$server_dir" --bundles "$BUILD_DIR/assets/AssetBundles" >"$server_dir/server.log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true' EXIT
 

@@ -254,7 +254,7 @@ void StageMapManager::PlaceCat() {
   }
   const float s = LayerScaleX(), sy = LayerScaleY();
   catIcon->ChangeCatCage();
-  const float w = (catIcon->catSprite ? float(catIcon->catSprite->width()) : 0) * s;
+  const float w = (catIcon->catSpriteUI ? float(catIcon->catSpriteUI->width()) : 0) * s;
   catScale = w;
   StageSelectManager* screen = stageSelectManager().get();
   StageIcon* target = screen ? screen->targetStageIcon.get() : nullptr;

@@ -87,8 +87,8 @@ class StageMapTest : public StageSelectTest {
     map->stageIconCreaterBase->stageIconManager = layer;
     base->SetActive(false);
     pet = GameObject::Create("Pet")->AddComponent<CatManager>();
-    pet->catSprite = Part(pet->gameObject(), "PetSprite");
-    pet->catSprite->SetDimensions(40, 40);
+    pet->catSpriteUI = Part(pet->gameObject(), "PetSprite");
+    pet->catSpriteUI->SetDimensions(40, 40);
     map->catIcon = pet;
     for (int i = 0; i < 3; ++i) map->fingerList.push_back(Part(go, "Finger"));
     return map;

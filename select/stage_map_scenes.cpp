@@ -156,7 +156,7 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases,
                                    Place(i, -400, 86) + Vector3{40, 40, 0}));
   GameObject* petObject = CreateChild(map->stageIconManager->gameObject(), "CatIcon");
   auto* pet = petObject->AddComponent<CatManager>();
-  pet->catSprite = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});
+  pet->catSpriteUI = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});
   map->catIcon = pet;
 }
 

@@ -36,6 +36,7 @@ const std::vector<BuyDiamondButton::Item>& Rows() {
       {Type::MovePlus, "515", "516", "", "", Cur::Diamond, 6, 1, 0, 0, Cat::MovePlus},
       {Type::Shuffle, "517", "518", "shuffle", "", Cur::Diamond, 13, 1, 0, 0, Cat::Shuffle},
       {Type::Skill, "519", "520", "cat_face", "", Cur::Diamond, 10, 1, 0, 0, Cat::Skill},
+      {Type::ExtensionFloor, "", "", "", "", Cur::Coin, 500, 0, 0, 0, Cat::ExtensionFloor},
       {Type::ColorHammerOne, "", "817", "", "", Cur::Diamond, 50, 1, 0, 0, Cat::ColorHammer},
       {Type::Max, "MAX", "ダミー", "diamond", "", Cur::Diamond, 100, 1, 0, 0, Cat::None},
   };
@@ -48,7 +49,12 @@ struct PriceState {
     int price;
     bool diamond;
   };
+  struct Amount {
+    Type type;
+    int addNum;
+  };
   std::vector<Override> overrides;
+  std::vector<Amount> amounts;
 };
 PriceState& Prices() {
   return ResetStatic<PriceState>();
@@ -87,11 +93,17 @@ BuyDiamondButton::Item BuyDiamondButton::GetItem(ItemType type) {
     row.itemPrice = o.price;
     row.currency = o.diamond ? Cur::Diamond : Cur::Coin;
   }
+  for (const auto& a : Prices().amounts)
+    if (a.type == type) row.addNum = a.addNum;
   return row;
 }
 
 void BuyDiamondButton::UpdatePrice(ItemType type, int price, bool diamond) {
   Prices().overrides.push_back({type, price, diamond});
+}
+
+void BuyDiamondButton::UpdateAddNum(ItemType type, int addNum) {
+  Prices().amounts.push_back({type, addNum});
 }
 
 std::string BuyDiamondButton::GetCurrencyTypeSpriteName(ItemType type) {
@@ -138,7 +150,13 @@ int BuyDiamondButton::BuySccessItem(ItemType type) {
   SaveData* owner = SaveData::instance();
   if (!owner) return 0;
   const Item row = GetItem(type);
-  const int result = BuyDiamondWindow::GetItem(row.category, 0, row.addNum, false);
+  int result = 0;
+  if (row.category == Cat::ExtensionFloor) {
+    owner->AddExtensionFloor(row.addNum);
+    result = owner->GetExtensionFloorCount(false);
+  } else {
+    result = BuyDiamondWindow::GetItem(row.category, 0, row.addNum, false);
+  }
   const Item logRow = GetItem(GetItemType(type));
   const bool coin = row.currency == Cur::Coin;
   const int balance = coin ? owner->data.coinNum : owner->data.diamondPoint;

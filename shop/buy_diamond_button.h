@@ -40,6 +40,7 @@ class BuyDiamondButton : public engine::Behaviour {
     MovePlus = 15,
     Shuffle = 16,
     Skill = 17,
+    ExtensionFloor = 66,
     ColorHammerOne = 73,
     Max = 74,
   };
@@ -70,6 +71,8 @@ class BuyDiamondButton : public engine::Behaviour {
   // Sets a row's price and currency (diamonds when `diamond`) until the
   // engine reset.
   static void UpdatePrice(ItemType type, int price, bool diamond);
+  // Sets a row's amount (the floor id for ExtensionFloor) until the engine reset.
+  static void UpdateAddNum(ItemType type, int addNum);
   // The row whose category a purchase logs: the event ticket's while an
   // event runs and a continue ticket is bought.
   static ItemType GetItemType(ItemType type);
@@ -83,7 +86,8 @@ class BuyDiamondButton : public engine::Behaviour {
   static bool TryMinusPrice(ItemType type);
   // Grants the row (its amount of its category), logs the purchase and saves.
   void BuySccessItem();
-  // Grants a row and logs it; the caller saves. Returns the grant's result.
+  // Grants a row and logs it; the caller saves. Returns the grant's result
+  // (ExtensionFloor: appends floor addNum, gives the released count).
   static int BuySccessItem(ItemType type);
   // Stand-in until the shop work lands: logs a skill use through
   // SendUserItemsData (the skill item's category, the free flag as item id,

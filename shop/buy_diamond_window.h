@@ -34,6 +34,7 @@ class BuyDiamondWindow : public engine::Behaviour {
     Shuffle = 36,
     Skill = 37,
     Cat = 41,
+    ExtensionFloor = 93,
     ColorHammer = 96,
   };
   // Action codes of purchase logs ("item_id").

@@ -10,7 +10,7 @@
 
 class DailyMissionManager {
  public:
-  enum class MissionType { PlayPuzzle = 14 };
+  enum class MissionType { GetExp = 7, PlayPuzzle = 14 };
   struct Progress {
     MissionType type;
     int count;

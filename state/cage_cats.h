@@ -2,6 +2,8 @@
 // Which owned pets live in a house, read from the record owner's pet list.
 // The pet and house screens build on these two classes.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +14,8 @@
 
 namespace engine::ui {
 class SpriteWidget;
-}
+class Label;
+}  // namespace engine::ui
 
 class CageManager {
  public:
@@ -23,75 +26,280 @@ class CageManager {
   static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
 };
 
+class ExtensionManager;
+class CatManager;
+
+namespace engine {
+class SpriteRenderer;
+class BoxCollider;
+class Camera;
+}  // namespace engine
+
+// One pet on screen: the house and town pets (world sprites), the icons of
+// the pet windows and the figures of the stage screens (UI sprites). A table
+// of 40 motions drives it: each row says how fast the frames change, how long
+// the motion lasts, whether its frames loop and which motion follows.
+//
+//   pet->SetCat(row, true);                    // kind item_id, identity state03
+//   pet->ChangeMotion(CatManager::MotionType::Sleep);
+//   pet->SetTouchVelocity(world, false);       // walks, or runs beyond 300
+//
+// Declared here for the record's counters; the behaviour is in pets/.
 class CatManager : public engine::Behaviour {
  public:
-  // ---- motions: a stand-in in pets/ until the pet behaviour lands
   enum class MotionType : int {
     Stroke = 0,
     Eat = 1,
-    Sleep = 2,
+    WakeUp = 2,
+    StrokeStomach = 3,
+    DrinkWater = 4,
+    Stroll = 5,
+    Angry = 6,
     TouchWalk = 7,
     TouchRun = 8,
+    SeeToy = 9,
+    ChaseToy = 10,
+    Hurdle = 11,
+    FatAngry = 12,
+    FatNone = 13,
+    FatWalk = 14,
+    Wheel = 15,
     GiveUp = 16,
+    House = 17,
+    Slide = 18,
+    Swing = 19,
+    Medicine = 20,
+    Care1 = 21,
+    Care2 = 22,
+    Care3 = 23,
+    Care4_Stop = 24,
+    Care4_Up = 25,
+    Care4_Down = 26,
+    Care5 = 27,
+    Care6_1 = 28,
+    Care6_2 = 29,
+    FinishCare = 30,
+    OrderSleep = 31,
+    BabyEat = 32,
+    Catch = 33,
     None = 34,
+    Look = 35,
+    Walk = 36,
+    Run = 37,
+    Sleep = 38,
     Scratch = 39,
     Max = 40,
+    RandomType = 41,
+  };
+  // The per-frame update a motion runs while it lasts. `None`: no update (the
+  // motion timer stands still); `Nothing`: the timer runs, never compared.
+  enum class MoveAction {
+    None,
+    Nothing,
+    Timer,
+    HeartTimer,
+    EatBeat,
+    DrinkBeat,
+    Walk,
+    RandomWalk,
+    RandomRun,
+    Glances,
+    BedWatch,
+    TowerCycle,
+    BathCycle,
   };
   struct Motion {
+    std::string motionName;
+    float changeTime = 1;
     float motionTime = 1;
+    bool motionTimeRandom = false;
+    bool loop = false;
     MotionType nextMotionType = MotionType::None;
+    std::vector<std::string> spriteNameList;
+    MoveAction moveAction = MoveAction::None;
   };
-  // Pet kinds: the rows of the pet master list (kinds 1 to CatMax); 0
-  // without a player record.
-  static int CatMax();
-  // The kind's icon sprite in the UI atlases: "chara_" + kind + "_1".
-  static std::string GetImageNameNGUI(int kind);
-  static constexpr float TouchRunDistance = 300;
-  static constexpr float TouchSpeedMax = 450;
+  class SpriteLoader;  // pets/cat_sprite_loader.h
 
-  std::vector<Motion> catMotion = std::vector<Motion>(size_t(MotionType::Max));
-  MotionType motionType = MotionType::None;
+  // ---- constants
+  static constexpr int AssetBundleVersion = 2;
+  static constexpr float BabyScale = 0.7f;
+  static constexpr const char* ImageName = "chara_";
+  static constexpr float RandomMotionTimeRatio = 0.5f;
+  static constexpr float MaxSpeedX = 25, MaxSpeedY = 25;
+  static constexpr float MinSpeedX = 25, MinSpeedY = 25;
+  static constexpr float DistanceRun = 300;
+  static constexpr float MaxRunVelocity = 450;
+  static constexpr int LookNum = 4;
+  static constexpr float WallX = 1420, WallT = 720, WallB = -720;
+  static constexpr float CatchLimit = 0.5f;
+  static constexpr float HeartAlphaInit = 1.2f, HeartAlphaMinus = 0.5f, HeartTime = 0.8f;
+  static constexpr float HeartMoveY = 20, CatOffset = 30;
+  static constexpr int EatPercentage = 100;
+  static constexpr int ToyPercentage = 50;
+  static constexpr float ToyDisplacePosX = 30, ToyDisplacePosY = 50;
+  static constexpr float bedOutDisplacePosX = 100, bedOutDisplacePosY = -30;
+  static constexpr float MedicineRotZ = 8;
+  static constexpr int EatCityLoveAddMin = 2, EatCityLoveAddMax = 8;
+  static constexpr int CityLoveMax = 100;
+  static constexpr float BeatTime = 0.6f;  // Eat and DrinkWater sound beat
+  // The 40 rows every pet starts from, index = MotionType.
+  static const std::vector<Motion>& MotionTable();
+
+  // ---- fields (scene references are set by the scene builder)
+  engine::Ref<engine::Behaviour> cageManager;
+  engine::Ref<engine::SpriteRenderer> catSprite;      // world body
+  engine::Ref<engine::ui::SpriteWidget> catSpriteUI;  // UI body of stage and map figures
+  engine::Ref<engine::SpriteRenderer> heartSprite, fukidasiSprite, feelingSprite;
+  engine::Ref<engine::BoxCollider> boxCollider, expBoxCollider;
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::GameObject> catScale;
+  bool iconFlag = false;
+  bool moveIconFlag = false;
   bool posStopFlag = false;
-  bool nonWall = false;
-  float catScaleHalf = 0;
-  int catNo = 1;
-  int identityNo = 0;
-  engine::Ref<engine::ui::SpriteWidget> catSprite;  // its width spaces the pet on the map
-  // Movement limits (local units), set by InitWall.
+  bool animationFlag = false;
+  engine::Ref<engine::GameObject> animationScaleObject, animationNormalObject;
+  bool loveMax = false;
+  bool isBabyroom = false;
+  std::vector<Motion> catMotion;
+  MotionType motionType = MotionType::None;
+  int spriteIndex = 0;
+  float motionTime = 0;
+  float motionTimer = 0;
+  float motionDeltaTimer = 0;
+  float prevMotionTimer = 0;
+  float changeTimer = 0;
+  engine::Vector3 velocity{};
+  int catNo = 3;
+  int identityNo = 3;
+  bool catchFlag = false;
+  bool bedSleepFlag = false;
+  bool toyFlag = false;
+  bool toySeeFlag = false;
+  bool hurdleFlag = false;
+  bool drinkWaterFlag = false;
+  bool fatFlag = false;
+  bool swingFlag = false;
+  float catPosZ = 0;
+  float catScaleX = 0;
+  float catDefaultScaleX = 0;
+  engine::Ref<ExtensionManager> extensionManager;
+  bool careFlag = false;
+  bool cookingFlag = false;
+  engine::Ref<engine::GameObject> careFurniture;
+  bool visitMode = false;
+  engine::Vector3 beforePos{};
+  bool tileCheckFlag = true;
+  bool animeFlag = true;
+  engine::Vector3 towerUpPos{20, 100, -10}, towerDownPos{-25, 30, -10};
+  int towerAnimIdx = 0;
+  float towerStopTime[2] = {2, 5};
+  float towerMoveTime = 0.5f;
+  int bathAnimIdx = 0;
+  float bathTime[2] = {3, 6};
   float wallX = 0, wallY = 0, wallYTopGap = 0, wallYUnderGap = 0;
+  float catScaleHalf = 0;
+  bool nonWall = false;
+  float count = 0;
+  bool touchDownFlag = false;
+  static constexpr engine::Color alphaHalf{1, 1, 1, 0.5f};
+  bool heartFlag = false;
+  float heartTimer = 0;
+  int cityLove = 0;
+  bool visitStrokeFlag = false;
+  bool visitorFlag = false;
+  engine::Ref<engine::GameObject> visitorNameObject;
+  engine::Ref<engine::ui::Label> visitorNameLabel;
+  engine::Ref<engine::GameObject> sendExpStarObject, expStarObject;
+  // The house's bed and water bowl, where the house has them.
+  engine::Ref<engine::GameObject> bedObject;
+  std::function<bool()> waterBowlCarried;
+  // Town food touching the pet (the needs work fills it).
+  std::vector<engine::Ref<engine::GameObject>> cityFoodList;
+
+  CatManager();
+  ~CatManager() override;
 
   Motion& motion(MotionType t) { return catMotion[size_t(t)]; }
-  // A random pet of house 0, or kind 1 without one.
-  void ChangeCatCage();
+  // ---- motions
+  void ChangeMotion(MotionType type);
+  // Restarts the current motion; the frame index stays.
+  void ChangeMotion();
+  void ChangeMotionRandom();
+  void ChangeMotionNext();
+  void Init(bool differentMotion);
+  void SetMoveAction();
+  // Hook after every motion change; nothing here.
+  virtual void ChangeAnimator() {}
+  // Walks (300 or nearer) or runs to the world point, at most 450 per second.
+  void SetTouchVelocity(engine::Vector3 world, bool checkLoveMax);
+  void SetTouchVelocity(float x, float y, float z, bool checkLoveMax) {
+    SetTouchVelocity({x, y, z}, checkLoveMax);
+  }
+  void SetRandomVelocity(float multiple);
+  // Faces by a horizontal velocity: the sprites face left, so > 0 mirrors.
+  void SetDirection(float velX);
+  void SetReverce(bool reverse);
+  void SetReverce();
+  bool GetReverce() const;
+  // ---- place and size
+  // Clamps to the walls less catScaleHalf, unless nonWall. A figure whose
+  // caller set its own area (InitWall) is held in that area instead.
+  void CheckCollisionWall();
+  void InitWall(float x, float y, float topGap, float underGap);
+  void CatTileCheck();
+  void SetDefaultPosZ();
+  void SetDefaultScale();
+  float Scale() const { return scale_; }
+  void Scale(float s);
+  engine::GameObject* CatScale();
+  float GetScaleGap();
+  // ---- binding
+  void SetCat(const Tbl_User_Item& row, bool change);
+  void ChangeAtlas(int kind, int identity);
+  // A random pet of house 0 at scale 1, or kind 1 identity 0 without one;
+  // true when one existed.
+  bool ChangeCatCage();
   // That row's pet; false without a row.
   bool ChangeCatCage(const std::optional<Tbl_User_Item>& row);
-  void SetDefaultScale();
-  // Kind and identity; the picture is the pet work's.
-  void ChangeAtlas(int kind, int identity);
-  // Binds the pet to an owned row (kind item_id, identity state03) at scale 1.
-  void SetCat(const Tbl_User_Item& row, bool reload);
-  // The pet's area: |x| <= wallX - catScaleHalf, y between underGap - wallY and wallY - topGap.
-  void InitWall(float x, float y, float topGap, float underGap);
-  // Moves the pet back inside its area unless nonWall is set.
-  void CheckCollisionWall();
-  void ChangeMotion(MotionType type);
-  void SetDirection(float velocity);
-  // Runs beyond 300 units, else walks; at most 450 units per second.
-  void SetTouchVelocity(float x, float y, float z, bool checkLoveMax);
+  void SetVisitorInfo(const std::string& name);
+  void DeleteVisitor();
+  void ChangeInfo(int, int, int, int) {}
+  // ---- sprites
+  // "chara_" + kind + the current frame's suffix.
+  std::string SpriteName() const;
+  void ChangeSprite();
+  // Eating town food: the needs work; no pet eats yet.
+  bool CheckEat() { return false; }
+
+  void Initialize();
+  void InitOnEnable();
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
-  bool walking_ = false;
-  engine::Vector3 walkTo_{};
-  float walkSpeed_ = 0;
-  float motionTimer_ = 0;
+  void UpdateMoveAction(float dt);
+  void UpdateWalkRun(float dt);
+  void CheckMotionEnd();
+  void UpdateMotion(float dt);
+  void LeaveBed(bool move);
+  void ApplyFacing(float sign);
+  std::unique_ptr<SpriteLoader> _spriteLoader;
+  bool _initialize = false;
+  bool heartStarted_ = false;
+  float scale_ = 1;
   bool wallSet_ = false;
 
  public:
   // True when house `cageNo` holds the pet of this kind and identity.
   static bool CheckCageCat(int cageNo, int catNo, int identityNo);
+  // Pet kinds: the rows of the pet master list (kinds 1 to CatMax); 0
+  // without a player record.
+  static int CatMax();
+  // The kind's icon sprite in the UI atlases: "chara_" + kind + "_1".
+  static std::string GetImageNameNGUI(int kind);
   // Love points at which a pet's love is full.
-  static constexpr int LoveMax = 100;
+  static constexpr int LoveMax = CityLoveMax;
   static bool CheckCityLoveMax(int love) { return love >= LoveMax; }
   // Totals over the owned pets, recomputed by the owner's pet reload; back
   // to 0 at the engine reset.

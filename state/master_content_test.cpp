@@ -218,6 +218,46 @@ TEST_F(MasterContentTest, LevelTablesRise) {
   EXPECT_GE(cookingLevels, 18);
 }
 
+// The floors a level allows count floor 2: every raise of extended_lv lets
+// exactly one more floor be bought, up to the 12 that the 11 prices sell.
+TEST_F(MasterContentTest, EachRaiseOfTheFloorLimitAllowsOnePurchase) {
+  const auto town = mst->GetMstUserLevelAll();
+  ASSERT_FALSE(town.empty());
+  int released = 1;  // a new game has floor 2
+  EXPECT_EQ(town[0].extended_lv, released) << "level 1 allows the starting floor only";
+  for (size_t i = 1; i < town.size(); ++i) {
+    const int before = town[i - 1].extended_lv, after = town[i].extended_lv;
+    EXPECT_TRUE(after == before || after == before + 1) << "level " << town[i].id;
+    int bought = 0;
+    while (released < after) ++released, ++bought;
+    EXPECT_EQ(bought, after - before) << "level " << town[i].id;
+  }
+  EXPECT_EQ(released, 12);
+  struct Case {
+    int level, floors;
+  };
+  for (Case c : {Case{4, 1}, Case{5, 2}, Case{9, 2}, Case{10, 3}, Case{54, 11}, Case{55, 12},
+                 Case{60, 12}}) {
+    ASSERT_LE(size_t(c.level), town.size());
+    EXPECT_EQ(town[size_t(c.level - 1)].extended_lv, c.floors) << "level " << c.level;
+  }
+}
+
+// The tutorial cooks recipe 1 once and then places a second table.
+TEST_F(MasterContentTest, TheFirstRecipeReachesLevelTwoWhichPlacesASecondTable) {
+  const auto town = mst->GetMstUserLevelAll();
+  const auto recipes = mst->GetMstRecipeAll();
+  ASSERT_GE(town.size(), 2u);
+  ASSERT_FALSE(recipes.empty());
+  EXPECT_EQ(recipes[0].id, 1);
+  EXPECT_EQ(recipes[0].reward_user_exp, 7);
+  EXPECT_EQ(town[1].exp, 7);
+  EXPECT_EQ(town[0].table_num, 1);
+  EXPECT_EQ(town[1].table_num, 2);
+  for (size_t i = 1; i < town.size(); ++i)
+    EXPECT_GE(town[i].table_num, 2) << "level " << town[i].id;
+}
+
 TEST_F(MasterContentTest, CollectionsMatchTheCollectionKinds) {
   auto goals = mst->GetMstCollectionAll();
   ASSERT_EQ(goals.size(), 44u);

@@ -313,7 +313,8 @@ exp = 0
 for n in range(1, 61):
     if n > 1:
         exp += 40 + (n - 2) * 25
-    ext = 0 if n < 5 else 1 if n < 10 else 2 if n < 20 else 3 if n < 35 else 4 if n < 50 else 5
+    # floors allowed, floor 2 included: 1 below level 5, one more every 5 levels, 12 from 55
+    ext = min(12, 1 + n // 5)
     cook = (n - 1) * (n + 8) * 2 if n <= 30 else -1
     menu = min(8, 1 + (n - 1) // 5)
     if n < 5:
@@ -324,7 +325,14 @@ for n in range(1, 61):
         rate = "1_50,2_35,3_15"
     else:
         rate = "1_35,2_40,3_25"
-    ul.append((n, exp, ext, cook, menu, rate, min(6, 1 + (n - 1) // 8), min(8, 1 + (n - 1) // 6)))
+    tables = min(8, 1 + (n - 1) // 6)
+    level_exp = exp
+    if n == 2:
+        # the first recipe's exp (7) reaches level 2, whose second table the tutorial places
+        level_exp = recipes[0][12]
+    if n >= 2:
+        tables = max(2, tables)
+    ul.append((n, level_exp, ext, cook, menu, rate, min(6, 1 + (n - 1) // 8), tables))
 rows("mst_user_level", ["id", "exp", "extended_lv", "cook_exp", "menu_num", "order_num_rate",
                         "kitchen_num", "table_num"], ul)
 
@@ -448,13 +456,20 @@ keys = [t[0] for t in texts]
 assert len(keys) == len(set(keys)), [k for k in keys if keys.count(k) > 1][:5]
 def csvq(s):
     return '"' + s.replace('"', '""') + '"'
-# The master keys live in the one localisation table: rows of these keys are
-# replaced, every other row is kept as it is.
+# The master keys live in the one localisation table: a row of such a key is
+# rewritten where it stands, a key the table lacks is appended, every other
+# row is kept as it is, so the committed order stays.
+line_of = {key: f"{key},{csvq(jp)},{csvq(en)},{csvq(en)},{csvq(en)}\n" for key, jp, en in texts}
 with open(sys.argv[1], encoding="utf-8") as f:
-    kept = [l for l in f.read().splitlines(keepends=True) if l.split(",", 1)[0] not in set(keys)]
+    lines = f.read().splitlines(keepends=True)
+if lines and not lines[-1].endswith("\n"):
+    lines[-1] += "\n"
+seen = set()
+for i, l in enumerate(lines):
+    key = l.split(",", 1)[0]
+    if key in line_of:
+        lines[i] = line_of[key]
+        seen.add(key)
+lines += [line_of[key] for key in keys if key not in seen]
 with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.writelines(kept)
-    if kept and not kept[-1].endswith("\n"):
-        f.write("\n")
-    for key, jp, en in texts:
-        f.write(f"{key},{csvq(jp)},{csvq(en)},{csvq(en)},{csvq(en)}\n")
+    f.writelines(lines)

@@ -1,9 +1,123 @@
 #include "town/city_tutorial.h"
 
+#include "framework/reset_static.h"
+#include "shell/localization_custom.h"
 #include "state/save_data.h"
+
+namespace {
+struct Statics {
+  engine::Ref<CityTutorial> instance;
+  bool tutorial = false;
+};
+Statics& S() {
+  return ResetStatic<Statics>();
+}
+
+bool Shown(const SaveData& owner, int bits) {
+  return owner.data.paper != 0 && (owner.data.paper & bits) == bits;
+}
+}  // namespace
+
+CityTutorial* CityTutorial::Instance() {
+  return S().instance.get();
+}
+
+bool& CityTutorial::Tutorial() {
+  return S().tutorial;
+}
+
+void CityTutorial::CreateInstance() {
+  S().instance = this;
+}
+
+void CityTutorial::Awake() {
+  CreateInstance();
+}
+
+void CityTutorial::OnDestroy() {
+  if (Instance() == this) {
+    S().instance = nullptr;
+    Tutorial() = false;
+  }
+}
+
+bool CityTutorial::SetData(Place place, bool oneBackOK) {
+  CityTutorial* t = Instance();
+  return t ? t->SetData(int(place), oneBackOK, true) : false;
+}
+
+bool CityTutorial::SetData(int dataIndex, bool oneBackOK, bool tutorialCheck) {
+  if (tutorialCheck && !Tutorial()) return false;
+  SaveData* owner = SaveData::instance();
+  if (!owner || dataIndex >= kSteps) return false;
+  const int current = owner->data.tutorial;
+  if (!((oneBackOK && current - 1 == dataIndex) || dataIndex >= current)) return false;
+  owner->data.tutorial = dataIndex;
+  owner->Save();
+  return true;
+}
+
+std::string CityTutorial::PaperName(PaperTutorialType type) {
+  const char* number = nullptr;
+  switch (type) {
+    case PaperTutorialType::Animal:
+      number = "6";
+      break;
+    case PaperTutorialType::Menu:
+      number = "8";
+      break;
+    case PaperTutorialType::Friend:
+      number = "11";
+      break;
+    case PaperTutorialType::Roulette:
+      number = "14";
+      break;
+    case PaperTutorialType::Shop:
+      number = "1";
+      break;
+    case PaperTutorialType::Post:
+      number = "16";
+      break;
+    case PaperTutorialType::FortuneTelling:
+      number = "17";
+      break;
+    case PaperTutorialType::Collection:
+      number = "18";
+      break;
+    case PaperTutorialType::Babyroom:
+      number = "19";
+      break;
+    default:
+      return "";
+  }
+  return LocalizationCustom::Get("Sprite69", LocalizationCustom::LocalizeType::Normal) + number;
+}
+
+void CityTutorial::OpenPaperTutorialStatic(PaperTutorialType type) {
+  CityTutorial* t = Instance();
+  if (!t) return;
+  OpenPaperTutorialStatic(t->paperTutorial.get(), t->paperResources.get(), type);
+}
+
+void CityTutorial::OpenPaperTutorialStatic(engine::GameObject* paper, ResourcesBytesLoader* loader,
+                                           PaperTutorialType type) {
+  SaveData* owner = SaveData::instance();
+  if (!owner || Shown(*owner, int(type))) return;
+  const std::string page = PaperName(type);
+  if (page.empty()) return;  // None or a combination names no page
+  owner->data.paper |= int(type);
+  owner->Save();
+  OpenPaperTutorial(page, paper, loader);
+}
+
+bool CityTutorial::GetPaperFlag(PaperTutorialType type) {
+  const SaveData* owner = SaveData::instance();
+  return owner && Shown(*owner, int(type));
+}
 
 void CityTutorial::OpenPaperTutorial(const std::string& page, engine::GameObject* picture,
                                      ResourcesBytesLoader* loader) {
+  if (page.empty()) return;
   if (loader) loader->Set("Sprite/Help/" + page);
   if (picture) picture->SetActive(true);
 }
@@ -21,4 +135,10 @@ void CityTutorial::End() {
   if (!owner) return;
   owner->data.tutorial = kFinishedStep;
   owner->Save();
+}
+
+const engine::MethodTable* CityTutorial::GetMethods() const {
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(), {engine::Method("CreateInstance", &CityTutorial::CreateInstance)});
+  return &table;
 }
