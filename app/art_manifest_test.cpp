@@ -31,7 +31,7 @@ std::string MissingPictures(const ArtNames& names) {
     const bool found = n.atlas.empty()
                            ? engine::Sprites::Exists(n.sprite)
                            : !engine::Sprites::FromAtlas(n.atlas, n.sprite)->placeholder();
-    if (!found && !scene_walk::FindRemaining(n.sprite)) missing += " " + Label(n);
+    if (!found && !scene_walk::FindRemaining(n.sprite)) missing.append(" ").append(Label(n));
   }
   return missing;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/bundle_host.h"
+#include "app/first_scene.h"
 #include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
@@ -14,7 +15,6 @@
 #include "app/start_stars.h"
 #include "engine/core/engine.h"
 #include "framework/java_stand_ins.h"
-#include "net/asset_bundle_load_manager.h"
 #include "net/reply_files.h"
 #include "pets/cage_window_manager.h"
 #include "platform/data_dir.h"
@@ -77,13 +77,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options->record.empty() && !WriteStartRecord(options->record)) {
-    std::fprintf(stderr, "pelorin: the record could not be written\n");
+    std::fprintf(stderr, "pelorin: the record could not be written
+");
     return 1;
   }
-  if (options->scene == AssetBundleLoadManager::kSceneName)
-    AssetBundleLoadManager::LoadSceneToTitle();  // the loading scene's next scene, as from Start
-  else
-    engine::Scenes::LoadScene(options->scene);
+  LoadFirstScene(options->scene);
   const int rc = RunApp(*options);
   // Requests still out at the end hold routines; the reset frees them.
   engine::Engine::Reset();

@@ -24,7 +24,7 @@ namespace {
 // frame, then their count.
 void PrintPlaceholders() {
   const engine::PlaceholderTally& drawn = engine::Graphics::placeholders();
-  for (const auto& [name, times] : drawn.names)
+  for (const auto& [name, times] : drawn.Drawn())
     std::printf("placeholder \"%s\" drawn %d times\n", name.c_str(), times);
   std::printf("placeholders drawn: %d\n", drawn.count);
 }

@@ -7,6 +7,7 @@
 //   build-rel/bench/startup_bench
 //   PELORIN_BENCH_BINARY=other/pelorin build-rel/bench/startup_bench   (another build)
 //   PELORIN_BENCH_DIR=/some/disk/dir ...                               (where the data goes)
+//   PELORIN_BENCH_TAP=TouchArea@50 ...                                 (another tap)
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -23,9 +24,16 @@
 namespace {
 
 // The title's touch area is there from frame 17 on (after the bundle check's
-// scene); the change to "Cage" it starts is done by frame 23.
+// scene); a tap then waits until the title has faded in, and the change to
+// "Cage" it starts is done by frame 90. A build that drops early taps needs
+// one once the title takes them: PELORIN_BENCH_TAP=TouchArea@50.
 constexpr const char* kTap = "TouchArea@17";
-constexpr const char* kFrames = "23";
+constexpr const char* kFrames = "90";
+
+std::string Tap() {
+  const char* t = std::getenv("PELORIN_BENCH_TAP");
+  return t && *t ? t : kTap;
+}
 
 std::string Binary() {
   const char* b = std::getenv("PELORIN_BENCH_BINARY");
@@ -52,8 +60,9 @@ double StartToCage(const std::string& dataDir) {
     close(out[0]);
     setenv("PELORIN_ASSETS", PELORIN_BENCH_ASSETS, 0);
     const std::string binary = Binary();
+    const std::string tap = Tap();
     const char* argv[] = {binary.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--tap",
-                          kTap,           "--frames",   kFrames,      nullptr};
+                          tap.c_str(),    "--frames",   kFrames,      nullptr};
     execv(binary.c_str(), const_cast<char* const*>(argv));
     _exit(98);
   }

@@ -110,9 +110,9 @@ TEST_F(BundleBudgetTest, OneBundleAtItsBudgetOpensAndDecodesOnUse) {
 
 TEST_F(BundleBudgetTest, OpenBundlesTogetherStayWithinTheCacheBudget) {
   std::vector<std::shared_ptr<net::Bundle>> open;
-  for (int i = 0; i < 4; ++i) {
-    open.push_back(net::Bundle::FromEntries("b" + std::to_string(i), {{"p.png", Png4096()}}));
-    ASSERT_NE(open.back(), nullptr) << i;
+  for (char name[] = "b0"; name[1] < '4'; ++name[1]) {
+    open.push_back(net::Bundle::FromEntries(name, {{"p.png", Png4096()}}));
+    ASSERT_NE(open.back(), nullptr) << name;
   }
   std::string error;
   EXPECT_EQ(net::Bundle::FromEntries("b4", {{"p.png", Png4096()}}, &error), nullptr);

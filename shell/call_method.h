@@ -31,5 +31,9 @@ class CallMethod {
 
  private:
   // methodName as interned at a send; interned again only when it changed.
+  const engine::MessageName& Interned() const;
   mutable engine::MessageName interned_;
+  // stringParam as the value Send() passes, made again only when it changed.
+  mutable std::string paramText_;
+  mutable engine::Value param_{std::string()};
 };

@@ -333,8 +333,10 @@ void Header::OpenEventKind(EventKind kind) {
 }
 
 void Header::UpdateDifficultButton() {
-  if (difficultBaloonLabel)
-    difficultBaloonLabel->set_text(LocalizationCustom::Get("342", Slot::Normal));
+  if (!difficultBaloonLabel) return;
+  // Read every frame: compared in place, copied only when it changed.
+  const std::string& text = LocalizationCustom::Text("342", Slot::Normal);
+  if (difficultBaloonLabel->text() != text) difficultBaloonLabel->set_text(text);
 }
 
 void Header::OpenLifePointBuyWindow() {

@@ -247,12 +247,17 @@ void LocalizationCustom::SetLanguage(const std::string& language, LocalizeType t
   }
 }
 
-std::string LocalizationCustom::Get(std::string_view key, LocalizeType type) {
+const std::string& LocalizationCustom::Text(std::string_view key, LocalizeType type) {
+  // What the tables do not hold: empty, or the key itself. Reused, so a
+  // lookup allocates nothing once the longest key has been seen.
+  static const std::string kEmpty;
+  static std::string fallback;
+  static std::string variant;
   const size_t s = Index(type);
   if (!localizationHasBeenSet) LoadDictionary(StoredLanguage(type, "English"));
   if (!mLanguages || mLanguages->empty()) {
     Debug::LogError("No localization data present");
-    return {};
+    return kEmpty;
   }
   const std::string language = GetLanguage(type);
   int& column = mLanguageIndex[s];
@@ -265,27 +270,30 @@ std::string LocalizationCustom::Get(std::string_view key, LocalizeType type) {
     mLanguage[s] = (*mLanguages)[0];
     Debug::LogWarning("Language not found: " + language);
   }
+  auto text = [](const std::optional<std::string>& cell) -> const std::string& {
+    return cell ? *cell : kEmpty;
+  };
 
   const ControlScheme scheme = controlScheme ? controlScheme() : ControlScheme::Touch;
   if (scheme != ControlScheme::Mouse) {
-    const std::string variant =
-        std::string(key) + (scheme == ControlScheme::Touch ? " Mobile" : " Controller");
+    variant.assign(key).append(scheme == ControlScheme::Touch ? " Mobile" : " Controller");
     if (auto r = mReplacement.find(variant); r != mReplacement.end()) return r->second;
     if (auto d = mDictionary.find(variant);
         d != mDictionary.end() && column < static_cast<int>(d->second.size())) {
-      return d->second[static_cast<size_t>(column)].value_or("");
+      return text(d->second[static_cast<size_t>(column)]);
     }
     if (auto o = mOldDictionary.find(variant); o != mOldDictionary.end()) return o->second;
   }
   if (auto r = mReplacement.find(key); r != mReplacement.end()) return r->second;
   if (auto d = mDictionary.find(key); d != mDictionary.end()) {
     const Texts& texts = d->second;
-    if (texts.empty()) return {};
+    if (texts.empty()) return kEmpty;
     const size_t c = static_cast<size_t>(column);
-    return (c < texts.size() ? texts[c] : texts[0]).value_or("");
+    return text(c < texts.size() ? texts[c] : texts[0]);
   }
   if (auto o = mOldDictionary.find(key); o != mOldDictionary.end()) return o->second;
-  return std::string(key);
+  fallback.assign(key);
+  return fallback;
 }
 
 std::string LocalizationCustom::Format(std::string_view key, LocalizeType type,

@@ -29,7 +29,11 @@ class LocalizationCustom {
 
   // The text of `key` in the slot's language; the key itself when no row has
   // it; empty when its row has no text for the language or no table exists.
-  static std::string Get(std::string_view key, LocalizeType type);
+  static std::string Get(std::string_view key, LocalizeType type) { return Text(key, type); }
+  // The same text without a copy, for a caller that reads it every frame.
+  // It stays valid until the tables, the replacements or the language
+  // change, or the next lookup of a key no table holds.
+  static const std::string& Text(std::string_view key, LocalizeType type);
   static std::string Localize(std::string_view key, LocalizeType type) { return Get(key, type); }
   static std::string Format(std::string_view key, LocalizeType type,
                             const std::vector<std::string>& values);

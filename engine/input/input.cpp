@@ -33,6 +33,7 @@ struct InputState {
   double lastTapTime = -1;
   Vector2 lastTapPos;
   int lastTapCount = 0;
+  bool onHold = false;  // events wait in the queue
 };
 InputState& Inputs() {
   return ServiceState<InputState>();
@@ -134,7 +135,7 @@ void Input::Update() {
   s.keysDown.reset();
   s.keysUp.reset();
   s.typed.clear();
-  while (!s.queue.empty() && Apply(s.queue.front())) s.queue.pop_front();
+  while (!s.onHold && !s.queue.empty() && Apply(s.queue.front())) s.queue.pop_front();
   if (!s.touches.empty()) s.pointer = s.touches.front().position;
 }
 
@@ -246,6 +247,13 @@ void InputDevice::KeyPress(KeyCode k) {
 }
 void InputDevice::TypeText(const std::string& utf8) {
   Push(Event::Kind::Text, 0, {}, false, utf8);
+}
+
+void InputDevice::Hold(bool held) {
+  Inputs().onHold = held;
+}
+bool InputDevice::held() {
+  return Inputs().onHold;
 }
 
 }  // namespace engine

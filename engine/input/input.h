@@ -120,6 +120,12 @@ class InputDevice {
   // A key pressed and released over two frames.
   static void KeyPress(KeyCode key);
   static void TypeText(const std::string& utf8);
+
+  // While held, events keep arriving and waiting in the queue; they take
+  // effect in order, from the first frame after the hold ends. For a start
+  // whose first screen is not up yet, so that an early tap reaches it.
+  static void Hold(bool held);
+  static bool held();
 };
 
 }  // namespace engine

@@ -173,3 +173,35 @@ TEST_F(InputTest, ResetDropsHeldTouchesAndQueuedEvents) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, HeldEventsWaitAndThenArriveInOrder) {
+  auto* rec = engine::GameObject::Create("rec")->AddComponent<PhaseLog>();
+  InputDevice::Hold(true);
+  InputDevice::TouchDown(0, {5, 6});
+  InputDevice::TouchUp(0);
+  InputDevice::KeyPress(KeyCode::Escape);
+  Step(5);
+  EXPECT_TRUE(rec->phases.empty());
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  InputDevice::Hold(false);
+  // In their order, each as a frame can show it: the touch begins, then
+  // ends as the key goes down, then the key comes up.
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{5, 6}));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  Step();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_EQ(rec->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
+TEST_F(InputTest, ResetEndsAHold) {
+  InputDevice::Hold(true);
+  engine::Engine::Reset();
+  EXPECT_FALSE(InputDevice::held());
+  InputDevice::TouchDown(0, {1, 1});
+  Step();
+  EXPECT_EQ(Input::touchCount(), 1);
+}

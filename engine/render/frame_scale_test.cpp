@@ -136,14 +136,23 @@ TEST_F(FrameScaleTest, APictureReadFromBytesFindsItsTwinUnderItsOwnSuffix) {
 TEST_F(FrameScaleTest, PlaceholdersAreCountedByNameInTheLastFrameDrawn) {
   auto* a = Show(engine::Sprite::Placeholder("heart"));
   Show(engine::Sprite::Placeholder("heart"))->transform().set_position({2, 0, 0});
-  Show(engine::Sprite::Placeholder("coin"))->transform().set_position({-2, 0, 0});
+  auto* c = Show(engine::Sprite::Placeholder("coin"));
+  c->transform().set_position({-2, 0, 0});
   engine::Graphics::Render();
   EXPECT_EQ(engine::Graphics::placeholders().count, 3);
-  EXPECT_EQ(engine::Graphics::placeholders().names,
+  EXPECT_EQ(engine::Graphics::placeholders().Drawn(),
             (std::map<std::string, int>{{"coin", 1}, {"heart", 2}}));
   a->gameObject()->SetActive(false);
   engine::Graphics::Render();
   EXPECT_EQ(engine::Graphics::placeholders().count, 2);
+  EXPECT_EQ(engine::Graphics::placeholders().Drawn(),
+            (std::map<std::string, int>{{"coin", 1}, {"heart", 1}}));
+  c->gameObject()->SetActive(false);
+  Show(engine::Sprite::Placeholder("star"));
+  engine::Graphics::Render();
+  EXPECT_EQ(engine::Graphics::placeholders().Drawn(),
+            (std::map<std::string, int>{{"heart", 1}, {"star", 1}}))
+      << "a name drawn in an earlier frame only is not listed";
 }
 
 TEST_F(FrameScaleTest, TheBuiltAssetsAreReadAfterTheAuthoredOnes) {

@@ -179,7 +179,7 @@ void ResetGraphics() {
   Drawing().fresh = false;
   Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Screen::SetScale(1);
-  Drawing().scratch.placeholders.Clear();
+  Drawing().scratch.placeholders = {};
   SortingLayers::Define({});
 }
 const FrameSlot kSlot(Slot::Render, &StepRender, &ResetGraphics);

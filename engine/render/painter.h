@@ -51,14 +51,26 @@ enum class TextAnchor {
 // The placeholders drawn (sprites without a picture), by name.
 struct PlaceholderTally {
   int count = 0;
-  std::map<std::string, int> names;
+  // The times each name was drawn since the last Clear. A name drawn before
+  // stays listed at 0, so that drawing the same frame again allocates
+  // nothing; Drawn() leaves those out.
+  std::map<std::string, int, std::less<>> byName;
   void Add(const std::string& name) {
     ++count;
-    ++names[name];
+    auto it = byName.find(name);
+    if (it == byName.end()) it = byName.emplace(name, 0).first;
+    ++it->second;
   }
   void Clear() {
     count = 0;
-    names.clear();
+    for (auto& [name, times] : byName) times = 0;
+  }
+  // The names drawn since the last Clear, with their times.
+  std::map<std::string, int> Drawn() const {
+    std::map<std::string, int> drawn;
+    for (const auto& [name, times] : byName)
+      if (times > 0) drawn.emplace(name, times);
+    return drawn;
   }
 };
 

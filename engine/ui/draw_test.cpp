@@ -207,6 +207,15 @@ TEST_F(DrawTest, SpritesSizeToTheirPictureAndFillPartly) {
   s->fillAmount = 0;
   Step();
   EXPECT_EQ(At(10, 0).r, 0);
+  // A new name after a drawn frame shows its picture, and the old one again.
+  ASSERT_TRUE(WritePng(Image(4, 4, {0, 0, 255, 255}), dir + "/blue.png"));
+  s->type = SpriteWidget::Type::Simple;
+  s->set_spriteName("blue");
+  Step();
+  EXPECT_EQ(At(0, 0), Pixel({0, 0, 255, 255}));
+  s->set_spriteName("gauge");
+  Step();
+  EXPECT_EQ(At(0, 0), Pixel({255, 255, 255, 255}));
   before ? setenv("PELORIN_ASSETS", saved.c_str(), 1) : unsetenv("PELORIN_ASSETS");
 }
 

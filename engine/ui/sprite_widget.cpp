@@ -9,12 +9,13 @@ void SpriteWidget::set_spriteName(std::string name) {
   spriteName_ = std::move(name);
 }
 
-std::shared_ptr<Sprite> SpriteWidget::sprite() const {
-  if (spriteName_.empty()) return nullptr;
-  std::string key = atlas + "/" + spriteName_;
-  if (!cached_ || key != cachedKey_) {
+const std::shared_ptr<Sprite>& SpriteWidget::Cached() const {
+  static const std::shared_ptr<Sprite> none;
+  if (spriteName_.empty()) return none;
+  if (!cached_ || atlas != cachedAtlas_ || spriteName_ != cachedName_) {
     cached_ = atlas.empty() ? Sprites::Load(spriteName_) : Sprites::FromAtlas(atlas, spriteName_);
-    cachedKey_ = key;
+    cachedAtlas_ = atlas;
+    cachedName_ = spriteName_;
   }
   return cached_;
 }
@@ -27,7 +28,7 @@ void SpriteWidget::MakePixelPerfect() {
 }
 
 void SpriteWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
-  auto s = sprite();
+  const std::shared_ptr<Sprite>& s = Cached();
   if (!s) return;
   SpriteFill fill;
   if (type == Type::Filled) {

@@ -28,7 +28,7 @@ class SpriteWidget : public Widget {
   const std::string& spriteName() const { return spriteName_; }
   void set_spriteName(std::string name);
   // The picture shown; a placeholder when the name has none.
-  std::shared_ptr<Sprite> sprite() const;
+  std::shared_ptr<Sprite> sprite() const { return Cached(); }
   // Sizes the widget to the picture's pixels times pixelSize.
   void MakePixelPerfect() override;
 
@@ -36,9 +36,12 @@ class SpriteWidget : public Widget {
   void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
 
  private:
+  // The picture of the atlas and name it was found for, found again only
+  // when either changed (each drawn frame asks: no text is built).
+  const std::shared_ptr<Sprite>& Cached() const;
   std::string spriteName_;
   mutable std::shared_ptr<Sprite> cached_;
-  mutable std::string cachedKey_;
+  mutable std::string cachedAtlas_, cachedName_;
 };
 
 }  // namespace engine::ui
