@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!options->record.empty() && !WriteStartRecord(options->record)) {
-    std::fprintf(stderr, "pelorin: the record could not be written
-");
+    std::fprintf(stderr, "pelorin: the record could not be written\n");
     return 1;
   }
   LoadFirstScene(options->scene);
