@@ -11,6 +11,7 @@ namespace {
 struct Statics {
   engine::Ref<ExtensionManager> instance;
   bool visitMode = false;
+  bool selectInterior = false, isRemoveFloorInterior = false, isInteriorSelected = false;
 };
 Statics& S() {
   return ResetStatic<Statics>();
@@ -45,6 +46,15 @@ ExtensionManager* ExtensionManager::Instance() {
 
 bool& ExtensionManager::VisitMode() {
   return S().visitMode;
+}
+bool& ExtensionManager::SelectInterior() {
+  return S().selectInterior;
+}
+bool& ExtensionManager::IsRemoveFloorInterior() {
+  return S().isRemoveFloorInterior;
+}
+bool& ExtensionManager::IsInteriorSelected() {
+  return S().isInteriorSelected;
 }
 
 void ExtensionManager::CreateInstance() {

@@ -30,6 +30,11 @@ class ExtensionManager : public engine::Behaviour {
   static ExtensionManager* Instance();
   // A friend's town is shown: copied from the visit flag at wake and at Set.
   static bool& VisitMode();
+  // The player is choosing a floor's interior / removing one / has chosen
+  // one; false until floor interiors can be edited.
+  static bool& SelectInterior();
+  static bool& IsRemoveFloorInterior();
+  static bool& IsInteriorSelected();
 
   // ---- scene data
   engine::Ref<BuyDiamondButton> buyDiamondButton;
