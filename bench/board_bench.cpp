@@ -23,13 +23,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/counting_allocator.h"
 #include "board/block_manager.h"
 #include "board/board_scene.h"
+#include "board/move_reference_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -185,29 +185,6 @@ BlockManager* BuildPlain(uint32_t seed) {
   return board;
 }
 
-// The moves found cell by cell: past what the kinds decide, the exchange
-// made on the cells' data, the run test, the exchange made back.
-int ReferenceMoveCount(BlockManager& m) {
-  int n = 0;
-  auto pair = [&](Block* a, Block* b) {
-    if (!a || !b) return;
-    if (std::optional<bool> byKinds = BlockManager::SwapRule(a, b)) {
-      n += *byKinds;
-      return;
-    }
-    m.BlockSwap(a, b, false);
-    n += m.SameCheck(a) || m.SameCheck(b);
-    m.BlockSwap(a, b, false);
-  };
-  for (int y = 1; y < m.blockTotalY; ++y)
-    for (int x = 0; x < m.blockTotalX; ++x)
-      pair(m.blocks[size_t(y)][size_t(x)], m.blocks[size_t(y - 1)][size_t(x)]);
-  for (int y = 0; y < m.blockTotalY; ++y)
-    for (int x = 1; x < m.blockTotalX; ++x)
-      pair(m.blocks[size_t(y)][size_t(x)], m.blocks[size_t(y)][size_t(x - 1)]);
-  return n;
-}
-
 int EveryMoveCount(BlockManager& m) {
   int n = 0;
   m.moveSearchBoard.Copy(m);
@@ -230,7 +207,7 @@ void CheckBoard(benchmark::State& state, BlockManager& m, int found, bool plain 
         return state.SkipWithError("the board is not full");
       if (m.SameCheck(b)) return state.SkipWithError("the board holds a run");
     }
-  const int reference = ReferenceMoveCount(m);
+  const int reference = int(reference::Moves(m).size());
   if (reference == 0) return state.SkipWithError("the board has no move");
   if (found != reference) return state.SkipWithError("the search and the reference differ");
 }
