@@ -58,16 +58,27 @@ constexpr BenchStage kStages[] = {
 
 SaveData::Data g_record;
 
-BlockManager* BuildStage(int stage) {
+// A fresh engine under the seed, with the bench's record, in the normal world.
+void ResetFor(uint32_t seed) {
   engine::log::SetEcho(false);
   engine::Engine::Reset();
-  engine::Random::Seed(kSeed);
+  engine::Random::Seed(seed);
   BlockManager::playerDataOverride = &g_record;
   WorldManager::worldMode = WorldManager::Mode::Normal;
-  StageData::stageNumber = stage;
+}
+
+// The board of the stage chosen since ResetFor, dealt.
+BlockManager* PlaceBoard() {
   auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
   BlockManager* board = BuildBoard(root->gameObject());
   board->Init();
+  return board;
+}
+
+BlockManager* BuildStage(int stage) {
+  ResetFor(kSeed);
+  StageData::stageNumber = stage;
+  BlockManager* board = PlaceBoard();
   engine::Engine::StepFrames(kWarmUpFrames);
   return board;
 }
@@ -168,19 +179,13 @@ BENCHMARK(BM_BotStages)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // A try play of the bench's own record: 5 colours, 99 plain cells.
 BlockManager* BuildPlain(uint32_t seed) {
-  engine::log::SetEcho(false);
-  engine::Engine::Reset();
-  engine::Random::Seed(seed);
-  BlockManager::playerDataOverride = &g_record;
-  WorldManager::worldMode = WorldManager::Mode::Normal;
+  ResetFor(seed);
   StageData::Table record = StageData::DefaultRecord();
   record[size_t(StageData::DataOffset::BlockColorTotal)] = std::to_string(kColors);
   record[size_t(StageData::DataOffset::Blocks)] = std::string(99, '0');
   StageData::TryStageData = record;
   StageData::tryFlag = [] { return true; };
-  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
-  BlockManager* board = BuildBoard(root->gameObject());
-  board->Init();
+  BlockManager* board = PlaceBoard();
   engine::Engine::Step();
   return board;
 }
