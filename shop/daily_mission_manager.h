@@ -10,7 +10,25 @@
 
 class DailyMissionManager {
  public:
-  enum class MissionType { GetExp = 7, UseCoin = 11, PlayPuzzle = 14 };
+  enum class MissionType {
+    None = 0,
+    MeatFood = 1,
+    FishFood = 2,
+    VegetableFood = 3,
+    EggFood = 4,
+    DessertFood = 5,
+    BreadFood = 6,
+    GetExp = 7,
+    BabyRoomFood = 8,
+    RestaurantOrder = 9,
+    PostRequest = 10,
+    UseCoin = 11,
+    SendStamp = 12,
+    FortuneTelling = 13,
+    PlayPuzzle = 14,
+    PlayRoulette = 15,
+    All = 16,
+  };
   struct Progress {
     MissionType type;
     int count;

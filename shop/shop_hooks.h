@@ -1,15 +1,20 @@
 #pragma once
-// What the shop needs from the stage and the ads above it: each registers
-// its step here; until one does, the banner reads not force-hidden and
-// hiding it does nothing.
+// What the shop and the screens beside it need from the stage, the ads and
+// the town above them: each registers its step here; until one does, the
+// banner reads not force-hidden and the other steps do nothing.
 
 #include <functional>
 
 namespace shop_hooks {
 
+// The town's starter missions that features below the town feed, numbered
+// as the town numbers them.
+enum class CityMissionType { RequestPost = 6, SendStamp = 7, PlayRoulette = 8, Login = 9 };
+
 struct Steps {
   std::function<bool()> bannerForceHide;  // the stage banner is force-hidden; false
   std::function<void()> hideStageBanner;  // remembers the force-hide state, hides the banner
+  std::function<void(CityMissionType, int)> cityMissionProgress;  // counts a starter mission
 };
 
 // Back to none at the engine reset.
