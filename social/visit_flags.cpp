@@ -6,6 +6,8 @@ namespace {
 struct Flags {
   bool postVisit = false, vote = false, showroom = false, oldVisit = false, checked = false;
   int strokeMax = 0;
+  std::shared_ptr<PostManager::CityData> cityData;
+  std::optional<VisitManager::OuchiInfo> ouchi;
 };
 Flags& F() {
   return ResetStatic<Flags>();
@@ -29,4 +31,17 @@ bool& VisitManager::VisitMode() {
 }
 bool& EmergencyOrderManager::IsCheck() {
   return F().checked;
+}
+
+std::vector<Tbl_User_Item> PostManager::CityData::GetUserItemList(int category) const {
+  std::vector<Tbl_User_Item> out;
+  for (const auto& r : rows)
+    if (r.category_id == category) out.push_back(r);
+  return out;
+}
+std::shared_ptr<PostManager::CityData>& PostManager::FriendCityData() {
+  return F().cityData;
+}
+std::optional<VisitManager::OuchiInfo>& VisitManager::userOuchiInfo() {
+  return F().ouchi;
 }

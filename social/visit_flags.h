@@ -5,11 +5,26 @@
 //
 //   if (PostManager::VisitMode()) return;  // a friend's town is shown
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "state/user_tables.h"
+
 class PostManager {
  public:
-  static bool& VisitMode();  // a friend's town is being visited
-  static bool& VoteMode();   // the visitor votes on the visited floors
-  static int& StrokeMax();   // the visited pets that still offer a stroke reward
+  // The visited town's data. A stand-in holding rows until the friends
+  // screens read the server's reply into it.
+  class CityData {
+   public:
+    // That town's rows of an owned-item category (empty for others).
+    std::vector<Tbl_User_Item> GetUserItemList(int category) const;
+    std::vector<Tbl_User_Item> rows;
+  };
+  static std::shared_ptr<CityData>& FriendCityData();  // none unless a town is visited
+  static bool& VisitMode();                            // a friend's town is being visited
+  static bool& VoteMode();                             // the visitor votes on the visited floors
+  static int& StrokeMax();  // the visited pets that still offer a stroke reward
 };
 
 class ShowroomManager {
@@ -19,7 +34,19 @@ class ShowroomManager {
 
 class VisitManager {
  public:
-  static bool& VisitMode();  // the older house visit runs
+  // The older visit's house: one entry per pet (id = kind) and decoration.
+  struct OuchiInfo {
+    struct Cat {
+      int id = 0;
+    };
+    struct Decoration {
+      int id = 0, x = 0, y = 0;
+    };
+    std::vector<Cat> cats;
+    std::vector<Decoration> decoration;
+  };
+  static bool& VisitMode();                          // the older house visit runs
+  static std::optional<OuchiInfo>& userOuchiInfo();  // none: no house received
 };
 
 class EmergencyOrderManager {
