@@ -5,6 +5,7 @@
 
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
+#include "pets/cage_scene.h"
 #include "shell/gear_setting.h"
 #include "shell/news_manager.h"
 #include "shell/setting.h"
@@ -23,6 +24,7 @@ class CageDialogsTest : public testkit::DataDirTest {
 
 TEST_F(CageDialogsTest, TheGearOpensItsEntriesAndTheSettingEntryOpensTheWindow) {
   RegisterShellScenes();
+  RegisterCageScene();
   engine::Scenes::LoadScene("Cage");
   Step(2);
   auto* gear = engine::FindObjectOfType<GearSetting>();

@@ -3,6 +3,7 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
 #include "play/level_meter.h"
 #include "play/stage_scene.h"
@@ -17,6 +18,7 @@
 
 void RegisterGameScenes() {
   RegisterShellScenes();
+  RegisterCageScene();  // the house, over the shell's scenes
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
   RegisterMessageWindowSample();

@@ -1,0 +1,227 @@
+#include "pets/cage_scene.h"
+
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "framework/resources.h"
+#include "framework/touch_event_camera.h"
+#include "pets/bed_manager.h"
+#include "pets/cat_select_window.h"
+#include "pets/cat_status_window.h"
+#include "pets/empty_collision.h"
+#include "pets/harvest_effect.h"
+#include "pets/house_scene_parts.h"
+#include "shell/android_back_button_custom.h"
+#include "shell/cage_dialogs.h"
+#include "shell/shell_links.h"
+#include "shell/shell_scenes.h"
+#include "shell/top_bar_scene.h"
+#include "shell/touch_move.h"
+#include "state/cage_cats.h"
+#include "town/city_tutorial.h"
+#include "town/create_furniture.h"
+#include "town/extension_manager.h"
+#include "town/furniture_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using namespace house_parts;
+
+constexpr float kDragUnit = 1.0f / 40;
+// The town (2800 x 1600 pixels) with a view's margin on each side, in drag
+// units.
+constexpr Vector3 kDragArea{2 * (1400 * kPixel / kDragUnit + 300),
+                            2 * (800 * kPixel / kDragUnit + 500), 1};
+
+// The pet template: body, colliders, heart, need bubble, reward star and
+// mark, and the visitor's name plate.
+CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Camera* camera,
+                         CageManager* house) {
+  GameObject* go = Child(city, "CatBase");
+  auto* pet = go->AddComponent<CatManager>();
+  GameObject* body = Child(go, "CatSprite");
+  body->transform().set_localScale({kPicture, kPicture, 1});
+  pet->catSprite = body->AddComponent<engine::SpriteRenderer>();
+  pet->boxCollider = go->AddComponent<engine::BoxCollider>();
+  pet->boxCollider->size = {110, 110, 1};
+  pet->boxCollider->center = {0, 40, 0};
+  pet->heartSprite = Picture(go, "Heart", "Sprite/Feeling/heart", 900);
+  pet->heartSprite->color = {1, 1, 1, 0};
+  GameObject* mark = Child(go, "CityStrokeOk", {0, 120, 0});
+  pet->cityStrokeOkSprite = Picture(mark, "Mark", "Sprite/Feeling/level_star", 903);
+  pet->cityStrokeOkSprite->gameObject()->SetActive(false);
+  pet->expBoxCollider = mark->AddComponent<engine::BoxCollider>();
+  pet->expBoxCollider->size = {60, 60, 1};
+  GameObject* starHolder = Child(city, "SendExpStar");
+  pet->sendExpStarObject = starHolder;
+  GameObject* star = Child(go, "ExpStar", {0, 140, 0});
+  pet->expStarSpriteList.emplace_back(Picture(star, "Star", "Sprite/Feeling/level_star", 904));
+  GameObject* num = Child(star, "Num", {40, 0, 0});
+  num->transform().set_localScale({kPicture, kPicture, 1});
+  pet->expStarNum = num->AddComponent<engine::TextRenderer>();
+  pet->expStarNum->sortingOrder = 905;
+  star->SetActive(false);
+  pet->expStarObject = star;
+  GameObject* plate = Child(go, "VisitorName", {0, -30, 0});
+  plate->transform().set_localScale({kPicture, kPicture, 1});
+  auto* name = plate->AddComponent<engine::TextRenderer>();
+  name->characterSize = 0.3f;
+  name->sortingOrder = 906;
+  plate->SetActive(false);
+  pet->visitorNameObject = plate;
+  pet->extensionManager = floors;
+  pet->camera = camera;
+  pet->cageManager = house;
+  pet->catDefaultScaleX = 110;
+  go->SetActive(false);
+  return pet;
+}
+
+// The bare floor behind pets and buildings.
+EmptyCollision* BuildEmptyFloor(GameObject* city, CageManager* house, engine::Camera* camera) {
+  GameObject* go = Child(city, "EmptyCollision", {0, 0, 500});
+  go->AddComponent<engine::BoxCollider>()->size = {3000, 1800, 1};
+  auto* floor = go->AddComponent<EmptyCollision>();
+  floor->cageManager = house;
+  floor->camera = camera;
+  return floor;
+}
+
+CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
+  MessageWindow* window = Window(ui, "CatSelectWindow", 560);
+  auto* list = window->gameObject()->AddComponent<CatSelectWindow>();
+  list->catSelectWindow = window;
+  list->cageManager = house;
+  list->titleLabel = engine::ui::AddChild<engine::ui::Label>(window->window.get(), "Title");
+  list->titleLabel->transform().set_localPosition({0, 240, 0});
+  list->titleLabel->depth = 42;
+  list->desLabel = window->textMesh;
+  list->desLabel->transform().set_localPosition({0, -250, 0});
+  GameObject* grid = engine::ui::CreateChild(window->window.get(), "Grid");
+  grid->transform().set_localPosition({0, 150, 0});
+  GameObject* iconGo = engine::ui::CreateChild(grid, "CatIconBase");
+  auto* icon = iconGo->AddComponent<CatIcon>();
+  icon->iconSprite = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, "Icon");
+  icon->iconSprite->depth = 43;
+  icon->iconSprite->SetDimensions(100, 100);
+  auto* pet = iconGo->AddComponent<CatManager>();
+  pet->catSpriteUI = icon->iconSprite;
+  pet->iconFlag = true;
+  icon->catManager = pet;
+  for (auto [field, name] : {std::pair{&icon->checkSprite, "Check"},
+                             {&icon->lockSprite, "Lock"},
+                             {&icon->newSprite, "New"},
+                             {&icon->babySprite, "Baby"},
+                             {&icon->heartSprite, "Heart"},
+                             {&icon->loveSprite, "Love"}}) {
+    *field = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, name);
+    (*field)->depth = 44;
+    (*field)->gameObject()->SetActive(false);
+  }
+  icon->nameLabel = engine::ui::AddChild<engine::ui::Label>(iconGo, "Name");
+  icon->nameLabel->depth = 45;
+  icon->nameLabel->transform().set_localPosition({0, -60, 0});
+  iconGo->SetActive(false);
+  list->catIconBase = icon;
+  return list;
+}
+
+CatStatusWindow* BuildStatusWindow(GameObject* ui) {
+  MessageWindow* window = Window(ui, "CatStatusWindow", 574);
+  auto* status = window->gameObject()->AddComponent<CatStatusWindow>();
+  status->messageWindow = window;
+  status->titleLabel = window->textMesh;
+  status->checkWindow = Window(ui, "CatStatusCheckWindow", 220);
+  status->goodByeWindow = Window(ui, "GoodByeWindow", 400);
+  return status;
+}
+
+HarvestEffect* BuildHarvestEffect(GameObject* ui) {
+  GameObject* go = engine::ui::CreateChild(ui, "HarvestEffect");
+  auto* fx = go->AddComponent<HarvestEffect>();
+  GameObject* itemGo = engine::ui::CreateChild(go, "HarvestEffectItem");
+  auto* item = itemGo->AddComponent<HarvestEffectItem>();
+  item->sprite = engine::ui::AddChild<engine::ui::SpriteWidget>(itemGo, "Icon");
+  item->sprite->depth = 200;
+  item->num = engine::ui::AddChild<engine::ui::Label>(itemGo, "Num");
+  item->num->depth = 201;
+  fx->itemBase = item;
+  return fx;
+}
+
+void BuildCage() {
+  BringUpRecord();
+  GameObject* cage = GameObject::Create("Cage");
+  cage->AddComponent<ResourcesManager>();
+  cage->AddComponent<AndroidBackButtonCustom>();
+  cage->AddComponent<CageMusic>();
+  cage->AddComponent<TouchMessageReset>();
+  cage->AddComponent<CityTutorial>();
+  cage->AddComponent<CreateFurniture>();
+
+  // The camera drag works in units of 1/40 of the world: the camera sits
+  // under a root of that scale, and so does the area it may show.
+  const Vector3 two = ExtensionManager::FloorCentres()[1];
+  GameObject* cameraRoot = GameObject::Create("CameraRoot");
+  cameraRoot->transform().set_localScale({kDragUnit, kDragUnit, 1});
+  auto* camera = Child(cameraRoot, "Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->set_tag("MainCamera");
+  camera->transform().set_position({two.x * kPixel, two.y * kPixel, -10});
+  camera->orthographicSize = TouchMove::FirstSize;
+  camera->backgroundColor = {0.36f, 0.5f, 0.3f, 1};
+  camera->cullingMask = ~(1 << engine::LayerMask::kUI);
+  camera->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = camera;
+  GameObject* area = Child(cameraRoot, "TownArea");
+  area->transform().set_localScale(kDragArea);
+  auto* move = camera->gameObject()->AddComponent<TouchMove>();
+  move->camera = camera;
+  move->background = area;
+
+  GameObject* city = GameObject::Create("City");
+  city->transform().set_localScale({kPixel, kPixel, kPixel});
+
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("Cage UI Root");
+  GameObject* ui = root->gameObject();
+  MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
+  ExtensionManager* floors = BuildFloors(city, extensionWindow);
+
+  GameObject* houseObject = GameObject::Create("CageManager");
+  houseObject->SetActive(false);  // started once every part is set
+  auto* house = houseObject->AddComponent<CageManager>();
+  house->extensionManager = floors;
+  house->cityTutorial = cage->GetComponent<CityTutorial>();
+  house->createFurniture = cage->GetComponent<CreateFurniture>();
+  house->catBase = BuildCatBase(city, floors, camera, house);
+  house->emptyCollision = BuildEmptyFloor(city, house, camera);
+  MessageWindow* over = Window(ui, "CatOverWindow", 240);
+  house->catOverWindow = over;
+  house->userTiredWindow = Window(ui, "UserTiredWindow", 240);
+  house->userTiredMaxWindow = Window(ui, "UserTiredMaxWindow", 240);
+  house->catSelectWindow = BuildPetList(ui, house);
+  house->catStatusWindow = BuildStatusWindow(ui);
+  BuildWindows(ui, cage);
+  BuildHarvestEffect(ui);
+
+  AddCageDialogs(ui);
+  AddCageTopBar(ui);
+  // A builder may add another; it runs in this walk too.
+  const auto& builders = shell_links::Hooks().buildCageWindows;
+  for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
+  houseObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterCageScene() {
+  StationaryMove::RegisterTouchHook();
+  engine::Scenes::Register("Cage", BuildCage);
+}

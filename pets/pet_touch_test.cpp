@@ -1,0 +1,146 @@
+// A pet under the finger: strokes by motion, the half-second pick-up and
+// what blocks it, rubbing, the rewarded stroke with its star and cool-down,
+// and the visit reward given once a pet.
+
+#include "pets/house_fixture.h"
+#include "shell/touch_move.h"
+#include "social/visit_flags.h"
+
+namespace {
+
+using M = CatManager::MotionType;
+
+class PetTouchTest : public HouseTest {
+ protected:
+  int Strokes() {
+    auto row = access->GetDataItemOne(ORMAccess::CategoryType::Cat, 1, 0);
+    return row ? row->state01 : -1;
+  }
+  // The finger held still for `seconds` of frames.
+  static void Hold(CatManager* pet, float seconds) {
+    for (float t = 0; t < seconds; t += engine::Time::deltaTime) pet->TouchEventStationary();
+  }
+};
+
+TEST_F(PetTouchTest, ATapWakesASleeperAndAngersAnEaterWithoutAStroke) {
+  CatManager* pet = OnePet();
+  struct Case {
+    M before, after;
+    const char* sound;
+  };
+  for (Case c : {Case{M::Sleep, M::WakeUp, "Sound/SE/WakeUp"},
+                 {M::Eat, M::Angry, "Sound/SE/Cry"},
+                 {M::DrinkWater, M::Angry, "Sound/SE/Cry"},
+                 {M::FatNone, M::FatAngry, "Sound/SE/Cry"}}) {
+    engine::Audio::ClearPlayed();
+    pet->ChangeMotion(c.before);
+    pet->TouchEventDown();
+    EXPECT_EQ(pet->motionType, c.after);
+    EXPECT_TRUE(engine::Audio::WasPlayed(c.sound));
+  }
+  EXPECT_EQ(CatManager::StrokeNum(), 0);
+  EXPECT_EQ(Strokes(), 0);
+}
+
+TEST_F(PetTouchTest, RubbingStrokesAgainOnceTheStrokeHasEnded) {
+  CatManager* pet = OnePet();
+  pet->TouchEventDown();
+  EXPECT_EQ(pet->motionType, M::Stroke);
+  EXPECT_EQ(CatManager::StrokeNum(), 1);
+  EXPECT_EQ(Strokes(), 1);
+  EXPECT_EQ(owner->loginStrokeNum, 1);
+  pet->TouchEventMove();
+  EXPECT_EQ(CatManager::StrokeNum(), 1) << "still in its stroke";
+  StepSeconds(1.1f);
+  ASSERT_NE(pet->motionType, M::Stroke);
+  pet->TouchEventMove();
+  EXPECT_EQ(pet->motionType, M::Stroke);
+  EXPECT_EQ(CatManager::StrokeNum(), 2);
+  EXPECT_EQ(Strokes(), 2);
+}
+
+TEST_F(PetTouchTest, HoldingHalfASecondPicksThePetUpAndLiftingPutsItDown) {
+  CatManager* pet = OnePet();
+  pet->TouchEventDown();
+  Hold(pet, 0.4f);
+  EXPECT_FALSE(pet->catchFlag);
+  Hold(pet, 0.15f);
+  EXPECT_TRUE(pet->catchFlag);
+  EXPECT_EQ(pet->motionType, M::Catch);
+  EXPECT_TRUE(TouchMove::OtherCatch()) << "the camera does not pan";
+  EXPECT_TRUE(house->CheckCatsCatch());
+  StepSeconds(1.5f);  // the stroke-locked motion is long over
+  pet->TouchEventUp();
+  EXPECT_FALSE(pet->catchFlag);
+  EXPECT_FALSE(TouchMove::OtherCatch());
+  EXPECT_EQ(pet->motionType, M::None);
+  EXPECT_TRUE(engine::Audio::WasPlayed("Sound/SE/AnimalRelease"));
+}
+
+TEST_F(PetTouchTest, NoPickUpOnTheHurdleInCareOrUnderAWindow) {
+  for (const char* what : {"hurdle", "care", "window"}) {
+    SCOPED_TRACE(what);
+    TearDown();
+    SetUp();
+    MessageWindow* window = AddWindow(std::string(what) == "window");
+    (void)window;
+    CatManager* pet = OnePet();
+    pet->touchDownFlag = true;
+    pet->hurdleFlag = std::string(what) == "hurdle";
+    pet->careFlag = std::string(what) == "care";
+    Hold(pet, 1.0f);
+    EXPECT_FALSE(pet->catchFlag);
+  }
+}
+
+TEST_F(PetTouchTest, ARewardedStrokeGivesExperienceAndAStarAndTheMarkReturnsAfterTheCoolDown) {
+  AddStrokeMarks();
+  CatManager* pet = OnePet();
+  CoolDown(1, 0);
+  Step();
+  ASSERT_TRUE(pet->cityStrokeOkSprite->gameObject()->activeSelf()) << "the mark shows";
+  const int exp = owner->data.trainingExp;
+  pet->TouchEventDown();
+  EXPECT_EQ(owner->data.trainingExp, exp + 1) << "the first step of the ladder";
+  EXPECT_TRUE(engine::Audio::WasPlayed("Sound/SE/StrokeExp"));
+  EXPECT_EQ(pet->expStarNum->text, "+1");
+  Step();
+  EXPECT_TRUE(pet->expStarObject->activeSelf());
+  EXPECT_FALSE(pet->cityStrokeOkSprite->gameObject()->activeSelf()) << "cooling down";
+  StepSeconds(1.5f);
+  EXPECT_FALSE(pet->expStarObject->activeSelf()) << "the star shows 0.8 s";
+  pet->TouchEventDown();
+  EXPECT_EQ(CatManager::StrokeNum(), 2);
+  EXPECT_EQ(owner->data.trainingExp, exp + 1) << "counted, no experience";
+  CoolDown(1, 0);
+  Step();
+  EXPECT_TRUE(pet->cityStrokeOkSprite->gameObject()->activeSelf());
+}
+
+TEST_F(PetTouchTest, AVisitedTownsPetGivesItsRewardOnce) {
+  AddStrokeMarks();
+  auto city = std::make_shared<PostManager::CityData>();
+  Tbl_User_Item r;
+  r.category_id = int(ORMAccess::CategoryType::Cat);
+  r.item_id = 2;
+  city->rows = {r, r};
+  city->rows[1].item_id = 3;
+  PostManager::FriendCityData() = city;
+  PostManager::VisitMode() = true;
+  PostManager::StrokeMax() = 1;
+  Start();
+  CatManager* first = house->catList[0].get();
+  CatManager* second = house->catList[1].get();
+  for (CatManager* c : {first, second}) c->ChangeMotion(M::Look);
+  first->TouchEventDown();
+  EXPECT_EQ(FriendManager::StrokeCount(), 1);
+  EXPECT_FALSE(first->visitStrokeFlag);
+  StepSeconds(1.1f);
+  first->ChangeMotion(M::Look);
+  first->TouchEventDown();
+  second->TouchEventDown();
+  EXPECT_EQ(FriendManager::StrokeCount(), 1) << "once a pet; the second offered none";
+  EXPECT_EQ(CatManager::StrokeNum(), 0) << "a visit's strokes are not the player's";
+}
+
+}  // namespace
