@@ -141,7 +141,40 @@ CatStatusWindow* BuildStatusWindow(GameObject* ui) {
   status->messageWindow = window;
   status->titleLabel = window->textMesh;
   status->checkWindow = Window(ui, "CatStatusCheckWindow", 220);
-  status->goodByeWindow = Window(ui, "GoodByeWindow", 400);
+  MessageWindow* goodBye = Window(ui, "GoodByeWindow", 400);
+  status->goodByeWindow = goodBye;
+  goodBye->openFinishMethodList.emplace_back(window->gameObject(), "StartGoodByeAnimation");
+  GameObject* body = goodBye->window.get();
+  auto house = [&](const char* name, float x) {
+    auto* h = engine::ui::AddChild<engine::ui::SpriteWidget>(body, name);
+    h->set_spriteName("Sprite/Utility/house");
+    h->depth = 42;
+    h->transform().set_localPosition({x, 20, 0});
+    return h->gameObject();
+  };
+  status->myHouseSprite = house("MyHouse", -150);
+  status->otherHouseSprite = house("OtherHouse", 150);
+  status->babyMove = engine::ui::CreateChild(body, "BabyMove");
+  status->babyScale = engine::ui::CreateChild(status->babyMove.get(), "BabyScale");
+  GameObject* baby = engine::ui::CreateChild(status->babyScale.get(), "Baby");
+  auto* babySprite = engine::ui::AddChild<engine::ui::SpriteWidget>(baby, "Sprite");
+  babySprite->depth = 43;
+  babySprite->SetDimensions(90, 90);
+  auto* babyPet = baby->AddComponent<CatManager>();
+  babyPet->catSpriteUI = babySprite;
+  babyPet->iconFlag = true;
+  status->babySprite = babyPet;
+  auto* heart = engine::ui::AddChild<engine::ui::SpriteWidget>(body, "Heart");
+  heart->set_spriteName("Sprite/Feeling/heart");
+  heart->depth = 44;
+  heart->gameObject()->SetActive(false);
+  status->heart = heart->gameObject();
+  status->babyStartPosMy = {-150, 0, 0};
+  status->babyEndPosMy = {-150, -60, 0};
+  status->babyStartPosOther = {150, -60, 0};
+  status->babyEndPosOther = {150, 0, 0};
+  status->heartStartPos = {150, 40, 0};
+  status->heartEndPos = {150, 100, 0};
   return status;
 }
 

@@ -281,6 +281,30 @@ void CatSelectWindow::Update() {
   const float k = std::sin(2 * std::numbers::pi_v<float> * heartTimer / heartTime) * sclAmplitude;
   heartScale = {k, k, k};
   if (heartTimer >= heartTime) heartTimer -= heartTime;
+  UpdateLabels();
+}
+
+void CatSelectWindow::UpdateLabels() {
+  if (couplingButton) {
+    couplingButton->SetActive(couplingFlag && couplingCatList[0] && couplingCatList[1]);
+    if (couplingButtonLabel)
+      couplingButtonLabel->set_text(LocalizationCustom::Get("312", Slot::Button));
+  }
+  if (menuWindow && menuWindow->GetWindowActiveInHierarchy()) {
+    const std::pair<engine::ui::Label*, const char*> texts[] = {
+        {couplingTitle.get(), "95"}, {couplingText.get(), "96"}, {achieveTitle.get(), "91"},
+        {achieveText.get(), "92"},   {listTitle.get(), "93"},    {listText.get(), "94"},
+        {capacityTitle.get(), "97"}, {capacityText.get(), "98"}, {helpTitle.get(), "99"},
+        {helpText.get(), "100"}};
+    for (auto [label, key] : texts)
+      if (label) label->set_text(LocalizationCustom::Get(key, Slot::Normal));
+    if (const SaveData* owner = SaveData::instance(); owner && couplingLimit)
+      couplingLimit->set_text(std::to_string(owner->GetBabyCatNum()) + "/" +
+                              std::to_string(owner->data.babyCatCapacityCurrent));
+  }
+  if (catBuyButton && catBuyButton->activeSelf() && catBuyPriceLabel && catBuyDiamondButton)
+    catBuyPriceLabel->set_text(
+        "x" + std::to_string(BuyDiamondButton::GetPrice(catBuyDiamondButton->itemType)));
 }
 
 const engine::MethodTable* CatSelectWindow::GetMethods() const {

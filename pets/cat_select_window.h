@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "pets/cat_icon.h"
 #include "shell/message_window.h"
+#include "shop/buy_diamond_button.h"
 
 class CatSelectWindow : public engine::Behaviour {
  public:
@@ -43,6 +44,18 @@ class CatSelectWindow : public engine::Behaviour {
   engine::Ref<engine::GameObject> babyButton, babyBackButton, sortButton, couplingButton,
       couplingInfo;
   engine::Ref<HelpManager> catHelp;
+  engine::Ref<engine::ui::Label> couplingButtonLabel;
+  // The house's menu window and its labels, written while it is open.
+  engine::Ref<MessageWindow> menuWindow;
+  engine::Ref<engine::ui::Label> couplingTitle, couplingText, couplingLimit, achieveTitle,
+      achieveText, listTitle, listText, capacityTitle, capacityText, helpTitle, helpText;
+  // The pet-buy button and its price ("x" + the price).
+  engine::Ref<engine::GameObject> catBuyButton;
+  engine::Ref<engine::ui::Label> catBuyPriceLabel;
+  engine::Ref<BuyDiamondButton> catBuyDiamondButton;
+  // Pairing (the pairing work fills the two slots).
+  bool couplingFlag = false;
+  engine::Ref<CatIcon> couplingCatList[2];
 
   // ---- state
   std::vector<engine::Ref<CatIcon>> catIconList;
@@ -69,4 +82,7 @@ class CatSelectWindow : public engine::Behaviour {
   void Start() override;
   void Update() override;
   const engine::MethodTable* GetMethods() const override;
+
+ private:
+  void UpdateLabels();
 };

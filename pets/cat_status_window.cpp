@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "framework/global.h"
@@ -109,8 +110,143 @@ void CatStatusWindow::OpenCheckWindow() {
 }
 
 void CatStatusWindow::OepnGoodByeWindow() {
+  if (CatManager* pet = babySprite.get()) {
+    pet->catNo = kind;
+    pet->identityNo = identity;
+    pet->Scale(scale);
+  }
   if (goodByeWindow) goodByeWindow->Open();
   if (checkWindow) checkWindow->Close();
+}
+
+namespace {
+using E = engine::tween::EaseType;
+
+// A tween of `time` with `ease` in local space, ending in `next` on the
+// window's object (none: no call).
+engine::tween::TweenArgs Args(float time, E ease, const char* next, engine::GameObject* self) {
+  engine::tween::TweenArgs a;
+  a.time = time;
+  a.easeType = ease;
+  a.isLocal = true;
+  if (next) {
+    a.onComplete = next;
+    a.onCompleteTarget = self;
+  }
+  return a;
+}
+
+void MoveTo(engine::GameObject* go, engine::Vector3 to, engine::tween::TweenArgs a) {
+  a.x = to.x;
+  a.y = to.y;
+  engine::tween::MoveTo(go, a);
+}
+
+void ScaleTo(engine::GameObject* go, engine::Vector3 to, engine::tween::TweenArgs a) {
+  engine::tween::ScaleTo(go, a.Set(to));
+}
+}  // namespace
+
+void CatStatusWindow::StartGoodByeAnimation() {
+  using M = CatManager::MotionType;
+  if (CatManager* pet = babySprite.get()) {
+    for (M m : {M::Walk, M::None}) {
+      pet->motion(m).motionTime = 999;
+      pet->motion(m).loop = true;
+    }
+    pet->ChangeMotion(M::None);
+    pet->SetDirection(1);
+    pet->transform().set_localPosition({0, -pet->GetScaleGap() / 2, 0});
+    pet->iconFlag = true;
+  }
+  if (babyMove) babyMove->transform().set_localPosition(babyStartPosMy);
+  if (babyScale) {
+    babyScale->transform().set_localScale({0, 0, 0});
+    ScaleTo(babyScale.get(), {1, 1, 1},
+            Args(scaleTime, E::EaseOutBack, "MoveCenterAnimation", gameObject()));
+  }
+  if (babyMove)
+    MoveTo(babyMove.get(), babyEndPosMy, Args(scaleTime, E::EaseOutBack, nullptr, nullptr));
+  if (myHouseSprite) {
+    myHouseScale = myHouseSprite->transform().localScale();
+    ScaleTo(myHouseSprite.get(), myHouseScale * heartScaleUp,
+            Args(houseScaleTime, E::EaseOutQuart, "MyHouseScaleEnd", gameObject()));
+  }
+}
+
+void CatStatusWindow::MyHouseScaleEnd() {
+  if (myHouseSprite)
+    ScaleTo(myHouseSprite.get(), myHouseScale,
+            Args(houseScaleTime, E::EaseInQuart, nullptr, nullptr));
+}
+
+void CatStatusWindow::OtherHouseScaleEnd() {
+  if (otherHouseSprite)
+    ScaleTo(otherHouseSprite.get(), otherHouseScale,
+            Args(houseScaleTime, E::EaseInQuart, nullptr, nullptr));
+}
+
+void CatStatusWindow::MoveCenterAnimation() {
+  if (CatManager* pet = babySprite.get()) {
+    pet->ChangeMotion(CatManager::MotionType::Walk);
+    pet->SetDirection(1);
+  }
+  if (!babyMove) return;
+  engine::tween::TweenArgs a = Args(moveTime, E::Linear, "MoveLookAnimation", gameObject());
+  a.x = 0;
+  engine::tween::MoveTo(babyMove.get(), a);
+}
+
+void CatStatusWindow::MoveLookAnimation() {
+  if (CatManager* pet = babySprite.get()) {
+    pet->iconFlag = false;
+    pet->motion(CatManager::MotionType::Look).motionTime = lookTime;
+    pet->motion(CatManager::MotionType::Look).loop = true;
+    pet->ChangeMotion(CatManager::MotionType::Look);
+    pet->SetDirection(1);
+  }
+  if (!babyMove) return;
+  // A tween to the scale it has: the pause.
+  engine::tween::TweenArgs a = Args(lookTime, E::Linear, "MoveOtherHouseAnimation", gameObject());
+  a.x = 1;
+  engine::tween::ScaleTo(babyMove.get(), a);
+}
+
+void CatStatusWindow::MoveOtherHouseAnimation() {
+  if (CatManager* pet = babySprite.get()) {
+    pet->iconFlag = true;
+    pet->ChangeMotion(CatManager::MotionType::Walk);
+    pet->SetDirection(1);
+  }
+  if (babyMove)
+    MoveTo(babyMove.get(), babyStartPosOther,
+           Args(moveTime, E::Linear, "ScaleAnimation", gameObject()));
+}
+
+void CatStatusWindow::ScaleAnimation() {
+  if (CatManager* pet = babySprite.get()) pet->ChangeMotion(CatManager::MotionType::None);
+  if (babyScale)
+    ScaleTo(babyScale.get(), {0, 0, 0},
+            Args(scaleTime, E::EaseInBack, "HeartAnimation", gameObject()));
+  if (babyMove)
+    MoveTo(babyMove.get(), babyEndPosOther, Args(scaleTime, E::EaseInBack, nullptr, nullptr));
+}
+
+void CatStatusWindow::HeartAnimation() {
+  if (heart) {
+    heart->SetActive(true);
+    heart->transform().set_localPosition(heartStartPos);
+    heart->transform().set_localScale({0, 0, 0});
+    ScaleTo(heart.get(), {1, 1, 1}, Args(scaleTime, E::EaseOutBack, "EndAnimation", gameObject()));
+    MoveTo(heart.get(), heartEndPos, Args(scaleTime, E::EaseOutBack, nullptr, nullptr));
+  } else {
+    EndAnimation();
+  }
+  if (otherHouseSprite) {
+    otherHouseScale = otherHouseSprite->transform().localScale();
+    ScaleTo(otherHouseSprite.get(), otherHouseScale * heartScaleUp,
+            Args(houseScaleTime, E::EaseOutQuart, "OtherHouseScaleEnd", gameObject()));
+  }
 }
 
 void CatStatusWindow::BabySell() {
@@ -138,6 +274,14 @@ const engine::MethodTable* CatStatusWindow::GetMethods() const {
       Behaviour::GetMethods(),
       {engine::Method("OpenCheckWindow", &CatStatusWindow::OpenCheckWindow),
        engine::Method("OepnGoodByeWindow", &CatStatusWindow::OepnGoodByeWindow),
+       engine::Method("StartGoodByeAnimation", &CatStatusWindow::StartGoodByeAnimation),
+       engine::Method("MoveCenterAnimation", &CatStatusWindow::MoveCenterAnimation),
+       engine::Method("MoveLookAnimation", &CatStatusWindow::MoveLookAnimation),
+       engine::Method("MoveOtherHouseAnimation", &CatStatusWindow::MoveOtherHouseAnimation),
+       engine::Method("ScaleAnimation", &CatStatusWindow::ScaleAnimation),
+       engine::Method("HeartAnimation", &CatStatusWindow::HeartAnimation),
+       engine::Method("MyHouseScaleEnd", &CatStatusWindow::MyHouseScaleEnd),
+       engine::Method("OtherHouseScaleEnd", &CatStatusWindow::OtherHouseScaleEnd),
        engine::Method("EndAnimation", &CatStatusWindow::EndAnimation),
        engine::Method("BabySell", &CatStatusWindow::BabySell)});
   return &table;

@@ -24,6 +24,8 @@ class CatStatusWindow : public engine::Behaviour {
   static constexpr int SellDiamond = 1;
   static constexpr float UpdateTime = 1.0f;
   static constexpr int BabyHeight = 612, NormalHeight = 574, Width = 480;
+  static constexpr float heartScaleUp = 1.2f, houseScaleTime = 0.35f, scaleTime = 0.5f,
+                         lookTime = 1.5f, moveTime = 2.0f;
 
   // ---- scene data
   engine::Ref<MessageWindow> messageWindow, checkWindow, goodByeWindow;
@@ -33,6 +35,13 @@ class CatStatusWindow : public engine::Behaviour {
       skillLabel, sellCaption, sellNumLabel;
   engine::Ref<engine::ui::SpriteWidget> loveBar, mixButtonSprite, babyBadge, background;
   engine::Ref<engine::GameObject> sellButton;
+  // The goodbye: a moving holder around a scaling holder around the pet, the
+  // two houses, the heart and the positions of each step.
+  engine::Ref<engine::GameObject> babyMove, babyScale, myHouseSprite, otherHouseSprite, heart;
+  engine::Ref<CatManager> babySprite;
+  engine::Vector3 babyStartPosMy{}, babyEndPosMy{}, babyStartPosOther{}, babyEndPosOther{},
+      heartStartPos{}, heartEndPos{};
+  engine::Vector3 myHouseScale{1, 1, 1}, otherHouseScale{1, 1, 1};
 
   // ---- state
   bool babyFlag = false;
@@ -49,6 +58,15 @@ class CatStatusWindow : public engine::Behaviour {
   void UpdateStatus();
   void OpenCheckWindow();
   void OepnGoodByeWindow();
+  // The goodbye chain, each step started by the tween before it.
+  void StartGoodByeAnimation();
+  void MoveCenterAnimation();
+  void MoveLookAnimation();
+  void MoveOtherHouseAnimation();
+  void ScaleAnimation();
+  void HeartAnimation();
+  void MyHouseScaleEnd();
+  void OtherHouseScaleEnd();
   void EndAnimation() { BabySell(); }
   // Marks the pet sent away (-5), +1 diamond, the action log, the scene
   // reloaded; nothing without a row.

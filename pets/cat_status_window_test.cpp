@@ -99,6 +99,39 @@ TEST_F(CatStatusWindowTest, SendingAHousePetAwayGivesOneDiamondAndLowersTheCount
     }
 }
 
+TEST_F(CatStatusWindowTest, TheGoodbyeWalksToTheOtherHouseAndSendsThePetAwayAtTheEnd) {
+  AddPet(1, -1);
+  MakeStatus();
+  auto* go = status->gameObject();
+  status->babyMove = house_parts::Child(go, "Move");
+  status->babyScale = house_parts::Child(status->babyMove.get(), "Scale");
+  status->babySprite =
+      house_parts::Child(status->babyScale.get(), "Pet")->AddComponent<CatManager>();
+  status->heart = house_parts::Child(go, "Heart");
+  status->heart->SetActive(false);
+  status->babyStartPosMy = {-150, 0, 0};
+  status->babyEndPosMy = {-150, -40, 0};
+  status->babyStartPosOther = {150, -40, 0};
+  status->babyEndPosOther = {150, 0, 0};
+  Step();
+  status->Open(1, 0, 0.5f, nullptr);
+  status->OepnGoodByeWindow();
+  EXPECT_EQ(status->babySprite->catNo, 1);
+  const int diamonds = owner->data.diamondPoint;
+  status->StartGoodByeAnimation();
+  StepSeconds(1.6f);  // grown, then half-way to the centre
+  EXPECT_EQ(status->babySprite->motionType, CatManager::MotionType::Walk);
+  const float x = status->babyMove->transform().localPosition().x;
+  EXPECT_GT(x, -150);
+  EXPECT_LT(x, 0);
+  StepSeconds(4.5f);  // at the centre, the look, on to the other house
+  EXPECT_EQ(UseFlag(1), -1) << "not before the heart";
+  StepSeconds(1.5f);
+  EXPECT_TRUE(status->heart->activeSelf());
+  EXPECT_EQ(UseFlag(1), -5);
+  EXPECT_EQ(owner->data.diamondPoint, diamonds + 1);
+}
+
 TEST_F(CatStatusWindowTest, WithoutARowNothingIsSentAway) {
   MakeStatus();
   Step();

@@ -2,6 +2,8 @@
 // what blocks it, rubbing, the rewarded stroke with its star and cool-down,
 // and the visit reward given once a pet.
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "pets/house_fixture.h"
 #include "shell/touch_move.h"
 #include "social/visit_flags.h"
@@ -75,6 +77,32 @@ TEST_F(PetTouchTest, HoldingHalfASecondPicksThePetUpAndLiftingPutsItDown) {
   EXPECT_FALSE(TouchMove::OtherCatch());
   EXPECT_EQ(pet->motionType, M::None);
   EXPECT_TRUE(engine::Audio::WasPlayed("Sound/SE/AnimalRelease"));
+}
+
+TEST_F(PetTouchTest, AHeldPetFollowsTheFingerOverReleasedFloorsOnly) {
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  const engine::Vector3 two = ExtensionManager::FloorCentres()[1];
+  camera->transform().set_position({two.x, two.y, -10});
+  camera->orthographicSize = 1000;
+  catBase->camera = camera;
+  CatManager* pet = OnePet();
+  auto screen = [&](engine::Vector3 local) {
+    const engine::Vector3 s = camera->WorldToScreenPoint(local);
+    return engine::Vector2{s.x, s.y};
+  };
+  const engine::Vector3 inside{two.x + 40, two.y + 10, 0};
+  engine::InputDevice::TouchDown(0, screen(inside));
+  Step();
+  pet->SetStationary();
+  Step();
+  EXPECT_NEAR(pet->transform().localPosition().x, inside.x, 1);
+  EXPECT_NEAR(pet->transform().localPosition().y, inside.y, 1);
+  engine::InputDevice::TouchMove(0, screen({two.x + 1000, two.y, 0}));  // off every floor
+  Step();
+  EXPECT_NEAR(pet->transform().localPosition().x, inside.x, 1) << "left at the last point inside";
+  engine::InputDevice::TouchUp(0);
+  Step(2);
+  EXPECT_FALSE(pet->catchFlag) << "no finger: put down";
 }
 
 TEST_F(PetTouchTest, NoPickUpOnTheHurdleInCareOrUnderAWindow) {
