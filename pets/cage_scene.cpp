@@ -6,7 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/callback.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
@@ -20,6 +24,8 @@
 #include "pets/house_scene_parts.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
@@ -33,6 +39,20 @@
 namespace {
 
 using engine::GameObject;
+
+// A button under `parent` at `at` whose click calls `method` on `target`.
+GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
+                        engine::Vector3 at, GameObject* target, const char* method) {
+  GameObject* b = dialog_widgets::Button(parent, name, caption, 150, 56, 60);
+  b->transform().set_localPosition(at);
+  if (auto* button = b->GetComponent<engine::ui::Button>())
+    button->onClick.push_back(engine::ui::Callback(target, method));
+  return b;
+}
+
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
 using engine::Vector3;
 using namespace house_parts;
 
@@ -97,25 +117,46 @@ EmptyCollision* BuildEmptyFloor(GameObject* city, CageManager* house, engine::Ca
 }
 
 CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
-  MessageWindow* window = Window(ui, "CatSelectWindow", 560);
+  MessageWindow* window = Window(ui, "CatSelectWindow", 600);
   auto* list = window->gameObject()->AddComponent<CatSelectWindow>();
   list->catSelectWindow = window;
   list->cageManager = house;
   list->titleLabel = engine::ui::AddChild<engine::ui::Label>(window->window.get(), "Title");
   list->titleLabel->transform().set_localPosition({0, 240, 0});
   list->titleLabel->depth = 42;
+  list->titleLabel->color = {0.35f, 0.22f, 0.12f, 1};
+  list->titleLabel->fontSize = 28;
+  list->titleLabel->overflowMethod = engine::ui::Label::Overflow::ResizeFreely;
   list->desLabel = window->textMesh;
-  list->desLabel->transform().set_localPosition({0, -250, 0});
-  GameObject* grid = engine::ui::CreateChild(window->window.get(), "Grid");
-  grid->transform().set_localPosition({0, 150, 0});
+  list->desLabel->transform().set_localPosition({0, -208, 0});
+  list->desLabel->SetDimensions(340, 60);
+  list->desLabel->fontSize = 18;
+  // The icons scroll inside a clipped panel.
+  GameObject* scroll = engine::ui::CreateChild(window->window.get(), "Scroll");
+  scroll->transform().set_localPosition({0, 20, 0});
+  auto* clip = scroll->AddComponent<engine::ui::Panel>();
+  clip->clipping = engine::ui::Clipping::Clip;
+  clip->clipSize = {380, 400};
+  clip->depth = 45;
+  scroll->AddComponent<engine::ui::ScrollView>();
+  GameObject* grid = engine::ui::CreateChild(scroll, "Grid");
+  grid->transform().set_localPosition({0, 130, 0});
   GameObject* iconGo = engine::ui::CreateChild(grid, "CatIconBase");
   auto* icon = iconGo->AddComponent<CatIcon>();
   icon->iconSprite = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, "Icon");
   icon->iconSprite->depth = 43;
   icon->iconSprite->SetDimensions(100, 100);
+  auto* tap = icon->iconSprite->gameObject()->AddComponent<engine::ui::Button>();
+  tap->hover = tap->pressed = engine::Color::white();
+  tap->onClick.push_back(engine::ui::Callback(iconGo, "SelectCat"));
+  engine::ui::FitCollider(icon->iconSprite.get());
   auto* pet = iconGo->AddComponent<CatManager>();
   pet->catSpriteUI = icon->iconSprite;
   pet->iconFlag = true;
+  pet->catDefaultScaleX = 100;
+  // Held, the icon opens the pet's status window (the UI camera's dispatch).
+  pet->boxCollider = iconGo->AddComponent<engine::BoxCollider>();
+  pet->boxCollider->size = {100, 100, 1};
   icon->catManager = pet;
   for (auto [field, name] : {std::pair{&icon->checkSprite, "Check"},
                              {&icon->lockSprite, "Lock"},
@@ -132,6 +173,8 @@ CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
   icon->nameLabel->transform().set_localPosition({0, -60, 0});
   iconGo->SetActive(false);
   list->catIconBase = icon;
+  ClickButton(window->window.get(), "CloseButton", "OK", {0, -262, 0}, window->gameObject(),
+              "Close");
   return list;
 }
 
@@ -140,6 +183,8 @@ CatStatusWindow* BuildStatusWindow(GameObject* ui) {
   auto* status = window->gameObject()->AddComponent<CatStatusWindow>();
   status->messageWindow = window;
   status->titleLabel = window->textMesh;
+  ClickButton(window->window.get(), "CloseButton", "OK", {0, -230, 0}, window->gameObject(),
+              "Close");
   status->checkWindow = Window(ui, "CatStatusCheckWindow", 220);
   MessageWindow* goodBye = Window(ui, "GoodByeWindow", 400);
   status->goodByeWindow = goodBye;
@@ -224,6 +269,7 @@ void BuildCage() {
 
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("Cage UI Root");
   GameObject* ui = root->gameObject();
+  root->camera()->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = root->camera();
   MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
   ExtensionManager* floors = BuildFloors(city, extensionWindow);
 
@@ -244,6 +290,8 @@ void BuildCage() {
   BuildWindows(ui, cage);
   BuildHarvestEffect(ui);
 
+  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
+              "OpenCatSelectWindow");
   AddCageDialogs(ui);
   AddCageTopBar(ui);
   // A builder may add another; it runs in this walk too.

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "framework/reset_static.h"
 #include "platform/prefs.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/help_manager.h"
 #include "shell/localization_custom.h"
 #include "shell/scene_manager2.h"
@@ -112,7 +113,12 @@ void CatSelectWindow::BuildIcons() {
     icon->transform().set_localPosition(GridPosition(int(catIconList.size())));
     icon->cageManager = cageManager;
     if (icon->nameLabel) icon->nameLabel->set_text("");
+    if (icon->iconSprite) {
+      icon->iconSprite->atlas = CatAtlasList::Background();
+      icon->iconSprite->set_spriteName(CatManager::GetImageNameNGUI(kind));
+    }
     if (CatManager* pet = icon->catManager.get()) {
+      pet->cageManager = cageManager;
       pet->catNo = kind;
       pet->iconFlag = true;
       pet->identityNo = row ? row->state03 : 0;

@@ -5,6 +5,7 @@
 #include "pets/cat_select_window.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
+#include "pets/cat_status_window.h"
 #include "pets/house_fixture.h"
 #include "platform/prefs.h"
 
@@ -70,6 +71,24 @@ TEST_F(CatSelectWindowTest, SentAwayPetsAndUnreleasedKindsGetNoIcon) {
   const engine::Vector3 last = list->catIconList[6]->transform().localPosition();
   EXPECT_FLOAT_EQ(last.x, -130);
   EXPECT_FLOAT_EQ(last.y, 50 - 260);
+}
+
+TEST_F(CatSelectWindowTest, HoldingAnOwnedIconOpensItsStatusWindowAndCountsTheOpening) {
+  AddPet(2);
+  MakeList();
+  auto* statusGo = engine::GameObject::Create("Status");
+  house->catStatusWindow = statusGo->AddComponent<CatStatusWindow>();
+  house->catStatusWindow->messageWindow = statusGo->AddComponent<MessageWindow>();
+  Start();
+  for (auto [kind, opens] : {std::pair{3, false}, {2, true}}) {
+    CatManager* pet = list->GetCatIcon(kind, 0)->catManager.get();
+    pet->TouchEventDown();
+    for (int f = 0; f < 40; ++f) pet->TouchEventStationary();
+    EXPECT_EQ(house->catStatusWindow->kind == kind, opens) << kind;
+    EXPECT_FALSE(pet->catchFlag) << "an icon is never picked up";
+  }
+  EXPECT_EQ(platform::PlayerPrefs::GetInt(CatSelectWindow::CatSelectDesKey, 0), 1)
+      << "the locked kind opened nothing";
 }
 
 TEST_F(CatSelectWindowTest, SortOrderOnePutsBabiesAfterPetsAndLockedKindsLast) {

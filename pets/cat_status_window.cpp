@@ -10,6 +10,7 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "pets/cat_icon.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -32,6 +33,10 @@ void CatStatusWindow::Open(int k, int i, float s, CatIcon* icon) {
   identity = i;
   scale = s;
   if (CatManager* pet = iconSprite.get()) {
+    if (pet->catSpriteUI) {
+      pet->catSpriteUI->atlas = CatAtlasList::Background();
+      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(k));
+    }
     pet->catNo = k;
     pet->identityNo = i;
     pet->iconFlag = true;
@@ -111,6 +116,10 @@ void CatStatusWindow::OpenCheckWindow() {
 
 void CatStatusWindow::OepnGoodByeWindow() {
   if (CatManager* pet = babySprite.get()) {
+    if (pet->catSpriteUI) {
+      pet->catSpriteUI->atlas = CatAtlasList::Background();
+      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
+    }
     pet->catNo = kind;
     pet->identityNo = identity;
     pet->Scale(scale);
