@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "pets/house_fixture.h"
 #include "platform/prefs.h"
 #include "social/visit_flags.h"
+#include "town/furniture_manager.h"
 
 namespace {
 
@@ -186,6 +188,59 @@ TEST_F(CageManagerTest, TheVisitingPetTakesNoPlace) {
   EXPECT_EQ(house->visitorCat->gameObject()->name(), "VisitorCat5");
   EXPECT_EQ(CageManager::catNum(), 1);
   EXPECT_EQ(house->GetCatManagerList().back(), house->visitorCat.get());
+}
+
+}  // namespace
+
+namespace {
+
+class CageWindowsTest : public HouseTest {};
+
+TEST_F(CageWindowsTest, OutOfLivesTheFirstNoticeIsTheOneTimeOneThenTheTiredOne) {
+  auto* ui = engine::GameObject::Create("UI");
+  MessageWindow* tired = house_parts::Window(ui, "Tired", 200);
+  MessageWindow* tiredMax = house_parts::Window(ui, "TiredMax", 200);
+  house->userTiredWindow = tired;
+  house->userTiredMaxWindow = tiredMax;
+  Start();
+  owner->data.chancePoint = 0;
+  house->OpenUserTiredWindow();
+  EXPECT_TRUE(tiredMax->IsOpen());
+  EXPECT_FALSE(tired->IsOpen());
+  EXPECT_FALSE(CageManager::TiredFirst());
+  tiredMax->Close();
+  house->OpenUserTiredWindow();
+  EXPECT_TRUE(tired->IsOpen());
+  EXPECT_FALSE(tiredMax->IsOpen());
+}
+
+TEST_F(CageWindowsTest, ADanglingToyIsPlayedWithOnContactAboutHalfTheTime) {
+  Capacity(1);
+  AddPet(1);
+  auto* toyGo = house_parts::Child(city, "Toy");
+  auto* toy = toyGo->AddComponent<FurnitureManager>();
+  toyGo->AddComponent<engine::BoxCollider>()->size = {60, 60, 1};
+  house->toy = toy;
+  catBase->boxCollider = catBase->gameObject()->AddComponent<engine::BoxCollider>();
+  catBase->boxCollider->size = {100, 100, 1};
+  Start();
+  CatManager* pet = house->catList[0].get();
+  int plays = 0;
+  for (int i = 0; i < 200; ++i) {
+    pet->ChangeMotion(CatManager::MotionType::Look);
+    toyGo->transform().set_localPosition(pet->transform().localPosition() +
+                                         engine::Vector3{50, 0, 0});
+    if (pet->CheckDangleToy()) {
+      ++plays;
+      EXPECT_EQ(pet->motionType, CatManager::MotionType::Stroll);
+    }
+  }
+  EXPECT_GT(plays, 60);
+  EXPECT_LT(plays, 140);
+  pet->ChangeMotion(CatManager::MotionType::Look);
+  toyGo->transform().set_localPosition(pet->transform().localPosition() +
+                                       engine::Vector3{300, 0, 0});
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(pet->CheckDangleToy()) << "no contact";
 }
 
 }  // namespace

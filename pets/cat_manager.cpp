@@ -496,6 +496,7 @@ void CatManager::OnEnable() {
 }
 
 void CatManager::OnDisable() {
+  InitHurdle();
   hurdleFlag = false;
   catchFlag = false;
   touchDownFlag = false;
@@ -528,6 +529,7 @@ void CatManager::Update() {
     motionTimer += dt;
     UpdateMoveAction(dt);
   }
+  UpdateHurdle();
   if (!animationFlag) UpdateMotion(dt);
   if (posStopFlag) transform().set_localPosition(beforePos);
   if (tileCheckFlag) CatTileCheck();

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -24,6 +25,7 @@
 #include "state/save_data.h"
 #include "town/city_tutorial.h"
 #include "town/extension_manager.h"
+#include "town/furniture_manager.h"
 #include "town/stationary_move.h"
 
 namespace {
@@ -386,6 +388,81 @@ void CatManager::SetItemPos(engine::Vector3 offset) {
 
 void CatManager::SetExclamationLabel(bool show) {
   if (exclamationSprite) exclamationSprite->color = {1, 1, 1, show ? 1.0f : 0.0f};
+}
+
+bool CatManager::CheckDangleToy() {
+  CageManager* h = House();
+  if (!h || !CheckDoubleTouchCome() || CheckStroke() || CheckToyCat() || CheckSeeToyCat())
+    return false;
+  FurnitureManager* toy = h->toy.get();
+  if (!toy || !toy->gameObject()->activeInHierarchy() ||
+      (toy->stationaryMove && toy->stationaryMove->catchFlag))
+    return false;
+  const auto* toyBox = toy->GetComponent<engine::BoxCollider>();
+  if (!toyBox || !boxCollider) return false;
+  const engine::Vector3 p = transform().localPosition(), t = toy->transform().localPosition();
+  if (!CheckCollisionRect(p, boxCollider->size, t, toyBox->size)) return false;
+  if (engine::Random::Range(0, 100) >= ToyPercentage) return false;
+  const float dir = t.x > p.x ? 1.0f : -1.0f;
+  const engine::Vector3 s = CatScale()->transform().localScale();
+  auto g = [](float v) { return v + (1 - v) * 0.5f; };
+  transform().set_localPosition(
+      {t.x - dir * g(s.x) * ToyDisplacePosX, t.y + g(s.y) * ToyDisplacePosY, p.z});
+  ChangeMotion(M::Stroll);
+  SetDirection(dir);
+  return true;
+}
+
+namespace {
+void HurdleDrag(CageManager* h, bool on) {
+  if (h && h->hurdle && h->hurdle->stationaryMove) h->hurdle->stationaryMove->set_enabled(on);
+}
+}  // namespace
+
+void CatManager::PlayHurdleAnimation() {
+  if (!hurdleAnimator) return;
+  CageManager* h = House();
+  if (h && h->hurdleAnimator)
+    hurdleAnimator->runtimeAnimatorController = h->hurdleAnimator->runtimeAnimatorController;
+  hurdleAnimator->set_enabled(true);
+  HurdleDrag(h, false);
+}
+
+void CatManager::UpdateHurdle() {
+  if (!hurdleFlag || !hurdleAnimator || !hurdleAnimator->runtimeAnimatorController) return;
+  const float t = hurdleAnimator->GetCurrentAnimatorStateInfo().normalizedTime;
+  CageManager* h = House();
+  const engine::Vector3 hurdle =
+      h && h->hurdle ? h->hurdle->transform().localPosition() : engine::Vector3{};
+  const float z = transform().localPosition().z;
+  if (t >= 1) {
+    const engine::Vector3 a = hurdleAnimator->transform().localPosition();
+    transform().set_localPosition({a.x + hurdle.x, a.y + hurdle.y - 1, z});
+    InitHurdle();
+    ChangeMotion(M::Stroke);
+  } else if (t >= 0.7f) {
+    animeFlag = true;
+  } else if (t >= 0.4f) {
+    transform().set_localPosition({hurdle.x, hurdle.y - 1, z});
+    animeFlag = false;
+  } else if (t >= 0.136f) {
+    spriteIndex = std::max(0, int(motion(motionType).spriteNameList.size()) - 1);
+    ChangeSprite();
+    animeFlag = false;
+  } else {
+    animeFlag = true;
+  }
+}
+
+void CatManager::InitHurdle() {
+  if (!hurdleAnimator || !hurdleFlag) return;
+  hurdleAnimator->set_enabled(false);
+  engine::Transform& a = hurdleAnimator->transform();
+  a.set_localPosition({0, 0, 0});
+  a.set_localScale({1, 1, 1});
+  a.set_localEulerAngles({0, 0, 0});
+  animeFlag = true;
+  HurdleDrag(House(), true);
 }
 
 // ---- love

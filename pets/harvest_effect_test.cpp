@@ -139,3 +139,32 @@ TEST_F(HarvestEffectTest, TwoSleepersInTheBedMakeOneSoundASecond) {
 }
 
 }  // namespace
+
+#include "pets/rain.h"
+
+namespace {
+
+class RainTest : public HouseTest {};
+
+TEST_F(RainTest, DropsFallAndGoBelowTheBottomAndStopWithTheComponent) {
+  auto* go = engine::GameObject::Create("Rain");
+  auto* dropGo = house_parts::Child(go, "Drop", {0, 300, 0});
+  auto* drop = dropGo->AddComponent<RainDrop>();
+  auto* rain = go->AddComponent<Rain>();
+  rain->dropBase = drop;
+  Step();
+  ASSERT_GE(rain->rainDropList.size(), 10u);
+  for (const auto& d : rain->rainDropList) {
+    const engine::Vector3 p = d->transform().localPosition();
+    EXPECT_GE(p.x, -350);
+    EXPECT_LE(p.x, 350);
+    EXPECT_GE(d->speed, 250);
+    EXPECT_LE(d->speed, 550);
+  }
+  StepSeconds(3);  // 550 units at most: every first drop is gone
+  for (const auto& d : rain->rainDropList) EXPECT_GE(d->transform().localPosition().y, -250);
+  rain->set_enabled(false);
+  EXPECT_TRUE(rain->rainDropList.empty());
+}
+
+}  // namespace

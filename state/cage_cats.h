@@ -17,6 +17,9 @@ class SpriteWidget;
 class Label;
 }  // namespace engine::ui
 
+namespace engine {
+class Animator;
+}  // namespace engine
 class ExtensionManager;
 class CatManager;
 class CatSelectWindow;
@@ -78,6 +81,7 @@ class CageManager : public engine::Behaviour {
   engine::Ref<engine::ui::SpriteWidget> strokeNumSprite;
   engine::Ref<engine::GameObject> rouletteButton;
   engine::Ref<CreateFurniture> createFurniture;
+  engine::Ref<engine::Animator> hurdleAnimator;  // the hurdle's own animation
   engine::Ref<ExtensionManager> extensionManager;
   engine::Ref<CityTutorial> cityTutorial;
   engine::Ref<HelpManager> catHelpManager;
@@ -449,6 +453,13 @@ class CatManager : public engine::Behaviour {
                                  engine::Vector3 size2);
   void SetItemPos(engine::Vector3 offset);
   void SetExclamationLabel(bool show);
+  // Starts playing with the house's dangling toy on contact (half the time).
+  bool CheckDangleToy();
+  // The hurdle jump, played by the pet's animator with the house hurdle's
+  // controller.
+  void PlayHurdleAnimation();
+  void UpdateHurdle();
+  void InitHurdle();
   // Love from strokes and meals against the kind's needs: full when both
   // needs are met; half each, a need of 0 counting as met.
   static bool CheckLoveMax(const Tbl_User_Item& row);
