@@ -57,10 +57,13 @@ using engine::Vector3;
 using namespace house_parts;
 
 constexpr float kDragUnit = 1.0f / 40;
+// World units per town pixel: the drag camera's first size shows about
+// 2000 pixels of the town from top to bottom (1125 across).
+constexpr float kTown = 1.2f * kPixel;
 // The town (2800 x 1600 pixels) with a view's margin on each side, in drag
 // units.
-constexpr Vector3 kDragArea{2 * (1400 * kPixel / kDragUnit + 300),
-                            2 * (800 * kPixel / kDragUnit + 500), 1};
+constexpr Vector3 kDragArea{2 * (1400 * kTown / kDragUnit + 300),
+                            2 * (800 * kTown / kDragUnit + 500), 1};
 
 // The pet template: body, colliders, heart, need bubble, reward star and
 // mark, and the visitor's name plate.
@@ -253,7 +256,7 @@ void BuildCage() {
   cameraRoot->transform().set_localScale({kDragUnit, kDragUnit, 1});
   auto* camera = Child(cameraRoot, "Main Camera")->AddComponent<engine::Camera>();
   camera->gameObject()->set_tag("MainCamera");
-  camera->transform().set_position({two.x * kPixel, two.y * kPixel, -10});
+  camera->transform().set_position({two.x * kTown, two.y * kTown, -10});
   camera->orthographicSize = TouchMove::FirstSize;
   camera->backgroundColor = {0.36f, 0.5f, 0.3f, 1};
   camera->cullingMask = ~(1 << engine::LayerMask::kUI);
@@ -265,7 +268,7 @@ void BuildCage() {
   move->background = area;
 
   GameObject* city = GameObject::Create("City");
-  city->transform().set_localScale({kPixel, kPixel, kPixel});
+  city->transform().set_localScale({kTown, kTown, kTown});
 
   engine::ui::UiRoot* root = engine::ui::UiRoot::Create("Cage UI Root");
   GameObject* ui = root->gameObject();

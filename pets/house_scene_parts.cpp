@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "framework/alert_dialog.h"
+#include "net/json_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/cat_info_window.h"
 #include "shell/main_manager.h"
@@ -38,10 +40,20 @@ engine::SpriteRenderer* Picture(GameObject* parent, const std::string& name,
 }
 
 void BringUpRecord() {
-  if (SaveData::instance()) return;
-  GameDatabases::Create();
-  SaveData* owner = CreateRecordOwner();
-  owner->mainManager = CreateMainManager();
+  if (!SaveData::instance()) {
+    GameDatabases::Create();
+    SaveData* owner = CreateRecordOwner();
+    owner->mainManager = CreateMainManager();
+  }
+  // The request client and the native dialogs' bridge, as the first scene
+  // makes them.
+  if (engine::FindObjectsOfType<JsonManager>(true).empty())
+    GameObject::Create("JsonManager")->AddComponent<JsonManager>();
+  if (engine::FindObjectsOfType<AlertDialog>(true).empty()) {
+    GameObject* dialogs = GameObject::Create("AlertDialog");
+    dialogs->AddComponent<AlertDialog>();
+    engine::DontDestroyOnLoad(dialogs);
+  }
 }
 
 MessageWindow* Window(GameObject* uiRoot, const std::string& name, int height) {

@@ -30,7 +30,7 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
 engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& name,
                                 const std::string& sprite, int order);
 // The databases, the record owner and the app-wide manager, unless an owner
-// is live.
+// is live; the request client and the native dialogs' bridge unless made.
 void BringUpRecord();
 MessageWindow* Window(engine::GameObject* uiRoot, const std::string& name, int height);
 ExtensionManager* BuildFloors(engine::GameObject* city, MessageWindow* window);
