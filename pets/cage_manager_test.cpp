@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
 #include "pets/house_fixture.h"
 #include "platform/prefs.h"
 #include "social/visit_flags.h"
@@ -241,6 +244,36 @@ TEST_F(CageWindowsTest, ADanglingToyIsPlayedWithOnContactAboutHalfTheTime) {
   toyGo->transform().set_localPosition(pet->transform().localPosition() +
                                        engine::Vector3{300, 0, 0});
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(pet->CheckDangleToy()) << "no contact";
+}
+
+}  // namespace
+
+namespace {
+
+class StrokeNumTest : public HouseTest {};
+
+TEST_F(StrokeNumTest, TheStrokeCountFadesInForHalfASecondAndOutOverTheLastHalf) {
+  auto* ui = engine::GameObject::Create("UI");
+  house->strokeNumSprite =
+      house_parts::Child(ui, "Sprite")->AddComponent<engine::ui::SpriteWidget>();
+  house->strokeNumLabel = house_parts::Child(ui, "Label")->AddComponent<engine::ui::Label>();
+  CatManager::StrokeNum() = 12;
+  house->PlayStrokeNum();
+  auto stepFor = [&](float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) {
+      engine::Time::deltaTime = 0.05f;
+      house->UpdateStrokeNumLabel();
+    }
+  };
+  stepFor(0.25f);
+  EXPECT_NEAR(house->strokeNumSprite->alpha(), 0.5f, 0.01f) << "fading in";
+  EXPECT_EQ(house->strokeNumLabel->text(), "12");
+  stepFor(1.0f);
+  EXPECT_GE(house->strokeNumSprite->alpha(), 1.0f) << "full";
+  stepFor(1.0f);  // 0.25 s left
+  EXPECT_NEAR(house->strokeNumSprite->alpha(), 0.5f, 0.01f) << "fading out";
+  stepFor(0.5f);
+  EXPECT_FLOAT_EQ(house->strokeNumSprite->alpha(), 0);
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ void CatManager::HeartTweenStart() {
   heartTimer = 0;
   heartSprite->color = engine::Color::white();
   const float z = heartSprite->transform().localPosition().z;
-  heartStartY = catScaleX * 0.5f + HeartMoveY + 10;
+  heartStartY = catScaleX * 0.5f + CatOffset;
   heartSprite->transform().set_localPosition({0, heartStartY, z});
 }
 
