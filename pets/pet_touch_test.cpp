@@ -172,3 +172,40 @@ TEST_F(PetTouchTest, AVisitedTownsPetGivesItsRewardOnce) {
 }
 
 }  // namespace
+
+#include "engine/render/animator.h"
+#include "town/furniture_manager.h"
+
+namespace {
+
+class HurdleTest : public HouseTest {};
+
+TEST_F(HurdleTest, TheJumpPlaysTheHurdlesAnimationAndEndsInAStrokeBesideIt) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  engine::AnimationClip clip;
+  clip.name = "Jump";
+  clip.length = 1;
+  controller->AddState("Jump", clip);
+  auto* hurdleGo = house_parts::Child(city, "Hurdle", {200, 100, 0});
+  house->hurdle = hurdleGo->AddComponent<FurnitureManager>();
+  house->hurdle->stationaryMove = hurdleGo->AddComponent<StationaryMove>();
+  house->hurdleAnimator = hurdleGo->AddComponent<engine::Animator>();
+  house->hurdleAnimator->runtimeAnimatorController = controller;
+  auto* jump = house_parts::Child(catBase->gameObject(), "Jump");
+  catBase->hurdleAnimator = jump->AddComponent<engine::Animator>();
+  catBase->hurdleAnimator->set_enabled(false);
+  CatManager* pet = OnePet();
+  pet->ChangeMotion(CatManager::MotionType::Hurdle);
+  pet->PlayHurdleAnimation();
+  EXPECT_TRUE(pet->hurdleAnimator->enabled());
+  EXPECT_FALSE(house->hurdle->stationaryMove->enabled()) << "no dragging mid-jump";
+  StepSeconds(0.5f);
+  EXPECT_NEAR(pet->transform().localPosition().x, 200, 0.01f) << "over the hurdle";
+  EXPECT_NEAR(pet->transform().localPosition().y, 99, 0.01f);
+  StepSeconds(0.6f);
+  EXPECT_EQ(pet->motionType, CatManager::MotionType::Stroke);
+  EXPECT_FALSE(pet->hurdleAnimator->enabled());
+  EXPECT_TRUE(house->hurdle->stationaryMove->enabled());
+}
+
+}  // namespace
