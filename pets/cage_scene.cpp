@@ -79,6 +79,11 @@ CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Cam
   pet->boxCollider->center = {0, 40, 0};
   pet->heartSprite = Picture(go, "Heart", "Sprite/Feeling/heart", 900);
   pet->heartSprite->color = {1, 1, 1, 0};
+  // The need bubble, hidden until the needs show it.
+  pet->fukidasiSprite = Picture(go, "Fukidasi", "Sprite/Feeling/fukidasi", 901);
+  pet->feelingSprite =
+      Picture(pet->fukidasiSprite->gameObject(), "Feeling", "Sprite/Feeling/ham_feeling_1", 902);
+  pet->fukidasiSprite->gameObject()->SetActive(false);
   GameObject* mark = Child(go, "CityStrokeOk", {0, 120, 0});
   pet->cityStrokeOkSprite = Picture(mark, "Mark", "Sprite/Feeling/level_star", 903);
   pet->cityStrokeOkSprite->gameObject()->SetActive(false);
