@@ -1,6 +1,7 @@
 #pragma once
-// Which owned pets live in a house, read from the record owner's pet list.
-// The pet and house screens build on these two classes.
+// The house (CageManager) and the pet on screen (CatManager), declared here
+// for the row queries and counters the record and the stage screens use;
+// their behaviour is in pets/.
 
 #include <functional>
 #include <memory>
