@@ -21,10 +21,13 @@ class DailyLoopTest : public ShopTest {
     owner->data = SaveData::Data{};
     owner->Load();
   }
-  // Makes `name` the active scene (an empty one, added beside the test's objects).
+  // Makes `name` the active scene, an empty one; the fixture's objects are
+  // kept through the load.
   static void InScene(const std::string& name) {
+    for (const char* kept : {"SaveData", "MainManager", "DBManager", "JsonManager"})
+      if (engine::GameObject* go = engine::GameObject::Find(kept)) engine::DontDestroyOnLoad(go);
     if (!engine::Scenes::IsRegistered(name)) engine::Scenes::Register(name, [] {});
-    engine::Scenes::LoadScene(name, engine::LoadSceneMode::Additive);
+    engine::Scenes::LoadScene(name);
     engine::Scenes::ApplyPending();
   }
   template <class T>
