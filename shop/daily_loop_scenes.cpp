@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/breath_move.h"
@@ -63,6 +64,19 @@ GameObject* HouseButton(GameObject* parent, const std::string& name, const std::
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, method, "");
   return face->gameObject();
+}
+
+// A clipped region the finger scrolls, for a list longer than its window.
+GameObject* ScrollList(GameObject* parent, const std::string& name, Vector3 p, int w, int h,
+                       int depth) {
+  GameObject* list = At(engine::ui::CreateChild(parent, name), p);
+  auto* panel = list->AddComponent<engine::ui::Panel>();
+  panel->depth = depth;
+  panel->clipping = engine::ui::Clipping::Clip;
+  panel->clipSize = {float(w), float(h)};
+  auto* scroll = list->AddComponent<engine::ui::ScrollView>();
+  scroll->movement = engine::ui::ScrollView::Movement::Vertical;
+  return list;
 }
 
 // A clear tap area over a row that calls `method` on `target`; its target
@@ -223,7 +237,8 @@ void BuildCollections(GameObject* uiRoot, Header* bar) {
   MessageWindow* w = Window(go, "CollectionWindow", ButtonText("CollectionTitle"), 430, 700, depth);
   window->collectionWindow = w;
   GameObject* body = w->window.get();
-  GameObject* content = At(engine::ui::CreateChild(body, "Content"), {0, 240, 0});
+  GameObject* list = ScrollList(body, "List", {0, 10, 0}, 410, 560, depth + 1);
+  GameObject* content = At(engine::ui::CreateChild(list, "Content"), {0, 210, 0});
   auto* strip = engine::ui::SolidBox(content, "ScrollBg", {1, 0.95f, 0.85f, 1}, 400, 130);
   strip->depth = depth + 1;
   window->scrollBgBase = strip->gameObject();
@@ -289,26 +304,29 @@ void BuildCollectionBook(GameObject* uiRoot, GameObject* buttons) {
   }
 
   const auto list = [&](const char* name, engine::Ref<MessageWindow>& window,
-                        engine::Ref<engine::ui::Grid>& grid, engine::Ref<GameObject>& base) {
-    MessageWindow* w = Window(go, name, "", 430, 700, depth + 10);
+                        engine::Ref<engine::ui::Grid>& grid, engine::Ref<GameObject>& base,
+                        const char* title) {
+    MessageWindow* w = Window(go, name, ButtonText(title), 430, 700, depth + 10);
     window = w;
-    engine::ui::Grid* g = GridOf(w->window.get(), "Grid", {-150, 200, 0}, 100, 110, false, 4);
+    GameObject* list = ScrollList(w->window.get(), "List", {0, 10, 0}, 410, 520, depth + 11);
+    engine::ui::Grid* g = GridOf(list, "Grid", {-150, 200, 0}, 100, 110, false, 4);
     grid = g;
     base = ListEntry(g->gameObject(), "CollectionListItem", book, depth + 12);
     return w;
   };
   MessageWindow* food = list("CollectionFoodListWindow", book->listWindow, book->scrollGrid,
-                             book->collectionListItemBase);
+                             book->collectionListItemBase, "CollectionBookRestaurant");
   book->foodLabel = TextAt(food->window.get(), "FoodLabel", 20, depth + 14, {-120, 290, 0});
   book->restaurantLabel =
       TextAt(food->window.get(), "RestaurantLabel", 20, depth + 14, {0, 290, 0});
   book->rankLabel = TextAt(food->window.get(), "RankLabel", 20, depth + 14, {120, 290, 0});
   MessageWindow* love = list("CollectionLoveListWindow", book->loveListWindow, book->loveScrollGrid,
-                             book->loveCollectionListItemBase);
+                             book->loveCollectionListItemBase, "CollectionBookLove");
   book->animalNumLabel = TextAt(love->window.get(), "AnimalNum", 20, depth + 14, {-80, 290, 0});
   book->loveRankLabel = TextAt(love->window.get(), "LoveRank", 20, depth + 14, {80, 290, 0});
-  MessageWindow* cooking = list("CollectionCookingListWindow", book->cookingListWindow,
-                                book->cookingScrollGrid, book->cookingCollectionListItemBase);
+  MessageWindow* cooking =
+      list("CollectionCookingListWindow", book->cookingListWindow, book->cookingScrollGrid,
+           book->cookingCollectionListItemBase, "CollectionBookCooking");
   book->cookingRankLabel =
       TextAt(cooking->window.get(), "CookingRank", 20, depth + 14, {0, 290, 0});
   for (int c = 0; c < 6; ++c)
@@ -413,6 +431,8 @@ void BuildAchievements(GameObject* uiRoot, Header* bar) {
   panel->clipping = engine::ui::Clipping::Clip;
   panel->clipSize = {400, 560};
   panel->transform().set_localPosition({0, 0, -100});
+  panel->gameObject()->AddComponent<engine::ui::ScrollView>()->movement =
+      engine::ui::ScrollView::Movement::Vertical;
   manager->panel = panel;
   manager->limitTop = At(engine::ui::CreateChild(body, "LimitTop"), {0, 340, 0});
   manager->limitBottom = At(engine::ui::CreateChild(body, "LimitBottom"), {0, -340, 0});
