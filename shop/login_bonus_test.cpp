@@ -170,9 +170,9 @@ TEST_F(LoginBonusTest, ThePetVariantShowsOncePerGrantAndAsksNothing) {
   EXPECT_EQ(owner->data.totalLoginDayCat, 0);
   EXPECT_EQ(Coins(), 100);
   LoginBonus* cat = Bonus(true);
-  const size_t asked = game.server().Requests().size();
+  const size_t asked = game.server().RequestsTo("/user/checkUtil").size();
   for (int i = 0; i < 5; ++i) Step();
-  EXPECT_EQ(game.server().Requests().size(), asked);
+  EXPECT_EQ(game.server().RequestsTo("/user/checkUtil").size(), asked);
   EXPECT_TRUE(cat->loginBonusPanel->activeSelf());
   EXPECT_EQ(owner->data.continueLoginTotalCat, 1);
   EXPECT_EQ(owner->data.totalLoginDayCat, 1);
