@@ -494,10 +494,12 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
     const float x = -130.0f + 130 * i;
     sale->spriteList.emplace_back(
         PictureAt(body, "Item" + std::to_string(i + 1), "diamond", 80, 80, depth + 4, {x, 150, 0}));
-    sale->nameList.emplace_back(
-        TextAt(body, "Name" + std::to_string(i + 1), 16, depth + 5, {x, 90, 0}));
+    Label* name = TextAt(body, "Name" + std::to_string(i + 1), 14, depth + 5, {x, 92, 0});
+    name->SetDimensions(124, 40);  // a long name breaks over two lines
+    name->maxLineCount = 2;
+    sale->nameList.emplace_back(name);
     sale->numList.emplace_back(
-        TextAt(body, "Num" + std::to_string(i + 1), 18, depth + 5, {x, 66, 0}));
+        TextAt(body, "Num" + std::to_string(i + 1), 18, depth + 5, {x, 58, 0}));
   }
   GameObject* price = engine::ui::CreateChild(body, "PriceObject");
   sale->priceObject = price;
