@@ -185,7 +185,7 @@ AchieveBase* AchieveManager::ProvideRow() {
   if (!achieveBase || limit >= Limit) return nullptr;
   engine::Transform& t = achieveBase->transform();
   auto* row = engine::Instantiate(achieveBase.get(), t.parent());
-  row->gameObject()->set_name("Achieve" + std::to_string(limit + 1));
+  row->gameObject()->set_name(std::string("Achieve").append(std::to_string(limit + 1)));
   row->transform().set_localScale(t.localScale());
   row->transform().set_localEulerAngles(t.localEulerAngles());
   const engine::Vector3 at = t.localPosition();
@@ -272,17 +272,18 @@ void AchieveManager::SetAchieveFrameContents(AchieveBase* row, const Achieve* a)
   row->achieve = a;
   const auto category = BuyDiamondWindow::Category(a->itemCategory);
   BuyDiamondWindow::SetSpriteName(row->itemSprite.get(), category, a->itemId, false);
-  if (row->itemLabel) row->itemLabel->set_text("x" + std::to_string(a->itemNum));
+  if (row->itemLabel) row->itemLabel->set_text(std::string("x").append(std::to_string(a->itemNum)));
   SetAchieveConditionText(a->achieveType, row->conditionLabel.get());
   const int p = GetAchieveConditionNum(a->achieveType), c = a->conditionNum;
   const bool reached = p >= c;
   if (row->conditionNumLabel) {
     if (a->achieveType == AchieveType::PlayTime)
-      row->conditionNumLabel->set_text(reached ? std::to_string(c) + Body("254")
-                                               : std::to_string(p) + "/" + std::to_string(c) +
-                                                     Body("254"));
+      row->conditionNumLabel->set_text(
+          reached ? std::to_string(c) + Body("254")
+                  : std::to_string(p) + std::string("/").append(std::to_string(c)) + Body("254"));
     else
-      row->conditionNumLabel->set_text(std::to_string(std::min(p, c)) + "/" + std::to_string(c));
+      row->conditionNumLabel->set_text(std::to_string(std::min(p, c)) +
+                                       std::string("/").append(std::to_string(c)));
   }
   if (row->getButton) row->getButton->SetActive(Claimable(*a));
   if (row->getButtonLabel)
@@ -330,7 +331,7 @@ void AchieveBase::GetItem() {
     BuyDiamondWindow::SetSpriteName(achieveManager->getItemSprite.get(),
                                     BuyDiamondWindow::Category(a.itemCategory), a.itemId, false);
     if (achieveManager->getItemNum)
-      achieveManager->getItemNum->set_text("x" + std::to_string(a.itemNum));
+      achieveManager->getItemNum->set_text(std::string("x").append(std::to_string(a.itemNum)));
     if (achieveManager->getItemWindow) achieveManager->getItemWindow->Open();
   }
   if (clearLabel) clearLabel->SetActive(true);

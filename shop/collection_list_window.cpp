@@ -117,7 +117,7 @@ Evaluation Evaluate(int category, int itemId) {
     case W::FoodCategory: {
       const Mst_Recipe* r = owner ? owner->GetRecipeFromId(itemId) : nullptr;
       if (r) {
-        e.icon = "item_" + std::to_string(r->item_id);
+        e.icon = std::string("item_").append(std::to_string(r->item_id));
         e.unlocked = Owned(*r);
       }
       e.currentNum = Saved(CC::food, itemId);
@@ -127,7 +127,7 @@ Evaluation Evaluate(int category, int itemId) {
     case W::RestaurantCategory: {
       const Mst_Building* k = Kitchen(itemId);
       if (k) {
-        e.icon = "building_" + std::to_string(k->id);
+        e.icon = std::string("building_").append(std::to_string(k->id));
         MainManager* m = MainManager::instance();
         e.unlocked = m && m->GetIdentityNo(ORMAccess::CategoryType::Kitchen, k->id) > 0;
       }
@@ -144,7 +144,7 @@ Evaluation Evaluate(int category, int itemId) {
       break;
     }
     case W::CookingCategory: {
-      e.icon = "food_type_" + std::to_string(itemId);
+      e.icon = std::string("food_type_").append(std::to_string(itemId));
       const auto recipes = CookingRecipes(itemId);
       e.unlocked = std::any_of(recipes.begin(), recipes.end(), [](auto* r) { return Owned(*r); });
       e.currentNum = Completed(recipes);
@@ -314,7 +314,8 @@ void CollectionListWindow::OpenFoodList() {
   const int kitchens = KitchenCount();
   const int unlocked = FillEntries(collectionListItemBase.get(), collectionListItemList,
                                    scrollGrid.get(), RestaurantCategory, Numbers(1, kitchens));
-  Text(restaurantLabel, std::to_string(unlocked) + "/" + std::to_string(kitchens));
+  Text(restaurantLabel,
+       std::to_string(unlocked) + std::string("/").append(std::to_string(kitchens)));
   int total = 0, owned = 0, rankSum = 0;
   for (const Mst_Recipe* r : Recipes(Basic)) {
     ++total;
@@ -322,8 +323,8 @@ void CollectionListWindow::OpenFoodList() {
     ++owned;
     rankSum += FoodRank(*r);
   }
-  Text(foodLabel, std::to_string(owned) + "/" + std::to_string(total));
-  Text(rankLabel, std::to_string(rankSum) + "/" + std::to_string(total * 3));
+  Text(foodLabel, std::to_string(owned) + std::string("/").append(std::to_string(total)));
+  Text(rankLabel, std::to_string(rankSum) + std::string("/").append(std::to_string(total * 3)));
   if (listWindow) listWindow->Open();
 }
 
@@ -332,8 +333,8 @@ void CollectionListWindow::OpenLoveList() {
   int rankSum = 0;
   const int unlocked = FillEntries(loveCollectionListItemBase.get(), loveCollectionListItemList,
                                    loveScrollGrid.get(), LoveCategory, Numbers(1, kinds), &rankSum);
-  Text(animalNumLabel, std::to_string(unlocked) + "/" + std::to_string(kinds));
-  Text(loveRankLabel, std::to_string(rankSum) + "/" + std::to_string(kinds * 3));
+  Text(animalNumLabel, std::to_string(unlocked) + std::string("/").append(std::to_string(kinds)));
+  Text(loveRankLabel, std::to_string(rankSum) + std::string("/").append(std::to_string(kinds * 3)));
   if (loveListWindow) loveListWindow->Open();
 }
 
@@ -352,9 +353,10 @@ void CollectionListWindow::OpenCookingList() {
     overall += total;
     if (size_t(c - 1) < cookingCategoryLabels.size())
       Text(cookingCategoryLabels[size_t(c - 1)],
-           std::to_string(owned) + "/" + std::to_string(total));
+           std::to_string(owned) + std::string("/").append(std::to_string(total)));
   }
-  Text(cookingRankLabel, std::to_string(rankSum) + "/" + std::to_string(overall * 3));
+  Text(cookingRankLabel,
+       std::to_string(rankSum) + std::string("/").append(std::to_string(overall * 3)));
   if (cookingListWindow) cookingListWindow->Open();
 }
 
@@ -433,9 +435,10 @@ void CollectionListWindow::OpenDetail(CollectionListItem* item) {
     case FoodCategory: {
       const Mst_Recipe* r = owner->GetRecipeFromId(item->itemId);
       if (!r) return;
-      if (foodSprite) foodSprite->set_spriteName("item_" + std::to_string(r->item_id));
+      if (foodSprite)
+        foodSprite->set_spriteName(std::string("item_").append(std::to_string(r->item_id)));
       Text(foodNameLabel, Body(r->name.value_or("")));
-      Text(foodDesLabel, Body("fd" + std::to_string(r->id)));
+      Text(foodDesLabel, Body(std::string("fd").append(std::to_string(r->id))));
       Text(foodCurrentLabel, std::to_string(item->currentNum));
       Text(foodNextLabel, std::to_string(GetNextNeed(item->collectionRank, item->currentNum)));
       currentFoodRank = rank;
@@ -448,7 +451,7 @@ void CollectionListWindow::OpenDetail(CollectionListItem* item) {
       if (item->isReward) ClaimKitchenEntry(item, RestaurantCategory, true);
       const Mst_Building* k = Kitchen(item->itemId);
       if (restaurantSprite && k)
-        restaurantSprite->set_spriteName("building_" + std::to_string(k->id));
+        restaurantSprite->set_spriteName(std::string("building_").append(std::to_string(k->id)));
       if (k) Text(restaurantNameLabel, Body(k->name.value_or("")));
       if (restaurantDesLabel) restaurantDesLabel->gameObject()->SetActive(item->rank < 3);
       RankThreeReward(item->collectionRank, restaurantRewardSprite.get(),
@@ -480,8 +483,10 @@ void CollectionListWindow::OpenDetail(CollectionListItem* item) {
     }
     case CookingCategory: {
       if (item->isReward) ClaimKitchenEntry(item, CookingCategory, false);
-      if (cookingSprite) cookingSprite->set_spriteName("food_type_" + std::to_string(item->itemId));
-      Text(cookingNameLabel, Body("fc" + std::to_string(item->itemId)));
+      if (cookingSprite)
+        cookingSprite->set_spriteName(
+            std::string("food_type_").append(std::to_string(item->itemId)));
+      Text(cookingNameLabel, Body(std::string("fc").append(std::to_string(item->itemId))));
       if (cookingDesLabel) cookingDesLabel->gameObject()->SetActive(item->rank < 3);
       RankThreeReward(item->collectionRank, cookingRewardSprite.get(), cookingRewardLabel.get());
       cookingCurrentRank = item->rank;

@@ -124,7 +124,8 @@ const engine::MethodTable* CollectionManager::GetMethods() const {
 }
 
 std::string CollectionItem::SpriteName(int type) {
-  return std::string(ImageName) + std::to_string(type / 4 + 1) + "_" + std::to_string(type % 4 + 1);
+  return std::string(ImageName) + std::to_string(type / 4 + 1) +
+         std::string("_").append(std::to_string(type % 4 + 1));
 }
 
 void CollectionItem::SetType(int t) {
@@ -174,7 +175,7 @@ void CollectionWindow::Start() {
       const int index = row * Num + column;
       engine::GameObject* go =
           engine::Instantiate(collectionItemBase.get(), collectionItemBase->transform().parent());
-      go->set_name("Collection " + std::to_string(index));
+      go->set_name(std::string("Collection ").append(std::to_string(index)));
       go->transform().set_localScale({1, 1, 1});
       go->transform().set_localPosition({spriteWidth * 0.5f - 200 + 100.0f * float(column),
                                          cell.y - 140.0f * float(row), cell.z});

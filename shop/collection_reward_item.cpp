@@ -2,7 +2,7 @@
 
 void CollectionRewardItem::Initialize(BuyDiamondWindow::Category category, int itemId, int volume) {
   BuyDiamondWindow::SetSpriteName(_itemSprite.get(), category, itemId, false);
-  if (_volumeLabel) _volumeLabel->set_text("x" + std::to_string(volume));
+  if (_volumeLabel) _volumeLabel->set_text(std::string("x").append(std::to_string(volume)));
 }
 
 std::vector<engine::GameObject*> LayoutRows(engine::GameObject* base,
@@ -14,7 +14,7 @@ std::vector<engine::GameObject*> LayoutRows(engine::GameObject* base,
   for (size_t i = 0; i < count; ++i) {
     if (i >= rows.size() || !rows[i]) {
       engine::GameObject* row = engine::Instantiate(base, base->transform().parent());
-      row->set_name(base->name() + "_" + std::to_string(i + 1));
+      row->set_name(base->name() + std::string("_").append(std::to_string(i + 1)));
       if (i < rows.size())
         rows[i] = row;
       else

@@ -274,8 +274,9 @@ GameObject* ListEntry(GameObject* parent, const std::string& name, CollectionLis
   entry->collider =
       TapArea(go, 90, 100, depth + 3, go, "Click")->GetComponent<engine::BoxCollider2D>();
   for (int i = 0; i < 3; ++i)
-    entry->starObjects.emplace_back(PictureAt(go, "Star" + std::to_string(i + 1), "star_2", 18, 18,
-                                              depth + 1, {-20.0f + 20 * i, -32, 0}));
+    entry->starObjects.emplace_back(PictureAt(go, std::string("Star").append(std::to_string(i + 1)),
+                                              "star_2", 18, 18, depth + 1,
+                                              {-20.0f + 20 * i, -32, 0}));
   entry->lockObject = PictureAt(go, "Lock", "lock", 30, 30, depth + 2, {0, 10, 0})->gameObject();
   entry->flagObject = PictureAt(go, "Flag", "new", 28, 20, depth + 2, {26, 36, 0})->gameObject();
   return go;
@@ -330,9 +331,9 @@ void BuildCollectionBook(GameObject* uiRoot, GameObject* buttons) {
   book->cookingRankLabel =
       TextAt(cooking->window.get(), "CookingRank", 20, depth + 14, {0, 290, 0});
   for (int c = 0; c < 6; ++c)
-    book->cookingCategoryLabels.emplace_back(TextAt(cooking->window.get(),
-                                                    "Category" + std::to_string(c + 1), 16,
-                                                    depth + 14, {-150.0f + 60 * c, -200, 0}));
+    book->cookingCategoryLabels.emplace_back(
+        TextAt(cooking->window.get(), std::string("Category").append(std::to_string(c + 1)), 16,
+               depth + 14, {-150.0f + 60 * c, -200, 0}));
 
   // The details: one window each, with their own entry lists.
   const auto detail = [&](const char* name, engine::Ref<MessageWindow>& window,
@@ -351,9 +352,9 @@ void BuildCollectionBook(GameObject* uiRoot, GameObject* buttons) {
       PictureAt(rd, "Reward", "star_2", 60, 60, depth + 24, {110, 120, 0});
   book->restaurantRewardLabel = TextAt(rd, "RewardName", 16, depth + 24, {40, 120, 0});
   for (int i = 0; i < 3; ++i)
-    book->restaurantDetailStars.emplace_back(PictureAt(rd, "Star" + std::to_string(i + 1), "star_2",
-                                                       24, 24, depth + 24,
-                                                       {-140.0f + 30 * i, 110, 0}));
+    book->restaurantDetailStars.emplace_back(
+        PictureAt(rd, std::string("Star").append(std::to_string(i + 1)), "star_2", 24, 24,
+                  depth + 24, {-140.0f + 30 * i, 110, 0}));
   engine::ui::Grid* rg = GridOf(rd, "FoodGrid", {-140, 40, 0}, 95, 110, false, 4);
   book->foodCollectionGrid = rg;
   book->foodCollectionItemBase =
@@ -382,8 +383,9 @@ void BuildCollectionBook(GameObject* uiRoot, GameObject* buttons) {
   book->nextLoveLabel = TextAt(ld, "Next", 20, depth + 24, {80, 0, 0});
   book->rewardDesLabel = TextAt(ld, "RewardDes", 16, depth + 24, {0, -40, 0});
   for (int i = 0; i < 3; ++i)
-    book->loveRankStars.emplace_back(PictureAt(ld, "Star" + std::to_string(i + 1), "star_2", 24, 24,
-                                               depth + 24, {-140.0f + 30 * i, 110, 0}));
+    book->loveRankStars.emplace_back(
+        PictureAt(ld, std::string("Star").append(std::to_string(i + 1)), "star_2", 24, 24,
+                  depth + 24, {-140.0f + 30 * i, 110, 0}));
   book->loveCompleteObject =
       PictureAt(ld, "Complete", "trophy", 80, 80, depth + 30, {120, 200, 0})->gameObject();
   book->loveUnfinishObject = TextAt(ld, "Unfinish", 16, depth + 24, {0, -80, 0})->gameObject();
@@ -396,9 +398,9 @@ void BuildCollectionBook(GameObject* uiRoot, GameObject* buttons) {
   book->cookingRewardSprite = PictureAt(cd, "Reward", "star_2", 60, 60, depth + 24, {110, 120, 0});
   book->cookingRewardLabel = TextAt(cd, "RewardName", 16, depth + 24, {40, 120, 0});
   for (int i = 0; i < 3; ++i)
-    book->cookingDetailStars.emplace_back(PictureAt(cd, "Star" + std::to_string(i + 1), "star_2",
-                                                    24, 24, depth + 24,
-                                                    {-140.0f + 30 * i, 110, 0}));
+    book->cookingDetailStars.emplace_back(
+        PictureAt(cd, std::string("Star").append(std::to_string(i + 1)), "star_2", 24, 24,
+                  depth + 24, {-140.0f + 30 * i, 110, 0}));
   engine::ui::Grid* cg = GridOf(cd, "FoodGrid", {-140, 40, 0}, 95, 110, false, 4);
   book->cookingCollectionGrid = cg;
   book->cookingCollectionItemBase =
@@ -492,14 +494,15 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   if (w->titleLabel) sale->titleLabels.emplace_back(w->titleLabel.get());
   for (int i = 0; i < 3; ++i) {
     const float x = -130.0f + 130 * i;
-    sale->spriteList.emplace_back(
-        PictureAt(body, "Item" + std::to_string(i + 1), "diamond", 80, 80, depth + 4, {x, 150, 0}));
-    Label* name = TextAt(body, "Name" + std::to_string(i + 1), 14, depth + 5, {x, 92, 0});
+    sale->spriteList.emplace_back(PictureAt(body, std::string("Item").append(std::to_string(i + 1)),
+                                            "diamond", 80, 80, depth + 4, {x, 150, 0}));
+    Label* name =
+        TextAt(body, std::string("Name").append(std::to_string(i + 1)), 14, depth + 5, {x, 92, 0});
     name->SetDimensions(124, 40);  // a long name breaks over two lines
     name->maxLineCount = 2;
     sale->nameList.emplace_back(name);
     sale->numList.emplace_back(
-        TextAt(body, "Num" + std::to_string(i + 1), 18, depth + 5, {x, 58, 0}));
+        TextAt(body, std::string("Num").append(std::to_string(i + 1)), 18, depth + 5, {x, 58, 0}));
   }
   GameObject* price = engine::ui::CreateChild(body, "PriceObject");
   sale->priceObject = price;

@@ -159,7 +159,8 @@ void LoginBonus::InitLoginBonus() {
       engine::Transform& ct = cell->transform();
       ct.set_localScale(t.localScale());
       ct.set_localEulerAngles(t.localEulerAngles());
-      cell->gameObject()->set_name("bonus_" + std::to_string(j) + "_" + std::to_string(i));
+      cell->gameObject()->set_name(std::string("bonus_").append(std::to_string(j)) +
+                                   std::string("_").append(std::to_string(i)));
       ct.set_localPosition({origin.x + float(j - columns / 2) * offsetPos.x,
                             origin.y - float(i - rows / 2) * offsetPos.y, offsetPos.z});
       bonusList.emplace_back(cell);
@@ -207,7 +208,8 @@ void LoginBonus::presentBonus(const DiamondShop::LoginBonusItem& item) {
     if (getItemSprite) getItemSprite->set_spriteName("coin");
     text = GetCoinText(item.itemNum);
   }
-  if (getItemNumLabel) getItemNumLabel->set_text("x" + std::to_string(item.itemNum));
+  if (getItemNumLabel)
+    getItemNumLabel->set_text(std::string("x").append(std::to_string(item.itemNum)));
   if (itemLabel) itemLabel->set_text(text);
   owner->Save();
 }

@@ -254,8 +254,9 @@ void SaleManager::Check() {
   money = sale->after;
   if (offLabel) offLabel->set_text(std::to_string(Discount(sale->before, sale->after)) + "%OFF");
   if (saleImage)
-    saleImage->set_spriteName(sale->sales_img <= 1 ? std::string("bt_sale")
-                                                   : "bt_sale_" + std::to_string(sale->sales_img));
+    saleImage->set_spriteName(
+        sale->sales_img <= 1 ? std::string("bt_sale")
+                             : std::string("bt_sale_").append(std::to_string(sale->sales_img)));
   if (dateLabel) dateLabel->gameObject()->SetActive(false);
   itemInfoList = ParseItems(sale->item_info.value_or(""));
   const size_t slots = std::min({spriteList.size(), nameList.size(), numList.size()});
@@ -299,7 +300,8 @@ void SaleManager::UpdateSpriteAndLabel() {
     numList[i]->gameObject()->SetActive(!name.empty());
     BuyDiamondWindow::SetSpriteName(spriteList[i].get(), item.category, item.itemNo, false);
     nameList[i]->set_text(name);
-    numList[i]->set_text(item.itemNum > 0 ? "x" + std::to_string(item.itemNum) : "");
+    numList[i]->set_text(item.itemNum > 0 ? std::string("x").append(std::to_string(item.itemNum))
+                                          : "");
     engine::Transform& s = spriteList[i]->transform();
     engine::Transform& n = nameList[i]->transform();
     if (itemInfoList.size() == 2) {
@@ -347,7 +349,7 @@ void SaleManager::UpdateProduct() {
   const bool jp = Global::country == "JP";
   if (diamondSprite) diamondSprite->set_spriteName(info->itemSpriteName);
   if (description) description->set_text(jp ? info->descriptionJP : info->descriptionEN);
-  if (diamondNum) diamondNum->set_text("x" + std::to_string(info->num));
+  if (diamondNum) diamondNum->set_text(std::string("x").append(std::to_string(info->num)));
   if (diamondPrice)
     diamondPrice->set_text(jp ? std::string("￥").append(std::to_string(info->valueJP))
                               : std::string("＄").append(info->valueEN));
