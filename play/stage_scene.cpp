@@ -27,6 +27,7 @@
 #include "shell/message_window.h"
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
+#include "shop/daily_loop_scenes.h"
 
 namespace {
 
@@ -306,6 +307,7 @@ StageScene BuildStageScene() {
   board->restTouch = c->restTouchLabel->gameObject();
   BuildClearParts(root, c);
   BuildResultWindow(root, c);
+  BuildSaleWindow(root);
 
   Label* banner = Text(root, "Moves5Left", "5 moves left!", 44, 55, {1, 0.85f, 0.2f, 1});
   banner->gameObject()->SetActive(false);

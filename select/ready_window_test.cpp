@@ -47,6 +47,9 @@ class ReadyWindowTest : public StageResultTest {
     owner->data.rainbowPoint = owner->data.bombPoint = owner->data.crossPoint = 0;
     owner->data.challengeStageId = 0;
     owner->data.tutorial = 21;
+    // Today's first mission is a puzzle to play, at level 59 (five plays).
+    owner->data.missionId1 = int(DailyMissionManager::MissionType::PlayPuzzle);
+    owner->data.missionStartLevel = 59;
   }
 
   // The scene as a load by name makes it: the window wakes, then one frame.
@@ -86,7 +89,8 @@ class ReadyWindowTest : public StageResultTest {
     return names;
   }
   bool Selected(const engine::Ref<StageItem>& cell) const { return cell->Selected(); }
-  size_t Missions() const { return DailyMissionManager::Asked().size(); }
+  // The plays the puzzle mission has counted.
+  size_t Missions() const { return size_t(owner->data.missionCount1); }
 
   ReadyWindow* w = nullptr;
 };
@@ -336,9 +340,7 @@ TEST_F(ReadyWindowTest, PlayChargesUnstockedBoostersOnceAndStartsTheStageOnce) {
   EXPECT_EQ(owner->data.bombPoint, 0);
   EXPECT_TRUE(BlockManager::startCreateBlocks.empty());
   EXPECT_EQ(owner->data.chancePoint, 4);
-  ASSERT_EQ(Missions(), 1u);
-  EXPECT_EQ(DailyMissionManager::Asked()[0].type, DailyMissionManager::MissionType::PlayPuzzle);
-  EXPECT_EQ(DailyMissionManager::Asked()[0].count, 1);
+  EXPECT_EQ(Missions(), 1u);
   EXPECT_EQ(w->cityHeader->diamondDummy, 0);
   EXPECT_FALSE(w->rainbowBlock->update);
   EXPECT_FALSE(c->oldStagePlay);

@@ -32,6 +32,11 @@ Reply UpdatePostingStage(Call& call);
 // shop.cpp
 Reply LoadProductInfo(Call& call);
 Reply GetMstProduct(Call& call);
+// daily_loop.cpp
+Reply CheckUtil(Call& call);
+Reply LoadMstSale2(Call& call);
+// "yyyy-MM-dd HH:mm:ss" of seconds since 1970, universal time.
+std::string DateTimeText(int64_t seconds);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

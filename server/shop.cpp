@@ -1,24 +1,12 @@
 // The shop's catalogue: the start-up settings with the coin packs, and the
 // diamond packs with the server's time. Nothing is stored.
 
-#include <ctime>
-
 #include "server/game_server.h"
 #include "server/handlers.h"
 
 namespace server::handlers {
 
 namespace {
-
-// "yyyy-MM-dd HH:mm:ss" of seconds since 1970, universal time.
-std::string DateTimeText(int64_t seconds) {
-  const std::time_t t = std::time_t(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
-  return text;
-}
 
 nlohmann::json Pack(int id, const std::string& productId, int volume, int priceJp,
                     const std::string& price, const std::string& sprite, const std::string& textJp,

@@ -83,13 +83,14 @@ TEST_F(BuyWindowTest, LivesPricedInCoinsCountTheCoinsSpent) {
   BuyDiamondButton::UpdatePrice(Type::LifeUp, 30, false);
   owner->data.coinNum = 100;
   owner->data.chancePoint = 0;
+  owner->data.tutorial = 21;
+  owner->data.missionId2 = int(DailyMissionManager::MissionType::UseCoin);
+  owner->data.missionStartLevel = 1;
   Bound(Type::LifeUp)->OpenBuyWindow();
   window->OnClick();
   EXPECT_EQ(owner->data.coinNum, 70);
   EXPECT_EQ(owner->data.chancePoint, 5);
-  ASSERT_EQ(DailyMissionManager::Asked().size(), 1u);
-  EXPECT_EQ(DailyMissionManager::Asked()[0].type, DailyMissionManager::MissionType::UseCoin);
-  EXPECT_EQ(DailyMissionManager::Asked()[0].count, 30);
+  EXPECT_EQ(owner->data.missionCount2, 30);
 }
 
 TEST_F(BuyWindowTest, AContinueTicketBoughtInAnEventLogsTheEventRow) {

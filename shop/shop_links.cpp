@@ -4,6 +4,7 @@
 #include "shell/header_links.h"
 #include "shell/shell_links.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/daily_loop_scenes.h"
 #include "shop/diamond_shop.h"
 #include "shop/shop_scenes.h"
 
@@ -23,6 +24,8 @@ void RegisterShopLinks() {
     return shell_links::DiamondInfo{info->productId, info->num};
   };
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildShopWindows(uiRoot); });
+  shell.buildCageWindows.push_back(
+      [](engine::GameObject* uiRoot) { BuildDailyLoopWindows(uiRoot); });
 
   auto& bar = header_links::Hooks();
   bar.shopFlag = [](header_links::ShopFlag flag) {
