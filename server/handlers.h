@@ -32,6 +32,9 @@ Reply UpdatePostingStage(Call& call);
 // shop.cpp
 Reply LoadProductInfo(Call& call);
 Reply GetMstProduct(Call& call);
+// wheels.cpp
+Reply LoadGaccaList(Call& call);
+Reply LoadAdTable(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);
