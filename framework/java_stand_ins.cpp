@@ -279,6 +279,9 @@ void InstallAd(const char* name, bool dialog) {
     const bool ok = script.show == A::Success;
     AnswerAd(cls, object, ok ? "OnShowSuccess" : "OnShowFailure");
     if (script.secondShowAnswer) AnswerAd(cls, object, ok ? "OnShowFailure" : "OnShowSuccess");
+    // A shown full-screen ad is closed by its viewer.
+    if (ok && !dialog && cls.find("Bunner") == std::string::npos)
+      AnswerAd(cls, object, "OnCloseSuccess");
     return Ok();
   });
   s.Instance("close", [cls](int object, const Args&) {

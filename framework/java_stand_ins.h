@@ -23,7 +23,8 @@
 //     AdMobDialog, MediationBunnerManager, MediationInterstitialManager)
 //     keep the object name and id of each load and answer it by name a
 //     frame later: OnLoadSuccess, OnShowSuccess, OnCloseSuccess (or as
-//     scripted by Ads()). A dialog's show draws an in-game dialog whose
+//     scripted by Ads()); a shown interstitial is then closed by its viewer
+//     (OnCloseSuccess). A dialog's show draws an in-game dialog whose
 //     buttons send their methods and values.
 //   - The rewarded video ("com.tarnwick.ad.RewardedVideo") answers load
 //     and show to the named object as scripted by Video().
