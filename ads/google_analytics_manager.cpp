@@ -121,6 +121,11 @@ std::string GoogleAnalyticsManager::DeviceId() {
   return id;
 }
 
+std::string GoogleAnalyticsManager::Prefix(int kind) {
+  const GoogleAnalyticsManager* settings = Instance();
+  return settings && kind >= 0 && kind <= 2 ? ::Prefix(Kind(kind), *settings) : std::string();
+}
+
 int GoogleAnalyticsManager::PrefixBuilds() {
   return S().builds;
 }

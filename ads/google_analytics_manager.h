@@ -39,6 +39,9 @@ class GoogleAnalyticsManager {
 
   // The device's unique id.
   static std::string DeviceId();
+  // A kind's address prefix (0 event, 1 screen view, 2 transaction), built
+  // on first use; "" without settings.
+  static std::string Prefix(int kind);
   // How many times a kind's prefix has been built (once each a process).
   static int PrefixBuilds();
   // Registers the sender with the framework's analytics facade.

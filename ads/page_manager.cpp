@@ -47,7 +47,8 @@ PageManager::Url& PageManager::Urls() {
 }
 
 PageManager::PixelRect PageManager::ParseArea(const std::string& text) {
-  const std::vector<std::string_view> items = SplitPieces(Lower(text), ",");
+  const std::string lowered = Lower(text);
+  const std::vector<std::string_view> items = SplitPieces(lowered, ",");
   float x = 0, y = 0, w = 0, h = 0;
   for (size_t i = 0; i + 1 < items.size(); i += 2) {
     float v = 0;

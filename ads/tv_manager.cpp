@@ -1,6 +1,7 @@
 #include "ads/tv_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/ad_manager.h"
 #include "engine/core/clock.h"
@@ -15,8 +16,9 @@ namespace {
 
 struct TvStatics {
   bool on = false;
-  // 3 s before the type's first use, so the first switch-on is never refused.
-  int64_t lastOn = engine::Clock::NowTicks() - 3 * engine::Clock::kTicksPerSecond;
+  // None until the first switch-on, which then counts from 3 s before the
+  // type's first use.
+  std::optional<int64_t> lastOn;
   int minLevel = 0;
   float timer = 0;
   bool timerMade = false;
@@ -48,7 +50,9 @@ void TVTimer::Update() {
 }
 
 bool TVManager::Switch() {
-  return S().on;
+  TvStatics& s = S();
+  if (!s.lastOn) s.lastOn = engine::Clock::NowTicks() - 3 * engine::Clock::kTicksPerSecond;
+  return s.on;
 }
 
 bool TVManager::IsActive() const {
@@ -63,14 +67,15 @@ bool TVManager::IsLevelLimit() {
 }
 
 void TVManager::SetSwitch(bool value) {
+  const bool current = Switch();  // also notes the type's first use
   TvStatics& s = S();
-  if (value == s.on) return;
+  if (value == current) return;
   TVTimer::Reset();
   const AdController* ad = _adController.get();
   s.on = value && IsActive() && ad && ad->IsLoaded();
   if (s.on) {
     const int64_t now = engine::Clock::NowTicks();
-    const int64_t since = now - s.lastOn;
+    const int64_t since = now - *s.lastOn;
     s.lastOn = now;
     if (since <= int64_t(RefuseSeconds * engine::Clock::kTicksPerSecond)) s.on = false;
   }
@@ -138,7 +143,7 @@ void TVManager::LoadCallback(bool loaded) {
 
 void TVManager::Update() {
   if (retryIn_ > 0) {
-    retryIn_ -= engine::Time::unscaledDeltaTime;
+    retryIn_ -= engine::Time::deltaTime;
     if (retryIn_ <= 0) {
       retryIn_ = 0;
       LoadAd();

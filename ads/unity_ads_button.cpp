@@ -291,7 +291,7 @@ void AdmobVideoMediationManager::Show() {
 
 void AdmobVideoMediationManager::Update() {
   if (retryIn_ <= 0) return;
-  retryIn_ -= engine::Time::unscaledDeltaTime;
+  retryIn_ -= engine::Time::deltaTime;
   if (retryIn_ <= 0) RequestVideo();
 }
 
