@@ -2,6 +2,7 @@
 
 #include "ads/ad_controller.h"
 #include "ads/ad_manager.h"
+#include "ads/ad_scenes.h"
 #include "ads/banner_ad_balance.h"
 #include "ads/google_analytics_manager.h"
 #include "ads/tv_manager.h"
@@ -23,6 +24,7 @@ void RegisterAdsLinks() {
     AppsFlyerCustom::Purchase(yen);
   };
   shop_hooks::Hooks().bannerForceHide = [] { return BannerAdBalance::ForceHide(); };
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildCageAds(uiRoot); });
   GoogleAnalyticsManager::RegisterSender();
   TVTimer::CreateOnce();
 }
