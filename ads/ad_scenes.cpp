@@ -2,6 +2,7 @@
 
 #include "ads/ad_controller.h"
 #include "ads/ad_manager.h"
+#include "ads/banner_ad_balance.h"
 #include "ads/tv_manager.h"
 #include "ads/unity_ads_button.h"
 #include "engine/physics/collider2d.h"
@@ -45,6 +46,15 @@ void BuildAppAds() {
   GameObject* video = GameObject::Create("AdmobVideoMediationManager");
   video->transform().SetParent(&root->transform());
   m->admobVideoMediationManager = video->AddComponent<AdmobVideoMediationManager>();
+  // The banner switch: the mediation banner, closed while banners are off.
+  AdController* banner = Placement(root, "Banner", AdSetting::Mediation);
+  banner->adType = AdController::AdType::Banner;
+  auto* check = root->AddComponent<BannerAdCheck>();
+  check->adController = banner;
+  engine::Ref<BannerAdCheck> held = check;
+  m->bannerAdCheck = [held] {
+    if (BannerAdCheck* c = held.get()) c->Set();
+  };
 }
 
 void BuildCageAds(GameObject* uiRoot) {

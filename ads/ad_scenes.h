@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 
-// The AdManager, the special and referrer interstitials and the video
-// holder, handed to the app-wide manager; nothing when they exist or there
-// is no manager.
+// The AdManager, the special and referrer interstitials, the video holder
+// and the banner switch, handed to the app-wide manager; nothing when they
+// exist or there is no manager.
 void BuildAppAds();
 // The life video button and the TV, under the house's UI root.
 void BuildCageAds(engine::GameObject* uiRoot);
