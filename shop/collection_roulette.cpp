@@ -135,7 +135,8 @@ void CollectionRoulette::UpdateGachaPrice() {
   if (!row) return;
   RoulettePrice() = row->weight;
   PayItem() = row->e_cat;
-  if (engine::ui::Label* l = priceLabel.get()) l->set_text("x" + std::to_string(RoulettePrice()));
+  if (engine::ui::Label* l = priceLabel.get())
+    l->set_text(std::string("x").append(std::to_string(RoulettePrice())));
   LoadGachaPriceFlag = true;
 }
 

@@ -68,7 +68,9 @@ float ToRoundDown(float value, int decimals) {
 }
 
 std::string AmountText(int amount) {
-  return amount < 1 ? std::string() : "x" + std::to_string(amount);
+  std::string text;
+  if (amount >= 1) text.append("x").append(std::to_string(amount));
+  return text;
 }
 
 std::vector<float> SectorStarts(int n) {
@@ -137,7 +139,7 @@ void RouletteWheel::Lay(const std::vector<Face>& faces) {
   for (int j = 0; j < n; ++j) {
     const Face& f = faces[size_t(j)];
     RouletteTarget* t = engine::Instantiate(base, parent);
-    t->gameObject()->set_name("Target" + std::to_string(j + 1));
+    t->gameObject()->set_name(std::string("Target").append(std::to_string(j + 1)));
     t->transform().set_localPosition(base->transform().localPosition());
     t->transform().set_localScale(base->transform().localScale());
     t->transform().set_localEulerAngles(base->transform().localEulerAngles());
