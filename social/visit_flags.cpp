@@ -6,6 +6,7 @@ namespace {
 struct Flags {
   bool postVisit = false, vote = false, showroom = false, oldVisit = false, checked = false;
   int strokeMax = 0;
+  int friendStrokeCount = 0;
   std::shared_ptr<PostManager::CityData> cityData;
   std::optional<VisitManager::OuchiInfo> ouchi;
 };
@@ -28,6 +29,9 @@ bool& ShowroomManager::ShowroomMode() {
 }
 bool& VisitManager::VisitMode() {
   return F().oldVisit;
+}
+int& FriendManager::StrokeCount() {
+  return F().friendStrokeCount;
 }
 bool& EmergencyOrderManager::IsCheck() {
   return F().checked;

@@ -49,6 +49,11 @@ class VisitManager {
   static std::optional<OuchiInfo>& userOuchiInfo();  // none: no house received
 };
 
+class FriendManager {
+ public:
+  static int& StrokeCount();  // strokes rewarded during the current visit
+};
+
 class EmergencyOrderManager {
  public:
   static bool& IsCheck();  // the visiting pet's urgent order was looked at
