@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "ads/ads_links.h"
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
@@ -32,6 +33,7 @@ void RegisterGameScenes() {
   RegisterCreateStageScene();
   RegisterCageWindows();
   RegisterShopLinks();
+  RegisterAdsLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

@@ -65,6 +65,7 @@ inline const std::vector<SceneRun>& Runs() {
          {"--scene", "Stage", "--stage", "1", "--tap", "PauseButton@30", "--frames", "90"}},
         // The pets of kinds other than 1 come from the built bundles.
         {"PetSample", {"--scene", "PetSample", "--bundles", BuiltBundles(), "--frames", "120"}},
+        {"RouletteSample", {"--scene", "RouletteSample", "--seed", "7", "--frames", "60"}},
     };
     // Together these stages hold every cell code of the stage table.
     for (const char* stage : {"1", "173", "294", "308", "309", "314", "347", "370", "389", "396"})

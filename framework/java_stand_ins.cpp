@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "framework/install_referrer.h"
@@ -64,6 +65,10 @@ std::vector<std::string> SplitAt(const std::string& text, const std::string& sep
 
 struct StandInStatics {
   int referrerType = -1;  // -1: no referrer has arrived
+  JavaStandIns::AdScript ads;
+  JavaStandIns::VideoScript video;
+  // The object name and native id of each ad object's last load.
+  std::map<std::pair<std::string, int>, std::pair<std::string, std::string>> loaded;
 };
 StandInStatics& Statics() {
   return ResetStatic<StandInStatics>();
@@ -233,14 +238,100 @@ void InstallRecorded(const Recorded& r) {
 // The attribution service answers every key with one id; the offer wall
 // only records its balance requests.
 void InstallServiceStandIns() {
-  Registry::Register(JavaStandIns::kAttribution)
-      .Returns("start", JavaValue(JavaStandIns::kAttributionId));
+  StandIn& attribution = Registry::Register(JavaStandIns::kAttribution);
+  attribution.Returns("start", JavaValue(JavaStandIns::kAttributionId));
+  for (const char* m :
+       {"setAppsFlyerKey", "setCustomerUserId", "setAppId", "setCurrencyCode", "trackEvent"})
+    attribution.Static(m, [](const Args&) { return Ok(); });
   Registry::Register(JavaStandIns::kOfferWall).Static("requestBalance", [](const Args&) {
     return Ok();
   });
 }
 
+// Answers `method` with the ad's id to the object named at its load.
+void AnswerAd(const std::string& cls, int object, const char* method) {
+  auto it = Statics().loaded.find({cls, object});
+  if (it == Statics().loaded.end()) return;
+  platform::java::SendToGame(it->second.first, method, it->second.second);
+}
+
+void InstallAd(const char* name, bool dialog) {
+  const std::string cls = std::string(JavaStandIns::kAdPackage) + name;
+  using A = JavaStandIns::AdAnswer;
+  StandIn& s = Registry::Register(cls);
+  s.Instance("load", [cls](int object, const Args& a) {
+    Statics().loaded[{cls, object}] = {TextArg(a, 0), TextArg(a, 1)};
+    const A answer = Statics().ads.load;
+    if (answer != A::Silent)
+      AnswerAd(cls, object, answer == A::Success ? "OnLoadSuccess" : "OnLoadFailure");
+    return Ok();
+  });
+  s.Instance("show", [cls, dialog](int object, const Args& a) {
+    if (dialog) {
+      // icon, title, message, then text, object, method, value per button.
+      StandInDialog d{"AdMobDialog", TextArg(a, 1), TextArg(a, 2), {}, 0};
+      for (size_t first : {3u, 7u, 11u})
+        AddIfTitled(d.choices, ChoiceAt(a, first, TextArg(a, first + 3)));
+      JavaStandInDialogs::Open(std::move(d));
+    }
+    const JavaStandIns::AdScript& script = Statics().ads;
+    if (script.show == A::Silent) return Ok();
+    const bool ok = script.show == A::Success;
+    AnswerAd(cls, object, ok ? "OnShowSuccess" : "OnShowFailure");
+    if (script.secondShowAnswer) AnswerAd(cls, object, ok ? "OnShowFailure" : "OnShowSuccess");
+    // A shown full-screen ad is closed by its viewer.
+    if (ok && !dialog && cls.find("Bunner") == std::string::npos)
+      AnswerAd(cls, object, "OnCloseSuccess");
+    return Ok();
+  });
+  s.Instance("close", [cls](int object, const Args&) {
+    const A answer = Statics().ads.close;
+    if (answer != A::Silent)
+      AnswerAd(cls, object, answer == A::Success ? "OnCloseSuccess" : "OnCloseFailure");
+    return Ok();
+  });
+}
+
+void InstallAds() {
+  InstallAd("AdMobInterstitial", false);
+  InstallAd("AdMobDialog", true);
+  InstallAd("MediationBunnerManager", false);
+  InstallAd("MediationInterstitialManager", false);
+  // load (object name, ad-unit id); show (object name).
+  StandIn& video = Registry::Register(JavaStandIns::kRewardedVideo);
+  video.Instance("load", [](int, const Args& a) {
+    platform::java::SendToGame(
+        TextArg(a, 0),
+        Statics().video.loads ? "OnRewardedVideoLoaded" : "OnRewardedVideoFailedToLoad", "");
+    return Ok();
+  });
+  video.Instance("show", [](int, const Args& a) {
+    const std::string target = TextArg(a, 0);
+    switch (Statics().video.show) {
+      case JavaStandIns::VideoOutcome::PayOut:
+        platform::java::SendToGame(target, "OnRewardedVideoRewarded", "");
+        platform::java::SendToGame(target, "OnRewardedVideoClosed", "");
+        break;
+      case JavaStandIns::VideoOutcome::Skip:
+        platform::java::SendToGame(target, "OnRewardedVideoClosed", "");
+        break;
+      case JavaStandIns::VideoOutcome::Failure:
+        platform::java::SendToGame(target, "OnRewardedVideoFailedToLoad", "");
+        break;
+    }
+    return Ok();
+  });
+}
+
 }  // namespace
+
+JavaStandIns::AdScript& JavaStandIns::Ads() {
+  return Statics().ads;
+}
+
+JavaStandIns::VideoScript& JavaStandIns::Video() {
+  return Statics().video;
+}
 
 JavaStandIns::DeviceData& JavaStandIns::Device() {
   return ResetStatic<DeviceData>();
@@ -263,6 +354,7 @@ void JavaStandIns::Install() {
   InstallShareAndReferrer();
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
   InstallServiceStandIns();
+  InstallAds();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

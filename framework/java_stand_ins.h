@@ -19,6 +19,15 @@
 //     data directory and answers "-1" to the named object.
 //   - ReferrerReceiver.loadType answers -1 until DeliverReferrer; resetType
 //     forgets the type.
+//   - The four ad classes ("com.tarnwick.ad." + AdMobInterstitial,
+//     AdMobDialog, MediationBunnerManager, MediationInterstitialManager)
+//     keep the object name and id of each load and answer it by name a
+//     frame later: OnLoadSuccess, OnShowSuccess, OnCloseSuccess (or as
+//     scripted by Ads()); a shown interstitial is then closed by its viewer
+//     (OnCloseSuccess). A dialog's show draws an in-game dialog whose
+//     buttons send their methods and values.
+//   - The rewarded video ("com.tarnwick.ad.RewardedVideo") answers load
+//     and show to the named object as scripted by Video().
 //   - Fail() makes any method raise.
 
 #include <set>
@@ -66,6 +75,24 @@ class JavaStandIns {
   static constexpr const char* kOfferWall = "com.tarnwick.offerwall.OfferWall";
   // What the attribution stand-in reports for the developer key it is given.
   static constexpr const char* kAttributionId = "desktop-attribution";
+
+  // How the ad classes answer; back to success by the reset.
+  enum class AdAnswer { Success, Failure, Silent };
+  struct AdScript {
+    AdAnswer load = AdAnswer::Success, show = AdAnswer::Success, close = AdAnswer::Success;
+    // After a show's answer, one more of the opposite kind.
+    bool secondShowAnswer = false;
+  };
+  // How the rewarded video answers.
+  enum class VideoOutcome { PayOut, Skip, Failure };
+  struct VideoScript {
+    bool loads = true;
+    VideoOutcome show = VideoOutcome::PayOut;
+  };
+  static constexpr const char* kAdPackage = "com.tarnwick.ad.";
+  static constexpr const char* kRewardedVideo = "com.tarnwick.ad.RewardedVideo";
+  static AdScript& Ads();
+  static VideoScript& Video();
 
   // Registers every stand-in (replacing earlier ones).
   static void Install();

@@ -28,8 +28,8 @@
 
 namespace platform::java {
 
-// One argument: a 32-bit int, a bool, a text or one int array.
-using Arg = std::variant<int32_t, bool, std::string, std::vector<int32_t>>;
+// One argument: a 32-bit int, a bool, a text, one int array or a float.
+using Arg = std::variant<int32_t, bool, std::string, std::vector<int32_t>, float>;
 using Args = std::vector<Arg>;
 
 // A result read as int, bool or text; reading it as another kind gives that

@@ -104,7 +104,7 @@ void StageModeManager::Create() {
   InitDebug();
   if (DiamondShop::AdUserCheck())
     if (MainManager* main = MainManager::instance())
-      main->PlaySpecialAd(AdController::RewardInterstitial);
+      main->PlaySpecialAd(int(AdSetting::RewardInterstitial));
   InitSocial();
   CurrentStageFreePlay = false;
   const bool freeDifficult =
@@ -116,11 +116,10 @@ void StageModeManager::Create() {
   InitShuffle();
   InitCoin();
   if (adResultInterstitial) {
-    if (DiamondShop::AdUserCheck())
-      adResultInterstitial->adSetting = AdController::RewardInterstitial;
+    if (DiamondShop::AdUserCheck()) adResultInterstitial->adSetting = AdSetting::RewardInterstitial;
     const SaveData::Data* record = BlockManager::PlayerData();
     if (record && record->isPurchase != 0)
-      adResultInterstitial->adSetting = AdController::PurchaseResultInterstitical;
+      adResultInterstitial->adSetting = AdSetting::PurchaseResultInterstitical;
     adResultInterstitial->Load();
   }
 }

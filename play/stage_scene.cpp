@@ -332,6 +332,8 @@ StageScene BuildStageScene() {
   c->stageShareButton = BuildStageShareButton(root);
   c->bannerAdBalance = CreateChild(root, "BannerAdBalance")->AddComponent<BannerAdBalance>();
   c->adResultInterstitial = CreateChild(root, "AdResultInterstitial")->AddComponent<AdController>();
+  c->adResultInterstitial->adSetting = AdSetting::ResultInterstitical;
+  c->adResultInterstitial->adType = AdController::AdType::Interstitial;
 
   // The board's events, in the order the controller expects them.
   board->swapSuccessCallMethodList.emplace_back(controllerGo, "RestTouchDecrement", "");

@@ -37,6 +37,9 @@ Reply CheckUtil(Call& call);
 Reply LoadMstSale2(Call& call);
 // "yyyy-MM-dd HH:mm:ss" of seconds since 1970, universal time.
 std::string DateTimeText(int64_t seconds);
+// wheels.cpp
+Reply LoadGaccaList(Call& call);
+Reply LoadAdTable(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

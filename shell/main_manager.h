@@ -274,14 +274,14 @@ class MainManager : public engine::Behaviour, public RecordShell, public StatusB
   static constexpr int RewardInterstitial = 20;
   static constexpr int PlaygroundSwitchingInterstitical = 26;
   std::shared_ptr<AdList> adList;
-  engine::Ref<AdPlacement> referrerInterstitial;
+  Held<AdPlacement> referrerInterstitial;
   bool adReferrerFlag = false;
   bool backbuttonAdFlag = false;
-  engine::Ref<AdPlacement> specialAd;
+  Held<AdPlacement> specialAd;
   bool specialAdPlay = false;
   engine::Ref<engine::GameObject> _video;
   bool videoActiveTrue = false;
-  engine::Ref<VideoService> admobVideoMediationManager;
+  Held<VideoService> admobVideoMediationManager;
   std::function<void()> bannerAdCheck;  // the scene's banner switch
   std::function<void(bool)> admobIOS;   // the other platform's banner script
   engine::Ref<engine::GameObject> tapJoyMessageObject;

@@ -92,7 +92,7 @@ void MainManager::LoadAdReffereTypeSuccess(JsonOperation& op) {
   for (const auto& entry : reply->referrerTypeList) {
     if (entry.referrerType != type) continue;
     adReferrerFlag = true;
-    if (AdPlacement* ad = referrerInterstitial.get()) ad->gameObject()->SetActive(true);
+    if (engine::Component* ad = referrerInterstitial.component()) ad->gameObject()->SetActive(true);
     PlayReferrerInterstitial([self = engine::Ref<MainManager>(this)](bool result) {
       MainManager* m = self.get();
       if (!m) return;
@@ -143,7 +143,7 @@ void MainManager::PlaySpecialAd(int adSetting) {
     placement = RewardInterstitial;
   }
   specialAdPlay = true;
-  if (AdPlacement* ad = specialAd.get()) ad->adSetting = placement;
+  if (AdPlacement* ad = specialAd.get()) ad->SetAdSetting(placement);
 }
 
 void MainManager::UpdateSpecialAd() {
@@ -170,8 +170,7 @@ void MainManager::SetVideoRiward() {
 }
 
 void MainManager::SetVideoRiwardEndAction(std::function<void()> action) {
-  if (VideoService* video = admobVideoMediationManager.get())
-    video->rewardedAction = std::move(action);
+  if (VideoService* video = admobVideoMediationManager.get()) video->SetAction(std::move(action));
 }
 
 void MainManager::ShowVideoRiward() {
@@ -227,4 +226,7 @@ void MainManager::BuySuccessDiamond(const std::string& productId) {
     buySuccessAction = nullptr;
     action();
   }
+  // The reports never undo the credit: they only send.
+  if (const auto& report = shell_links::Hooks().reportPurchase)
+    report(pack->productId, pack->valueJP);
 }

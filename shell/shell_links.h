@@ -20,7 +20,8 @@ namespace shell_links {
 // A diamond pack of the catalogue.
 struct DiamondInfo {
   std::string productId;
-  int num = 0;  // the diamonds it credits
+  int num = 0;      // the diamonds it credits
+  int valueJP = 0;  // its price in yen
 };
 
 struct Steps {
@@ -38,6 +39,8 @@ struct Steps {
   std::function<bool()> adUserCheck;            // the ad-user group; false when unset
   std::function<bool()> getUnityAdsActiveAll;   // a video refill is offered; false when unset
   std::function<bool()> rouletteBonusFlag;      // the wheel's bonus is on; false when unset
+  // Reports a diamond pack bought (product id, yen) to analytics and attribution.
+  std::function<void(const std::string&, int)> reportPurchase;
 
   // Counts the play-lock wait down by the given seconds; nothing when unset.
   std::function<void(float)> stagePlayLockTimer;

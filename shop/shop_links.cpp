@@ -6,6 +6,8 @@
 #include "shop/buy_diamond_button.h"
 #include "shop/daily_loop_scenes.h"
 #include "shop/diamond_shop.h"
+#include "shop/roulette_manager.h"
+#include "shop/roulette_scenes.h"
 #include "shop/shop_scenes.h"
 
 void RegisterShopLinks() {
@@ -21,11 +23,15 @@ void RegisterShopLinks() {
       [](const std::string& productId) -> std::optional<shell_links::DiamondInfo> {
     const DiamondShop::DiamondInfo* info = DiamondShop::GetDiamondInfo(productId);
     if (!info) return std::nullopt;
-    return shell_links::DiamondInfo{info->productId, info->num};
+    return shell_links::DiamondInfo{info->productId, info->num, info->valueJP};
   };
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildShopWindows(uiRoot); });
   shell.buildCageWindows.push_back(
       [](engine::GameObject* uiRoot) { BuildDailyLoopWindows(uiRoot); });
+  shell.buildCageWindows.push_back(
+      [](engine::GameObject* uiRoot) { BuildRouletteWindows(uiRoot); });
+  RouletteManager::RegisterHooks();
+  RegisterRouletteScenes();
 
   auto& bar = header_links::Hooks();
   bar.shopFlag = [](header_links::ShopFlag flag) {

@@ -26,8 +26,9 @@ struct LoopbackServer::Impl {
   int waiting = 0;
 
   void Serve(const httplib::Request& req, httplib::Response& res) {
-    LoggedRequest logged{req.method, req.path, req.get_header_value("Content-Type"), req.body,
-                         ParseForm(req.body)};
+    LoggedRequest logged{
+        req.method,          req.path,  req.get_header_value("Content-Type"), req.body,
+        ParseForm(req.body), req.target};
     Handler handler;
     {
       std::lock_guard lock(mutex);

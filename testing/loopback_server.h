@@ -27,6 +27,7 @@ struct LoggedRequest {
   std::string contentType;
   std::string body;                                       // as it arrived, still escaped
   std::vector<std::pair<std::string, std::string>> form;  // decoded, in order
+  std::string target;                                     // path and query, still escaped
 };
 
 struct ServerReply {

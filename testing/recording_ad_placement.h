@@ -8,6 +8,7 @@
 //   ad->result = false;                // what Play and Show report
 //   ad->calls.back() == Call{"Show", 20}
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,7 @@
 
 namespace testkit {
 
-class RecordingAdPlacement : public AdPlacement {
+class RecordingAdPlacement : public engine::Behaviour, public AdPlacement {
  public:
   struct Call {
     std::string method;  // "Play", "Show" or "Load"
@@ -24,10 +25,13 @@ class RecordingAdPlacement : public AdPlacement {
     bool operator==(const Call&) const = default;
   };
   std::vector<Call> calls;
+  int adSetting = 0;
   bool result = true;
   // When set, actions wait for Answer().
   bool hold = false;
 
+  void SetAdSetting(int placement) override { adSetting = placement; }
+  int GetAdSetting() const override { return adSetting; }
   void Play(Result finally) override { Record("Play", std::move(finally)); }
   void Show(Result result) override { Record("Show", std::move(result)); }
   void Load() override { calls.push_back({"Load", adSetting}); }
@@ -50,11 +54,13 @@ class RecordingAdPlacement : public AdPlacement {
   std::vector<Result> held_;
 };
 
-class RecordingVideoService : public VideoService {
+class RecordingVideoService : public engine::Behaviour, public VideoService {
  public:
+  std::function<void()> rewardedAction;
   int shows = 0;
   // Pays out at once when set.
   bool payOut = true;
+  void SetAction(std::function<void()> action) override { rewardedAction = std::move(action); }
   void Show() override {
     ++shows;
     if (payOut && rewardedAction) rewardedAction();

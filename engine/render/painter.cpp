@@ -38,9 +38,10 @@ bool InsideFill(const SpriteFill& f, float u, float v) {
       return (f.origin == 0 ? v : 1 - v) <= amt;
     case FillMethod::Radial360: {
       if (amt >= 1) return true;
-      // Clockwise angle from straight up, 0 to 1.
+      // Clockwise angle from straight up, 0 to 1; origin 1 runs the other way.
       float ang = std::atan2(u - 0.5f, v - 0.5f) / (2 * kPi);
       if (ang < 0) ang += 1;
+      if (f.origin == 1 && ang > 0) ang = 1 - ang;
       return ang <= amt;
     }
   }

@@ -28,8 +28,8 @@ struct Affine2 {
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 // How much of a sprite is shown: Horizontal grows from the left (origin 0) or
-// right (1), Vertical from the bottom (0) or top (1), Radial360 clockwise
-// from the top.
+// right (1), Vertical from the bottom (0) or top (1), Radial360 from the top
+// clockwise (0) or counter-clockwise (1).
 struct SpriteFill {
   FillMethod method = FillMethod::None;
   float amount = 1;

@@ -236,6 +236,7 @@ TEST_F(RenderTest, FillAmountShowsPartOfTheSprite) {
       {engine::FillMethod::Vertical, 0, 50, 42, 50, 58},
       {engine::FillMethod::Vertical, 1, 50, 58, 50, 42},
       {engine::FillMethod::Radial360, 0, 55, 50, 45, 50},  // clockwise from the top: right half
+      {engine::FillMethod::Radial360, 1, 45, 50, 55, 50},  // counter-clockwise: left half
   };
   auto sprite = Solid(kRed);
   for (const Case& c : cases) {

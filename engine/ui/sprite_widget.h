@@ -22,7 +22,7 @@ class SpriteWidget : public Widget {
   Type type = Type::Simple;
   FillDirection fillDirection = FillDirection::Horizontal;
   float fillAmount = 1;  // 0 to 1, for Filled
-  bool invert = false;   // fill from the right or the top (not radial)
+  bool invert = false;   // fill from the right, the top, or counter-clockwise
   float pixelSize = 1;   // local units per picture pixel for MakePixelPerfect
 
   const std::string& spriteName() const { return spriteName_; }

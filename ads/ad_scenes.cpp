@@ -1,0 +1,95 @@
+#include "ads/ad_scenes.h"
+
+#include "ads/ad_controller.h"
+#include "ads/ad_manager.h"
+#include "ads/banner_ad_balance.h"
+#include "ads/tv_manager.h"
+#include "ads/unity_ads_button.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/ui_root.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
+#include "shell/main_manager.h"
+#include "shell/touch_message.h"
+
+namespace {
+
+namespace dw = dialog_widgets;
+using engine::GameObject;
+
+GameObject* At(GameObject* go, engine::Vector3 p) {
+  go->transform().set_localPosition(p);
+  return go;
+}
+
+AdController* Placement(GameObject* parent, const char* name, AdSetting placement) {
+  GameObject* go = GameObject::Create(name);
+  go->transform().SetParent(&parent->transform());
+  auto* ad = go->AddComponent<AdController>();
+  ad->adSetting = placement;
+  ad->adType = AdController::AdType::Interstitial;
+  ad->onClick = false;
+  return ad;
+}
+
+}  // namespace
+
+void BuildAppAds() {
+  MainManager* m = MainManager::instance();
+  if (!m || AdManager::InstanceObject()) return;
+  GameObject* root = GameObject::Create("AdManager");
+  engine::DontDestroyOnLoad(root);
+  root->AddComponent<AdManager>();
+  m->specialAd = Placement(root, "SpecialAd", AdSetting::ScreenSwitchingInterstitical);
+  m->referrerInterstitial =
+      Placement(root, "ReferrerInterstitial", AdSetting::ReferrerInterstitical);
+  GameObject* video = GameObject::Create("AdmobVideoMediationManager");
+  video->transform().SetParent(&root->transform());
+  m->admobVideoMediationManager = video->AddComponent<AdmobVideoMediationManager>();
+  // The banner switch: the mediation banner, closed while banners are off.
+  AdController* banner = Placement(root, "Banner", AdSetting::Mediation);
+  banner->adType = AdController::AdType::Banner;
+  auto* check = root->AddComponent<BannerAdCheck>();
+  check->adController = banner;
+  engine::Ref<BannerAdCheck> held = check;
+  m->bannerAdCheck = [held] {
+    if (BannerAdCheck* c = held.get()) c->Set();
+  };
+}
+
+void BuildCageAds(GameObject* uiRoot) {
+  BuildAppAds();
+  // The life video offer: shown while a video is offered outside the house
+  // (cageHideButton off here, so the house shows it).
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "UnityAdsButton");
+  auto* button = owner->AddComponent<UnityAdsButton>();
+  button->cageHideButton = false;
+  GameObject* b =
+      At(dw::Button(uiRoot, "VideoButton",
+                    LocalizationCustom::Get("655", LocalizationCustom::LocalizeType::Button), 150,
+                    48, 30, {0.3f, 0.55f, 0.8f, 1}),
+         {150, -300, 0});
+  b->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "Show", "");
+  b->SetActive(false);
+  button->buttonObject = b;
+  button->boxCollider = b->GetComponent<engine::Collider2D>();
+
+  // The TV: on and off by the ad table's row 30.
+  GameObject* tvObject = engine::ui::CreateChild(uiRoot, "TV");
+  tvObject->SetActive(false);
+  auto* tv = tvObject->AddComponent<TVManager>();
+  tv->_adController = Placement(tvObject, "TVAd", AdSetting::TVCMInterstitial);
+  tv->_adController->onEnable = false;
+  GameObject* screen =
+      At(dw::Button(tvObject, "Screen", "TV", 80, 60, 30, {0.2f, 0.2f, 0.25f, 1}), {170, 250, 0});
+  screen->AddComponent<TouchMessage>()->sendObjects.emplace_back(tvObject, "TouchTV", "");
+  screen->SetActive(false);
+  engine::Ref<GameObject> shown = screen;
+  tv->onCallbacks.push_back([shown] {
+    if (GameObject* s = shown.get()) s->SetActive(true);
+  });
+  tv->offCallbacks.push_back([shown] {
+    if (GameObject* s = shown.get()) s->SetActive(false);
+  });
+  tvObject->SetActive(true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The ad placements: each value is the row id of its base row in the ad
+// spot table (value + 1000 outside Japan, value + 2000 in Taiwan).
+
+enum class AdSetting : int {
+  None = -1,
+  Mediation = 1,
+  InitInterstitical = 2,
+  TitleExitDialog = 3,
+  TitleInterstiticalIcon = 4,
+  ResultIconLeft = 5,
+  ResultIconCenter = 6,
+  ResultIconRight = 7,
+  ResultInterstitical = 8,
+  NoLifeIconLeft = 9,
+  NoLifeIconCenter = 10,
+  NoLifeIconRight = 11,
+  NoLifeGameFeatWall = 12,
+  ReferrerInterstitical = 13,
+  ReferrerExitDialog = 14,
+  ScreenSwitchingInterstitical = 15,
+  CloseEventInterstitical = 16,
+  CloseShopInterstitical = 17,
+  CloseMenuInterstitical = 18,
+  CloseFurnitureShopInterstitical = 19,
+  RewardInterstitial = 20,
+  ResultFooterIcon = 21,
+  ReturnVisitInterstitical = 22,
+  TitleCatInterstitialIcon = 23,
+  CageCatInterstitialIcon = 24,
+  ResultHeaderIcon = 25,
+  PlaygroundSwitchingInterstitical = 26,
+  PurchaseResultInterstitical = 27,
+  PurchaseScreenSwitchingInterstitical = 28,
+  PurchasePlaygroundSwitchingInterstitical = 29,
+  TVCMInterstitial = 30,
+  TVCMInterstitialTest = 31,
+};

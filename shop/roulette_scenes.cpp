@@ -1,0 +1,160 @@
+#include "shop/roulette_scenes.h"
+
+#include "engine/core/scenes.h"
+#include "engine/physics/collider2d.h"
+#include "engine/ui/ui_root.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
+#include "shell/main_manager.h"
+#include "shell/shell_scenes.h"
+#include "shell/touch_message.h"
+#include "shop/collection_roulette.h"
+#include "shop/roulette_manager.h"
+#include "state/game_databases.h"
+#include "state/save_data.h"
+
+namespace {
+
+namespace dw = dialog_widgets;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kDepth = 70;  // above the house's other windows
+// Sector colours: warm and pale in turn (odd sectors are white on the
+// collection wheel).
+const engine::Color kWarm{0.98f, 0.72f, 0.45f, 1};
+const engine::Color kPale{1.0f, 0.93f, 0.62f, 1};
+
+GameObject* At(GameObject* go, Vector3 p) {
+  go->transform().set_localPosition(p);
+  return go;
+}
+
+engine::ui::SpriteWidget* Picture(GameObject* parent, const std::string& name,
+                                  const std::string& sprite, int w, int h, int depth) {
+  auto* s = engine::ui::AddChild<engine::ui::SpriteWidget>(parent, name);
+  s->set_spriteName(sprite);
+  s->SetDimensions(w, h);
+  s->depth = depth;
+  return s;
+}
+
+std::string ButtonText(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+
+}  // namespace
+
+void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel) {
+  GameObject* filter = dw::Filter(uiRoot, "RouletteFillter", kDepth, 0.55f);
+  GameObject* panel = engine::ui::CreateChild(uiRoot, "RoulettePanel");
+  panel->SetActive(false);
+  wheel->activeFalseObject = panel;
+  wheel->fillterPanelObject = filter;
+
+  GameObject* holder = At(engine::ui::CreateChild(panel, "BoardHolder"), {0, 60, 0});
+  Picture(holder, "Frame", "roulette_board", 316, 316, kDepth + 1);
+  GameObject* board = engine::ui::CreateChild(holder, "Board");
+  wheel->board = board;
+
+  // The template sector: a full disc, cut by its radial fill.
+  GameObject* base = engine::ui::CreateChild(board, "TargetBase");
+  auto* target = base->AddComponent<RouletteTarget>();
+  target->frameSprite = Picture(base, "Wedge", "roulette_wedge", 288, 288, kDepth + 40);
+  target->frameSprite->color = kWarm;
+  GameObject* icon = engine::ui::CreateChild(base, "Item");
+  icon->transform().set_localScale({1.1f, 1.1f, 1});
+  target->itemObject = icon;
+  target->itemSprite = Picture(icon, "ItemSprite", "", 36, 36, kDepth + 45);
+  target->itemNum = dw::Text(icon, "ItemNum", "", 15, kDepth + 46, {0.35f, 0.2f, 0.1f, 1});
+  At(target->itemNum->gameObject(), {0, -26, 0});
+  wheel->targetBase = target;
+  wheel->distance = 92;
+
+  Picture(holder, "Hub", "roulette_hub", 44, 44, kDepth + 50);
+  GameObject* finger = At(engine::ui::CreateChild(holder, "Finger"), {0, 150, 0});
+  Picture(finger, "Pointer", "roulette_finger", 40, 52, kDepth + 51);
+  wheel->finger = finger;
+
+  GameObject* balloon = At(engine::ui::CreateChild(panel, "Baloon"), {0, -150, 0});
+  Picture(balloon, "Back", "balloon", 220, 60, kDepth + 52);
+  wheel->baloonLabel = dw::Text(balloon, "Label", "", 20, kDepth + 53);
+  wheel->baloon = balloon;
+  balloon->SetActive(false);
+
+  GameObject* start = At(dw::Button(panel, "StartButton", ButtonText("331"), 200, 60, kDepth + 54,
+                                    {0.85f, 0.35f, 0.3f, 1}),
+                         {0, -330, 0});
+  start->AddComponent<TouchMessage>()->sendObjects.emplace_back(wheel->gameObject(), "CatStart",
+                                                                "");
+  wheel->startButtonCollider = start->GetComponent<engine::Collider2D>();
+
+  MessageWindow* result = dw::Window(panel, "GetItemWindow", 300, 230, kDepth + 60);
+  At(result->gameObject(), {0, -215, 0});
+  GameObject* body = result->window.get();
+  wheel->getItemSprite = Picture(body, "GetItemSprite", "", 96, 96, kDepth + 63);
+  At(wheel->getItemSprite->gameObject(), {0, 10, 0});
+  wheel->getItemNumLabel = dw::Text(body, "GetItemNum", "", 26, kDepth + 64);
+  At(wheel->getItemNumLabel->gameObject(), {0, -60, 0});
+  GameObject* ok =
+      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -100, 0});
+  ok->AddComponent<TouchMessage>()->sendObjects.emplace_back(wheel->gameObject(), "EndAnime", "");
+  wheel->getItemWindow = result;
+}
+
+void BuildRouletteWindows(GameObject* uiRoot) {
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "RouletteManager");
+  auto* wheel = owner->AddComponent<RouletteManager>();
+  wheel->frameColor1 = kPale;
+  wheel->frameColor2 = kWarm;
+  BuildWheelBoard(uiRoot, wheel);
+  wheel->loginWindow = dw::Window(uiRoot, "RouletteLoginWindow", 360, 260, kDepth + 30);
+  auto* grant =
+      engine::ui::CreateChild(owner, "BuyDiamondButtonDummy")->AddComponent<BuyDiamondButton>();
+  grant->onClickFlag = false;
+  wheel->buyDiamondButtonDummy = grant;
+  GameObject* entry = At(
+      dw::Button(uiRoot, "RouletteButton", ButtonText("331"), 120, 48, 30, {0.85f, 0.35f, 0.3f, 1}),
+      {-150, -300, 0});
+  entry->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "TouchStart", "");
+  entry->SetActive(false);
+  wheel->rouletteButtonObject = entry;
+}
+
+namespace {
+
+// Spins the wheel once it is armed.
+class RouletteSampleDriver : public engine::Behaviour {
+ public:
+  engine::Ref<CollectionRoulette> wheel;
+  void Update() override {
+    CollectionRoulette* w = wheel.get();
+    if (!w || spun_ || !w->rouletteOkFlag) return;
+    spun_ = true;
+    w->CatStart();
+  }
+
+ private:
+  bool spun_ = false;
+};
+
+void BuildRouletteSample() {
+  if (!SaveData::instance()) {
+    GameDatabases::Create();
+    SaveData* owner = CreateRecordOwner();
+    owner->mainManager = CreateMainManager();
+  }
+  dw::MainCamera({0.55f, 0.78f, 0.62f, 1});
+  engine::ui::UiRoot* ui = engine::ui::UiRoot::Create("RouletteSample UI Root");
+  GameObject* owner = engine::ui::CreateChild(ui->gameObject(), "CollectionRoulette");
+  auto* wheel = owner->AddComponent<CollectionRoulette>();
+  BuildWheelBoard(ui->gameObject(), wheel);
+  wheel->TouchStart();
+  owner->AddComponent<RouletteSampleDriver>()->wheel = wheel;
+}
+
+}  // namespace
+
+void RegisterRouletteScenes() {
+  engine::Scenes::Register(kRouletteSampleSceneName, BuildRouletteSample);
+}
