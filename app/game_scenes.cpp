@@ -14,6 +14,7 @@
 #include "shell/message_window_sample.h"
 #include "shell/shell_scenes.h"
 #include "shop/shop_links.h"
+#include "social/social_links.h"
 
 void RegisterGameScenes() {
   RegisterShellScenes();
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
   RegisterCreateStageScene();
   RegisterCageWindows();
   RegisterShopLinks();
+  RegisterSocialLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

@@ -1,0 +1,282 @@
+// The friends screens' scene data in the house: the friend entrance and
+// window with its lists, the visit header, the comment window and bubble,
+// and the older visit's gauge.
+
+#include "social/social_scenes.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/ui_root.h"
+#include "net/velkor_json_manager.h"
+#include "shell/dialog_parts.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
+#include "social/comment_input_window.h"
+#include "social/friend_manager.h"
+#include "social/visit_flags.h"
+#include "social/visit_header.h"
+
+namespace {
+
+using dialog_parts::Button;
+using dialog_parts::kDepth;
+using engine::GameObject;
+using engine::ui::Label;
+
+std::string Body(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+Label* Caption(GameObject* button) {
+  return button->transform().Find("Caption")->gameObject()->GetComponent<Label>();
+}
+
+MessageWindow* Window(GameObject* owner, const std::string& name, const std::string& title, int w,
+                      int h, int depth = kDepth) {
+  MessageWindow* window = dialog_widgets::Window(owner, name, w, h, depth, true);
+  window->titleLabel->set_text(title);
+  window->titleLabel->fontSize = 22;
+  Button(window->gameObject(), "CloseButton", "Close", 140, {0, float(-h / 2 + 40), 0},
+         window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
+  return window;
+}
+
+// A row template of a list: icon, name, and its buttons.
+MyListItem* Row(GameObject* window, const std::string& name, float y, bool withDelete) {
+  GameObject* row = engine::ui::CreateChild(window, name);
+  row->transform().set_localPosition({0, y, 0});
+  auto* item = row->AddComponent<MyListItem>();
+  item->animalIcon = dialog_widgets::Sprite(row, "Icon", "chara_1_1", 64, 64, kDepth + 3);
+  item->animalIcon->transform().set_localPosition({-150, 0, 0});
+  item->userName = dialog_widgets::Text(row, "UserName", "", 22, kDepth + 3);
+  item->userName->transform().set_localPosition({-40, 0, 0});
+  Button(row, "VisitButton", "Visit", 90, {80, 0, 0}, row, "Visit", {0.3f, 0.55f, 0.8f, 1});
+  if (withDelete) {
+    Button(row, "DeleteButton", "x", 50, {160, 0, 0}, row, "DeleteFriend");
+  } else {
+    item->addIcon =
+        Button(row, "AddButton", "+", 50, {160, 0, 0}, row, "AddFriend", {0.35f, 0.6f, 0.3f, 1});
+  }
+  item->unvisitedLabel =
+      dialog_widgets::Text(row, "Unvisited", "NEW", 16, kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
+  item->unvisitedLabel->transform().set_localPosition({-150, 30, 0});
+  row->SetActive(false);
+  return item;
+}
+
+FriendManager* BuildFriendWindow(GameObject* uiRoot) {
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "FriendManager");
+  auto* friends = owner->AddComponent<FriendManager>();
+
+  GameObject* bus = dialog_widgets::Button(uiRoot, "FriendButton", "Friends", 110, 60, 40,
+                                           {0.35f, 0.55f, 0.8f, 1});
+  bus->transform().set_localPosition({-170, -250, 0});
+  bus->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(owner, "OpenFriendWindow"));
+  friends->busObject = bus;
+  friends->flagObject =
+      dialog_widgets::Sprite(bus, "Flag", "ranking_star", 24, 24, 42)->gameObject();
+  friends->flagObject->transform().set_localPosition({45, 25, 0});
+  friends->visitedObject =
+      dialog_widgets::Text(bus, "Visited", "!", 24, 43, {0.9f, 0.2f, 0.2f, 1})->gameObject();
+  friends->visitedObject->transform().set_localPosition({-45, 25, 0});
+  friends->visitedObject->SetActive(false);
+
+  MessageWindow* window = Window(owner, "FriendWindow", "Friends", 420, 560);
+  friends->friendWindow = window;
+  GameObject* body = window->gameObject();
+  Label* points = dialog_widgets::Text(body, "FriendPoint", "0", 24, kDepth + 2);
+  points->transform().set_localPosition({0, 200, 0});
+  friends->friendPointNumList.emplace_back(points);
+  Button(body, "MyListButton", "My friends", 240, {0, 130, 0}, owner, "OpenMyList");
+  Button(body, "RecommendButton", "Recommended", 240, {0, 70, 0}, owner, "OpenRecommend");
+  Button(body, "LetterButton", "Visitors", 240, {0, 10, 0}, owner, "OpenLetter");
+  Button(body, "HistoryButton", "Visited towns", 240, {0, -50, 0}, owner, "OpenHistory");
+  Button(body, "PopularityButton", "Popularity", 240, {0, -110, 0}, owner, "OpenPopularity");
+  friends->popularityFlag =
+      dialog_widgets::Sprite(body, "PopularityNew", "new", 30, 30, kDepth + 4)->gameObject();
+  friends->popularityFlag->transform().set_localPosition({110, -95, 0});
+  friends->newItemFlag = nullptr;
+
+  MessageWindow* myList = Window(owner, "MyListWindow", "My friends", 440, 640, kDepth + 10);
+  friends->myListWindow = myList;
+  friends->myListNum = dialog_widgets::Text(myList->gameObject(), "MyListNum", "", 20, kDepth + 12);
+  friends->myListNum->transform().set_localPosition({150, 270, 0});
+  friends->myListItemBase = Row(myList->gameObject(), "MyListItem", 200, true);
+
+  MessageWindow* recommend = Window(owner, "RecommendWindow", "Recommended", 440, 640, kDepth + 10);
+  friends->recommendWindow = recommend;
+  friends->recommendItemBase = Row(recommend->gameObject(), "RecommendItem", 200, false);
+
+  MessageWindow* search = Window(owner, "SearchWindow", "Search", 440, 640, kDepth + 10);
+  friends->searchWindow = search;
+  friends->searchItemBase = Row(search->gameObject(), "SearchItem", 120, false);
+  GameObject* field = dialog_widgets::Button(search->gameObject(), "SearchInput", "", 260, 44,
+                                             kDepth + 12, {1, 1, 1, 1});
+  field->transform().set_localPosition({-50, 220, 0});
+  friends->input = field->AddComponent<engine::ui::TextInput>();
+  friends->input->label = Caption(field);
+  Button(search->gameObject(), "SearchButton", "Search", 100, {150, 220, 0}, owner, "Search");
+  Button(body, "OpenSearchButton", "Search", 240, {0, -170, 0}, search->gameObject(), "Open");
+
+  MessageWindow* letter = Window(owner, "LetterWindow", "Visitors", 440, 640, kDepth + 10);
+  friends->letterWindow = letter;
+  friends->letterPanel = engine::ui::CreateChild(letter->gameObject(), "LetterPanel");
+  friends->letterItemBase = Row(friends->letterPanel.get(), "LetterItem", 180, false);
+  friends->addFriendPointLabel =
+      dialog_widgets::Text(letter->gameObject(), "AddFriendPoint", "", 22, kDepth + 12);
+  friends->addFriendPointLabel->transform().set_localPosition({0, 250, 0});
+
+  MessageWindow* history = Window(owner, "HistoryWindow", "Visited towns", 440, 640, kDepth + 10);
+  friends->historyWindow = history;
+  friends->historyItemBase = Row(history->gameObject(), "HistoryItem", 200, false);
+
+  MessageWindow* cancel =
+      Window(owner, "CancelMyListWindow", "Remove this friend?", 380, 260, kDepth + 20);
+  Button(cancel->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner, "DeleteFriend");
+  friends->cancelMyListWindow = cancel;
+  friends->notEnoughLevelWindow =
+      Window(owner, "NotEnoughLevelWindow", "Friends open at level 3", 380, 240, kDepth + 20);
+  friends->overFriendWindow =
+      Window(owner, "OverFriendWindow", "The friend request was refused", 380, 240, kDepth + 20);
+  MessageWindow* reward =
+      Window(owner, "StampRewardWindow", "Friend points", 320, 220, kDepth + 20);
+  friends->stampRewardWindow = reward;
+  friends->stampRewardLabel =
+      dialog_widgets::Text(reward->gameObject(), "StampRewardLabel", "", 26, kDepth + 22);
+
+  MessageWindow* popularity =
+      Window(owner, "PopularityWindow", "Popularity", 420, 520, kDepth + 10);
+  friends->popularityWindow = popularity;
+  for (int floor = 1; floor <= 4; ++floor) {
+    GameObject* cell = engine::ui::CreateChild(popularity->gameObject(),
+                                               "PopularityFloor" + std::to_string(floor));
+    cell->transform().set_localPosition({0, 170.0f - 80 * floor, 0});
+    auto* item = cell->AddComponent<PopularityFloorItem>();
+    item->floorId = floor;
+    dialog_widgets::Text(cell, "Floor", "Floor " + std::to_string(floor), 22, kDepth + 12);
+    item->selectObject =
+        dialog_widgets::Sprite(cell, "Select", "check", 40, 40, kDepth + 11)->gameObject();
+    item->selectObject->transform().set_localPosition({-120, 0, 0});
+    item->flagObject =
+        dialog_widgets::Sprite(cell, "RankFlag", "ranking_star", 40, 40, kDepth + 12)->gameObject();
+    item->flagObject->transform().set_localPosition({120, 0, 0});
+    item->notOpenObject =
+        dialog_widgets::Text(cell, "NotOpen", "locked", 18, kDepth + 13)->gameObject();
+    item->notOpenObject->transform().set_localPosition({60, 0, 0});
+    friends->popularityFloorItems.emplace_back(item);
+  }
+  friends->unVoteObject =
+      dialog_widgets::Text(popularity->gameObject(), "UnVote", "No votes yet", 20, kDepth + 12)
+          ->gameObject();
+  friends->clearPopularityWindow =
+      Window(owner, "ClearPopularityWindow", "Reset the votes?", 380, 240, kDepth + 20);
+  Button(friends->clearPopularityWindow->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner,
+         "ClearPopularity");
+  Button(popularity->gameObject(), "ResetButton", "Reset", 140, {0, -170, 0}, owner,
+         "OpenClearPopularity");
+  return friends;
+}
+
+void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends) {
+  GameObject* bar =
+      dialog_widgets::Button(uiRoot, "VisitHeader", "", 460, 130, 60, {0.98f, 0.9f, 0.75f, 1});
+  bar->transform().set_localPosition({0, 320, 0});
+  auto* header = bar->AddComponent<VisitHeader>();
+  Label* name = dialog_widgets::Text(bar, "VisitUserName", "", 26, 62);
+  name->transform().set_localPosition({-60, 30, 0});
+  header->visitUserNameLabels.emplace_back(name);
+  Button(bar, "ReturnButton", "Home", 100, {165, 30, 0}, bar, "ReturnMyHome",
+         {0.8f, 0.45f, 0.3f, 1});
+  header->addFriendButton = Button(bar, "AddFriendButton", "Friend +", 130, {-150, -30, 0},
+                                   friends->gameObject(), "AddFriend", {0.35f, 0.6f, 0.3f, 1});
+  header->stampButton = Button(bar, "StampButton", "Stamp", 110, {-15, -30, 0}, bar,
+                               "OpenStampShop", {0.85f, 0.55f, 0.2f, 1});
+  header->stampReward =
+      dialog_widgets::Sprite(header->stampButton.get(), "StampReward", "ranking_star", 26, 26, 66)
+          ->gameObject();
+  header->stampReward->transform().set_localPosition({50, 20, 0});
+  // Vote mode is reached through this control; the header's own vote
+  // button stays hidden.
+  GameObject* vote = Button(bar, "VoteModeButton", "Vote", 100, {110, -30, 0}, bar,
+                            "ChangeVoteMode", {0.6f, 0.4f, 0.75f, 1});
+  header->evaluationButton = engine::ui::CreateChild(bar, "EvaluationButton");
+  header->evaluationReward =
+      dialog_widgets::Sprite(vote, "EvaluationReward", "ranking_star", 26, 26, 66)->gameObject();
+  header->evaluationReward->transform().set_localPosition({45, 20, 0});
+  MessageWindow* popularity = Window(uiRoot, "VotePopularityWindow", "Vote", 420, 520, kDepth + 10);
+  header->popularityWindow = popularity;
+  for (int floor = 1; floor <= 4; ++floor) {
+    GameObject* cell = Button(popularity->gameObject(), "VoteFloor" + std::to_string(floor),
+                              "Floor " + std::to_string(floor), 200, {0, 170.0f - 70 * floor, 0},
+                              bar, "SelectVoteFloor");
+    cell->GetComponent<engine::ui::Button>()->onClick.back().arg = floor;
+    auto* item = cell->AddComponent<PopularityFloorItem>();
+    item->floorId = floor;
+    item->selectObject =
+        dialog_widgets::Sprite(cell, "Select", "check", 30, 30, kDepth + 14)->gameObject();
+    item->selectObject->transform().set_localPosition({-120, 0, 0});
+    item->flagObject =
+        dialog_widgets::Sprite(cell, "RankFlag", "ranking_star", 30, 30, kDepth + 14)->gameObject();
+    item->flagObject->transform().set_localPosition({120, 0, 0});
+    header->popularityFloorItems.emplace_back(item);
+  }
+  Button(popularity->gameObject(), "VoteButton", "Vote", 140, {0, -150, 0}, bar, "VoteFloor");
+  MessageWindow* finish =
+      Window(uiRoot, "FinishVoteWindow", "Thank you for voting!", 360, 240, kDepth + 20);
+  header->finishVoteWindow = finish;
+  header->voteRewardLabel =
+      dialog_widgets::Text(finish->gameObject(), "VoteRewardLabel", "", 24, kDepth + 22);
+}
+
+void BuildCommentWindow(GameObject* uiRoot) {
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "CommentInputWindow");
+  auto* comment = owner->AddComponent<CommentInputWindow>();
+  MessageWindow* window = Window(owner, "CommentWindow", "", 420, 360, kDepth + 10);
+  comment->window = window;
+  comment->titleText = window->titleLabel;
+  GameObject* field = dialog_widgets::Button(window->gameObject(), "CommentInput", "", 360, 120,
+                                             kDepth + 12, {1, 1, 1, 1});
+  field->transform().set_localPosition({0, 30, 0});
+  comment->inputName = field->AddComponent<engine::ui::TextInput>();
+  comment->inputName->label = Caption(field);
+  comment->inputCllider = field;
+  GameObject* save = Button(window->gameObject(), "SaveButton", "OK", 140, {0, -90, 0}, owner,
+                            "Save", {0.35f, 0.6f, 0.3f, 1});
+  comment->buttonText = Caption(save);
+
+  // The bubble over the visited town.
+  if (!PostManager::VisitMode()) return;
+  GameObject* bubble =
+      dialog_widgets::Button(uiRoot, "CommentBubble", "", 400, 90, 55, {1, 1, 1, 0.95f});
+  bubble->transform().set_localPosition({-20, 190, 0});
+  bubble->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(owner, "Open"));
+  comment->commentText = dialog_widgets::Text(bubble, "CommentText", "", 18, 57);
+  auto* scale = bubble->AddComponent<engine::ui::ScaleTweener>();
+  scale->from = {0, 0, 1};
+  scale->to = {1, 1, 1};
+  scale->duration = 0.25f;
+  scale->Sample(1);
+  scale->set_enabled(false);
+  comment->tweenScale = scale;
+  GameObject* toggle = Button(uiRoot, "CommentToggleButton", "...", 50, {205, 230, 0}, owner,
+                              "ToggleWindow", {0.6f, 0.6f, 0.6f, 1});
+  toggle->transform().set_localPosition({205, 230, 0});
+}
+
+}  // namespace
+
+void BuildSocialCageWindows(GameObject* uiRoot) {
+  // The friends' requests outlive the house: the town request loads the
+  // house again and the visit notice follows it.
+  if (!engine::FindObjectOfType<Velkor::JsonManager>()) {
+    GameObject* client = GameObject::Create("VelkorJsonManager");
+    client->AddComponent<Velkor::JsonManager>();
+    engine::DontDestroyOnLoad(client);
+  }
+  FriendManager* friends = BuildFriendWindow(uiRoot);
+  BuildVisitHeader(uiRoot, friends);
+  BuildCommentWindow(uiRoot);
+  (void)Body;
+}
