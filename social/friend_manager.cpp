@@ -387,6 +387,9 @@ const engine::MethodTable* FriendManager::GetMethods() const {
                                    engine::Method("DeleteFriend", &F::DeleteFriend),
                                    engine::Method("AddFriend", &F::AddFriendVisited),
                                    engine::Method("OpenPopularity", &F::OpenPopularity),
+                                   engine::Method("OpenFriendShop", &F::OpenFriendShop),
+                                   engine::Method("BuyFriendItem", &F::BuyFriendItem),
+                                   engine::Method("OpenStampList", &F::OpenStampList),
                                    engine::Method("OpenClearPopularity", &F::OpenClearPopularity),
                                    engine::Method("ClearPopularity", &F::ClearPopularity),
                                });

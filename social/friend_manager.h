@@ -13,11 +13,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/text_input.h"
 #include "shell/message_window.h"
 #include "social/friend_records.h"
 
+class BuyDiamondButton;
+class SendStampManager;
+class StampListItem;
+class FriendShopItem;
 class MyListItem;
 class PopularityFloorItem;
 
@@ -36,6 +41,8 @@ class FriendManager : public engine::Behaviour {
   static constexpr const char* PostAddFlag = "addFlag";
   static constexpr const char* PostStrokeCount = "strokeCount";
   static constexpr const char* PostGetStamp = "getStamp";
+  static constexpr const char* PostMstShopId = "mstShopId";
+  static constexpr float FriendShopDiffPosX = 140, FriendShopDiffPosY = 140;
   static constexpr const char* NewItemVersionKey = "FriendManager.NewItemVersion";
   static constexpr const char* firstPopularityKey = "FriendManager.FirstPopularity";
   static constexpr int newItemVersion = 3;
@@ -52,6 +59,19 @@ class FriendManager : public engine::Behaviour {
       historyItemBase;
   engine::Ref<engine::ui::TextInput> input;
   std::vector<engine::Ref<PopularityFloorItem>> popularityFloorItems;
+  // The friend shop.
+  engine::Ref<MessageWindow> friendShopWindow, confirmationWindow, buyFailureWindow;
+  engine::Ref<FriendShopItem> friendShopItemBase;
+  engine::Ref<engine::ui::SpriteWidget> itemIcon;
+  engine::Ref<engine::ui::Label> itemName, itemNumText, buyFailureText;
+  engine::Ref<engine::GameObject> buildingObject;
+  engine::Ref<BuyDiamondButton> buyDiamondButtonDummy;
+  // The received stamps.
+  engine::Ref<MessageWindow> stampListWindow;
+  engine::Ref<StampListItem> stampListItemBase;
+  engine::Ref<engine::ui::Grid> stampItemGrid;
+  engine::Ref<engine::GameObject> noStampObject;
+  engine::Ref<SendStampManager> sendStampManager;
 
   // ---- working state
   std::vector<engine::Ref<MyListItem>> myListItemList, recommendItemList, searchItemList,
@@ -62,6 +82,11 @@ class FriendManager : public engine::Behaviour {
   std::optional<FriendInfoDto> currentDeleteFriend, currentAddFriend;
   int friendIdWork = 0;
   WindowType windowType = WindowType::Search;
+  std::vector<engine::Ref<FriendShopItem>> friendShopItemList;
+  engine::Ref<FriendShopItem> currentFriendShopItem;
+  bool openFriendShop = false, buyConnect = false;
+  std::vector<engine::Ref<StampListItem>> stampListItemList;
+  std::optional<friend_records::StampDataJo> stampDataJo;
 
   static bool& AutoOpen();    // reopens after a visit
   static bool& visitMode();   // visit mode as the house started
@@ -90,6 +115,23 @@ class FriendManager : public engine::Behaviour {
   void AddFriendVisited() { AddFriend(PostManagerUserId()); }
   void SetFriendPoint(int point);
   std::vector<engine::Ref<MyListItem>>* GetList();
+
+  // The friend shop.
+  void OpenFriendShop();
+  void OpenConfirmation(FriendShopItem* cell, engine::ui::SpriteWidget* icon,
+                        const std::string& title, const std::string& count);
+  void BuyFriendItem();
+  void ApplyFriendShop(const friend_records::FriendShopJson& reply);
+  void ApplyBuyFriendShop(const std::optional<FriendInfoJson>& info,
+                          const friend_records::FriendShopJson& shop);
+
+  // The received stamps.
+  void OpenStampList();
+  void ApplyStampList(const std::optional<friend_records::StampDataJo>& reply);
+  void AddStampFriend(int friendId);
+  void ApplyAddStampFriend(const std::optional<FriendInfoJson>& reply);
+  void ReplyStamp(int friendId, const std::string& name);
+  void FinishSendReply(bool replyReward, int currentPoint);
 
   // The own floors' popularity.
   void OpenPopularity();
@@ -137,6 +179,13 @@ class MyListItem : public engine::Behaviour {
   void DeleteFriend();
   void AddFriend();
   void SetAddIcon(bool disp);
+  // The clone's own parts, not the template's.
+  void OnCloned(const engine::CloneMap& map) override {
+    animalIcon = map.Map(animalIcon);
+    userName = map.Map(userName);
+    unvisitedLabel = map.Map(unvisitedLabel);
+    addIcon = map.Map(addIcon);
+  }
   const engine::MethodTable* GetMethods() const override;
 };
 

@@ -1,20 +1,31 @@
 #pragma once
-// The stamp catalogue: the shared cache of the last "/Friend/GetStampShop"
-// or "/Friend/BuyStampShop" reply and the look-ups the sending window uses.
-// The cache is dropped when the house starts, after a friend-shop purchase,
-// a vote and a sent stamp, so the next opening loads again.
+// StampShopWindow: the stamp shop, and the stamp catalogue as a shared
+// cache of the last "/Friend/GetStampShop" or "/Friend/BuyStampShop" reply
+// with the look-ups the sending window uses. The cache is dropped when the
+// house starts, after a friend-shop purchase, a vote and a sent stamp, so the
+// next opening loads again. Coins and diamonds are checked and charged here;
+// friend coins only by the server.
 //
-//   if (!StampShopWindow::StampShopData()) ... load ...
+//   stampShop->Open();                          // loads when there is no cache
 //   auto list = StampShopWindow::GetDefaultStampDto();
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite_widget.h"
+#include "shell/message_window.h"
 #include "social/friend_records.h"
 
-class StampShopWindow {
+class BuyDiamondWindow;
+class StampItem;
+
+class StampShopWindow : public engine::Behaviour {
  public:
   using StampDto = friend_records::StampDto;
   using StampShopDto = friend_records::StampShopDto;
@@ -33,4 +44,40 @@ class StampShopWindow {
   static std::vector<int> ConvertToIntList(const std::string& text);
   // The picture's resource name.
   static std::string StampPath(int id) { return "Stamp/Stamp_" + std::to_string(id); }
+  // The stamp's picture object, or none.
+  static engine::GameObject* LoadStampObject(int id);
+
+  static constexpr int newItemVersion = 2;
+  static constexpr const char* CurrentItemVersionKey = "StampShopWindow.CurrentItemVersionKey";
+  static constexpr const char* PostDeviceId = "deviceId";
+  static constexpr const char* PostMstShopId = "mstShopId";
+
+  // ---- scene data
+  engine::Ref<MessageWindow> listWindow, confirmWindow, buyFailureWindow;
+  engine::Ref<engine::ui::Label> coinLabel, diamondLabel, friendCoinLabel, moneyLabel;
+  engine::Ref<StampItem> stampItemBase;
+  engine::Ref<engine::ui::Grid> scrollGrid;
+  std::vector<engine::Ref<engine::GameObject>> noticeObjects;
+  engine::Ref<engine::ui::SpriteWidget> moneyTypeSprite;
+  engine::Ref<engine::GameObject> stampParent, animationObject;
+
+  // ---- working state
+  std::vector<engine::Ref<StampItem>> stampItemList;
+  std::function<void()> buyResult;
+  std::optional<StampShopDto> currentStampShop;
+  bool isConnect = false;
+
+  static int CurrentItemVersion();
+  void Open();
+  void Open(std::function<void()> afterBuy);
+  void ClickStampItem(int shopId);
+  void ClickBuyButton();
+  void CreateList();
+  void SetNoticeObject();
+  // Reply steps.
+  void ApplyLoad(const std::shared_ptr<StampShopJson>& reply);
+  void ApplyBuy(const std::shared_ptr<StampShopJson>& reply);
+
+  void Start() override { SetNoticeObject(); }
+  const engine::MethodTable* GetMethods() const override;
 };

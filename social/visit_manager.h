@@ -140,5 +140,11 @@ class VisitUserButton : public engine::Behaviour {
 
   void Start() override;
   void OnClick();
+  // The clone's own parts, not the template's.
+  void OnCloned(const engine::CloneMap& map) override {
+    cat = map.Map(cat);
+    bed = map.Map(bed);
+    userName = map.Map(userName);
+  }
   const engine::MethodTable* GetMethods() const override;
 };
