@@ -3,6 +3,8 @@
 // owner at town level 3 past the town tutorial, both request clients, and
 // a "Cage" scene that only counts its loads.
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scenes.h"
 #include "net/velkor_json_manager.h"
 #include "shell/game_server_fixture.h"
@@ -26,7 +28,14 @@ class SocialTest : public GameServerTest {
     client->AddComponent<Velkor::JsonManager>();
     engine::DontDestroyOnLoad(client);
     engine::Scenes::Register("Cage", [this] { ++cageLoads; });
-    Global::deviceId = "dev-test";
+    Global::deviceId = Register("Me");
+  }
+
+  // A new account on the stand-in with that name; its device id.
+  std::string Register(const std::string& name) {
+    const server::Reply r =
+        game.game().Handle({"POST", "/user/updateUserStatus", "device_id=&user_name=" + name});
+    return nlohmann::json::parse(r.body).value("deviceId", "");
   }
 
   // Steps until no request of either client waits (at most 3 s).
