@@ -107,7 +107,8 @@ void VisitManager::OpenVisitWindow() {
       [self](JsonOperation&) {
         if (self) self->ApplyVisitList(std::nullopt);
       },
-      nullptr, {"device_id", Global::deviceId});
+      nullptr, {"device_id", Global::deviceId})
+      ->Start();
 }
 
 void VisitManager::ApplyVisitList(const std::optional<VisitUser>& reply) {
@@ -173,7 +174,8 @@ void VisitManager::LoadUserOuchiInfo(int userId) {
       [self](JsonOperation&) {
         if (self) self->ApplyOuchiInfo(std::nullopt);
       },
-      nullptr, {"device_id", Global::deviceId, "ouchi_user_id", std::to_string(userId)});
+      nullptr, {"device_id", Global::deviceId, "ouchi_user_id", std::to_string(userId)})
+      ->Start();
 }
 
 void VisitManager::ApplyOuchiInfo(const std::optional<UserOuchiInfo>& reply) {
@@ -206,7 +208,8 @@ void VisitManager::SendAction(const char* category) const {
                       {"device_id", Global::deviceId, "action_state01", std::to_string(UserId()),
                        "action_state02", std::to_string(record ? record->chancePoint : 0),
                        "action_state03", std::to_string(record ? record->friendStrokeGetNum : 0),
-                       "action_category", category, "app_ver", "3"});
+                       "action_category", category, "app_ver", "3"})
+      ->Start();
 }
 
 void VisitManager::UpdateFriendHeart() {
