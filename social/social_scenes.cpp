@@ -13,6 +13,7 @@
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/setting.h"
 #include "shop/buy_diamond_button.h"
 #include "social/comment_input_window.h"
 #include "social/friend_manager.h"
@@ -23,6 +24,7 @@
 #include "social/stamp_shop_window.h"
 #include "social/visit_flags.h"
 #include "social/visit_header.h"
+#include "social/visit_manager.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   MessageWindow* myList = Window(owner, "MyListWindow", "My friends", 440, 640, kDepth + 10);
   friends->myListWindow = myList;
   friends->myListNum = dialog_widgets::Text(myList->gameObject(), "MyListNum", "", 20, kDepth + 12);
-  friends->myListNum->transform().set_localPosition({150, 270, 0});
+  friends->myListNum->transform().set_localPosition({150, 250, 0});
   friends->myListItemBase = Row(myList->gameObject(), "MyListItem", 200, true);
 
   MessageWindow* recommend = Window(owner, "RecommendWindow", "Recommended", 440, 640, kDepth + 10);
@@ -210,17 +212,17 @@ void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManag
                                "ClickHeaderStampButton", {0.85f, 0.55f, 0.2f, 1});
   header->stampShopWindow = shop->gameObject();
   header->stampReward =
-      dialog_widgets::Sprite(header->stampButton.get(), "StampReward", "ranking_star", 26, 26, 66)
+      dialog_widgets::Sprite(header->stampButton.get(), "StampReward", "ranking_star", 26, 26, 110)
           ->gameObject();
-  header->stampReward->transform().set_localPosition({50, 20, 0});
+  header->stampReward->transform().set_localPosition({40, 16, 0});
   // Vote mode is reached through this control; the header's own vote
   // button stays hidden.
   GameObject* vote = Button(bar, "VoteModeButton", "Vote", 100, {110, -30, 0}, bar,
                             "ChangeVoteMode", {0.6f, 0.4f, 0.75f, 1});
   header->evaluationButton = engine::ui::CreateChild(bar, "EvaluationButton");
   header->evaluationReward =
-      dialog_widgets::Sprite(vote, "EvaluationReward", "ranking_star", 26, 26, 66)->gameObject();
-  header->evaluationReward->transform().set_localPosition({45, 20, 0});
+      dialog_widgets::Sprite(vote, "EvaluationReward", "ranking_star", 26, 26, 110)->gameObject();
+  header->evaluationReward->transform().set_localPosition({35, 16, 0});
   MessageWindow* popularity = Window(uiRoot, "VotePopularityWindow", "Vote", 420, 520, kDepth + 10);
   header->popularityWindow = popularity;
   for (int floor = 1; floor <= 4; ++floor) {
@@ -261,14 +263,18 @@ void BuildCommentWindow(GameObject* uiRoot) {
   GameObject* save = Button(window->gameObject(), "SaveButton", "OK", 140, {0, -90, 0}, owner,
                             "Save", {0.35f, 0.6f, 0.3f, 1});
   comment->buttonText = Caption(save);
+  // The settings' comment button opens this editor.
+  if (auto* setting = uiRoot->GetComponentInChildren<Setting>(true))
+    setting->commnetInputWindow = owner;
 
   // The bubble over the visited town.
   if (!PostManager::VisitMode()) return;
   GameObject* bubble =
       dialog_widgets::Button(uiRoot, "CommentBubble", "", 400, 90, 55, {1, 1, 1, 0.95f});
   bubble->transform().set_localPosition({-20, 190, 0});
-  bubble->GetComponent<engine::ui::Button>()->onClick.push_back(
-      engine::ui::Callback(owner, "Open"));
+  auto* bubbleButton = bubble->GetComponent<engine::ui::Button>();
+  bubbleButton->hover = bubbleButton->pressed = {1, 1, 1, 1};
+  bubbleButton->onClick.push_back(engine::ui::Callback(owner, "Open"));
   comment->commentText = dialog_widgets::Text(bubble, "CommentText", "", 18, 57);
   auto* scale = bubble->AddComponent<engine::ui::ScaleTweener>();
   scale->from = {0, 0, 1};
@@ -464,6 +470,44 @@ void BuildStampList(FriendManager* friends, SendStampManager* send) {
           ->gameObject();
 }
 
+// The older house visit: the bar with the visited name and the heart gauge,
+// shown only during such a visit, and its windows.
+void BuildOlderVisit(GameObject* uiRoot) {
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "VisitManager");
+  auto* visit = owner->AddComponent<VisitManager>();
+  GameObject* bar =
+      dialog_widgets::Button(uiRoot, "FriendHeader", "", 460, 90, 60, {0.98f, 0.9f, 0.75f, 1});
+  bar->transform().set_localPosition({0, 340, 0});
+  visit->friendHeader = bar;
+  visit->friendName = dialog_widgets::Text(bar, "FriendName", "", 24, 62);
+  visit->friendName->transform().set_localPosition({-100, 0, 0});
+  Button(bar, "ReturnButton", "Home", 100, {165, 0, 0}, owner, "SetVisitReturnCage",
+         {0.8f, 0.45f, 0.3f, 1});
+  GameObject* gauge = engine::ui::CreateChild(bar, "FriendMeterAndHeart");
+  gauge->transform().set_localPosition({40, 0, 0});
+  visit->fliendMeterAndHeartObject = gauge;
+  visit->friendHeartMeterObject = gauge;
+  auto* meter = dialog_widgets::Sprite(gauge, "FriendStrokeMeter", "heart_frame", 120, 24, 63);
+  meter->type = engine::ui::SpriteWidget::Type::Filled;
+  meter->fillAmount = 0;
+  visit->friendStrokeMeterSprite = meter;
+  visit->friendHeartSprite = dialog_widgets::Sprite(gauge, "FriendHeart", "heart", 40, 36, 64);
+  visit->friendHeartSprite->transform().set_localPosition({-80, 0, 0});
+  visit->friendHeartScale = visit->friendHeartSprite->gameObject();
+  visit->getItemSprite = dialog_widgets::Sprite(uiRoot, "GetItemHeart", "heart", 80, 72, 65);
+  visit->getItemSprite->transform().set_localPosition({0, 60, 0});
+  visit->getItemSprite->gameObject()->SetActive(false);
+  bar->SetActive(false);
+  visit->visitErrorWindow = Window(owner, "VisitErrorWindow", "", 380, 260, kDepth + 20);
+  visit->visitDesWindow = Window(owner, "VisitDesWindow", "", 380, 260, kDepth + 20);
+  visit->visitDesWindowTitleLabel = visit->visitDesWindow->titleLabel;
+  MessageWindow* got = Window(owner, "GetItemWindow", "", 380, 260, kDepth + 30);
+  got->autoCloseTime = 1.5f;
+  got->openFinishMethodList.emplace_back(owner, "OpenFinish");
+  visit->getItemWindow = got;
+  visit->getItemName = got->titleLabel;
+}
+
 }  // namespace
 
 void BuildSocialCageWindows(GameObject* uiRoot) {
@@ -481,4 +525,5 @@ void BuildSocialCageWindows(GameObject* uiRoot) {
   BuildStampList(friends, send);
   BuildVisitHeader(uiRoot, friends, send, shop);
   BuildCommentWindow(uiRoot);
+  BuildOlderVisit(uiRoot);
 }
