@@ -211,6 +211,8 @@ std::vector<Tbl_User_Item> PostManager::CityData::GetUserItemList(int category) 
     default:
       break;
   }
+  for (const Tbl_User_Item& r : rows)
+    if (r.category_id == category) out.push_back(r);
   return out;
 }
 

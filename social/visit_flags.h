@@ -79,6 +79,9 @@ class PostManager {
     int isFriend = 0, strokeMax = 0, voteRewardNum = 0, result = 0, sendStampRewardNum = 0;
     // Not on the wire: the guests' orders, built once from `restaurant`.
     std::vector<SaveData::RestaurantOrder> restaurantOrderList;
+    // Not on the wire: owned-item rows given as they are (a town made in a
+    // test), listed after the reply's rows of their category.
+    std::vector<Tbl_User_Item> rows;
 
     static constexpr auto Members() {
       using C = CityData;

@@ -57,6 +57,8 @@ class VisitManager : public engine::Behaviour {
   };
   // Reply of "/friend/loadUserOuchiInfo": the visited house.
   struct UserOuchiInfo {
+    using Cat = Cats;
+    using Decoration = Item;
     std::vector<Cats> cats;
     std::vector<Item> decoration;
     Item bowl, curtain, dangle, floor, food, house, mat, toy, trimmer, wall, window, wheel, slider,
