@@ -136,7 +136,9 @@ TEST_F(TwoPlayersVisitTest, TheyBefriendVisitAndExchangeStamps) {
   StampListItem* row = f->stampListItemList[0].get();
   EXPECT_EQ(row->stampDataDto->sendUserId, aId);
   EXPECT_EQ(row->stampDataDto->stampId, 2);
-  auto* reply = engine::ui::CreateChild(ui, "Reply")->AddComponent<SendStampManager>();
+  // The house was loaded again on the way home: a window of the new one.
+  engine::GameObject* home = engine::ui::UiRoot::Create()->gameObject();
+  auto* reply = engine::ui::CreateChild(home, "Reply")->AddComponent<SendStampManager>();
   f->sendStampManager = reply;
   StampShopWindow::StampShopData() = std::make_shared<friend_records::StampShopJson>();
   row->ClickReply();
