@@ -280,8 +280,14 @@ void FriendManager::ApplyLetter(const std::optional<FriendInfoJson>& reply) {
   if (reply) {
     SetFriendPoint(reply->int1);
     if (addFriendPointLabel) addFriendPointLabel->set_text("x" + std::to_string(reply->int2));
-    if (!reply->friendInfo.empty() && letterPanel)
-      letterPanel->transform().set_localPosition({0, 0, 0});
+    if (!reply->friendInfo.empty()) {
+      if (letterPanel) {
+        letterPanel->transform().set_localPosition({0, 0, 0});
+        if (auto* panel = letterPanel->GetComponent<engine::ui::Panel>())
+          panel->clipOffset = {0, 0};
+      }
+      if (letterScrollView) letterScrollView->set_enabled(reply->friendInfo.size() > 2);
+    }
     FillList(letterItemList, letterItemBase.get(), LetterItemDiffPosY, reply->friendInfo, true);
     if (letterWindow) letterWindow->Open();
     windowType = WindowType::Letter;

@@ -14,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/text_input.h"
 #include "shell/message_window.h"
@@ -58,6 +60,7 @@ class FriendManager : public engine::Behaviour {
   engine::Ref<MyListItem> myListItemBase, recommendItemBase, searchItemBase, letterItemBase,
       historyItemBase;
   engine::Ref<engine::ui::TextInput> input;
+  engine::Ref<engine::ui::ScrollView> letterScrollView;
   std::vector<engine::Ref<PopularityFloorItem>> popularityFloorItems;
   // The friend shop.
   engine::Ref<MessageWindow> friendShopWindow, confirmationWindow, buyFailureWindow;

@@ -128,4 +128,22 @@ TEST_F(FriendShopTest, AmountsFollowTheVolume) {
   ASSERT_EQ(log.size(), 1u);
 }
 
+TEST_F(FriendShopTest, AFoodRowGrantsItsVolumeOfThatFood) {
+  // Item 1 an expansion, item 2 a food.
+  owner->mstItemList.clear();
+  for (int id : {1, 2}) {
+    Mst_Item item;
+    item.id = id;
+    item.category = id;
+    owner->mstItemList.push_back(item);
+  }
+  owner->LoadMstItemList();
+  owner->data.cityFood = owner->data.cityExpand = "";
+  owner->LoadItemCityList();
+  auto* button = engine::ui::CreateChild(ui, "Buy")->AddComponent<BuyDiamondButton>();
+  friends->ApplyFriendShop(Shop({Row(1, 1, 3, 48, 5, 2)}));
+  friends->friendShopItemList[0]->BuySuccess(button, 20);
+  EXPECT_EQ(owner->GetItemCityNumFromItemId(2), 5);
+}
+
 }  // namespace

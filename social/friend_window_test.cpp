@@ -182,3 +182,35 @@ TEST_F(FriendWindowTest, NamesAndIconsHaveTheirDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendWindowTest, TheVisitorsListShowsThePointsAndScrollsOverTwo) {
+  friends->letterItemBase = Row("LetterItem", 180);
+  friends->letterPanel = engine::ui::CreateChild(ui, "LetterPanel");
+  friends->letterPanel->transform().set_localPosition({0, 300, 0});
+  friends->letterScrollView = friends->letterPanel->AddComponent<engine::ui::ScrollView>();
+  friends->addFriendPointLabel =
+      engine::ui::CreateChild(ui, "Gained")->AddComponent<engine::ui::Label>();
+  friends->friendPointNumList.emplace_back(
+      engine::ui::CreateChild(ui, "Points")->AddComponent<engine::ui::Label>());
+  friends->visitedObject = engine::ui::CreateChild(ui, "Visited");
+  for (int n : {2, 3}) {
+    SCOPED_TRACE(n);
+    std::vector<std::optional<FriendInfoDto>> visitors;
+    for (int i = 0; i < n; ++i) visitors.emplace_back(Player(i + 1, i == 0 ? 1 : 0));
+    FriendInfoJson reply = Reply(visitors, 125);
+    reply.int2 = 5;
+    friends->ApplyLetter(reply);
+    EXPECT_EQ(friends->letterScrollView->enabled(), n > 2);
+    EXPECT_EQ(friends->letterPanel->transform().localPosition().y, 0);
+    EXPECT_EQ(friends->addFriendPointLabel->text(), "x5");
+    EXPECT_EQ(friends->friendPointNumList[0]->text(), "125");
+    EXPECT_FALSE(friends->visitedObject->activeSelf());
+    ASSERT_EQ(friends->letterItemList.size(), size_t(n));
+    EXPECT_FALSE(friends->letterItemList[0]->addIcon->activeSelf());
+    EXPECT_TRUE(friends->letterItemList[1]->addIcon->activeSelf());
+  }
+}
+
+}  // namespace
