@@ -86,7 +86,8 @@ void VisitHeader::ApplyVote() {
   const int reward = PostManager::VoteRewardNum();
   if (voteRewardLabel) {
     voteRewardLabel->gameObject()->SetActive(reward > 0);
-    if (reward > 0) voteRewardLabel->set_text("x" + std::to_string(reward));
+    // Appended, not joined: GCC 12 misreads a prefix joined to a number.
+    if (reward > 0) voteRewardLabel->set_text(std::string("x").append(std::to_string(reward)));
   }
   PostManager::VoteRewardNum() = -1;
   if (popularityWindow) popularityWindow->Close();
