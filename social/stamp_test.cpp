@@ -189,13 +189,17 @@ TEST_F(StampTest, AgesReadInMinutesHoursAndDays) {
   LocalizationCustom::SetLanguage("English", LocalizationCustom::LocalizeType::Normal);
   const std::string now = "2026-05-10 12:00:00";
   auto age = [&](const char* sent) { return StampListItem::AgeText(sent, now); };
-  const auto text = [](const char* key) {
-    return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+  // A number, then the text of a key (appended: GCC 12 misreads a joined prefix).
+  const auto then = [](const std::string& number, const char* key) {
+    return std::string(number).append(
+        LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal));
   };
-  EXPECT_EQ(age("2026-05-10 11:59:30"), "1" + text("922"));
-  EXPECT_EQ(age("2026-05-10 08:40:00"), "3" + text("923"));
-  EXPECT_EQ(age("2026-01-10 12:00:00"), text("926") + "99" + text("925"));
-  EXPECT_EQ(age("2026-05-05 12:00:00"), "5" + text("924"));
+  EXPECT_EQ(age("2026-05-10 11:59:30"), then("1", "922"));
+  EXPECT_EQ(age("2026-05-10 08:40:00"), then("3", "923"));
+  EXPECT_EQ(
+      age("2026-01-10 12:00:00"),
+      LocalizationCustom::Get("926", LocalizationCustom::LocalizeType::Normal) + then("99", "925"));
+  EXPECT_EQ(age("2026-05-05 12:00:00"), then("5", "924"));
 }
 
 TEST_F(StampTest, AReplyUpdatesEveryRowAndOnlyTheSendersReplyButton) {
