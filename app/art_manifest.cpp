@@ -7,6 +7,7 @@
 #include "board/clover.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite_widget.h"
+#include "pets/cat_select_window.h"
 #include "play/stage_hand_over.h"
 #include "play/stage_unlock_item.h"
 #include "select/stage_icon.h"
@@ -112,6 +113,15 @@ void CollectBoardArt(BlockManager& board, ArtNames& out) {
   for (const CellCode* c = CellCodesBegin(); c != CellCodesEnd(); ++c) Add(out, "", c->text);
 }
 
+// The pet list's icons: one per master pet kind (owned pets show theirs, so
+// any kind may be asked for), from the background atlas.
+void CollectPetIcons(ArtNames& out) {
+  const SaveData* owner = SaveData::instance();
+  if (!owner) return;
+  for (const Mst_Cat& cat : owner->mst_catList)
+    Add(out, CatAtlasList::Background(), CatManager::GetImageNameNGUI(cat.id));
+}
+
 void CollectSceneArt(ArtNames& out) {
   for (auto* widget : engine::FindObjectsOfType<engine::ui::SpriteWidget>(true))
     Add(out, widget->atlas, widget->spriteName());
@@ -119,6 +129,7 @@ void CollectSceneArt(ArtNames& out) {
   if (!engine::FindObjectsOfType<StageIcon>(true).empty()) CollectIconFrames(out);
   for (auto* board : engine::FindObjectsOfType<BlockManager>(true)) CollectBoardArt(*board, out);
   CollectStageRewards(out);
+  if (!engine::FindObjectsOfType<CatSelectWindow>(true).empty()) CollectPetIcons(out);
 }
 
 std::string FormatArtNames(const ArtNames& names) {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_scenes.h"
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
+#include "pets/cage_scene.h"
+#include "play/unlock_manager.h"
 #include "shell/gear_setting.h"
 #include "shell/news_manager.h"
 #include "shell/setting.h"
 #include "shell/shell_scenes.h"
+#include "state/cage_cats.h"
 #include "testing/temp_data_dir.h"
 
 namespace {
@@ -23,6 +27,7 @@ class CageDialogsTest : public testkit::DataDirTest {
 
 TEST_F(CageDialogsTest, TheGearOpensItsEntriesAndTheSettingEntryOpensTheWindow) {
   RegisterShellScenes();
+  RegisterCageScene();
   engine::Scenes::LoadScene("Cage");
   Step(2);
   auto* gear = engine::FindObjectOfType<GearSetting>();
@@ -40,6 +45,27 @@ TEST_F(CageDialogsTest, TheGearOpensItsEntriesAndTheSettingEntryOpensTheWindow) 
   EXPECT_TRUE(setting->window->window->activeInHierarchy());
   EXPECT_FALSE(gear->openFlag) << "the entry folds the menu";
   EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Cage");
+}
+
+}  // namespace
+
+namespace {
+
+class CageSceneTest : public testkit::DataDirTest {};
+
+TEST_F(CageSceneTest, TheHouseOfTheGamesScenesPopsAchievementsThroughTheUnlockNotice) {
+  RegisterGameScenes();
+  engine::Scenes::LoadScene("Cage");
+  Step(2);
+  CageManager* house = CageManager::Instance();
+  ASSERT_NE(house, nullptr);
+  auto* notice = engine::FindObjectOfType<UnlockManager>();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(house->unlockAchieve) << "wired to the notice";
+  house->unlockAchieve(21, 1, 1);
+  Step(2);
+  EXPECT_TRUE(notice->Showing());
+  EXPECT_FALSE(house->catList.empty()) << "one slot per pet kind";
 }
 
 }  // namespace

@@ -3,21 +3,26 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
 #include "play/level_meter.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
+#include "play/unlock_manager.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
 #include "select/ready_window.h"
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
+#include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
 #include "shop/shop_links.h"
 #include "social/social_links.h"
+#include "state/cage_cats.h"
 
 void RegisterGameScenes() {
   RegisterShellScenes();
+  RegisterCageScene();  // the house, over the shell's scenes
   RegisterEngineDemoScene();
   engine::ui::RegisterSampleScenes();
   RegisterMessageWindowSample();
@@ -32,4 +37,15 @@ void RegisterGameScenes() {
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();
+  // The house pops achievements through the unlock notice the stage
+  // screens add to it (the pets cannot reach up to that window).
+  shell_links::Hooks().buildCageWindows.push_back([](engine::GameObject*) {
+    auto houses = engine::FindObjectsOfType<CageManager>(true);
+    auto notices = engine::FindObjectsOfType<UnlockManager>(true);
+    if (houses.empty() || notices.empty()) return;
+    engine::Ref<UnlockManager> notice(notices.front());
+    houses.front()->unlockAchieve = [notice](int category, int itemId, int count) {
+      if (notice) notice->UnlockAchieve(category, itemId, count);
+    };
+  });
 }

@@ -11,6 +11,7 @@
 #include "app/game_scenes.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/start_pets.h"
 #include "app/start_record.h"
 #include "app/start_stars.h"
 #include "engine/core/engine.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
   }
   if (!options->stars.empty() && !WriteStartStars(options->stars)) {
     std::fprintf(stderr, "pelorin: the stars could not be written to the player's record\n");
+    return 1;
+  }
+  if (!options->pets.empty() && !WriteStartPets(options->pets)) {
+    std::fprintf(stderr, "pelorin: the pets could not be written to the player's record\n");
     return 1;
   }
   if (!options->record.empty() && !WriteStartRecord(options->record)) {

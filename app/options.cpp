@@ -11,6 +11,21 @@ bool ParseNumber(std::string_view s, T& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Numbers from lo to hi separated by commas; `out` is set only when all are.
+bool ParseNumberList(std::string_view v, int lo, int hi, std::vector<int>& out) {
+  std::vector<int> list;
+  while (true) {
+    const size_t comma = v.find(',');
+    int n = 0;
+    if (!ParseNumber(v.substr(0, comma), n) || n < lo || n > hi) return false;
+    list.push_back(n);
+    if (comma == std::string_view::npos) break;
+    v = v.substr(comma + 1);
+  }
+  out = std::move(list);
+  return true;
+}
+
 const AppOption kOptions[] = {
     {"--help", "", "print these options and exit",
      [](AppOptions& o, const std::string&, std::string&) { return o.help = true; }},
@@ -72,21 +87,17 @@ const AppOption kOptions[] = {
     {"--stars", "S,S,...",
      "record stars (1 to 3) for the Normal world's first stages before the first scene",
      [](AppOptions& o, const std::string& v, std::string& error) {
-       std::vector<int> stars;
-       std::string_view rest = v;
-       while (true) {
-         const size_t comma = rest.find(',');
-         int s = 0;
-         if (!ParseNumber(rest.substr(0, comma), s) || s < 1 || s > 3) {
-           error = "--stars needs stars from 1 to 3 separated by commas, not \"" + v + "\"";
-           return false;
-         }
-         stars.push_back(s);
-         if (comma == std::string_view::npos) break;
-         rest = rest.substr(comma + 1);
-       }
-       o.stars = std::move(stars);
-       return true;
+       if (ParseNumberList(v, 1, 3, o.stars)) return true;
+       error = "--stars needs stars from 1 to 3 separated by commas, not \"" + v + "\"";
+       return false;
+     }},
+    {"--pets", "K,K,...",
+     "put a pet of each kind K (from 1) in the player's house before the first scene, with room "
+     "for them all",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       if (ParseNumberList(v, 1, 9999, o.pets)) return true;
+       error = "--pets needs pet kinds from 1 separated by commas, not \"" + v + "\"";
+       return false;
      }},
     {"--record", "NAME=VALUE",
      "write the record's integer field NAME (as its table names it) before the first scene "

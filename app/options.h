@@ -39,6 +39,7 @@ struct AppOptions {
   std::string screenshot;
   std::optional<int> stage;         // the Normal world's stage before the first scene
   std::vector<int> stars;           // the Normal world's first stars (1 to 3 each)
+  std::vector<int> pets;            // pet kinds put in the house
   std::vector<RecordValue> record;  // integer fields of the record, in the order given
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;      // headless: in frame order as given

@@ -17,34 +17,12 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
-  auto o = Parse({"--headless",
-                  "--frames",
-                  "600",
-                  "--seed",
-                  "7",
-                  "--scene",
-                  "UiSample",
-                  "--screenshot",
-                  "ui.png",
-                  "--data-dir",
-                  "/tmp/d",
-                  "--stage",
-                  "291",
-                  "--tap",
-                  "GearButton@30",
-                  "--tap",
-                  "mail@home@0",
-                  "--replies",
-                  "demo",
-                  "--stars",
-                  "3,2,1",
-                  "--scale",
-                  "2",
-                  "--art-names",
-                  "names.txt",
-                  "--record",
-                  "tutorial=21",
-                  "--record",
+  auto o = Parse({"--headless",     "--frames",    "600",          "--seed",      "7",
+                  "--scene",        "UiSample",    "--screenshot", "ui.png",      "--data-dir",
+                  "/tmp/d",         "--stage",     "291",          "--tap",       "GearButton@30",
+                  "--tap",          "mail@home@0", "--replies",    "demo",        "--stars",
+                  "3,2,1",          "--pets",      "1,10,24",      "--scale",     "2",
+                  "--art-names",    "names.txt",   "--record",     "tutorial=21", "--record",
                   "diamondPoint=-3"},
                  error);
   ASSERT_TRUE(o) << error;
@@ -59,6 +37,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
   EXPECT_EQ(o->replies, "demo");
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(o->pets, (std::vector<int>{1, 10, 24}));
   EXPECT_EQ(o->scale, 2);
   EXPECT_EQ(o->artNames, "names.txt");
   EXPECT_EQ(o->record, (std::vector<RecordValue>{{93, 21}, {12, -3}}));  // rows 93 and 12
@@ -104,6 +83,8 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--stars", "3,,2"}, "--stars needs stars from 1 to 3 separated by commas, not \"3,,2\""},
       {{"--stars", "4"}, "--stars needs stars from 1 to 3 separated by commas, not \"4\""},
       {{"--stars", "2,0"}, "--stars needs stars from 1 to 3 separated by commas, not \"2,0\""},
+      {{"--pets", "1,0"}, "--pets needs pet kinds from 1 separated by commas, not \"1,0\""},
+      {{"--pets", "2,,3"}, "--pets needs pet kinds from 1 separated by commas, not \"2,,3\""},
       {{"--tap", "GearButton"},
        "--tap needs NAME@FRAME with a frame number from 0, not \"GearButton\""},
       {{"--tap", "@5"}, "--tap needs NAME@FRAME with a frame number from 0, not \"@5\""},

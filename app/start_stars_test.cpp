@@ -1,5 +1,6 @@
 #include "app/start_stars.h"
 
+#include "app/start_pets.h"
 #include "app/start_record.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,17 @@ TEST_F(StartStarsTest, RecordFieldsReachTheirRows) {
   ASSERT_TRUE(db.Open(dataDir().Path("user.db")));
   EXPECT_EQ(db.QueryInt("select Data from Tbl_Data_Int where Id = 12").value_or(-1), 30);
   EXPECT_FALSE(RecordIntRow("userName")) << "a text field is not an integer row";
+}
+
+TEST_F(StartStarsTest, ThePetsMoveIntoTheHouseWithRoomForAll) {
+  ASSERT_TRUE(WriteStartPets({1, 2, 3}));
+  SaveData* owner = SaveData::instance();
+  ASSERT_TRUE(owner);
+  int inHouse = 0;
+  for (const Tbl_User_Item& r : owner->tbl_user_catList) inHouse += r.use_flag == 0;
+  EXPECT_EQ(inHouse, 3);
+  EXPECT_GE(SaveData::GetCatCapacity(), 3);
+  EXPECT_FALSE(WriteStartPets({9999})) << "no such kind";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 //   if (CageWindowManager* hub = CageWindowManager::Instance())
 //     hub->cityLevelUpManager->AddExp(7, 0.5f);
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -18,6 +19,10 @@ class CageWindowManager : public engine::Behaviour {
 
   // The live hub of the house scene, or none.
   static CageWindowManager* Instance();
+  // Opens the visiting pet's urgent order (the friends screens set the
+  // step); nothing until then.
+  void OpenEmergencyOrderManager();
+  static std::function<void()>& OpenEmergencyOrderStep();
   // Opens the review window through the record's step; nothing when unset.
   static void OpenReviewWindow(const std::string& url, const std::string& title, bool harvest);
 

@@ -32,6 +32,18 @@ std::string CatIcon::RestTimeText(float t) {
   return out;
 }
 
+void CatIcon::OnCloned(const engine::CloneMap& map) {
+  catManager = map.Map(catManager);
+  dragContents = map.Map(dragContents);
+  for (auto* r : {&iconSprite, &checkSprite, &heartSprite, &lockSprite, &babySprite, &loveSprite,
+                  &loveMeterSprite, &newSprite, &skillLockSprite})
+    *r = map.Map(*r);
+  for (auto* r :
+       {&loveMaxLabel, &nameLabel, &skillNormalLabel, &skillScoreLabel, &skillRestTimeLabel})
+    *r = map.Map(*r);
+  for (auto* r : {&skillRestTimeObject, &skillLockObject, &baloon}) *r = map.Map(*r);
+}
+
 void CatIcon::Start() {
   if (heartSprite) defaultHeartScale = heartSprite->transform().localScale();
 }

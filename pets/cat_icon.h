@@ -47,6 +47,7 @@ class CatIcon : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  void OnCloned(const engine::CloneMap& map) override;
   const engine::MethodTable* GetMethods() const override;
 
  private:

@@ -10,7 +10,10 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "net/url.h"
@@ -18,6 +21,7 @@
 #include "shell/main_manager.h"
 #include "social/visit_flags.h"
 #include "state/cage_cats.h"
+#include "town/extension_manager.h"
 #include "town/tile_depth.h"
 
 namespace {
@@ -34,6 +38,31 @@ void PlaySound(MainManager::SoundType type) {
 
 CatManager::CatManager() : catMotion(MotionTable()) {}
 CatManager::~CatManager() = default;
+CatManager::LoaderSlot::LoaderSlot() = default;
+CatManager::LoaderSlot::LoaderSlot(const LoaderSlot&) {}
+CatManager::LoaderSlot& CatManager::LoaderSlot::operator=(const LoaderSlot&) {
+  return *this;
+}
+CatManager::LoaderSlot::~LoaderSlot() = default;
+
+void CatManager::OnCloned(const engine::CloneMap& map) {
+  _initialize = false;
+  for (auto* r : {&catSprite, &heartSprite, &fukidasiSprite, &feelingSprite, &cityStrokeOkSprite,
+                  &exclamationSprite})
+    *r = map.Map(*r);
+  for (auto& r : expStarSpriteList) r = map.Map(r);
+  for (auto* r : {&catScale, &animationScaleObject, &animationNormalObject, &careFurniture,
+                  &visitorNameObject, &sendExpStarObject, &expStarObject, &bedObject})
+    *r = map.Map(*r);
+  catSpriteUI = map.Map(catSpriteUI);
+  boxCollider = map.Map(boxCollider);
+  expBoxCollider = map.Map(expBoxCollider);
+  camera = map.Map(camera);
+  extensionManager = map.Map(extensionManager);
+  visitorNameLabel = map.Map(visitorNameLabel);
+  expStarNum = map.Map(expStarNum);
+  hurdleAnimator = map.Map(hurdleAnimator);
+}
 
 // ---- motions
 
@@ -43,6 +72,7 @@ void CatManager::ChangeMotion(MotionType type) {
   motionType = type;
   Init(old != type);
   ChangeAnimator();
+  if (type == M::Stroke || type == M::StrokeStomach) HeartTweenStart();
 }
 
 void CatManager::ChangeMotion() {
@@ -178,7 +208,15 @@ void CatManager::UpdateWalkRun(float dt) {
   engine::Vector3 p = transform().localPosition();
   p.x += velocity.x * step;
   p.y += velocity.y * step;
-  transform().set_localPosition(p);
+  // Pets walk on released floors only: at a floor's edge a pet turns back.
+  ExtensionManager* floors = extensionManager.get();
+  if (floors && !floors->IsCheckInsideFloor(p) &&
+      floors->IsCheckInsideFloor(transform().localPosition())) {
+    velocity = velocity * -1.0f;
+    SetDirection(velocity.x);
+  } else {
+    transform().set_localPosition(p);
+  }
   CheckMotionEnd();
 }
 
@@ -391,7 +429,7 @@ std::string CatManager::SpriteName() const {
 }
 
 void CatManager::ChangeSprite() {
-  if (_spriteLoader) _spriteLoader->Load(SpriteName());
+  if (_spriteLoader.p) _spriteLoader.p->Load(SpriteName());
 }
 
 void CatManager::UpdateMotion(float dt) {
@@ -417,10 +455,11 @@ void CatManager::UpdateMotion(float dt) {
 void CatManager::Initialize() {
   _initialize = true;
   if (catSprite)
-    _spriteLoader =
+    _spriteLoader.p =
         std::make_unique<SpriteLoader>(URL::AssetBundle(), AssetBundleVersion, catSprite.get());
   ChangeSprite();
   isBabyroom = engine::Scenes::GetActiveSceneName() == "BabyRoom";
+  InitCityStroke();
   visitMode = PostManager::VisitMode();
   if (!visitorFlag) DeleteVisitor();
   if (iconFlag) return;
@@ -457,6 +496,7 @@ void CatManager::OnEnable() {
 }
 
 void CatManager::OnDisable() {
+  InitHurdle();
   hurdleFlag = false;
   catchFlag = false;
   touchDownFlag = false;
@@ -478,9 +518,10 @@ void CatManager::Update() {
     UpdateMotion(dt);
     return;
   }
+  UpdateHeart();
+  UpdateCityStroke();
   if (catchFlag) {
-    transform().set_localEulerAngles({0, 0, 0});
-    CatTileCheck();
+    UpdateCatch();
     return;
   }
   if (int(motionType) < int(M::Max) && motion(motionType).moveAction != A::None) {
@@ -488,6 +529,7 @@ void CatManager::Update() {
     motionTimer += dt;
     UpdateMoveAction(dt);
   }
+  UpdateHurdle();
   if (!animationFlag) UpdateMotion(dt);
   if (posStopFlag) transform().set_localPosition(beforePos);
   if (tileCheckFlag) CatTileCheck();

@@ -9,6 +9,7 @@
 #include <string>
 
 class CatIcon;
+class CatManager;
 
 namespace pet_window_links {
 
@@ -29,6 +30,9 @@ struct Steps {
   std::function<void(int kind, int identity)> chooseSkillCat;
   std::function<void(CatIcon*)> openSkillUnlock;
   std::function<bool()> skillCatTapped;  // the unlock hint was seen
+  // ---- nursery (stand-in until the nursery lands)
+  std::function<bool()> nurseryFeeding;              // its feeding mode is on
+  std::function<void(CatManager*)> nurseryDropSeed;  // puts a seed down by the pet
   // ---- naming
   std::function<void(int kind, int identity)> openCatNameInput;
 };

@@ -1,4 +1,5 @@
 #include "select/no_life_window.h"
+#include "pets/cage_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,7 @@ TEST_F(NoLifeWindowTest, TheLifeButtonBuysFiveLivesAtTheLivesItemsPrice) {
 
 TEST_F(NoLifeWindowTest, TheHouseHoldsItsOutOfLivesDialogInTheTopBarAndANoticeWindow) {
   RegisterShellScenes();
+  RegisterCageScene();
   RegisterCageWindows();
   engine::Scenes::LoadScene("Cage");
   Step(2);

@@ -6,6 +6,7 @@
 #include "board/block_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "pets/cage_scene.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
 #include "play/unlock_manager.h"
@@ -113,6 +114,7 @@ class MapRoundTripTest : public StageSelectSceneTest {
     RegisterReadyWindow();
     RegisterStageScenes();
     RegisterShellScenes();
+    RegisterCageScene();
   }
 };
 

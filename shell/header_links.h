@@ -4,7 +4,7 @@
 // one does, a flag reads false, a count 0 and the finger hints read none.
 //
 //   header_links::Hooks().shopFlag = [](header_links::ShopFlag f) { ... };
-//   header_links::Hooks().cageCatNum = [] { return CageManager::catNum; };
+//   header_links::Hooks().cageCatNum = [] { return CageManager::catNum(); };
 
 #include <functional>
 

@@ -10,6 +10,7 @@
 #include "framework/resources.h"
 #include "net/scripted_server.h"
 #include "platform/sql.h"
+#include "shell/android_back_button_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
 #include "shell/shell_scenes.h"
@@ -26,6 +27,13 @@ class ShellRoadTest : public testkit::DataDirTest {
     DataDirTest::SetUp();
     JavaStandIns::Install();
     RegisterShellScenes();
+    // The house lives above the shell: a house of the shell's parts only.
+    engine::Scenes::Register("Cage", [] {
+      engine::GameObject* cage = engine::GameObject::Create("Cage");
+      cage->AddComponent<ResourcesManager>();
+      cage->AddComponent<AndroidBackButtonCustom>();
+      cage->AddComponent<CageMusic>();
+    });
     server.emplace();
   }
   void TearDown() override {

@@ -16,17 +16,14 @@
 #include "net/asset_bundle_load_manager.h"
 #include "net/json_manager.h"
 #include "shell/android_back_button_custom.h"
-#include "shell/cage_dialogs.h"
 #include "shell/dialog_widgets.h"
 #include "shell/information_dialog.h"
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
-#include "shell/shell_links.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
-#include "shell/top_bar_scene.h"
 #include "stages/world_manager.h"
 #include "state/game_databases.h"
 #include "state/save_data.h"
@@ -140,21 +137,6 @@ void BuildTitle() {
   TitleQuitDialog::Create(titleObject);
 }
 
-void BuildCagePlaceholder() {
-  dialog_widgets::MainCamera({0.55f, 0.75f, 0.5f, 1});
-  GameObject* cage = GameObject::Create("Cage");
-  cage->AddComponent<ResourcesManager>();
-  cage->AddComponent<AndroidBackButtonCustom>();
-  cage->AddComponent<CageMusic>();
-  engine::ui::UiRoot* root = engine::ui::UiRoot::Create();
-  Text(root->gameObject(), "Label", "Cage (placeholder)", 32);
-  AddCageDialogs(root->gameObject());
-  AddCageTopBar(root->gameObject());
-  // A builder may add another; it runs in this walk too.
-  const auto& builders = shell_links::Hooks().buildCageWindows;
-  for (size_t i = 0; i < builders.size(); ++i) builders[i](root->gameObject());
-}
-
 }  // namespace
 
 SaveData* CreateRecordOwner() {
@@ -216,6 +198,5 @@ void RegisterShellScenes() {
     return pets;
   });
   engine::Scenes::Register("Title", BuildTitle);
-  engine::Scenes::Register("Cage", BuildCagePlaceholder);
   RegisterModeSelectScene();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The scenes of the road from start-up to the house: "Start" (the loader,
 // the record owner, the app-wide manager, the request client), the bundle
-// loading scene "AssetBundleLoad", "Title", and a placeholder "Cage" until
-// the house and town screens bring the real one.
+// loading scene "AssetBundleLoad" and "Title"; the house's "Cage" comes from
+// pets/ (RegisterCageScene), registered after these.
 //
 //   RegisterShellScenes();
 //   engine::Scenes::LoadScene("Start");
 
-// Registers the four scene builders (replacing earlier ones).
+// Registers the scene builders (replacing earlier ones).
 void RegisterShellScenes();
 
 class SaveData;
@@ -25,7 +25,7 @@ inline constexpr float kShellFadeTime = 0.5f;
 
 #include "engine/core/game_object.h"
 
-// The placeholder house's music: the house's own music when it starts.
+// The house's music: set when the house starts.
 class CageMusic : public engine::Behaviour {
  public:
   void Start() override;

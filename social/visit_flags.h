@@ -153,4 +153,7 @@ class EmergencyOrderManager {
   static bool& IsCheck();  // the visiting pet's urgent order was looked at
 };
 
+// The friend window's stroke count and the older visit's state, which the
+// house reads beside these.
+#include "social/friend_manager.h"
 #include "social/visit_manager.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Which owned pets live in a house, read from the record owner's pet list.
-// The pet and house screens build on these two classes.
+// The house (CageManager) and the pet on screen (CatManager), declared here
+// for the row queries and counters the record and the stage screens use;
+// their behaviour is in pets/.
 
 #include <functional>
 #include <memory>
@@ -17,22 +18,156 @@ class SpriteWidget;
 class Label;
 }  // namespace engine::ui
 
-class CageManager {
+namespace engine {
+class Animator;
+}  // namespace engine
+class ExtensionManager;
+class CatManager;
+class CatSelectWindow;
+class CatStatusWindow;
+class BedManager;
+class FurnitureManager;
+class DecorationManager;
+class EmptyCollision;
+class StationaryMove;
+class MessageWindow;
+class CreateFurniture;
+class CityTutorial;
+class HelpManager;
+
+// The house of the scene "Cage": brings its pets up from the house rows (or
+// a visited friend's), moves pets in and out within the capacity, sends a
+// free pet to a double tap and answers the touch rules' questions.
+//
+//   CageManager* house = CageManager::Instance();
+//   if (house && house->ChangeCatAtlas(kind, identity, 1, nullptr)) ...
+//
+// Declared here for the row queries the stage screens use; the behaviour is
+// in pets/.
+class CageManager : public engine::Behaviour {
  public:
+  static constexpr const char* CatTutorialFlagKey = "CatTutorialFlagKey";
+  static constexpr float StrokeNumDispTime = 2.5f, StrokeNumClearlyDispTime = 2.0f,
+                         StrokeNumStartClearlyDispTime = 0.5f;
+  static constexpr float WallYUnderCap = -100;
+  // Draws of GetRandomPosition before it gives up on the released floors.
+  static constexpr int RandomPositionDraws = 1000;
+
   // The live owner's pet rows whose use_flag is the house number; empty
   // without an owner.
   static std::vector<Tbl_User_Item> GetCageCats(int cageNo);
-  // The same rows in random order (stand-in in pets/ until the house lands).
+  // The same rows in uniformly random order.
   static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
-};
+  // Pets shown in the house; rebuilt by CreateCat. 0 at reset.
+  static int& catNum();
+  // True until the one-time out-of-lives notice was shown.
+  static bool& TiredFirst();
+  // The preference "CatTutorialFlagKey" is 1; only true is ever stored.
+  static bool CatTutorialFlag();
+  static void CatTutorialFlag(bool value);
+  // The house of the loaded scene, or none.
+  static CageManager* Instance();
 
-class ExtensionManager;
-class CatManager;
+  // ---- scene data
+  engine::Ref<CatManager> catBase;
+  engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<CatStatusWindow> catStatusWindow;
+  engine::Ref<BedManager> bed;
+  engine::Ref<FurnitureManager> pool, hurdle, toy, slide;
+  engine::Ref<DecorationManager> decorationManager;
+  engine::Ref<EmptyCollision> emptyCollision;
+  std::vector<engine::Ref<StationaryMove>> moveItemList;
+  engine::Ref<MessageWindow> catOverWindow, menuWindow, userTiredWindow, userTiredMaxWindow;
+  engine::Ref<engine::ui::Label> buyLifeLabel, strokeNumLabel;
+  engine::Ref<engine::ui::SpriteWidget> strokeNumSprite;
+  engine::Ref<engine::GameObject> rouletteButton;
+  engine::Ref<CreateFurniture> createFurniture;
+  engine::Ref<engine::Animator> hurdleAnimator;  // the hurdle's own animation
+  engine::Ref<ExtensionManager> extensionManager;
+  engine::Ref<CityTutorial> cityTutorial;
+  engine::Ref<HelpManager> catHelpManager;
+  engine::Ref<engine::Behaviour> bannerAdBalance;
+  // Shows the unlock notice (category, item id, count); none: no notice.
+  std::function<void(int, int, int)> unlockAchieve;
+  // Whether the banner-balance object moved the layout (its success flag).
+  std::function<bool()> bannerAdBalanceSuccess;
+  // The pet list's buy and select buttons, hidden without a button.
+  engine::Ref<engine::GameObject> catBuyButton, catSelectButton;
+  engine::Ref<engine::ui::Label> catSelectButtonLabel;
+  int cageNo = 0;
+
+  // ---- state
+  bool _initialize = false;
+  std::vector<engine::Ref<CatManager>> catList;
+  engine::Ref<CatManager> visitorCat;
+  std::vector<engine::Ref<MessageWindow>> messageWindowList;
+  engine::Vector3 pos{};
+  float strokeNumDispTimer = 0, strokeNumStartClearDsipTimer = 0;
+  bool initBannerAdBalance = false;
+
+  void CreateCat();
+  std::vector<CatManager*> GetCatManagerList() const;
+  CatManager* GetCatManager(int kind, int identity) const;
+  // A local point on a released floor. After RandomPositionDraws misses:
+  // the first released floor's centre, else catBase's place (logged).
+  engine::Vector3 GetRandomPosition();
+  bool CheckCatCapacity(int slot) const;
+  // Moves the pet out of the house (when shown) or into it; true when the
+  // house changed. False: it cooks, the house is full or no slot is free.
+  // `setFrameSprite`: the animals list button's frame switch, or none.
+  bool ChangeCatAtlas(int kind, int identity, float scale,
+                      const std::function<void(bool)>& setFrameSprite = {});
+  void CreateVisitorCat(int kind, const std::string& ownerName);
+  void DeleteVisitorCat();
+  void DoubleTouch(float x, float y, float z);
+  bool CheckWindowOpen() const;
+  bool CheckEmptyCollisionCatch() const;
+  bool CheckCatsCatch() const;
+  bool CheckItemCatch() const;
+  void InitStationaryNotCat();
+  bool CheckBedSleepCat() const;
+  bool CheckHurdleCat() const;
+  bool CheckSwingCat() const;
+  void OpenCatStatusWindow(int kind, int identity, float scale);
+  void OpenCatOverWindow(const std::string& text);
+  void SetCatOverWindow(bool buttonShown);
+  void DispCatOpenDescription(const std::string& text, bool buyButton);
+  void BabyCatMaxOpenDescription(const std::string& text);
+  void OpenCatMaxUp();
+  void OpenCatSelectWindow();
+  void OpenMenuWindow();
+  void OpenUserTiredWindow();
+  void OpenUserTiredMaxWindow();
+  std::vector<std::string> tutorialMessageList() const;
+  void InitItem();
+  void CatchBed(engine::Vector3 offset);
+  void CatchWheel(engine::Vector3 offset);
+  void CatchSwing(engine::Vector3 offset);
+  void CatchToy(engine::Vector3 toyPoint);
+  void ThrowToy(engine::Vector3 toyPoint);
+  void StopToy(engine::Vector3) {}
+  void PlayStrokeNum() { strokeNumDispTimer = StrokeNumDispTime; }
+  void UpdateStrokeNumLabel();
+  void InitBannerAdBalance();
+  // Development builds only.
+  void DebugAchieveButton();
+  void DebugCatButton() {}
+
+  void OnEnable() override;
+  void OnDestroy() override;
+  const engine::MethodTable* GetMethods() const override;
+
+ private:
+  void CollectWindows();
+  void ShowCat(CatManager* pet, bool show);
+};
 
 namespace engine {
 class SpriteRenderer;
+class TextRenderer;
 class BoxCollider;
 class Camera;
+class Animator;
 }  // namespace engine
 
 // One pet on screen: the house and town pets (world sprites), the icons of
@@ -179,6 +314,7 @@ class CatManager : public engine::Behaviour {
   bool drinkWaterFlag = false;
   bool fatFlag = false;
   bool swingFlag = false;
+  bool wheelFlag = false;
   float catPosZ = 0;
   float catScaleX = 0;
   float catDefaultScaleX = 0;
@@ -215,9 +351,23 @@ class CatManager : public engine::Behaviour {
   std::function<bool()> waterBowlCarried;
   // Town food touching the pet (the needs work fills it).
   std::vector<engine::Ref<engine::GameObject>> cityFoodList;
+  // ---- touches, strokes and toys
+  engine::Ref<engine::SpriteRenderer> cityStrokeOkSprite;  // the stroke-reward mark
+  std::vector<engine::Ref<engine::SpriteRenderer>> expStarSpriteList;
+  engine::Ref<engine::TextRenderer> expStarNum;
+  engine::Vector3 defaultExpStarPos{};
+  float expTweenTimer = 0;
+  engine::Ref<engine::SpriteRenderer> exclamationSprite;
+  engine::Ref<engine::Animator> hurdleAnimator;
+  float heartStartY = 0;
+  // In care, sick, the water hint (the needs and care work answer them).
+  bool CheckDisease() { return false; }
+  bool CheckWaterHint() { return false; }
 
   CatManager();
+  CatManager(const CatManager&) = default;
   ~CatManager() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
   Motion& motion(MotionType t) { return catMotion[size_t(t)]; }
   // ---- motions
@@ -271,6 +421,52 @@ class CatManager : public engine::Behaviour {
   // Eating town food: the needs work; no pet eats yet.
   bool CheckEat() { return false; }
 
+  // ---- touches (pets/cat_touch.cpp)
+  void TouchEventDown();
+  void TouchEventStationary();
+  void TouchEventMove();
+  void TouchEventUp();
+  bool CheckStroke() const;
+  bool CheckCatSelectWindowOpen() const;
+  // Some active pet of the house (the visiting pet too) is held.
+  bool CheckCatchAll() const;
+  void SetStationary();
+  void CancelStationary();
+  void InitStationary();
+  void SetStroke();
+  void CheckCityStroke();
+  void CheckVisitStroke();
+  void SetVisitStroke();
+  void InitCityStroke();
+  void UpdateCityStroke();
+  void CityStrokeOkActiveFalse();
+  // The unlock notice of a found achievement row (its item category, id, count).
+  void CheckAchieve(int itemCategory, int itemId, int itemNum);
+  void HeartTweenStart();
+  void HeartTweenEnd();
+  void UpdateHeart();
+  bool CheckDoubleTouchCome() const;
+  void SetToy(engine::Vector3 toy);
+  void SetTouchVelocityToy(engine::Vector3 toy);
+  CatManager* CheckSeeToyCat() const;
+  bool CheckToyCat() const;
+  static bool CheckCollisionRect(engine::Vector3 pos1, engine::Vector3 size1, engine::Vector3 pos2,
+                                 engine::Vector3 size2);
+  void SetItemPos(engine::Vector3 offset);
+  void SetExclamationLabel(bool show);
+  // Starts playing with the house's dangling toy on contact (half the time).
+  bool CheckDangleToy();
+  // The hurdle jump, played by the pet's animator with the house hurdle's
+  // controller.
+  void PlayHurdleAnimation();
+  void UpdateHurdle();
+  void InitHurdle();
+  // Love from strokes and meals against the kind's needs: full when both
+  // needs are met; half each, a need of 0 counting as met.
+  static bool CheckLoveMax(const Tbl_User_Item& row);
+  static float CheckLoveFillAmount(const Tbl_User_Item& row);
+  const engine::MethodTable* GetMethods() const override;
+
   void Initialize();
   void InitOnEnable();
   void OnEnable() override;
@@ -283,8 +479,18 @@ class CatManager : public engine::Behaviour {
   void CheckMotionEnd();
   void UpdateMotion(float dt);
   void LeaveBed(bool move);
+  void UpdateCatch();
+  class CageManager* House() const;
   void ApplyFacing(float sign);
-  std::unique_ptr<SpriteLoader> _spriteLoader;
+  // The loader is per object: a clone starts without one.
+  struct LoaderSlot {
+    std::unique_ptr<SpriteLoader> p;
+    LoaderSlot();
+    LoaderSlot(const LoaderSlot&);
+    LoaderSlot& operator=(const LoaderSlot&);
+    ~LoaderSlot();
+  };
+  LoaderSlot _spriteLoader;
   bool _initialize = false;
   bool heartStarted_ = false;
   float scale_ = 1;

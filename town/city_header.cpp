@@ -2,7 +2,18 @@
 
 #include <string>
 
+#include "framework/reset_static.h"
 #include "state/save_data.h"
+
+namespace {
+struct Held {
+  int minusCoin = 0;
+};
+}  // namespace
+
+int& CityHeader::MinusCoin() {
+  return ResetStatic<Held>().minusCoin;
+}
 
 void CityHeader::Update() {
   if (diamondDummyNow < diamondDummy)

@@ -15,6 +15,11 @@ class CityHeader : public engine::Behaviour {
   int diamondDummyNow = 0;
   engine::Ref<engine::ui::Label> diamondNum;  // may be missing
 
+  // Coins held back from the counter while flying icons carry them; 0 at
+  // reset. AddMinusCoin adds (a landing icon passes a negative amount).
+  static int& MinusCoin();
+  static void AddMinusCoin(int coins) { MinusCoin() += coins; }
+
   // diamondDummyNow one step toward diamondDummy; the label shows the
   // diamonds held minus diamondDummyNow.
   void Update() override;

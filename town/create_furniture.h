@@ -1,13 +1,20 @@
 #pragma once
-// Stand-in of the town builder's placement limit, with only what the shop's
-// grants read; the town's screens bring the real one. Tests set the answer.
+// Stand-in of the town builder: the placement limit the shop's grants read
+// and the house's call to build the town; the town's screens bring the real
+// one. Tests set the limit's answer.
 //
 //   bool full = CreateFurniture::CheckLimit(1, building.category);
+//   createFurniture->Init();   // the house, after its pets
 
+#include "engine/core/component.h"
 #include "framework/reset_static.h"
 
-class CreateFurniture {
+class CreateFurniture : public engine::Behaviour {
  public:
+  // Creates every placed building; the stand-in only counts the calls.
+  void Init() { ++initCalls; }
+  int initCalls = 0;
+
   struct StandIn {
     bool kitchenFull = false, tableFull = false, noLevelData = false;
   };

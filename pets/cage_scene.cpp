@@ -1,0 +1,316 @@
+#include "pets/cage_scene.h"
+
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/callback.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "framework/resources.h"
+#include "framework/touch_event_camera.h"
+#include "pets/bed_manager.h"
+#include "pets/cat_select_window.h"
+#include "pets/cat_status_window.h"
+#include "pets/empty_collision.h"
+#include "pets/harvest_effect.h"
+#include "pets/house_scene_parts.h"
+#include "shell/android_back_button_custom.h"
+#include "shell/cage_dialogs.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
+#include "shell/shell_links.h"
+#include "shell/shell_scenes.h"
+#include "shell/top_bar_scene.h"
+#include "shell/touch_move.h"
+#include "state/cage_cats.h"
+#include "town/city_tutorial.h"
+#include "town/create_furniture.h"
+#include "town/extension_manager.h"
+#include "town/furniture_manager.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A button under `parent` at `at` whose click calls `method` on `target`.
+GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
+                        engine::Vector3 at, GameObject* target, const char* method) {
+  GameObject* b = dialog_widgets::Button(parent, name, caption, 150, 56, 60);
+  b->transform().set_localPosition(at);
+  if (auto* button = b->GetComponent<engine::ui::Button>())
+    button->onClick.push_back(engine::ui::Callback(target, method));
+  return b;
+}
+
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+using engine::Vector3;
+using namespace house_parts;
+
+constexpr float kDragUnit = 1.0f / 40;
+// World units per town pixel: the drag camera's first size shows about
+// 2000 pixels of the town from top to bottom (1125 across).
+constexpr float kTown = 1.2f * kPixel;
+// The town (2800 x 1600 pixels) with a view's margin on each side, in drag
+// units.
+constexpr Vector3 kDragArea{2 * (1400 * kTown / kDragUnit + 300),
+                            2 * (800 * kTown / kDragUnit + 500), 1};
+
+// The pet template: body, colliders, heart, need bubble, reward star and
+// mark, and the visitor's name plate.
+CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Camera* camera,
+                         CageManager* house) {
+  GameObject* go = Child(city, "CatBase");
+  auto* pet = go->AddComponent<CatManager>();
+  GameObject* body = Child(go, "CatSprite");
+  body->transform().set_localScale({kPicture, kPicture, 1});
+  pet->catSprite = body->AddComponent<engine::SpriteRenderer>();
+  pet->boxCollider = go->AddComponent<engine::BoxCollider>();
+  pet->boxCollider->size = {110, 110, 1};
+  pet->boxCollider->center = {0, 40, 0};
+  pet->heartSprite = Picture(go, "Heart", "Sprite/Feeling/heart", 900);
+  pet->heartSprite->color = {1, 1, 1, 0};
+  // The need bubble, hidden until the needs show it.
+  pet->fukidasiSprite = Picture(go, "Fukidasi", "Sprite/Feeling/fukidasi", 901);
+  pet->feelingSprite =
+      Picture(pet->fukidasiSprite->gameObject(), "Feeling", "Sprite/Feeling/ham_feeling_1", 902);
+  pet->fukidasiSprite->gameObject()->SetActive(false);
+  GameObject* mark = Child(go, "CityStrokeOk", {0, 120, 0});
+  pet->cityStrokeOkSprite = Picture(mark, "Mark", "Sprite/Feeling/level_star", 903);
+  pet->cityStrokeOkSprite->gameObject()->SetActive(false);
+  pet->expBoxCollider = mark->AddComponent<engine::BoxCollider>();
+  pet->expBoxCollider->size = {60, 60, 1};
+  GameObject* starHolder = Child(city, "SendExpStar");
+  pet->sendExpStarObject = starHolder;
+  GameObject* star = Child(go, "ExpStar", {0, 140, 0});
+  pet->expStarSpriteList.emplace_back(Picture(star, "Star", "Sprite/Feeling/level_star", 904));
+  GameObject* num = Child(star, "Num", {40, 0, 0});
+  num->transform().set_localScale({kPicture, kPicture, 1});
+  pet->expStarNum = num->AddComponent<engine::TextRenderer>();
+  pet->expStarNum->sortingOrder = 905;
+  star->SetActive(false);
+  pet->expStarObject = star;
+  GameObject* plate = Child(go, "VisitorName", {0, -30, 0});
+  plate->transform().set_localScale({kPicture, kPicture, 1});
+  auto* name = plate->AddComponent<engine::TextRenderer>();
+  name->characterSize = 0.3f;
+  name->sortingOrder = 906;
+  plate->SetActive(false);
+  pet->visitorNameObject = plate;
+  pet->extensionManager = floors;
+  pet->camera = camera;
+  pet->cageManager = house;
+  pet->catDefaultScaleX = 110;
+  go->SetActive(false);
+  return pet;
+}
+
+// The bare floor behind pets and buildings.
+EmptyCollision* BuildEmptyFloor(GameObject* city, CageManager* house, engine::Camera* camera) {
+  GameObject* go = Child(city, "EmptyCollision", {0, 0, 500});
+  go->AddComponent<engine::BoxCollider>()->size = {3000, 1800, 1};
+  auto* floor = go->AddComponent<EmptyCollision>();
+  floor->cageManager = house;
+  floor->camera = camera;
+  return floor;
+}
+
+CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
+  MessageWindow* window = Window(ui, "CatSelectWindow", 600);
+  auto* list = window->gameObject()->AddComponent<CatSelectWindow>();
+  list->catSelectWindow = window;
+  list->cageManager = house;
+  list->titleLabel = engine::ui::AddChild<engine::ui::Label>(window->window.get(), "Title");
+  list->titleLabel->transform().set_localPosition({0, 240, 0});
+  list->titleLabel->depth = 42;
+  list->titleLabel->color = {0.35f, 0.22f, 0.12f, 1};
+  list->titleLabel->fontSize = 28;
+  list->titleLabel->overflowMethod = engine::ui::Label::Overflow::ResizeFreely;
+  list->desLabel = window->textMesh;
+  list->desLabel->transform().set_localPosition({0, -208, 0});
+  list->desLabel->SetDimensions(340, 60);
+  list->desLabel->fontSize = 18;
+  // The icons scroll inside a clipped panel.
+  GameObject* scroll = engine::ui::CreateChild(window->window.get(), "Scroll");
+  scroll->transform().set_localPosition({0, 20, 0});
+  auto* clip = scroll->AddComponent<engine::ui::Panel>();
+  clip->clipping = engine::ui::Clipping::Clip;
+  clip->clipSize = {380, 400};
+  clip->depth = 45;
+  scroll->AddComponent<engine::ui::ScrollView>();
+  GameObject* grid = engine::ui::CreateChild(scroll, "Grid");
+  grid->transform().set_localPosition({0, 130, 0});
+  GameObject* iconGo = engine::ui::CreateChild(grid, "CatIconBase");
+  auto* icon = iconGo->AddComponent<CatIcon>();
+  icon->iconSprite = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, "Icon");
+  icon->iconSprite->depth = 43;
+  icon->iconSprite->SetDimensions(100, 100);
+  auto* tap = icon->iconSprite->gameObject()->AddComponent<engine::ui::Button>();
+  tap->hover = tap->pressed = engine::Color::white();
+  tap->onClick.push_back(engine::ui::Callback(iconGo, "SelectCat"));
+  engine::ui::FitCollider(icon->iconSprite.get());
+  auto* pet = iconGo->AddComponent<CatManager>();
+  pet->catSpriteUI = icon->iconSprite;
+  pet->iconFlag = true;
+  pet->catDefaultScaleX = 100;
+  // Held, the icon opens the pet's status window (the UI camera's dispatch).
+  pet->boxCollider = iconGo->AddComponent<engine::BoxCollider>();
+  pet->boxCollider->size = {100, 100, 1};
+  icon->catManager = pet;
+  for (auto [field, name] : {std::pair{&icon->checkSprite, "Check"},
+                             {&icon->lockSprite, "Lock"},
+                             {&icon->newSprite, "New"},
+                             {&icon->babySprite, "Baby"},
+                             {&icon->heartSprite, "Heart"},
+                             {&icon->loveSprite, "Love"}}) {
+    *field = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, name);
+    (*field)->depth = 44;
+    (*field)->gameObject()->SetActive(false);
+  }
+  icon->nameLabel = engine::ui::AddChild<engine::ui::Label>(iconGo, "Name");
+  icon->nameLabel->depth = 45;
+  icon->nameLabel->transform().set_localPosition({0, -60, 0});
+  iconGo->SetActive(false);
+  list->catIconBase = icon;
+  ClickButton(window->window.get(), "CloseButton", "OK", {0, -262, 0}, window->gameObject(),
+              "Close");
+  return list;
+}
+
+CatStatusWindow* BuildStatusWindow(GameObject* ui) {
+  MessageWindow* window = Window(ui, "CatStatusWindow", 574);
+  auto* status = window->gameObject()->AddComponent<CatStatusWindow>();
+  status->messageWindow = window;
+  status->titleLabel = window->textMesh;
+  ClickButton(window->window.get(), "CloseButton", "OK", {0, -230, 0}, window->gameObject(),
+              "Close");
+  status->checkWindow = Window(ui, "CatStatusCheckWindow", 220);
+  MessageWindow* goodBye = Window(ui, "GoodByeWindow", 400);
+  status->goodByeWindow = goodBye;
+  goodBye->openFinishMethodList.emplace_back(window->gameObject(), "StartGoodByeAnimation");
+  GameObject* body = goodBye->window.get();
+  auto house = [&](const char* name, float x) {
+    auto* h = engine::ui::AddChild<engine::ui::SpriteWidget>(body, name);
+    h->set_spriteName("Sprite/Utility/house");
+    h->depth = 42;
+    h->transform().set_localPosition({x, 20, 0});
+    return h->gameObject();
+  };
+  status->myHouseSprite = house("MyHouse", -150);
+  status->otherHouseSprite = house("OtherHouse", 150);
+  status->babyMove = engine::ui::CreateChild(body, "BabyMove");
+  status->babyScale = engine::ui::CreateChild(status->babyMove.get(), "BabyScale");
+  GameObject* baby = engine::ui::CreateChild(status->babyScale.get(), "Baby");
+  auto* babySprite = engine::ui::AddChild<engine::ui::SpriteWidget>(baby, "Sprite");
+  babySprite->depth = 43;
+  babySprite->SetDimensions(90, 90);
+  auto* babyPet = baby->AddComponent<CatManager>();
+  babyPet->catSpriteUI = babySprite;
+  babyPet->iconFlag = true;
+  status->babySprite = babyPet;
+  auto* heart = engine::ui::AddChild<engine::ui::SpriteWidget>(body, "Heart");
+  heart->set_spriteName("Sprite/Feeling/heart");
+  heart->depth = 44;
+  heart->gameObject()->SetActive(false);
+  status->heart = heart->gameObject();
+  status->babyStartPosMy = {-150, 0, 0};
+  status->babyEndPosMy = {-150, -60, 0};
+  status->babyStartPosOther = {150, -60, 0};
+  status->babyEndPosOther = {150, 0, 0};
+  status->heartStartPos = {150, 40, 0};
+  status->heartEndPos = {150, 100, 0};
+  return status;
+}
+
+HarvestEffect* BuildHarvestEffect(GameObject* ui) {
+  GameObject* go = engine::ui::CreateChild(ui, "HarvestEffect");
+  auto* fx = go->AddComponent<HarvestEffect>();
+  GameObject* itemGo = engine::ui::CreateChild(go, "HarvestEffectItem");
+  auto* item = itemGo->AddComponent<HarvestEffectItem>();
+  item->sprite = engine::ui::AddChild<engine::ui::SpriteWidget>(itemGo, "Icon");
+  item->sprite->depth = 200;
+  item->num = engine::ui::AddChild<engine::ui::Label>(itemGo, "Num");
+  item->num->depth = 201;
+  fx->itemBase = item;
+  return fx;
+}
+
+void BuildCage() {
+  BringUpRecord();
+  GameObject* cage = GameObject::Create("Cage");
+  cage->AddComponent<ResourcesManager>();
+  cage->AddComponent<AndroidBackButtonCustom>();
+  cage->AddComponent<CageMusic>();
+  cage->AddComponent<TouchMessageReset>();
+  cage->AddComponent<CityTutorial>();
+  cage->AddComponent<CreateFurniture>();
+
+  // The camera drag works in units of 1/40 of the world: the camera sits
+  // under a root of that scale, and so does the area it may show.
+  const Vector3 two = ExtensionManager::FloorCentres()[1];
+  GameObject* cameraRoot = GameObject::Create("CameraRoot");
+  cameraRoot->transform().set_localScale({kDragUnit, kDragUnit, 1});
+  auto* camera = Child(cameraRoot, "Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->set_tag("MainCamera");
+  camera->transform().set_position({two.x * kTown, two.y * kTown, -10});
+  camera->orthographicSize = TouchMove::FirstSize;
+  camera->backgroundColor = {0.36f, 0.5f, 0.3f, 1};
+  camera->cullingMask = ~(1 << engine::LayerMask::kUI);
+  camera->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = camera;
+  GameObject* area = Child(cameraRoot, "TownArea");
+  area->transform().set_localScale(kDragArea);
+  auto* move = camera->gameObject()->AddComponent<TouchMove>();
+  move->camera = camera;
+  move->background = area;
+
+  GameObject* city = GameObject::Create("City");
+  city->transform().set_localScale({kTown, kTown, kTown});
+
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("Cage UI Root");
+  GameObject* ui = root->gameObject();
+  root->camera()->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = root->camera();
+  MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
+  ExtensionManager* floors = BuildFloors(city, extensionWindow);
+
+  GameObject* houseObject = GameObject::Create("CageManager");
+  houseObject->SetActive(false);  // started once every part is set
+  auto* house = houseObject->AddComponent<CageManager>();
+  house->extensionManager = floors;
+  house->cityTutorial = cage->GetComponent<CityTutorial>();
+  house->createFurniture = cage->GetComponent<CreateFurniture>();
+  house->catBase = BuildCatBase(city, floors, camera, house);
+  house->emptyCollision = BuildEmptyFloor(city, house, camera);
+  MessageWindow* over = Window(ui, "CatOverWindow", 240);
+  house->catOverWindow = over;
+  house->userTiredWindow = Window(ui, "UserTiredWindow", 240);
+  house->userTiredMaxWindow = Window(ui, "UserTiredMaxWindow", 240);
+  house->catSelectWindow = BuildPetList(ui, house);
+  house->catStatusWindow = BuildStatusWindow(ui);
+  BuildWindows(ui, cage);
+  BuildHarvestEffect(ui);
+
+  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
+              "OpenCatSelectWindow");
+  AddCageDialogs(ui);
+  AddCageTopBar(ui);
+  // A builder may add another; it runs in this walk too.
+  const auto& builders = shell_links::Hooks().buildCageWindows;
+  for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
+  houseObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterCageScene() {
+  StationaryMove::RegisterTouchHook();
+  engine::Scenes::Register("Cage", BuildCage);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Parts the town scenes ("Cage", "PetSample") share: the record brought up
+// when a scene opens alone, the nine floors with their signs, a plain message
+// window, and the level-up windows with the hub and the pet info window.
+//
+//   house_parts::BringUpRecord();
+//   ExtensionManager* floors = house_parts::BuildFloors(city, window);
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
+#include "shell/message_window.h"
+
+class ExtensionManager;
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace house_parts {
+
+// The town is laid out in pixels: its root scales them to world units, and
+// every picture under it is scaled back up so one picture pixel is one unit.
+inline constexpr float kPixel = 1.0f / engine::Sprite::kPixelsPerUnit;
+inline constexpr float kPicture = engine::Sprite::kPixelsPerUnit;
+inline constexpr float kViewWidth = 1100;  // town pixels across the screen
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
+                          engine::Vector3 at = {});
+engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& name,
+                                const std::string& sprite, int order);
+// The databases, the record owner and the app-wide manager, unless an owner
+// is live; the request client and the native dialogs' bridge unless made.
+void BringUpRecord();
+MessageWindow* Window(engine::GameObject* uiRoot, const std::string& name, int height);
+ExtensionManager* BuildFloors(engine::GameObject* city, MessageWindow* window);
+// The level-up and release windows, the hub and the pet info window.
+void BuildWindows(engine::GameObject* uiRoot, engine::GameObject* sceneRoot);
+
+}  // namespace house_parts
