@@ -18,6 +18,7 @@
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
 #include "shop/shop_links.h"
+#include "social/social_links.h"
 #include "state/cage_cats.h"
 
 void RegisterGameScenes() {
@@ -34,6 +35,7 @@ void RegisterGameScenes() {
   RegisterCageWindows();
   RegisterShopLinks();
   RegisterAdsLinks();
+  RegisterSocialLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

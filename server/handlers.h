@@ -40,6 +40,29 @@ std::string DateTimeText(int64_t seconds);
 // wheels.cpp
 Reply LoadGaccaList(Call& call);
 Reply LoadAdTable(Call& call);
+// friends.cpp
+Reply OpenFriend(Call& call);
+Reply GetFriendList(Call& call);
+Reply AddFriend(Call& call);
+Reply GetRecommendedFriend(Call& call);
+Reply SearchFriend(Call& call);
+Reply VisitFriend(Call& call);
+Reply StrokeAnimal(Call& call);
+Reply CheckVisitedUser(Call& call);
+Reply GetVisitedHistory(Call& call);
+Reply GetCityData(Call& call);
+Reply LoadMstFriendShop(Call& call);
+Reply BuyFriendShop(Call& call);
+Reply GetVoteData(Call& call);
+Reply VoteFloor(Call& call);
+Reply ResetVoteFloor(Call& call);
+Reply GetStampShop(Call& call);
+Reply BuyStampShop(Call& call);
+Reply SendStamp2(Call& call);
+Reply GetStampData(Call& call);
+Reply SetComment(Call& call);
+Reply LoadOuchiUserList(Call& call);
+Reply LoadUserOuchiInfo(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

@@ -58,6 +58,34 @@ constexpr const char* kMigrations[] = {
          star3 {int} NOT NULL DEFAULT 0,
          good {int} NOT NULL DEFAULT 0,
          posted {int} NOT NULL);)",
+    // 2: friends, visits, strokes, votes, friend points, friend-shop and
+    // stamp-shop purchases, sent stamps.
+    R"(CREATE TABLE friends(user_id {int} NOT NULL, friend_id {int} NOT NULL,
+         PRIMARY KEY(user_id, friend_id));
+       CREATE TABLE visits(
+         id {key},
+         visitor_id {int} NOT NULL,
+         owner_id {int} NOT NULL,
+         day {int} NOT NULL,
+         seen {int} NOT NULL DEFAULT 0,
+         at {int} NOT NULL);
+       CREATE TABLE friend_points(user_id {int} PRIMARY KEY, points {int} NOT NULL DEFAULT 0,
+         pending {int} NOT NULL DEFAULT 0);
+       CREATE TABLE votes(voter_id {int} NOT NULL, owner_id {int} NOT NULL,
+         floor_id {int} NOT NULL, day {int} NOT NULL);
+       CREATE TABLE friend_shop_buys(user_id {int} NOT NULL, shop_id {int} NOT NULL,
+         day {int} NOT NULL, count {int} NOT NULL DEFAULT 0,
+         PRIMARY KEY(user_id, shop_id, day));
+       CREATE TABLE stamp_buys(user_id {int} NOT NULL, shop_id {int} NOT NULL,
+         PRIMARY KEY(user_id, shop_id));
+       CREATE TABLE stamps(
+         id {key},
+         sender_id {int} NOT NULL,
+         receiver_id {int} NOT NULL,
+         stamp_id {int} NOT NULL,
+         day {int} NOT NULL,
+         replied {int} NOT NULL DEFAULT 0,
+         at {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 
