@@ -122,8 +122,8 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return "stage" + std::to_string(info.param.stage) + "seed" + std::to_string(info.param.seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, FastForwardBoard, testing::ValuesIn(kCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Differing, FastForwardBoard, testing::ValuesIn(kDiffering),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(FastForwardStages, FastForwardBoard, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_FastForwardDiffering, FastForwardBoard,
+                         testing::ValuesIn(kDiffering), CaseName);
 
 }  // namespace
