@@ -291,7 +291,9 @@ T* Instantiate(const T* componentOfOriginal, Transform* parent) {
   // Components that could not be copied leave gaps; match by type and order.
   size_t j = 0;
   for (size_t i = 0; i < from.size() && j < to.size(); ++i) {
-    if (typeid(*from[i]) != typeid(*to[j])) continue;
+    const Component& a = *from[i];
+    const Component& b = *to[j];
+    if (typeid(a) != typeid(b)) continue;
     if (from[i].get() == componentOfOriginal) return static_cast<T*>(to[j].get());
     ++j;
   }
