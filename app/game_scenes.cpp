@@ -10,6 +10,7 @@
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "play/unlock_manager.h"
+#include "ranking/ranking_links.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
 #include "select/ready_window.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes() {
   RegisterShopLinks();
   RegisterAdsLinks();
   RegisterSocialLinks();
+  RegisterRankingLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

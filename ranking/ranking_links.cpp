@@ -1,0 +1,7 @@
+#include "ranking/ranking_links.h"
+
+#include "ranking/finger_prefs.h"
+
+void RegisterRankingLinks() {
+  RegisterFingerHooks();
+}

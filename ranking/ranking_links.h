@@ -1,0 +1,5 @@
+#pragma once
+// Puts the rankings' answers into the hooks of the screens below them (the
+// top bar's finger hints). Call it with the scenes, after every engine reset.
+
+void RegisterRankingLinks();
