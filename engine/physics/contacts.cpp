@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,19 @@ bool Finite(const Rect& r) {
          std::isfinite(r.height);
 }
 
+// The body that moves a collider: on its object or the nearest ancestor.
+int BodyOf(const GameObject* object) {
+  const Rigidbody2D* body = object->GetComponentInParent<Rigidbody2D>();
+  if (!body) return 0;
+  return body->isKinematic() ? 1 : 2;
+}
+
+// A solid pair moved only by the game (a kinematic body, no dynamic one)
+// never collides.
+bool Silent(int bodyA, int bodyB, bool trigger) {
+  return !trigger && (bodyA == 1 || bodyB == 1) && bodyA != 2 && bodyB != 2;
+}
+
 }  // namespace
 
 void ContactPairs::Gather() {
@@ -43,7 +57,7 @@ void ContactPairs::Gather() {
     Rect box = c->bounds();
     if (!Finite(box)) return;  // an outline that is nowhere touches nothing
     live_.push_back({box.x, box.xMax(), box.y, box.yMax(), c, c->gameObject(),
-                     c->gameObject()->layer(), c->GetInstanceID()});
+                     c->gameObject()->layer(), c->GetInstanceID(), BodyOf(c->gameObject())});
   });
   std::sort(live_.begin(), live_.end(), [](const Entry& a, const Entry& b) {
     return a.x0 < b.x0 || (a.x0 == b.x0 && a.id < b.id);
@@ -56,6 +70,8 @@ void ContactPairs::Compare(const Entry& a, const Entry& b) {
   const Entry& hi = a.id < b.id ? b : a;
   uint32_t va = lo.collider->shapeVersion(), vb = hi.collider->shapeVersion();
   Key key = KeyOf(lo.id, hi.id);
+  // Not seen: a pair that touched and fell silent gets Exit.
+  if (Silent(lo.body, hi.body, lo.collider->isTrigger || hi.collider->isTrigger)) return;
   auto it = contacts_.find(key);
   if (it != contacts_.end()) {
     Contact& c = it->second;

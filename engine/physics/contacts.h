@@ -6,6 +6,11 @@
 // outline. A pair that touched and where neither collider moved is not
 // compared again. At rest nothing here allocates.
 //
+// Bodies (rigidbody2d.h): a solid pair with a kinematic body and no dynamic
+// one reports no collision (a trigger pair still reports); pairs without
+// bodies always report. The rule is read every frame, so a body turning
+// dynamic gets Enter for what it overlaps and one turning kinematic Exit.
+//
 // Physics2D owns one of these; its frame step calls Update and a collider
 // that stops calls End.
 
@@ -48,6 +53,7 @@ class ContactPairs {
     GameObject* object;
     int layer;
     int id;
+    int body;  // 0 none, 1 kinematic, 2 dynamic
   };
   // One side's Enter or Exit, waiting to be sent.
   struct Event {

@@ -10,6 +10,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/screen.h"
 #include "testing/engine_fixture.h"
 
@@ -535,4 +536,83 @@ TEST_F(PhysicsTest, AColliderDestroyedByAContactHandlerEndsItsPairsWithARealPart
     EXPECT_TRUE(log.empty()) << c.what << ": the pairs left are as they were";
     EXPECT_EQ(a->IsTouching(*b), c.onEnter) << c.what;
   }
+}
+
+// Bodies decide which solid pairs report; triggers and bodiless pairs keep
+// the plain rule.
+class Rigidbody2DTest : public PhysicsTest {
+ protected:
+  enum Body { kNone, kKinematic, kDynamic };
+  static void Give(engine::GameObject* go, Body body) {
+    if (body == kNone) return;
+    go->AddComponent<engine::Rigidbody2D>()->set_isKinematic(body == kKinematic);
+  }
+};
+
+TEST_F(Rigidbody2DTest, AKinematicPairWithoutADynamicBodyIsSilentButTriggersAreHeard) {
+  struct Case {
+    Body a, b;
+    bool trigger;
+    const char* heard;  // "Collision", "Trigger" or nothing
+  };
+  const Case cases[] = {
+      {kNone, kNone, false, "Collision"},        {kKinematic, kNone, false, nullptr},
+      {kKinematic, kKinematic, false, nullptr},  {kKinematic, kDynamic, false, "Collision"},
+      {kDynamic, kNone, false, "Collision"},     {kDynamic, kDynamic, false, "Collision"},
+      {kKinematic, kKinematic, true, "Trigger"}, {kKinematic, kNone, true, "Trigger"},
+  };
+  for (const Case& c : cases) {
+    engine::Engine::Reset();
+    log.clear();
+    auto* a = Make("a", {0, 0, 0});
+    auto* b = Make("b", {0.5f, 0, 0});
+    b->isTrigger = c.trigger;
+    Give(a->gameObject(), c.a);
+    Give(b->gameObject(), c.b);
+    Step(2);
+    std::vector<std::string> want;
+    if (c.heard)
+      want = {std::string("a ") + c.heard + "Enter b", std::string("b ") + c.heard + "Enter a"};
+    EXPECT_EQ(log, want) << c.a << " " << c.b << " trigger " << c.trigger;
+  }
+}
+
+TEST_F(Rigidbody2DTest, ABodyTurningDynamicEntersWhatItOverlapsAndTurningBackExits) {
+  // Two buildings at rest on the same spot; neither moves in this test, so
+  // only the bodies change.
+  auto* held = Make("held", {0, 0, 0});
+  auto* other = Make("other", {0.5f, 0, 0});
+  auto* body = held->gameObject()->AddComponent<engine::Rigidbody2D>();
+  body->set_isKinematic(true);
+  other->gameObject()->AddComponent<engine::Rigidbody2D>()->set_isKinematic(true);
+  Step(2);
+  EXPECT_TRUE(log.empty());
+  body->set_isKinematic(false);
+  body->constraints = engine::kFreezeAll;
+  Step();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"held CollisionEnter other", "other CollisionEnter held"}));
+  log.clear();
+  Step(3);
+  EXPECT_TRUE(log.empty());                                     // still held, still touching
+  EXPECT_EQ(held->transform().position(), (Vector3{0, 0, 0}));  // a body moves nothing
+  body->set_isKinematic(true);
+  Step();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"held CollisionExit other", "other CollisionExit held"}));
+}
+
+TEST_F(Rigidbody2DTest, ABodyOnAnAncestorMovesTheChildColliders) {
+  auto* root = engine::GameObject::Create("root");
+  root->AddComponent<engine::Rigidbody2D>()->set_isKinematic(true);
+  auto* foot = Make("foot", {0, 0, 0});
+  foot->transform().SetParent(&root->transform());
+  auto* wall = Make("wall", {0.5f, 0, 0});
+  wall->gameObject()->AddComponent<engine::Rigidbody2D>()->set_isKinematic(true);
+  Step();
+  EXPECT_TRUE(log.empty());
+  root->GetComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Dynamic;
+  Step();
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"foot CollisionEnter wall", "wall CollisionEnter foot"}));
 }
