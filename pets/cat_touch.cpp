@@ -22,6 +22,7 @@
 #include "shell/touch_move.h"
 #include "shop/achieve_manager.h"
 #include "social/visit_flags.h"
+#include "social/visit_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "town/city_tutorial.h"
@@ -212,7 +213,10 @@ void CatManager::SetStroke() {
   }
   if (!careFlag) ChangeMotion(M::Stroke);
   Play(MainManager::Sound("Stroke"));
-  if (VisitManager::VisitMode()) return;  // the older visit's gauge is not kept here
+  if (VisitManager::VisitMode()) {
+    VisitManager::AddFriendStrokeValue(VisitManager::StrokeType::Stroke);
+    return;
+  }
   if (PostManager::VisitMode()) {
     CheckVisitStroke();
     return;

@@ -7,6 +7,7 @@
 #include "pets/house_fixture.h"
 #include "shell/touch_move.h"
 #include "social/visit_flags.h"
+#include "social/visit_manager.h"
 
 namespace {
 
@@ -169,6 +170,18 @@ TEST_F(PetTouchTest, AVisitedTownsPetGivesItsRewardOnce) {
   second->TouchEventDown();
   EXPECT_EQ(FriendManager::StrokeCount(), 1) << "once a pet; the second offered none";
   EXPECT_EQ(CatManager::StrokeNum(), 0) << "a visit's strokes are not the player's";
+}
+
+TEST_F(PetTouchTest, AStrokeInTheOlderVisitFillsTheFriendGaugeAndCountsNothing) {
+  VisitManager::VisitMode() = true;
+  VisitManager::userOuchiInfo() = VisitManager::OuchiInfo{};
+  VisitManager::userOuchiInfo()->cats = {{2}};
+  Start();
+  CatManager* pet = house->catList[0].get();
+  pet->ChangeMotion(M::Look);
+  pet->TouchEventDown();
+  EXPECT_FLOAT_EQ(VisitManager::FriendStrokeValue(), 100) << "a stroke adds 100";
+  EXPECT_EQ(CatManager::StrokeNum(), 0) << "not the player's stroke";
 }
 
 }  // namespace
