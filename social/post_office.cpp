@@ -9,7 +9,10 @@
 #include "shell/localization_custom.h"
 #include "shop/daily_mission_manager.h"
 #include "shop/shop_hooks.h"
+#include "social/post_rows.h"
 #include "social/social_links.h"
+
+using namespace post_rows;
 
 namespace {
 using Category = ORMAccessMst::MstItemCategory;
@@ -20,35 +23,8 @@ struct Statics {
 Statics& S() {
   return ResetStatic<Statics>();
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-void Open(const engine::Ref<MessageWindow>& window) {
-  if (window) window->Open();
-}
 bool TownTutorial(const SaveData& owner) {
   return owner.data.tutorial <= 20;
-}
-std::string ItemSprite(int mstId) {
-  return "item_" + std::to_string(mstId);
-}
-template <class Row>
-void DestroyRows(std::vector<engine::Ref<Row>>& rows) {
-  for (auto& row : rows)
-    if (row) engine::Destroy(row->gameObject());
-  rows.clear();
-}
-// A copy of the template under its parent, moved by `offset`.
-template <class Row>
-Row* CloneRow(Row* base, engine::Vector3 offset) {
-  const engine::Transform& t = base->transform();
-  base->gameObject()->SetActive(true);
-  Row* row = engine::Instantiate(base, t.parent());
-  base->gameObject()->SetActive(false);
-  row->transform().set_localPosition(t.localPosition() + offset);
-  row->transform().set_localScale(t.localScale());
-  row->gameObject()->SetActive(true);
-  return row;
 }
 }  // namespace
 
@@ -72,10 +48,13 @@ bool& PostManager::setIconId() {
 }
 
 void PostManager::PostCheck(const std::string& url, bool PostManager::*flag,
-                            std::function<void(const std::optional<CheckList>&)> done) {
+                            std::function<void(const std::optional<CheckList>&)> done,
+                            Velkor::JsonManager::Pairs more) {
   if (this->*flag) return;
   this->*flag = true;
   engine::Ref<PostManager> self(this);
+  Velkor::JsonManager::Pairs form{PostDeviceId, Global::deviceId};
+  form.insert(form.end(), more.begin(), more.end());
   Velkor::JsonManager::Create(
       url,
       [self, flag, done](Velkor::JsonOperation& op) {
@@ -87,7 +66,7 @@ void PostManager::PostCheck(const std::string& url, bool PostManager::*flag,
       [self, flag](Velkor::JsonOperation&) {
         if (self) self.get()->*flag = false;
       },
-      nullptr, {PostDeviceId, Global::deviceId})
+      nullptr, form)
       ->Start();
 }
 
@@ -256,11 +235,16 @@ void PostManager::SetIconId() {
 const engine::MethodTable* PostManager::GetMethods() const {
   using P = PostManager;
   static const engine::MethodTable table(
-      Behaviour::GetMethods(), {
-                                   engine::Method("Click", &P::Click),
-                                   engine::Method("OpenRequestWindow", &P::OpenRequestWindow),
-                                   engine::Method("Request", &P::Request),
-                               });
+      Behaviour::GetMethods(),
+      {
+          engine::Method("Click", &P::Click),
+          engine::Method("OpenRequestWindow", &P::OpenRequestWindow),
+          engine::Method("Request", &P::Request),
+          engine::Method("OpenReceiveRequestWindow", &P::OpenReceiveRequestWindow),
+          engine::Method("ReceiveOK", &P::ReceiveOK),
+          engine::Method("CloseReceiveRequest", &P::CloseReceiveRequest),
+          engine::Method("OpenThankYouWindow", &P::OpenThankYouWindow),
+      });
   return &table;
 }
 
@@ -355,8 +339,7 @@ void RequestGetItem::Init(const PostManager::ReceiveData& data) {
 }
 
 void RequestGetItem::Visit() {
-  PostManager::SetAutoOpen(PostManager::WindowType::Post);
-  PostManager::VisitFromUserId(receiveData.userId);
+  post_rows::Visit(receiveData.userId);
 }
 
 const engine::MethodTable* RequestGetItem::GetMethods() const {

@@ -77,3 +77,43 @@ class RequestGetItem : public engine::Behaviour {
   }
   const engine::MethodTable* GetMethods() const override;
 };
+
+// Another player's request in the request list.
+class ReceiveItem : public engine::Behaviour {
+ public:
+  PostManager::ReceiveData receiveData;
+  int itemNum = 0;  // the player's stock of the requested food
+  engine::Ref<PostManager> postManager;
+  engine::Ref<engine::ui::SpriteWidget> petIcon, itemIcon, coinIcon, diamondIcon;
+  engine::Ref<engine::ui::Label> nameLabel;
+
+  void Init(PostManager* manager, const PostManager::ReceiveData& data);
+  // Reads the stock again.
+  void RefreshNum();
+  void Check();
+  void Visit();
+  void OnCloned(const engine::CloneMap& map) override {
+    petIcon = map.Map(petIcon);
+    itemIcon = map.Map(itemIcon);
+    coinIcon = map.Map(coinIcon);
+    diamondIcon = map.Map(diamondIcon);
+    nameLabel = map.Map(nameLabel);
+  }
+  const engine::MethodTable* GetMethods() const override;
+};
+
+// One sender of thank-you letters.
+class LetterItem : public engine::Behaviour {
+ public:
+  PostManager::ReceiveData receiveData;
+  engine::Ref<engine::ui::SpriteWidget> petIcon;
+  engine::Ref<engine::ui::Label> nameLabel;
+
+  void Init(const PostManager::ReceiveData& data);
+  void Visit();
+  void OnCloned(const engine::CloneMap& map) override {
+    petIcon = map.Map(petIcon);
+    nameLabel = map.Map(nameLabel);
+  }
+  const engine::MethodTable* GetMethods() const override;
+};

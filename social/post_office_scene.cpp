@@ -32,6 +32,14 @@ Label* TextAt(GameObject* parent, const std::string& name, int size, engine::Vec
   return label;
 }
 
+// The window's close button also sends `method` to `target`.
+void CloseAlso(MessageWindow* window, GameObject* target, const char* method) {
+  engine::Transform* close = window->transform().Find("CloseButton");
+  if (close)
+    close->gameObject()->GetComponent<engine::ui::Button>()->onClick.push_back(
+        engine::ui::Callback(target, method));
+}
+
 void BuildSlots(PostManager* post, GameObject* body) {
   for (int i = 0; i < 4; ++i) {
     GameObject* slot =
@@ -86,6 +94,71 @@ void BuildReceived(PostManager* post, GameObject* owner) {
   post->requestGetItemBase = row;
 }
 
+void BuildRequestList(PostManager* post, GameObject* owner) {
+  MessageWindow* list = Window(owner, "ReceiveRequestWindow", "Requests", 460, 660, kDepth + 10);
+  post->receiveRequestWindow = list;
+  GameObject* body = list->gameObject();
+  post->limitLabel = TextAt(body, "DailyLimit", 18, {0, 250, 0}, kDepth + 12);
+  GameObject* base = engine::ui::CreateChild(body, "ReceiveItem");
+  base->transform().set_localPosition({0, 180, 0});
+  auto* row = base->AddComponent<ReceiveItem>();
+  row->petIcon = dialog_widgets::Sprite(base, "Pet", "chara_1_1", 64, 64, kDepth + 13);
+  row->petIcon->transform().set_localPosition({-170, 0, 0});
+  row->itemIcon = dialog_widgets::Sprite(base, "Item", "item_1", 56, 56, kDepth + 13);
+  row->itemIcon->transform().set_localPosition({-100, 0, 0});
+  row->nameLabel = TextAt(base, "Name", 18, {-45, 0, 0}, kDepth + 13);
+  row->coinIcon = dialog_widgets::Sprite(base, "Coin", "coin", 28, 28, kDepth + 13);
+  row->coinIcon->transform().set_localPosition({60, 0, 0});
+  row->diamondIcon = dialog_widgets::Sprite(base, "Diamond", "diamond", 28, 28, kDepth + 13);
+  row->diamondIcon->transform().set_localPosition({95, 0, 0});
+  Button(base, "GiveButton", "Give", 80, {160, 0, 0}, base, "Check", {0.35f, 0.6f, 0.3f, 1});
+  base->SetActive(false);
+  post->receiveItemBase = row;
+
+  MessageWindow* confirm = Window(owner, "ReceiveConfirmWindow", "", 400, 320, kDepth + 20);
+  post->confirmWindow = confirm;
+  post->confirmTitleLabel = confirm->titleLabel;
+  post->confirmIcon =
+      dialog_widgets::Sprite(confirm->gameObject(), "Icon", "item_1", 72, 72, kDepth + 22);
+  post->confirmNumLabel = TextAt(confirm->gameObject(), "Num", 20, {50, 30, 0}, kDepth + 22);
+  Button(confirm->gameObject(), "OkButton", "Give", 140, {0, -70, 0}, owner, "ReceiveOK",
+         {0.35f, 0.6f, 0.3f, 1});
+  post->noStockWindow =
+      Window(owner, "NoStockWindow", "You have none of it", 360, 240, kDepth + 20);
+  MessageWindow* none = Window(owner, "NoRequestWindow", "", 360, 240, kDepth + 30);
+  post->noRequestWindow = none;
+  post->errorLabel = none->titleLabel;
+  CloseAlso(none, owner, "CloseReceiveRequest");
+  MessageWindow* done = Window(owner, "ReceiveSuccessWindow", "Thank you!", 360, 240, kDepth + 30);
+  CloseAlso(done, owner, "CloseReceiveRequest");
+  post->successWindow = done;
+}
+
+void BuildLetters(PostManager* post, GameObject* owner) {
+  MessageWindow* letters = Window(owner, "LetterWindow", "Letters", 440, 600, kDepth + 10);
+  post->letterWindow = letters;
+  GameObject* body = letters->gameObject();
+  post->greetingLabel = TextAt(body, "Greeting", 18, {0, 200, 0}, kDepth + 12);
+  GameObject* base = engine::ui::CreateChild(body, "LetterItem");
+  base->transform().set_localPosition({0, 130, 0});
+  auto* row = base->AddComponent<LetterItem>();
+  row->petIcon = dialog_widgets::Sprite(base, "Pet", "chara_1_1", 56, 56, kDepth + 13);
+  row->petIcon->transform().set_localPosition({-120, 0, 0});
+  row->nameLabel = TextAt(base, "Name", 18, {0, 0, 0}, kDepth + 13);
+  Button(base, "VisitButton", "Visit", 80, {130, 0, 0}, base, "Visit", {0.3f, 0.55f, 0.8f, 1});
+  base->SetActive(false);
+  post->letterItemBase = row;
+  dialog_widgets::Sprite(body, "Coin", "coin", 32, 32, kDepth + 12)
+      ->transform()
+      .set_localPosition({-90, -170, 0});
+  post->coinTotalLabel = TextAt(body, "CoinTotal", 20, {-40, -170, 0}, kDepth + 12);
+  post->diamondObject = engine::ui::CreateChild(body, "Diamond");
+  post->diamondObject->transform().set_localPosition({60, -170, 0});
+  dialog_widgets::Sprite(post->diamondObject.get(), "Icon", "diamond", 32, 32, kDepth + 12);
+  post->diamondTotalLabel =
+      TextAt(post->diamondObject.get(), "DiamondTotal", 20, {50, 0, 0}, kDepth + 12);
+}
+
 }  // namespace
 
 void BuildPostOffice(GameObject* uiRoot) {
@@ -103,6 +176,10 @@ void BuildPostOffice(GameObject* uiRoot) {
   post->postWindow = window;
   Button(window->gameObject(), "RequestButton", "Ask for food", 240, {0, 60, 0}, owner,
          "OpenRequestWindow");
+  Button(window->gameObject(), "ReceiveRequestButton", "Help others", 240, {0, -10, 0}, owner,
+         "OpenReceiveRequestWindow");
+  post->letterButton = Button(window->gameObject(), "ThankYouButton", "Letters", 240, {0, -80, 0},
+                              owner, "OpenThankYouWindow", {0.3f, 0.55f, 0.8f, 1});
 
   MessageWindow* requests = Window(owner, "RequestWindow", "Ask for food", 500, 660, kDepth + 10);
   post->requestWindow = requests;
@@ -113,4 +190,6 @@ void BuildPostOffice(GameObject* uiRoot) {
 
   post->levelWindow = Window(owner, "PostLevelWindow", "From level 3", 360, 240, kDepth + 10);
   BuildReceived(post, owner);
+  BuildRequestList(post, owner);
+  BuildLetters(post, owner);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite_widget.h"
+#include "net/velkor_json_manager.h"
 #include "platform/members.h"
 #include "shell/message_window.h"
 #include "state/save_data.h"
@@ -25,6 +26,8 @@
 class RequestItemRow;
 class RequestBoxItem;
 class RequestGetItem;
+class ReceiveItem;
+class LetterItem;
 
 // The visit state above, and the post office of the home scene
 // (post_office.cpp): food requests in four slots, the foods others send.
@@ -197,6 +200,8 @@ class PostManager : public engine::Behaviour {
   static constexpr float BoxDistance = 110;  // choice rows, both ways
   static constexpr int BoxColumns = 4;
   static constexpr float GetItemDistance = 160;
+  static constexpr float ReceiveItemDistance = 110;  // request list rows
+  static constexpr float LetterItemDistance = 80;
 
   // ---- scene data
   engine::Ref<MessageWindow> postWindow, requestWindow, levelWindow, getItemWindow;
@@ -205,6 +210,16 @@ class PostManager : public engine::Behaviour {
   engine::Ref<RequestGetItem> requestGetItemBase;
   engine::Ref<engine::GameObject> requestBox, flagObject, letterButton;
   engine::Ref<engine::ui::ScrollView> getItemScroll;
+  // answering and letters (post_answers.cpp)
+  engine::Ref<MessageWindow> receiveRequestWindow, confirmWindow, noStockWindow, noRequestWindow,
+      successWindow, letterWindow;
+  engine::Ref<engine::ui::Label> confirmTitleLabel, confirmNumLabel, errorLabel, limitLabel,
+      greetingLabel, coinTotalLabel, diamondTotalLabel;
+  engine::Ref<engine::ui::SpriteWidget> confirmIcon;
+  engine::Ref<engine::GameObject> diamondObject;
+  engine::Ref<engine::ui::ScrollView> letterScroll;
+  engine::Ref<ReceiveItem> receiveItemBase;
+  engine::Ref<LetterItem> letterItemBase;
 
   // ---- working state
   std::optional<CheckList> checkList;
@@ -212,6 +227,11 @@ class PostManager : public engine::Behaviour {
   std::vector<engine::Ref<RequestBoxItem>> requestBoxItemList;
   std::vector<engine::Ref<RequestGetItem>> requestGetItemList;
   bool checkPost = false, checkRequest = false, request = false;
+  std::vector<engine::Ref<ReceiveItem>> receiveItemList;
+  engine::Ref<ReceiveItem> currentReceiveItem;
+  int dailyLimit = 0;
+  bool receiveRequest = false, recieveOk = false, checkLetter = false;
+  std::vector<engine::Ref<LetterItem>> letterItemList;
   static bool& setIconId();  // an icon upload runs
 
   void Click();
@@ -225,13 +245,33 @@ class PostManager : public engine::Behaviour {
   // The mark and the letter button.
   void UpdateFlag();
 
+  void OpenReceiveRequestWindow();
+  void ApplyRequestList(const std::optional<CheckList>& reply);
+  // `dailyLimit` from a reply's list at the slot count, when it has one.
+  void SetDailyLimit(const CheckList& reply);
+  void UpdateLimitLabel();
+  void CheckReceiveRequest(ReceiveItem* row, const std::string& name, const std::string& sprite,
+                           int itemNum);
+  void ReceiveOK();
+  void ApplyExecuteRequest(const std::optional<CheckList>& reply);
+  void CloseReceiveRequest();
+  void OpenThankYouWindow();
+  void ApplyLetters(const std::optional<CheckList>& reply);
+
   void Start() override;
-  void Update() override { UpdateFlag(); }
+  void Update() override {
+    UpdateFlag();
+    UpdateLimitLabel();
+  }
   const engine::MethodTable* GetMethods() const override;
 
  private:
+  // Posts a "/Post/" request unless `flag` says one runs; the flag is
+  // cleared when it ends, and `done` gets a success's reply (none when it
+  // cannot be read). The device id goes first.
   void PostCheck(const std::string& url, bool PostManager::*flag,
-                 std::function<void(const std::optional<CheckList>&)> done);
+                 std::function<void(const std::optional<CheckList>&)> done,
+                 Velkor::JsonManager::Pairs more = {});
   void ReceiveRequest();
 };
 
