@@ -50,6 +50,10 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   o = Parse({"--headless", "--draw-every-frame"}, error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->drawEveryFrame);
+  EXPECT_FALSE(o->fastForward);
+  o = Parse({"--headless", "--fast-forward"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->fastForward);
 }
 
 TEST(AppOptionsTest, HelpListsEveryOptionOfTheTable) {

@@ -53,6 +53,7 @@ int RunHeadless(const AppOptions& o) {
   engine::Screen::SetScale(o.scale);
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Graphics::SetRenderEveryFrame(o.drawEveryFrame);
+  engine::Time::fastForward = o.fastForward;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     for (const TapAt& tap : o.taps) {
       std::string error;

@@ -8,8 +8,9 @@
 // exists, one swap resolved until the board is stable, and a bot that takes
 // the first move found and resolves it, over and over. After each run the
 // board is checked: full, no run, and the moves the cell-by-cell reference
-// search finds. The resolve steps whole frames at normal speed: its tweens and
-// waits run their real durations.
+// search finds. The resolve, the bot and the stages run twice: at normal
+// speed (/0: tweens and waits take their real time) and under the engine's
+// fast-forward (/1: each ends in the step it starts).
 //
 //   build-rel/bench/board_bench --benchmark_repetitions=7
 //
@@ -155,6 +156,11 @@ void BM_HintSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_HintSearch)->Unit(benchmark::kMicrosecond);
 
+// The speed of a run: its argument, 1 for fast-forward.
+testkit::BoardBot::Speed SpeedOf(const benchmark::State& state) {
+  return state.range(0) ? testkit::BoardBot::Speed::FastForward : testkit::BoardBot::Speed::Normal;
+}
+
 // The bot plays each stage to its end (moves spent or stalemate).
 void BM_BotStages(benchmark::State& state) {
   int stages = 0, frames = 0, moves = 0;
@@ -162,7 +168,7 @@ void BM_BotStages(benchmark::State& state) {
     for (const BenchStage& s : kStages) {
       BlockManager* board = BuildStage(s.number);
       const int budget = std::stoi(StageData::Get(s.number - 1, StageData::DataOffset::TouchTotal));
-      testkit::BoardBot bot(board, budget);
+      testkit::BoardBot bot(board, budget, SpeedOf(state));
       frames += bot.Play(60 * 60 * 10);
       moves += bot.movesMade();
       ++stages;
@@ -173,7 +179,7 @@ void BM_BotStages(benchmark::State& state) {
   state.counters["moves/stage"] = double(moves) / double(stages);
   engine::Engine::Reset();
 }
-BENCHMARK(BM_BotStages)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_BotStages)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // ---- the plain board
 
@@ -245,6 +251,13 @@ int ResolveFirstMove(BlockManager& m) {
   return frames;
 }
 
+// The engine's fast-forward on for the life of the guard, when `on`.
+struct FastForward {
+  bool was = engine::Time::fastForward;
+  explicit FastForward(bool on) { engine::Time::fastForward = on; }
+  ~FastForward() { engine::Time::fastForward = was; }
+};
+
 void BM_Deal(benchmark::State& state) {
   BlockManager* board = BuildPlain(kSeed);
   for (auto _ : state) {
@@ -280,6 +293,7 @@ BENCHMARK(BM_AnyMove)->Unit(benchmark::kMicrosecond);
 // timed.
 void BM_ResolveSwap(benchmark::State& state) {
   BlockManager* board = BuildPlain(kSeed);
+  const FastForward speed(state.range(0) != 0);
   int frames = 0, swaps = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -293,20 +307,24 @@ void BM_ResolveSwap(benchmark::State& state) {
   state.counters["frames/swap"] = double(frames) / double(swaps);
   engine::Engine::Reset();
 }
-BENCHMARK(BM_ResolveSwap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveSwap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // First move found, then resolved, repeated on one board.
 void BM_BotMoves(benchmark::State& state) {
   BlockManager* board = BuildPlain(kSeed);
-  int moves = 0;
+  const FastForward speed(state.range(0) != 0);
+  int moves = 0, frames = 0;
   for (auto _ : state) {
-    if (ResolveFirstMove(*board) == 0) return state.SkipWithError("no move");
+    const int n = ResolveFirstMove(*board);
+    if (n == 0) return state.SkipWithError("no move");
+    frames += n;
     ++moves;
   }
   state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+  state.counters["frames/move"] = double(frames) / double(moves);
   CheckBoard(state, *board, EveryMoveCount(*board), false);
   engine::Engine::Reset();
 }
-BENCHMARK(BM_BotMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotMoves)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -90,13 +90,14 @@ void BlockManager::UpdateBlackHole() {
     if (!hole) continue;
     hole->timerX -= dt;
     hole->timerY -= dt;
+    // The wander only shows: the cosmetic stream.
     if (hole->timerX <= 0) {
-      hole->timerX = BlackHoleMoveTimeMin + BlackHoleMoveTimeAdd * engine::Random::value();
-      hole->move.x = (engine::Random::value() - 0.5f) * BlackHoleMoveSpeed;
+      hole->timerX = BlackHoleMoveTimeMin + BlackHoleMoveTimeAdd * engine::CosmeticRandom::value();
+      hole->move.x = (engine::CosmeticRandom::value() - 0.5f) * BlackHoleMoveSpeed;
     }
     if (hole->timerY <= 0) {
-      hole->timerY = BlackHoleMoveTimeMin + BlackHoleMoveTimeAdd * engine::Random::value();
-      hole->move.y = (engine::Random::value() - 0.5f) * BlackHoleMoveSpeed;
+      hole->timerY = BlackHoleMoveTimeMin + BlackHoleMoveTimeAdd * engine::CosmeticRandom::value();
+      hole->move.y = (engine::CosmeticRandom::value() - 0.5f) * BlackHoleMoveSpeed;
     }
     engine::Transform& tr = hole->transform();
     tr.set_localPosition(tr.localPosition() +

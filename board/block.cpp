@@ -159,15 +159,18 @@ void Block::FixedUpdate() {
   lock2Sprite->transform().set_localEulerAngles({0, 0, z + (target - z) * 0.2f});
 }
 
+// The idle animation only shows: it draws from the cosmetic stream, and
+// fast-forward skips it.
 void Block::UpdateWait(float dt) {
+  if (engine::Time::fastForward) return;
   waitAnimationTimer -= dt;
   if (waitAnimationTimer < 0) {
     if (waitAnimationType != 0) {
-      waitAnimationTimer = engine::Random::Range(1.0f, 160.0f);
+      waitAnimationTimer = engine::CosmeticRandom::Range(1.0f, 160.0f);
       waitAnimationType = 0;
     } else {
       waitAnimationTimer = 1;
-      waitAnimationType = engine::Random::Range(0, 4);
+      waitAnimationType = engine::CosmeticRandom::Range(0, 4);
     }
   }
   if (!sprite) return;
@@ -203,6 +206,10 @@ void Block::UpdateSwap(float smooth) {
     set_blockPosX(s * (theirs.x - mine.x));
     set_blockPosY(s * (theirs.y - mine.y));
   }
+  if (!swapSuccess && engine::Time::fastForward && swapTimer < kRefusedSwapTime) {
+    engine::Time::Skip(kRefusedSwapTime - swapTimer);
+    swapTimer = kRefusedSwapTime;
+  }
   if (!swapSuccess && swapTimer >= kRefusedSwapTime) SwapFinish();
 }
 
@@ -212,8 +219,19 @@ void Block::UpdateFall(float dt, float smooth) {
     blockManager->fallTotal -= 1;
     return;
   }
-  fallWaitTimer -= dt;
-  if (fallWaitTimer > 0) return;
+  if (blockManager->FastFalls()) {
+    // The hang and the whole fall in this step, landing as a fall does.
+    const float g = std::fabs(BlockManager::gravity);
+    const float height = std::max(blockPosValue_.y, 0.0f);
+    const float skipped = std::max(fallWaitTimer, 0.0f) + (g > 0 ? std::sqrt(2 * height / g) : 0);
+    engine::Time::Skip(skipped);
+    blockManager->fallSkip = std::max(blockManager->fallSkip, skipped);
+    fallWaitTimer = 0;
+    set_blockPosY(0);
+  } else {
+    fallWaitTimer -= dt;
+    if (fallWaitTimer > 0) return;
+  }
   posMoveY += smooth * BlockManager::gravity;
   set_blockPosY(blockPosValue_.y + posMoveY * smooth);
   set_blockPosX(0);
@@ -273,6 +291,8 @@ void Block::SwapStart(Block* partner, bool success, engine::tween::EaseType ease
       args.path = path;
       args.time = BlockManager::swapTime * float(path.size());
       args.easeType = easeType;
+      // A slide runs beside falls that keep their time (see FastFalls).
+      args.keepTime = true;
       engine::tween::MoveTo(sprite ? sprite->gameObject() : nullptr, args);
     } else {
       tweenSwapTable.easeType = easeType;

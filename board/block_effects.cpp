@@ -129,7 +129,12 @@ bool BlockEffectBase::FreeCheck() {
   return true;
 }
 
+// Fast-forward fades an effect out in one step.
 void BlockEffectBase::Fade(float speed, bool toPicture) {
+  if (engine::Time::fastForward && speed > 0 && alpha > 0) {
+    engine::Time::Skip(alpha / speed);
+    alpha = 0;
+  }
   alpha -= engine::Time::deltaTime * speed;
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
 }

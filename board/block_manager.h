@@ -366,6 +366,14 @@ class BlockManager : public engine::Behaviour {
 
   // ---- queries
   bool CheckFree(bool typeChangeCheck) const;
+  // Whether falls end in the step they start: under the engine's
+  // fast-forward, while no empty cell waits on the board. An empty cell is
+  // filled by the slides, whose choice of block depends on which columns are
+  // still falling, so falls beside one keep their real time.
+  bool FastFalls() const;
+  // The longest fall that FastFalls ended at once since the judge step last
+  // ran: the waits of the judge step count it as time gone by.
+  float fallSkip = 0;
   std::vector<Block*> GetColorBlock() const;
   std::vector<Block*> GetNormalBlock() const;
   std::optional<std::vector<Block*>> GetNormalBlock(int num, bool xCheck, bool yCheck) const;
@@ -507,6 +515,8 @@ class BlockManager : public engine::Behaviour {
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;
+  mutable int fastFallsFrame_ = -1;
+  mutable bool fastFalls_ = false;
   // The deal's colours of the cells dealt so far, row by row; kNoDealColor
   // for a cell whose kind shows no colours.
   static constexpr int kNoDealColor = -1000000;

@@ -2,6 +2,7 @@
 // refill of one cell with the fall of its column, new blocks (random or
 // tutorial colours, owed ingredients, keys) and diagonal slides.
 
+#include <cmath>
 #include <string>
 
 #include "board/block_manager.h"
@@ -100,8 +101,17 @@ void BlockManager::UpdateJudge() {
     for (int y = blockTotalY - 1; y >= 0; --y)
       for (int x = 0; x < blockTotalX; ++x) Nadare(x, y, blocks[size_t(y)][size_t(x)]);
   }
+  const float skipped = fallSkip;
+  fallSkip = 0;
   if (!judgeFlag) return;
-  if (changeFlag) changeTime += dt;
+  if (changeFlag) changeTime += dt + skipped;
+  // Fast-forward ends the wait at once, but not before a board at rest has
+  // had its move search, which draws from the game's stream as in the wait.
+  const bool searched = !cantSameCheckFlag && releaseTotal == 0;
+  if (changeFlag && engine::Time::fastForward && changeTime <= kChangeWait && searched) {
+    engine::Time::Skip(kChangeWait - changeTime);
+    changeTime = std::nextafter(kChangeWait, 1.0f);
+  }
   if (fallTotal <= 0 && swapTotal <= 0 && (!changeFlag || changeTime > kChangeWait)) {
     changeTime = 0;
     changeFlag = false;

@@ -131,7 +131,7 @@ TEST_F(BoardBotTest, PlaysStagesAndBoardsToTheirEnd) {
     // one re-deal and play goes on.
     SCOPED_TRACE("strip");
     engine::Engine::Reset();
-    engine::Random::Seed(4);
+    engine::Random::Seed(2);
     BlockManager::playerDataOverride = &record;
     std::string codes;
     for (int y = 0; y < 11; ++y) codes += "000333333";

@@ -5,6 +5,7 @@
 #include "framework/global.h"
 #include "net/url.h"
 #include "net/velkor_json_manager.h"
+#include "shell/localization_custom.h"
 #include "shop/daily_mission_manager.h"
 #include "shop/shop_hooks.h"
 #include "social/stamp_item.h"
@@ -13,11 +14,17 @@
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 
+namespace {
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+}  // namespace
+
 void SendStampManager::OpenStampSend(int friendId, const std::string& friendName,
                                      std::function<void(bool, int)> finish) {
   replyUserId = friendId;
   finishSendAction = std::move(finish);
-  if (receiveUserLabel) receiveUserLabel->set_text("To " + friendName);
+  if (receiveUserLabel) receiveUserLabel->set_text(Caption("SocialTo") + friendName);
   OpenStampSend();
 }
 
@@ -27,14 +34,15 @@ void SendStampManager::ClickHeaderStampButton() {
   const auto& city = PostManager::FriendCityData();
   if (receiveUserLabel)
     receiveUserLabel->set_text(
-        "To " + (city ? city->GetUserName() : PostManager::CityData{}.GetUserName()));
+        Caption("SocialTo") + (city ? city->GetUserName() : PostManager::CityData{}.GetUserName()));
   OpenStampSend();
 }
 
 void SendStampManager::OpenStampSend() {
   SaveData* owner = SaveData::instance();
   if (sendUserLabel)
-    sendUserLabel->set_text("From " + (owner ? owner->data.userName.value_or("") : ""));
+    sendUserLabel->set_text(Caption("SocialFrom") +
+                            (owner ? owner->data.userName.value_or("") : ""));
   if (favoriteIcon) {
     const int pet = owner ? owner->data.favoriteAnimalId : 1;
     favoriteIcon->set_spriteName(CatManager::GetImageNameNGUI(pet < 2 ? 1 : pet));

@@ -51,7 +51,8 @@ MyListItem* Row(GameObject* window, const std::string& name, float y, bool withD
   item->animalIcon->transform().set_localPosition({-150, 0, 0});
   item->userName = dialog_widgets::Text(row, "UserName", "", 22, kDepth + 3);
   item->userName->transform().set_localPosition({-40, 0, 0});
-  Button(row, "VisitButton", "Visit", 90, {80, 0, 0}, row, "Visit", {0.3f, 0.55f, 0.8f, 1});
+  Button(row, "VisitButton", Body("SocialVisit"), 90, {80, 0, 0}, row, "Visit",
+         {0.3f, 0.55f, 0.8f, 1});
   if (withDelete) {
     Button(row, "DeleteButton", "x", 50, {160, 0, 0}, row, "DeleteFriend");
   } else {
@@ -69,8 +70,8 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "FriendManager");
   auto* friends = owner->AddComponent<FriendManager>();
 
-  GameObject* bus = dialog_widgets::Button(uiRoot, "FriendButton", "Friends", 110, 60, 40,
-                                           {0.35f, 0.55f, 0.8f, 1});
+  GameObject* bus = dialog_widgets::Button(uiRoot, "FriendButton", Body("SocialFriends"), 110, 60,
+                                           40, {0.35f, 0.55f, 0.8f, 1});
   bus->transform().set_localPosition({-170, -250, 0});
   bus->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "OpenFriendWindow"));
@@ -83,20 +84,22 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   friends->visitedObject->transform().set_localPosition({-45, 25, 0});
   friends->visitedObject->SetActive(false);
 
-  MessageWindow* window = Window(owner, "FriendWindow", "Friends", 420, 660);
+  MessageWindow* window = Window(owner, "FriendWindow", Body("SocialFriends"), 420, 660);
   friends->friendWindow = window;
   GameObject* body = window->gameObject();
   Label* points = dialog_widgets::Text(body, "FriendPoint", "0", 24, kDepth + 2);
   points->transform().set_localPosition({0, 200, 0});
   friends->friendPointNumList.emplace_back(points);
-  Button(body, "MyListButton", "My friends", 240, {0, 130, 0}, owner, "OpenMyList");
-  Button(body, "RecommendButton", "Recommended", 240, {0, 70, 0}, owner, "OpenRecommend");
-  Button(body, "LetterButton", "Visitors", 240, {0, 10, 0}, owner, "OpenLetter");
-  Button(body, "HistoryButton", "Visited towns", 240, {0, -50, 0}, owner, "OpenHistory");
-  Button(body, "PopularityButton", "Popularity", 240, {0, -110, 0}, owner, "OpenPopularity");
-  GameObject* shopButton =
-      Button(body, "FriendShopButton", "Shop", 115, {-62, -230, 0}, owner, "OpenFriendShop");
-  Button(body, "StampListButton", "Stamps", 115, {62, -230, 0}, owner, "OpenStampList");
+  Button(body, "MyListButton", Body("SocialMyFriends"), 240, {0, 130, 0}, owner, "OpenMyList");
+  Button(body, "RecommendButton", Body("SocialRecommended"), 240, {0, 70, 0}, owner,
+         "OpenRecommend");
+  Button(body, "LetterButton", Body("SocialVisitors"), 240, {0, 10, 0}, owner, "OpenLetter");
+  Button(body, "HistoryButton", Body("SocialVisited"), 240, {0, -50, 0}, owner, "OpenHistory");
+  Button(body, "PopularityButton", Body("SocialPopularity"), 240, {0, -110, 0}, owner,
+         "OpenPopularity");
+  GameObject* shopButton = Button(body, "FriendShopButton", Body("SocialShop"), 115, {-62, -230, 0},
+                                  owner, "OpenFriendShop");
+  Button(body, "StampListButton", Body("SocialStamps"), 115, {62, -230, 0}, owner, "OpenStampList");
   friends->popularityFlag =
       dialog_widgets::Sprite(body, "PopularityNew", "new", 30, 30, kDepth + 4)->gameObject();
   friends->popularityFlag->transform().set_localPosition({110, -95, 0});
@@ -104,17 +107,20 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
       dialog_widgets::Sprite(shopButton, "NewItem", "new", 30, 30, kDepth + 40)->gameObject();
   friends->newItemFlag->transform().set_localPosition({45, 18, 0});
 
-  MessageWindow* myList = Window(owner, "MyListWindow", "My friends", 440, 640, kDepth + 10);
+  MessageWindow* myList =
+      Window(owner, "MyListWindow", Body("SocialMyFriends"), 440, 640, kDepth + 10);
   friends->myListWindow = myList;
   friends->myListNum = dialog_widgets::Text(myList->gameObject(), "MyListNum", "", 20, kDepth + 12);
   friends->myListNum->transform().set_localPosition({150, 250, 0});
   friends->myListItemBase = Row(myList->gameObject(), "MyListItem", 200, true);
 
-  MessageWindow* recommend = Window(owner, "RecommendWindow", "Recommended", 440, 640, kDepth + 10);
+  MessageWindow* recommend =
+      Window(owner, "RecommendWindow", Body("SocialRecommended"), 440, 640, kDepth + 10);
   friends->recommendWindow = recommend;
   friends->recommendItemBase = Row(recommend->gameObject(), "RecommendItem", 200, false);
 
-  MessageWindow* search = Window(owner, "SearchWindow", "Search", 440, 640, kDepth + 10);
+  MessageWindow* search =
+      Window(owner, "SearchWindow", Body("SocialSearch"), 440, 640, kDepth + 10);
   friends->searchWindow = search;
   friends->searchItemBase = Row(search->gameObject(), "SearchItem", 120, false);
   GameObject* field = dialog_widgets::Button(search->gameObject(), "SearchInput", "", 260, 44,
@@ -122,10 +128,13 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   field->transform().set_localPosition({-50, 220, 0});
   friends->input = field->AddComponent<engine::ui::TextInput>();
   friends->input->label = Caption(field);
-  Button(search->gameObject(), "SearchButton", "Search", 100, {150, 220, 0}, owner, "Search");
-  Button(body, "OpenSearchButton", "Search", 240, {0, -170, 0}, search->gameObject(), "Open");
+  Button(search->gameObject(), "SearchButton", Body("SocialSearch"), 100, {150, 220, 0}, owner,
+         "Search");
+  Button(body, "OpenSearchButton", Body("SocialSearch"), 240, {0, -170, 0}, search->gameObject(),
+         "Open");
 
-  MessageWindow* letter = Window(owner, "LetterWindow", "Visitors", 440, 640, kDepth + 10);
+  MessageWindow* letter =
+      Window(owner, "LetterWindow", Body("SocialVisitors"), 440, 640, kDepth + 10);
   friends->letterWindow = letter;
   friends->letterPanel = engine::ui::CreateChild(letter->gameObject(), "LetterPanel");
   friends->letterItemBase = Row(friends->letterPanel.get(), "LetterItem", 180, false);
@@ -133,26 +142,27 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
       dialog_widgets::Text(letter->gameObject(), "AddFriendPoint", "", 22, kDepth + 12);
   friends->addFriendPointLabel->transform().set_localPosition({0, 250, 0});
 
-  MessageWindow* history = Window(owner, "HistoryWindow", "Visited towns", 440, 640, kDepth + 10);
+  MessageWindow* history =
+      Window(owner, "HistoryWindow", Body("SocialVisited"), 440, 640, kDepth + 10);
   friends->historyWindow = history;
   friends->historyItemBase = Row(history->gameObject(), "HistoryItem", 200, false);
 
   MessageWindow* cancel =
-      Window(owner, "CancelMyListWindow", "Remove this friend?", 380, 260, kDepth + 20);
+      Window(owner, "CancelMyListWindow", Body("SocialRemoveFriend"), 380, 260, kDepth + 20);
   Button(cancel->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner, "DeleteFriend");
   friends->cancelMyListWindow = cancel;
   friends->notEnoughLevelWindow =
-      Window(owner, "NotEnoughLevelWindow", "Friends open at level 3", 380, 240, kDepth + 20);
+      Window(owner, "NotEnoughLevelWindow", Body("SocialFriendsLevel"), 380, 240, kDepth + 20);
   friends->overFriendWindow =
-      Window(owner, "OverFriendWindow", "The friend request was refused", 380, 240, kDepth + 20);
+      Window(owner, "OverFriendWindow", Body("SocialRefused"), 380, 240, kDepth + 20);
   MessageWindow* reward =
-      Window(owner, "StampRewardWindow", "Friend points", 320, 220, kDepth + 20);
+      Window(owner, "StampRewardWindow", Body("SocialFriendPoints"), 320, 220, kDepth + 20);
   friends->stampRewardWindow = reward;
   friends->stampRewardLabel =
       dialog_widgets::Text(reward->gameObject(), "StampRewardLabel", "", 26, kDepth + 22);
 
   MessageWindow* popularity =
-      Window(owner, "PopularityWindow", "Popularity", 420, 520, kDepth + 10);
+      Window(owner, "PopularityWindow", Body("SocialPopularity"), 420, 520, kDepth + 10);
   friends->popularityWindow = popularity;
   for (int floor = 1; floor <= 4; ++floor) {
     GameObject* cell = engine::ui::CreateChild(popularity->gameObject(),
@@ -160,7 +170,8 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
     cell->transform().set_localPosition({0, 170.0f - 80 * floor, 0});
     auto* item = cell->AddComponent<PopularityFloorItem>();
     item->floorId = floor;
-    dialog_widgets::Text(cell, "Floor", "Floor " + std::to_string(floor), 22, kDepth + 12);
+    dialog_widgets::Text(cell, "Floor", Body("SocialFloor") + std::to_string(floor), 22,
+                         kDepth + 12);
     item->selectObject =
         dialog_widgets::Sprite(cell, "Select", "check", 40, 40, kDepth + 11)->gameObject();
     item->selectObject->transform().set_localPosition({-120, 0, 0});
@@ -168,18 +179,18 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
         dialog_widgets::Sprite(cell, "RankFlag", "ranking_star", 40, 40, kDepth + 12)->gameObject();
     item->flagObject->transform().set_localPosition({120, 0, 0});
     item->notOpenObject =
-        dialog_widgets::Text(cell, "NotOpen", "locked", 18, kDepth + 13)->gameObject();
+        dialog_widgets::Text(cell, "NotOpen", Body("SocialLocked"), 18, kDepth + 13)->gameObject();
     item->notOpenObject->transform().set_localPosition({60, 0, 0});
     friends->popularityFloorItems.emplace_back(item);
   }
-  friends->unVoteObject =
-      dialog_widgets::Text(popularity->gameObject(), "UnVote", "No votes yet", 20, kDepth + 12)
-          ->gameObject();
+  friends->unVoteObject = dialog_widgets::Text(popularity->gameObject(), "UnVote",
+                                               Body("SocialNoVotes"), 20, kDepth + 12)
+                              ->gameObject();
   friends->clearPopularityWindow =
-      Window(owner, "ClearPopularityWindow", "Reset the votes?", 380, 240, kDepth + 20);
+      Window(owner, "ClearPopularityWindow", Body("SocialResetVotes"), 380, 240, kDepth + 20);
   Button(friends->clearPopularityWindow->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner,
          "ClearPopularity");
-  Button(popularity->gameObject(), "ResetButton", "Reset", 140, {0, -170, 0}, owner,
+  Button(popularity->gameObject(), "ResetButton", Body("SocialReset"), 140, {0, -170, 0}, owner,
          "OpenClearPopularity");
   return friends;
 }
@@ -193,12 +204,14 @@ void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManag
   Label* name = dialog_widgets::Text(bar, "VisitUserName", "", 26, 62);
   name->transform().set_localPosition({-60, 30, 0});
   header->visitUserNameLabels.emplace_back(name);
-  Button(bar, "ReturnButton", "Home", 100, {165, 30, 0}, bar, "ReturnMyHome",
+  Button(bar, "ReturnButton", Body("SocialHome"), 100, {165, 30, 0}, bar, "ReturnMyHome",
          {0.8f, 0.45f, 0.3f, 1});
-  header->addFriendButton = Button(bar, "AddFriendButton", "Friend +", 130, {-150, -30, 0},
-                                   friends->gameObject(), "AddFriend", {0.35f, 0.6f, 0.3f, 1});
-  header->stampButton = Button(bar, "StampButton", "Stamp", 110, {-15, -30, 0}, send->gameObject(),
-                               "ClickHeaderStampButton", {0.85f, 0.55f, 0.2f, 1});
+  header->addFriendButton =
+      Button(bar, "AddFriendButton", Body("SocialAddFriend"), 130, {-150, -30, 0},
+             friends->gameObject(), "AddFriend", {0.35f, 0.6f, 0.3f, 1});
+  header->stampButton =
+      Button(bar, "StampButton", Body("SocialStamp"), 110, {-15, -30, 0}, send->gameObject(),
+             "ClickHeaderStampButton", {0.85f, 0.55f, 0.2f, 1});
   header->stampShopWindow = shop->gameObject();
   header->stampReward =
       dialog_widgets::Sprite(header->stampButton.get(), "StampReward", "ranking_star", 26, 26, 110)
@@ -206,18 +219,19 @@ void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManag
   header->stampReward->transform().set_localPosition({40, 16, 0});
   // Vote mode is reached through this control; the header's own vote
   // button stays hidden.
-  GameObject* vote = Button(bar, "VoteModeButton", "Vote", 100, {110, -30, 0}, bar,
+  GameObject* vote = Button(bar, "VoteModeButton", Body("SocialVote"), 100, {110, -30, 0}, bar,
                             "ChangeVoteMode", {0.6f, 0.4f, 0.75f, 1});
   header->evaluationButton = engine::ui::CreateChild(bar, "EvaluationButton");
   header->evaluationReward =
       dialog_widgets::Sprite(vote, "EvaluationReward", "ranking_star", 26, 26, 110)->gameObject();
   header->evaluationReward->transform().set_localPosition({35, 16, 0});
-  MessageWindow* popularity = Window(uiRoot, "VotePopularityWindow", "Vote", 420, 520, kDepth + 10);
+  MessageWindow* popularity =
+      Window(uiRoot, "VotePopularityWindow", Body("SocialVote"), 420, 520, kDepth + 10);
   header->popularityWindow = popularity;
   for (int floor = 1; floor <= 4; ++floor) {
     GameObject* cell = Button(popularity->gameObject(), "VoteFloor" + std::to_string(floor),
-                              "Floor " + std::to_string(floor), 200, {0, 170.0f - 70 * floor, 0},
-                              bar, "SelectVoteFloor");
+                              Body("SocialFloor") + std::to_string(floor), 200,
+                              {0, 170.0f - 70 * floor, 0}, bar, "SelectVoteFloor");
     cell->GetComponent<engine::ui::Button>()->onClick.back().arg = floor;
     auto* item = cell->AddComponent<PopularityFloorItem>();
     item->floorId = floor;
@@ -229,9 +243,10 @@ void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManag
     item->flagObject->transform().set_localPosition({120, 0, 0});
     header->popularityFloorItems.emplace_back(item);
   }
-  Button(popularity->gameObject(), "VoteButton", "Vote", 140, {0, -150, 0}, bar, "VoteFloor");
+  Button(popularity->gameObject(), "VoteButton", Body("SocialVote"), 140, {0, -150, 0}, bar,
+         "VoteFloor");
   MessageWindow* finish =
-      Window(uiRoot, "FinishVoteWindow", "Thank you for voting!", 360, 240, kDepth + 20);
+      Window(uiRoot, "FinishVoteWindow", Body("SocialVoteThanks"), 360, 240, kDepth + 20);
   header->finishVoteWindow = finish;
   header->voteRewardLabel =
       dialog_widgets::Text(finish->gameObject(), "VoteRewardLabel", "", 24, kDepth + 22);
@@ -279,7 +294,8 @@ void BuildCommentWindow(GameObject* uiRoot) {
 
 void BuildFriendShop(FriendManager* friends) {
   GameObject* owner = friends->gameObject();
-  MessageWindow* shop = Window(owner, "FriendShopWindow", "Friend shop", 440, 640, kDepth + 10);
+  MessageWindow* shop =
+      Window(owner, "FriendShopWindow", Body("SocialFriendShop"), 440, 640, kDepth + 10);
   friends->friendShopWindow = shop;
   GameObject* cell = dialog_widgets::Button(shop->gameObject(), "FriendShopItem", "", 130, 130,
                                             kDepth + 11, {1, 0.97f, 0.9f, 1});
@@ -297,9 +313,9 @@ void BuildFriendShop(FriendManager* friends) {
   item->volumeLabel->transform().set_localPosition({40, -15, 0});
   item->dailyLimitLabel = dialog_widgets::Text(cell, "DailyLimit", "", 14, kDepth + 13);
   item->dailyLimitLabel->transform().set_localPosition({-40, -15, 0});
-  item->dailyLimitObject =
-      dialog_widgets::Text(cell, "SoldOut", "SOLD OUT", 18, kDepth + 14, {0.8f, 0.2f, 0.2f, 1})
-          ->gameObject();
+  item->dailyLimitObject = dialog_widgets::Text(cell, "SoldOut", Body("SocialSoldOut"), 18,
+                                                kDepth + 14, {0.8f, 0.2f, 0.2f, 1})
+                               ->gameObject();
   cell->SetActive(false);
   friends->friendShopItemBase = item;
 
@@ -349,7 +365,8 @@ engine::ui::Grid* CellGrid(GameObject* parent, float y) {
 StampShopWindow* BuildStampShop(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "StampShopWindow");
   auto* shop = owner->AddComponent<StampShopWindow>();
-  MessageWindow* list = Window(owner, "StampShopListWindow", "Stamp shop", 440, 660, kDepth + 40);
+  MessageWindow* list =
+      Window(owner, "StampShopListWindow", Body("SocialStampShop"), 440, 660, kDepth + 40);
   shop->listWindow = list;
   shop->coinLabel = dialog_widgets::Text(list->gameObject(), "Coin", "", 18, kDepth + 42);
   shop->coinLabel->transform().set_localPosition({-140, 260, 0});
@@ -365,13 +382,13 @@ StampShopWindow* BuildStampShop(GameObject* uiRoot) {
   base->moneyTypeSprite->transform().set_localPosition({-25, -45, 0});
   base->moneyLabel = dialog_widgets::Text(base->gameObject(), "Money", "", 16, kDepth + 81);
   base->moneyLabel->transform().set_localPosition({15, -45, 0});
-  base->soldOutObject = dialog_widgets::Text(base->gameObject(), "SoldOut", "SOLD", 18, kDepth + 82,
-                                             {0.8f, 0.2f, 0.2f, 1})
+  base->soldOutObject = dialog_widgets::Text(base->gameObject(), "SoldOut", Body("SocialSold"), 18,
+                                             kDepth + 82, {0.8f, 0.2f, 0.2f, 1})
                             ->gameObject();
   base->buttonCollider = base->GetComponent<engine::ui::Button>();
   shop->stampItemBase = base;
   MessageWindow* confirm =
-      Window(owner, "StampShopConfirmWindow", "Buy this stamp?", 360, 360, kDepth + 50);
+      Window(owner, "StampShopConfirmWindow", Body("SocialBuyStamp"), 360, 360, kDepth + 50);
   shop->confirmWindow = confirm;
   shop->stampParent = engine::ui::CreateChild(confirm->gameObject(), "StampParent");
   shop->stampParent->transform().set_localPosition({0, 40, 0});
@@ -380,8 +397,8 @@ StampShopWindow* BuildStampShop(GameObject* uiRoot) {
   shop->moneyTypeSprite->transform().set_localPosition({-30, -40, 0});
   shop->moneyLabel = dialog_widgets::Text(confirm->gameObject(), "Money", "", 20, kDepth + 52);
   shop->moneyLabel->transform().set_localPosition({20, -40, 0});
-  Button(confirm->gameObject(), "BuyButton", "Buy", 140, {0, -100, 0}, owner, "ClickBuyButton",
-         {0.35f, 0.6f, 0.3f, 1});
+  Button(confirm->gameObject(), "BuyButton", Body("SocialBuy"), 140, {0, -100, 0}, owner,
+         "ClickBuyButton", {0.35f, 0.6f, 0.3f, 1});
   shop->buyFailureWindow =
       Window(owner, "StampShopFailureWindow", Body("801"), 360, 240, kDepth + 60);
   return shop;
@@ -404,13 +421,13 @@ SendStampManager* BuildSendStamp(GameObject* uiRoot, StampShopWindow* shop) {
   send->stampParent->transform().set_localPosition({0, 160, 0});
   send->scrollGrid = CellGrid(window->gameObject(), 50);
   send->stampItemBase = StampCell(send->scrollGrid->gameObject(), "SendStampItem", kDepth + 31);
-  Button(window->gameObject(), "SendButton", "Send", 120, {-70, -260, 0}, owner, "SendStamp",
-         {0.35f, 0.6f, 0.3f, 1});
-  Button(window->gameObject(), "StampShopButton", "Shop", 120, {70, -260, 0}, owner,
+  Button(window->gameObject(), "SendButton", Body("SocialSend"), 120, {-70, -260, 0}, owner,
+         "SendStamp", {0.35f, 0.6f, 0.3f, 1});
+  Button(window->gameObject(), "StampShopButton", Body("SocialShop"), 120, {70, -260, 0}, owner,
          "ClickStampShopButton", {0.85f, 0.55f, 0.2f, 1});
   window->transform().Find("CloseButton")->set_localPosition({0, -310, 0});
   MessageWindow* reward =
-      Window(owner, "SendStampRewardWindow", "Friend points", 320, 220, kDepth + 60);
+      Window(owner, "SendStampRewardWindow", Body("SocialFriendPoints"), 320, 220, kDepth + 60);
   send->stampRewardWindow = reward;
   send->stampRewardLabel =
       dialog_widgets::Text(reward->gameObject(), "StampRewardLabel", "", 26, kDepth + 62);
@@ -420,7 +437,8 @@ SendStampManager* BuildSendStamp(GameObject* uiRoot, StampShopWindow* shop) {
 void BuildStampList(FriendManager* friends, SendStampManager* send) {
   GameObject* owner = friends->gameObject();
   friends->sendStampManager = send;
-  MessageWindow* list = Window(owner, "StampListWindow", "Stamps", 440, 660, kDepth + 10);
+  MessageWindow* list =
+      Window(owner, "StampListWindow", Body("SocialStamps"), 440, 660, kDepth + 10);
   friends->stampListWindow = list;
   GameObject* grid = engine::ui::CreateChild(list->gameObject(), "Grid");
   grid->transform().set_localPosition({0, 220, 0});
@@ -439,11 +457,12 @@ void BuildStampList(FriendManager* friends, SendStampManager* send) {
   item->stampParent = engine::ui::CreateChild(row, "StampParent");
   item->stampParent->transform().set_localPosition({20, 0, 0});
   item->stampParent->transform().set_localScale({0.8f, 0.8f, 1});
-  Button(row, "VisitButton", "Visit", 80, {120, 30, 0}, row, "ClickVisit", {0.3f, 0.55f, 0.8f, 1});
+  Button(row, "VisitButton", Body("SocialVisit"), 80, {120, 30, 0}, row, "ClickVisit",
+         {0.3f, 0.55f, 0.8f, 1});
   item->addButtonObject =
       Button(row, "AddButton", "+", 50, {175, 30, 0}, row, "AddFriend", {0.35f, 0.6f, 0.3f, 1});
-  item->replyButton = Button(row, "ReplyButton", "Reply", 80, {120, -25, 0}, row, "ClickReply",
-                             {0.85f, 0.55f, 0.2f, 1});
+  item->replyButton = Button(row, "ReplyButton", Body("SocialReply"), 80, {120, -25, 0}, row,
+                             "ClickReply", {0.85f, 0.55f, 0.2f, 1});
   item->replyReward = dialog_widgets::Sprite(item->replyButton.get(), "ReplyReward", "ranking_star",
                                              22, 22, kDepth + 40)
                           ->gameObject();
@@ -455,7 +474,7 @@ void BuildStampList(FriendManager* friends, SendStampManager* send) {
   row->SetActive(false);
   friends->stampListItemBase = item;
   friends->noStampObject =
-      dialog_widgets::Text(list->gameObject(), "NoStamp", "No stamps yet", 20, kDepth + 12)
+      dialog_widgets::Text(list->gameObject(), "NoStamp", Body("SocialNoStamps"), 20, kDepth + 12)
           ->gameObject();
 }
 
@@ -470,7 +489,7 @@ void BuildOlderVisit(GameObject* uiRoot) {
   visit->friendHeader = bar;
   visit->friendName = dialog_widgets::Text(bar, "FriendName", "", 24, 62);
   visit->friendName->transform().set_localPosition({-100, 0, 0});
-  Button(bar, "ReturnButton", "Home", 100, {165, 0, 0}, owner, "SetVisitReturnCage",
+  Button(bar, "ReturnButton", Body("SocialHome"), 100, {165, 0, 0}, owner, "SetVisitReturnCage",
          {0.8f, 0.45f, 0.3f, 1});
   GameObject* gauge = engine::ui::CreateChild(bar, "FriendMeterAndHeart");
   gauge->transform().set_localPosition({40, 0, 0});
@@ -506,7 +525,7 @@ MessageWindow* social_scenes::Window(GameObject* owner, const std::string& name,
   window->gameObject()->AddComponent<engine::ui::Panel>()->depth = 200 + depth - kDepth;
   window->titleLabel->set_text(title);
   window->titleLabel->fontSize = 22;
-  Button(window->gameObject(), "CloseButton", "Close", 140, {0, float(-h / 2 + 40), 0},
+  Button(window->gameObject(), "CloseButton", Body("SocialClose"), 140, {0, float(-h / 2 + 40), 0},
          window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
   return window;
 }

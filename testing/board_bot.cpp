@@ -13,10 +13,11 @@ const engine::MethodTable* BoardBotCounter::GetMethods() const {
   return &table;
 }
 
-BoardBot::BoardBot(BlockManager* board, int moves)
+BoardBot::BoardBot(BlockManager* board, int moves, Speed speed)
     : board_(board),
       counter_(board->gameObject()->AddComponent<BoardBotCounter>()),
-      budget_(moves) {
+      budget_(moves),
+      speed_(speed) {
   board_->swapSuccessCallMethodList.emplace_back(board->gameObject(), "RestTouchDecrement", "");
 }
 
@@ -63,11 +64,14 @@ void BoardBot::Tick() {
 }
 
 int BoardBot::Play(int maxFrames) {
+  const bool was = engine::Time::fastForward;
+  engine::Time::fastForward = speed_ == Speed::FastForward;
   int frames = 0;
   for (; frames < maxFrames && !Finished(); ++frames) {
     Tick();
     engine::Engine::Step();
   }
+  engine::Time::fastForward = was;
   return frames;
 }
 

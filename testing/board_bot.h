@@ -2,9 +2,11 @@
 // A player for board tests and benches. Once the board's hint search has
 // chosen hintBlockA and hintBlockB, it presses on the first and drags to the
 // second through injected input, as a finger would, and counts the moves the
-// board accepts against a budget.
+// board accepts against a budget. At Speed::FastForward its frames run with
+// the engine's fast-forward on: each tween and wait ends in the step it
+// starts, the same game in far fewer frames.
 //
-//   testkit::BoardBot bot(board, 20);
+//   testkit::BoardBot bot(board, 20, testkit::BoardBot::Speed::FastForward);
 //   bot.Play(60 * 600);   // until the moves are spent or the stalemate
 //   bot.movesMade();
 
@@ -28,12 +30,15 @@ class BoardBotCounter : public engine::Behaviour {
 
 class BoardBot {
  public:
+  enum class Speed { Normal, FastForward };
+
   // Joins the board's swap hook list; `moves` is the budget.
-  BoardBot(BlockManager* board, int moves);
+  BoardBot(BlockManager* board, int moves, Speed speed = Speed::Normal);
 
   // Queues the input of the next frame; call once before each engine step.
   void Tick();
-  // Ticks and steps the engine until Finished() or `maxFrames` have run;
+  // Ticks and steps the engine until Finished() or `maxFrames` have run, at
+  // the bot's speed (the fast-forward switch is back as it was after);
   // answers the frames run.
   int Play(int maxFrames);
 
@@ -51,6 +56,7 @@ class BoardBot {
   BlockManager* board_;
   BoardBotCounter* counter_;
   int budget_;
+  Speed speed_;
   Phase phase_ = Phase::Idle;
   const Block* from_ = nullptr;
   const Block* to_ = nullptr;

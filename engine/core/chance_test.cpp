@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "testing/engine_fixture.h"
@@ -28,6 +29,27 @@ TEST_F(ChanceTest, SameSeedSameSequence) {
   engine::Random::Seed(99);
   EXPECT_EQ(engine::Random::Range(0, 1000000), a);
   EXPECT_EQ(engine::Random::value(), b);
+}
+
+TEST_F(ChanceTest, CosmeticDrawsLeaveTheGamesStreamAsItIs) {
+  engine::Random::Seed(7);
+  std::vector<int> plain;
+  for (int i = 0; i < 20; ++i) plain.push_back(engine::Random::Range(0, 1000));
+  engine::Random::Seed(7);
+  std::vector<int> mixed, cosmetic;
+  for (int i = 0; i < 20; ++i) {
+    for (int k = 0; k < i % 3; ++k) cosmetic.push_back(engine::CosmeticRandom::Range(0, 1000));
+    mixed.push_back(engine::Random::Range(0, 1000));
+  }
+  EXPECT_EQ(mixed, plain);
+  EXPECT_NE(std::vector<int>(cosmetic.begin(), cosmetic.begin() + 5),
+            std::vector<int>(plain.begin(), plain.begin() + 5));
+  // The seed sets the cosmetic stream too.
+  engine::Random::Seed(7);
+  EXPECT_EQ(engine::CosmeticRandom::Range(0, 1000), cosmetic[0]);
+  const float f = engine::CosmeticRandom::Range(1.0f, 2.0f);
+  EXPECT_GE(f, 1.0f);
+  EXPECT_LE(f, 2.0f);
 }
 
 TEST_F(ChanceTest, TicksCountFromYearOne) {

@@ -21,12 +21,14 @@ EngineState& Flags() {
 double g_fixedClock = 0;  // scaled time reached by physics steps
 
 // Physics steps of fixedDeltaTime until they catch up with scaled time; while
-// one runs, deltaTime reads as the step's length.
+// one runs, deltaTime reads as the step's length. Time skipped in
+// fast-forward has none.
 void RunFixedSteps() {
   if (Time::fixedDeltaTime <= 0) return;
   World& w = World::Get();
   float frameDelta = Time::deltaTime;
   int budget = int(Time::maximumDeltaTime / Time::fixedDeltaTime) + 1;
+  g_fixedClock += Time::lastSkip;  // skipped time has no physics steps
   while (g_fixedClock + Time::fixedDeltaTime <= Time::TimeExact() + 1e-9 && budget-- > 0) {
     g_fixedClock += Time::fixedDeltaTime;
     Time::fixedTime = static_cast<float>(g_fixedClock);

@@ -17,4 +17,14 @@ class Random {
   static uint64_t NextBits();
 };
 
+// A second stream for what only shows (idle animations, wandering
+// pictures): drawing from it, or skipping the draws, never changes what the
+// game's own stream gives. Random::Seed seeds it too.
+class CosmeticRandom {
+ public:
+  static int Range(int a, int b);
+  static float Range(float a, float b);
+  static float value();
+};
+
 }  // namespace engine

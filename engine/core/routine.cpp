@@ -36,11 +36,19 @@ void NextFrame::await_suspend(Routine::Handle h) const {
   h.promise().wait = Wait{};
   h.promise().wait.frame = Time::frameCount;
 }
+// Fast-forward: the wait is over at the next routines slot and its seconds
+// count as skipped. A scaled wait under a stopped clock still waits.
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  h.promise().wait = Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + seconds, {}, {}};
+  const bool skip = Time::fastForward && Time::timeScale > 0 && seconds > 0;
+  if (skip) Time::Skip(seconds);
+  h.promise().wait =
+      Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + (skip ? 0 : seconds), {}, {}};
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  h.promise().wait = Wait{Wait::Kind::RealUntil, Time::RealtimeExact() + seconds, {}, {}};
+  const bool skip = Time::fastForward && seconds > 0;
+  if (skip) Time::Skip(seconds, true);
+  h.promise().wait =
+      Wait{Wait::Kind::RealUntil, Time::RealtimeExact() + (skip ? 0 : seconds), {}, {}};
 }
 
 namespace {

@@ -153,4 +153,51 @@ TEST_F(RoutineTest, RoutineOnInactiveObjectDoesNotStart) {
   EXPECT_TRUE(Logged("cannot start"));
 }
 
+// Fast-forward: timed waits end at the next routines slot and the clocks
+// move on by what they skipped; skipped time has no physics steps.
+class FastForwardWait : public RoutineTest {
+ protected:
+  void SetUp() override {
+    RoutineTest::SetUp();
+    engine::Time::fastForward = true;
+  }
+};
+
+class FixedCounter : public engine::Behaviour {
+ public:
+  int steps = 0;
+  void FixedUpdate() override { ++steps; }
+};
+
+TEST_F(FastForwardWait, TimedWaitsEndTheNextFrameAndTheClocksSkipTheLongest) {
+  auto* other = engine::GameObject::Create("other")->AddComponent<Host>();
+  auto* fixed = engine::GameObject::Create("fixed")->AddComponent<FixedCounter>();
+  // At double speed 30 scaled seconds are 15 real ones, 4 real seconds 8
+  // scaled ones. Waits begun between frames are skipped by the next frame.
+  engine::Time::timeScale = 2;
+  host->StartCoroutine(host->Scaled(30));
+  other->StartCoroutine(other->Real(4));
+  Step();
+  EXPECT_TRUE(host->finished);
+  EXPECT_TRUE(other->finished);
+  EXPECT_NEAR(engine::Time::lastSkip, 30, 1e-9);
+  EXPECT_NEAR(engine::Time::TimeExact(), 2.0 / 60 + 30, 1e-6);
+  EXPECT_NEAR(engine::Time::RealtimeExact(), 1.0 / 60 + 15, 1e-6);
+  // Physics keeps the pace of the frames: 0.02 s steps over 2/60 s, not 30 s.
+  EXPECT_LE(fixed->steps, 2);
+}
+
+TEST_F(FastForwardWait, AScaledWaitStillStopsAtTimeScaleZero) {
+  auto* other = engine::GameObject::Create("other")->AddComponent<Host>();
+  engine::Time::timeScale = 0;
+  host->StartCoroutine(host->Scaled(0.5f));
+  other->StartCoroutine(other->Real(0.5f));
+  Step(3);
+  EXPECT_FALSE(host->finished);
+  EXPECT_TRUE(other->finished);
+  engine::Time::timeScale = 1;
+  Step(31);
+  EXPECT_TRUE(host->finished);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 double g_time = 0;
 double g_real = 0;
+double g_skipScaled = 0;  // the longest skips of this frame
+double g_skipReal = 0;
 }  // namespace
 
 double Time::TimeExact() {
@@ -15,9 +17,20 @@ double Time::RealtimeExact() {
   return g_real;
 }
 
+void Time::Skip(double seconds, bool real) {
+  const double scale = std::max(timeScale, 0.0f);
+  const double scaled = real ? seconds * scale : seconds;
+  const double unscaled = real ? seconds : (scale > 0 ? seconds / scale : 0);
+  g_skipScaled = std::max(g_skipScaled, scaled);
+  g_skipReal = std::max(g_skipReal, unscaled);
+}
+
 void Time::Advance(float realDelta) {
   realDelta = std::max(realDelta, 0.0f);
-  g_real += realDelta;
+  lastSkip = g_skipScaled;
+  g_time += g_skipScaled;
+  g_real += realDelta + g_skipReal;
+  g_skipScaled = g_skipReal = 0;
   unscaledDeltaTime = realDelta;
   float clamped = std::min(realDelta, maximumDeltaTime);
   deltaTime = clamped * std::max(timeScale, 0.0f);
@@ -30,7 +43,8 @@ void Time::Advance(float realDelta) {
 }
 
 void Time::Reset() {
-  g_time = g_real = 0;
+  g_time = g_real = g_skipScaled = g_skipReal = lastSkip = 0;
+  fastForward = false;
   deltaTime = unscaledDeltaTime = smoothDeltaTime = 0;
   timeScale = 1;
   time = unscaledTime = realtimeSinceStartup = 0;

@@ -52,7 +52,8 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
     Particle p;
     p.position = origin;
-    float a = base + Random::Range(-coneAngle, coneAngle) * kDeg2Rad;
+    // Particles only show: the cosmetic stream.
+    float a = base + CosmeticRandom::Range(-coneAngle, coneAngle) * kDeg2Rad;
     p.velocity = Vector3{std::cos(a), std::sin(a), 0} * startSpeed;
     p.lifetime = std::max(startLifetime, 1e-4f);
     p.size = startSize;

@@ -165,6 +165,16 @@ void Step(Tween& tw, float dt) {
     return;
   }
   if (!go->activeInHierarchy()) return;
+  if (Time::fastForward && dt > 0 && tw.args.loopType == LoopType::None && !tw.args.keepTime) {
+    // The whole tween, its delay included, in this step.
+    if (!tw.begun) Begin(tw, *go);
+    Time::Skip(tw.args.delay + tw.duration);
+    const bool local = IsLocal(tw);
+    Write(go->transform(), tw.kind, local,
+          Masked(tw, Read(go->transform(), tw.kind, local), tw.to));
+    Complete(tw);
+    return;
+  }
   std::optional<double> played = tw.clock.Wait(dt, tw.args.delay);
   if (!played) return;
   if (!tw.begun) Begin(tw, *go);
@@ -183,10 +193,14 @@ void Step(Tween& tw, float dt) {
 void Advance() {
   auto& all = Tweens().all;
   const int frame = Time::frameCount;
-  const size_t count = all.size();  // tweens made during the walk wait a frame
+  // Tweens made during the walk wait a frame. In fast-forward a tween made
+  // before the walk moves in the frame it was made.
+  const size_t count = all.size();
+  const bool fast = Time::fastForward;
   for (size_t i = 0; i < count; ++i) {
     Tween& tw = *all[i];
-    if (!tw.dead && tw.createdFrame != frame) Step(tw, Time::deltaTime);
+    const bool now = fast && !tw.args.keepTime;
+    if (!tw.dead && (now || tw.createdFrame != frame)) Step(tw, Time::deltaTime);
   }
   std::erase_if(all, [](const std::unique_ptr<Tween>& tw) { return tw->dead; });
 }
