@@ -63,6 +63,14 @@ Reply GetStampData(Call& call);
 Reply SetComment(Call& call);
 Reply LoadOuchiUserList(Call& call);
 Reply LoadUserOuchiInfo(Call& call);
+// post.cpp
+Reply CheckPost(Call& call);
+Reply CheckRequest(Call& call);
+Reply CheckLetter(Call& call);
+Reply InsertRequest(Call& call);
+Reply GetRequestList(Call& call);
+Reply ExecuteRequest(Call& call);
+Reply SetIconId(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

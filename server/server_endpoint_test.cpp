@@ -63,6 +63,7 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/News/SetRead") form.emplace_back("mstId", "3");
   if (path == "/Friend/GetCityData") form.emplace_back("userId", "1");
   if (path == "/friend/loadUserOuchiInfo") form.emplace_back("ouchi_user_id", "1");
+  if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
   if (path == "/user/updatePostingStage")
     form.insert(form.end(), {{"psId", "1"}, {"star", "2"}, {"good", "1"}});

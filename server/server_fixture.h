@@ -47,6 +47,15 @@ class ServerTest : public ::testing::TestWithParam<StoreKind> {
     EXPECT_EQ(r.status, 200) << r.body;
     return Body(r).value("deviceId", "");
   }
+  // A request of that player ("deviceId" first); its reply, which must be 200.
+  nlohmann::json Call(const std::string& path, const std::string& device, Pairs more = {}) {
+    Pairs form{{"deviceId", device}};
+    form.insert(form.end(), more.begin(), more.end());
+    const Reply r = Post(path, form);
+    EXPECT_EQ(r.status, 200) << path << " " << r.body;
+    return Body(r);
+  }
+  int64_t IdOf(const std::string& device) { return game.AccountOf(device)->user_id; }
 
   TestStore store{GetParam()};
   std::atomic<int64_t> now{1'700'000'000};

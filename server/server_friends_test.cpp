@@ -9,14 +9,6 @@ namespace {
 
 class ServerFriends : public ServerTest {
  protected:
-  nlohmann::json Call(const std::string& path, const std::string& device, Pairs more = {}) {
-    Pairs form{{"deviceId", device}};
-    form.insert(form.end(), more.begin(), more.end());
-    const Reply r = Post(path, form);
-    EXPECT_EQ(r.status, 200) << path << " " << r.body;
-    return Body(r);
-  }
-  int64_t IdOf(const std::string& device) { return game.AccountOf(device)->user_id; }
   std::string Id(const std::string& device) { return std::to_string(IdOf(device)); }
 };
 

@@ -86,6 +86,25 @@ constexpr const char* kMigrations[] = {
          day {int} NOT NULL,
          replied {int} NOT NULL DEFAULT 0,
          at {int} NOT NULL);)",
+    // 3: post office requests, thank-you letters, icon pets.
+    R"(CREATE TABLE post_requests(
+         id {key},
+         user_id {int} NOT NULL,
+         mst_id {int} NOT NULL,
+         slot_id {int} NOT NULL,
+         at {int} NOT NULL,
+         answered_by {int} NOT NULL DEFAULT 0,
+         answer_day {int} NOT NULL DEFAULT 0,
+         received {int} NOT NULL DEFAULT 0);
+       CREATE TABLE post_letters(
+         id {key},
+         receiver_id {int} NOT NULL,
+         sender_id {int} NOT NULL,
+         coin {int} NOT NULL,
+         diamond {int} NOT NULL,
+         seen {int} NOT NULL DEFAULT 0,
+         at {int} NOT NULL);
+       CREATE TABLE icons(user_id {int} PRIMARY KEY, icon_id {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

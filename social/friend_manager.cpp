@@ -35,9 +35,7 @@ void Destroy(std::vector<engine::Ref<MyListItem>>& list) {
 }  // namespace
 
 std::string friend_records::FriendInfoDto::GetFriendName() const {
-  if (!friendName.empty()) return friendName;
-  return LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Button) ? "ななし"
-                                                                                : "No Name";
+  return PostManager::ShownName(friendName);
 }
 
 bool& FriendManager::AutoOpen() {

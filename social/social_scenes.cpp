@@ -32,6 +32,7 @@ using dialog_parts::Button;
 using dialog_parts::kDepth;
 using engine::GameObject;
 using engine::ui::Label;
+using social_scenes::Window;
 
 std::string Body(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
@@ -39,18 +40,6 @@ std::string Body(const char* key) {
 
 Label* Caption(GameObject* button) {
   return button->transform().Find("Caption")->gameObject()->GetComponent<Label>();
-}
-
-MessageWindow* Window(GameObject* owner, const std::string& name, const std::string& title, int w,
-                      int h, int depth = kDepth) {
-  MessageWindow* window = dialog_widgets::Window(owner, name, w, h, kDepth, true);
-  // Its own panel, so a later window draws over the whole of an earlier one.
-  window->gameObject()->AddComponent<engine::ui::Panel>()->depth = 200 + depth - kDepth;
-  window->titleLabel->set_text(title);
-  window->titleLabel->fontSize = 22;
-  Button(window->gameObject(), "CloseButton", Body("SocialClose"), 140, {0, float(-h / 2 + 40), 0},
-         window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
-  return window;
 }
 
 // A row template of a list: icon, name, and its buttons.
@@ -529,6 +518,18 @@ void BuildOlderVisit(GameObject* uiRoot) {
 
 }  // namespace
 
+MessageWindow* social_scenes::Window(GameObject* owner, const std::string& name,
+                                     const std::string& title, int w, int h, int depth) {
+  MessageWindow* window = dialog_widgets::Window(owner, name, w, h, kDepth, true);
+  // Its own panel, so a later window draws over the whole of an earlier one.
+  window->gameObject()->AddComponent<engine::ui::Panel>()->depth = 200 + depth - kDepth;
+  window->titleLabel->set_text(title);
+  window->titleLabel->fontSize = 22;
+  Button(window->gameObject(), "CloseButton", Body("SocialClose"), 140, {0, float(-h / 2 + 40), 0},
+         window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
+  return window;
+}
+
 void BuildSocialCageWindows(GameObject* uiRoot) {
   // The friends' requests outlive the house: the town request loads the
   // house again and the visit notice follows it.
@@ -545,4 +546,5 @@ void BuildSocialCageWindows(GameObject* uiRoot) {
   BuildVisitHeader(uiRoot, friends, send, shop);
   BuildCommentWindow(uiRoot);
   BuildOlderVisit(uiRoot);
+  BuildPostOffice(uiRoot);
 }

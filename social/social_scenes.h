@@ -5,6 +5,18 @@
 //
 //   BuildSocialCageWindows(uiRoot);
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "shell/dialog_parts.h"
+#include "shell/message_window.h"
 
 void BuildSocialCageWindows(engine::GameObject* uiRoot);
+// The post office: its entrance "PostButton", its windows and rows.
+void BuildPostOffice(engine::GameObject* uiRoot);
+
+namespace social_scenes {
+// A window of the friends screens: its own panel, a title and a close button.
+MessageWindow* Window(engine::GameObject* owner, const std::string& name, const std::string& title,
+                      int w, int h, int depth = dialog_parts::kDepth);
+}  // namespace social_scenes

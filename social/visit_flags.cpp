@@ -223,10 +223,14 @@ const SaveData::RestaurantOrder* PostManager::CityData::GetRestaurantOrder(int b
   return nullptr;
 }
 
-std::string PostManager::CityData::GetUserName() const {
+std::string PostManager::ShownName(const std::string& userName) {
   if (!userName.empty()) return userName;
   return LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Button) ? "ななし"
                                                                                 : "No Name";
+}
+
+std::string PostManager::CityData::GetUserName() const {
+  return ShownName(userName);
 }
 
 std::string PostManager::CityData::GetUserComment() const {

@@ -7,16 +7,31 @@
 //   PostManager::VisitFromUserId(friendId);   // "Cage" loads when the town arrives
 //   if (PostManager::VisitMode()) rows = PostManager::FriendCityData()->GetUserItemList(2);
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_widget.h"
+#include "net/velkor_json_manager.h"
 #include "platform/members.h"
+#include "shell/message_window.h"
 #include "state/save_data.h"
 #include "state/user_tables.h"
 
-class PostManager {
+class RequestItemRow;
+class RequestBoxItem;
+class RequestGetItem;
+class ReceiveItem;
+class LetterItem;
+
+// The visit state above, and the post office of the home scene
+// (post_office.cpp): food requests in four slots, the foods others send.
+class PostManager : public engine::Behaviour {
  public:
   // The window to reopen when the player comes home.
   enum class WindowType { Post = 0, Friend = 1, Ranking = 2 };
@@ -139,6 +154,125 @@ class PostManager {
   // Applies a town reply: the state, visit mode, "Cage", the log and the
   // visit notice. False (and nothing changed) for none.
   static bool ApplyCityData(int userId, std::shared_ptr<CityData> city);
+  // The name, or "ななし" / "No Name" (button-slot language) when empty.
+  static std::string ShownName(const std::string& userName);
+
+  // ---- the post office
+  // One request, received food or letter.
+  struct ReceiveData {
+    int requestId = 0, mstId = 0;
+    ORMAccessMst::MstItemCategory category = ORMAccessMst::MstItemCategory::None;
+    int slotId = 0, diamond = 0, coin = 0, userId = 0;
+    std::string userName;
+    int iconId = 1;
+    static constexpr auto Members() {
+      using R = ReceiveData;
+      return platform::MemberList(
+          platform::Member("requestId", &R::requestId), platform::Member("mstId", &R::mstId),
+          platform::Member("category", &R::categoryNumber), platform::Member("slotId", &R::slotId),
+          platform::Member("diamond", &R::diamond), platform::Member("coin", &R::coin),
+          platform::Member("userId", &R::userId), platform::Member("userName", &R::userName),
+          platform::Member("iconId", &R::iconId));
+    }
+    // The category as the wire sends it; read into `category` by FillCategory.
+    int categoryNumber = 0;
+    // `category` from the master item of `mstId` when it exists, else the
+    // reply's own.
+    void FillCategory();
+    // "ななし" / "No Name" when empty.
+    std::string GetUserName() const;
+  };
+  // The reply of every "/Post/" request.
+  struct CheckList {
+    std::vector<std::optional<ReceiveData>> request, letter;
+    int result = 0;
+    std::optional<std::vector<int>> dailyLimit;
+    static constexpr auto Members() {
+      using C = CheckList;
+      return platform::MemberList(
+          platform::Member("request", &C::request), platform::Member("letter", &C::letter),
+          platform::Member("result", &C::result), platform::Member("dailyLimit", &C::dailyLimit));
+    }
+  };
+
+  static constexpr const char* PostDeviceId = "deviceId";
+  static constexpr float RequestTime = 21600;
+  static constexpr float BoxDistance = 110;  // choice rows, both ways
+  static constexpr int BoxColumns = 4;
+  static constexpr float GetItemDistance = 160;
+  static constexpr float ReceiveItemDistance = 110;  // request list rows
+  static constexpr float LetterItemDistance = 80;
+
+  // ---- scene data
+  engine::Ref<MessageWindow> postWindow, requestWindow, levelWindow, getItemWindow;
+  std::vector<engine::Ref<RequestItemRow>> requestItemList;  // the four slots in order
+  engine::Ref<RequestBoxItem> requestBoxItemBase;
+  engine::Ref<RequestGetItem> requestGetItemBase;
+  engine::Ref<engine::GameObject> requestBox, flagObject, letterButton;
+  engine::Ref<engine::ui::ScrollView> getItemScroll;
+  // answering and letters (post_answers.cpp)
+  engine::Ref<MessageWindow> receiveRequestWindow, confirmWindow, noStockWindow, noRequestWindow,
+      successWindow, letterWindow;
+  engine::Ref<engine::ui::Label> confirmTitleLabel, confirmNumLabel, errorLabel, limitLabel,
+      greetingLabel, coinTotalLabel, diamondTotalLabel;
+  engine::Ref<engine::ui::SpriteWidget> confirmIcon;
+  engine::Ref<engine::GameObject> diamondObject;
+  engine::Ref<engine::ui::ScrollView> letterScroll;
+  engine::Ref<ReceiveItem> receiveItemBase;
+  engine::Ref<LetterItem> letterItemBase;
+
+  // ---- working state
+  std::optional<CheckList> checkList;
+  engine::Ref<RequestItemRow> currentRequestItem;
+  std::vector<engine::Ref<RequestBoxItem>> requestBoxItemList;
+  std::vector<engine::Ref<RequestGetItem>> requestGetItemList;
+  bool checkPost = false, checkRequest = false, request = false;
+  std::vector<engine::Ref<ReceiveItem>> receiveItemList;
+  engine::Ref<ReceiveItem> currentReceiveItem;
+  int dailyLimit = 0;
+  bool receiveRequest = false, recieveOk = false, checkLetter = false;
+  std::vector<engine::Ref<LetterItem>> letterItemList;
+  static bool& setIconId();  // an icon upload runs
+
+  void Click();
+  void OpenRequestWindow();
+  void Select(RequestItemRow* row);
+  void SelectFood(const Mst_Item& food);
+  void Request();
+  static void SetIconId();
+  // A CheckRequest reply: the answered requests received.
+  void ApplyCheckRequest(const std::optional<CheckList>& reply);
+  // The mark and the letter button.
+  void UpdateFlag();
+
+  void OpenReceiveRequestWindow();
+  void ApplyRequestList(const std::optional<CheckList>& reply);
+  // `dailyLimit` from a reply's list at the slot count, when it has one.
+  void SetDailyLimit(const CheckList& reply);
+  void UpdateLimitLabel();
+  void CheckReceiveRequest(ReceiveItem* row, const std::string& name, const std::string& sprite,
+                           int itemNum);
+  void ReceiveOK();
+  void ApplyExecuteRequest(const std::optional<CheckList>& reply);
+  void CloseReceiveRequest();
+  void OpenThankYouWindow();
+  void ApplyLetters(const std::optional<CheckList>& reply);
+
+  void Start() override;
+  void Update() override {
+    UpdateFlag();
+    UpdateLimitLabel();
+  }
+  const engine::MethodTable* GetMethods() const override;
+
+ private:
+  // Posts a "/Post/" request unless `flag` says one runs; the flag is
+  // cleared when it ends, and `done` gets a success's reply (none when it
+  // cannot be read). The device id goes first.
+  void PostCheck(const std::string& url, bool PostManager::*flag,
+                 std::function<void(const std::optional<CheckList>&)> done,
+                 Velkor::JsonManager::Pairs more = {});
+  void ReceiveRequest();
 };
 
 class ShowroomManager {
