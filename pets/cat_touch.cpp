@@ -255,7 +255,7 @@ void CatManager::CheckCityStroke() {
   Play(MainManager::Sound("StrokeExp"));
   owner->SetNextStrokeCoolTime(catNo, identityNo);
   expTweenTimer = 0.8f;
-  if (expStarNum) expStarNum->text = "+" + std::to_string(exp);
+  if (expStarNum) expStarNum->text = std::string("+").append(std::to_string(exp));
   if (expStarObject) expStarObject->SetActive(true);
 }
 

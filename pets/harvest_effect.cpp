@@ -99,7 +99,7 @@ bool HarvestEffect::SetHarvestEffect(int count, engine::tween::EaseType moveEase
     if (item->num) {
       const bool shown = j == 0 && !numberOnly && shownNumber > 0;
       item->num->gameObject()->SetActive(shown);
-      if (shown) item->num->set_text("+" + std::to_string(shownNumber));
+      if (shown) item->num->set_text(std::string("+").append(std::to_string(shownNumber)));
     }
     const engine::Vector3 here = t.position();
     std::vector<engine::Vector3> path;
