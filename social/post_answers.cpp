@@ -180,10 +180,11 @@ void PostManager::ApplyLetters(const std::optional<CheckList>& reply) {
     letterItemList.emplace_back(row);
   }
   if (letterItemBase) letterItemBase->gameObject()->SetActive(false);
-  if (coinTotalLabel) coinTotalLabel->set_text("x" + std::to_string(coin));
+  if (coinTotalLabel) coinTotalLabel->set_text(std::string("x").append(std::to_string(coin)));
   Show(diamondObject, diamond > 0);
   if (diamond > 0) {
-    if (diamondTotalLabel) diamondTotalLabel->set_text("x" + std::to_string(diamond));
+    if (diamondTotalLabel)
+      diamondTotalLabel->set_text(std::string("x").append(std::to_string(diamond)));
     owner->data.diamondPoint += diamond;
   }
   // The window shows the coins as a reward and then forgets the letters.

@@ -47,7 +47,7 @@ class PostAnswerFixture : public PostOfficeFixture {
   PostManager::ReceiveData Letter(int userId, int coin, int diamond) {
     PostManager::ReceiveData d = Got(0, 0);
     d.userId = userId;
-    d.userName = "P" + std::to_string(userId);
+    d.userName = std::string("P").append(std::to_string(userId));
     d.coin = coin;
     d.diamond = diamond;
     return d;
