@@ -88,14 +88,14 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Play() {
-  Start(0);
+  StartClip(0);
 }
 
 void AudioSource::PlayDelayed(float seconds) {
-  Start(std::max(seconds, 0.0f));
+  StartClip(std::max(seconds, 0.0f));
 }
 
-void AudioSource::Start(float delay) {
+void AudioSource::StartClip(float delay) {
   if (!clip) {
     log::Warning("AudioSource.Play on " + name() + " without a clip");
     return;

@@ -88,7 +88,7 @@ class AudioSource : public Behaviour, public Tracked<AudioSource> {
     float volumeScale = 1;
     float left = 0;  // real seconds until it ends (ignored for a loop)
   };
-  void Start(float delay);
+  void StartClip(float delay);
   float EffectiveVolume(float scale) const;
   void StopVoice(Voice& v);
 
