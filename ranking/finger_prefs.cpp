@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "platform/prefs.h"
-#include "shell/header_links.h"
 
 namespace {
 constexpr int kHints = static_cast<int>(FingerPrefs::FingerType::Max);
@@ -44,15 +43,12 @@ const engine::MethodTable* FingerPrefs::GetMethods() const {
 }
 
 void RegisterFingerHooks() {
-  using Bar = header_links::FingerType;
   auto& hooks = header_links::Hooks();
   hooks.activeFingerPrefsKey = [] {
-    return static_cast<Bar>(FingerPrefs::GetActiveFingerPrefsKey());
+    return static_cast<FingerPrefs::FingerType>(FingerPrefs::GetActiveFingerPrefsKey());
   };
-  hooks.fingerPrefsKey = [](Bar t) {
-    return FingerPrefs::GetFingerPrefsKey(static_cast<FingerPrefs::FingerType>(t));
+  hooks.fingerPrefsKey = [](FingerPrefs::FingerType t) {
+    return FingerPrefs::GetFingerPrefsKey(t);
   };
-  hooks.clearFingerPrefs = [](Bar t) {
-    FingerPrefs::ClearAt(static_cast<FingerPrefs::FingerType>(t));
-  };
+  hooks.clearFingerPrefs = [](FingerPrefs::FingerType t) { FingerPrefs::ClearAt(t); };
 }

@@ -9,18 +9,11 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "shell/header_links.h"
 
 class FingerPrefs : public engine::Behaviour {
  public:
-  enum class FingerType {
-    NormalEvent = 0,
-    WeeklyEvent = 1,
-    Difficlt = 2,
-    Visit = 3,
-    BattleEvent = 4,
-    GuildEvent = 5,
-    Max = 6,
-  };
+  using FingerType = header_links::FingerType;  // the hints the top bar shows
 
   // The form scene data calls by name: the hint's number as decimal text.
   // A text that is not a whole number changes nothing.

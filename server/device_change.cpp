@@ -1,7 +1,6 @@
 // Change codes and the device change: a code is kept only as its hash, is
 // good once and until it expires.
 
-#include <ctime>
 
 #include "server/game_server.h"
 #include "server/handlers.h"
@@ -15,12 +14,7 @@ constexpr int kCodeDigits = 9;
 enum ErrorCode { kWrongCode = 1, kExpired = 2 };
 
 std::string UtcText(int64_t seconds) {
-  const std::time_t t = std::time_t(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &tm);
-  return text;
+  return DateTimeText(seconds) + " UTC";
 }
 
 Reply Answer(bool complete, int errorCode) {
