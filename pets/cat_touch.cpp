@@ -25,6 +25,7 @@
 #include "social/visit_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/album_floor_choice.h"
 #include "town/city_tutorial.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
@@ -38,7 +39,8 @@ void Play(MainManager::SoundType type) {
 }
 
 bool FloorEditing() {
-  return ExtensionManager::SelectInterior() || ExtensionManager::IsRemoveFloorInterior();
+  return ExtensionManager::SelectInterior() || ExtensionManager::IsRemoveFloorInterior() ||
+         AlbumFloorChoice::IsSelectingFloor();
 }
 
 // Back-out easing of the heart's rise.
