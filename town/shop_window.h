@@ -1,14 +1,26 @@
 #pragma once
 // Stand-in of the building shop's seed mode and seed records, with only what
-// the shop's grants read; the town's screens bring the real ones.
+// the shop's grants read, and of the shop window the window hub opens; the
+// town's screens bring the real ones.
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "framework/reset_static.h"
+#include "shell/message_window.h"
 
-class ShopWindow {
+class ShopWindow : public engine::Behaviour {
  public:
+  // ---- scene data
+  engine::Ref<MessageWindow> messageWindow;
+
+  // Refreshes the rows' names (counted by the stand-in).
+  void SetItemName() { ++itemNames; }
+  // Opens the shop on the first tab of a purchase category.
+  void SetTabOpenCity(int category) { tabCategory = category; }
+  int itemNames = 0, tabCategory = 0;
+
   // The building shop is in decoration-seed mode.
   static bool& seedFlag() { return ResetStatic<State>().seedFlag; }
 
