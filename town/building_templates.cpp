@@ -23,6 +23,28 @@ using engine::Vector3;
 
 namespace {
 
+// The flag's touch box: its touches are the building's.
+class FlagTouch : public engine::Behaviour {
+ public:
+  void Down() { Pass("TouchEventDown"); }
+  void Stationary() { Pass("TouchEventStationary"); }
+  void Move() { Pass("TouchEventMove"); }
+  void Up() { Pass("TouchEventUp"); }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(
+        Behaviour::GetMethods(), {engine::Method("TouchEventDown", &FlagTouch::Down),
+                                  engine::Method("TouchEventStationary", &FlagTouch::Stationary),
+                                  engine::Method("TouchEventMove", &FlagTouch::Move),
+                                  engine::Method("TouchEventUp", &FlagTouch::Up)});
+    return &table;
+  }
+
+ private:
+  void Pass(const char* name) const {
+    if (engine::Transform* p = transform().parent()) p->gameObject()->SendMessage(name);
+  }
+};
+
 GameObject* Child(GameObject* parent, const std::string& name, Vector3 at = {}) {
   GameObject* go = GameObject::Create(name);
   go->transform().SetParent(&parent->transform());
@@ -161,6 +183,7 @@ FurnitureManager* Base(GameObject* parent, const std::string& name, ORMAccess::C
   f->flagSpriteRenderer->sortingOrder = 900;
   f->flagBoxCollider = flag->AddComponent<engine::BoxCollider>();
   f->flagBoxCollider->size = {50, 60, 1};
+  flag->AddComponent<FlagTouch>();
   flag->SetActive(false);
   f->sendMeterObject = meters;
   f->meterObject = Meter(go, "Meter", f, true);

@@ -318,6 +318,7 @@ void FurnitureManager::Update() {
                              !(PostManager::VisitMode() && PostManager::VoteMode()));
   if (itemType == Category::Table) UpdateRestaurant();
   if (itemType == Category::Obstacle) UpdateObstacle();
+  UpdateDeleteSeed();
 }
 
 void FurnitureManager::UpdateMeter() {
@@ -464,7 +465,7 @@ void FurnitureManager::DestroyMeter() {
 }
 
 void FurnitureManager::TouchEventDown() {
-  if (StationaryMove::TouchMessage()) return;
+  if (StationaryMove::TouchMessage() || CheckTutorial()) return;
   touchEventDownFurniture() = this;
 }
 
@@ -491,6 +492,9 @@ const engine::MethodTable* FurnitureManager::GetMethods() const {
   static const engine::MethodTable table(
       Behaviour::GetMethods(), {engine::Method("TouchEventDown", &FurnitureManager::TouchEventDown),
                                 engine::Method("AnimationEnd", &FurnitureManager::AnimationEnd),
-                                engine::Method("FurnitureTap", &FurnitureManager::FurnitureTap)});
+                                engine::Method("FurnitureTap", &FurnitureManager::FurnitureTap),
+                                engine::Method("Shortening", &FurnitureManager::Shortening),
+                                engine::Method("HarvestCoin", &FurnitureManager::HarvestCoin),
+                                engine::Method("ForceBoxWork", &FurnitureManager::ForceBoxWork)});
   return &table;
 }

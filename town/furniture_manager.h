@@ -153,12 +153,31 @@ class FurnitureManager : public engine::Behaviour {
   // The meter object goes with the building.
   void DestroyMeter();
 
-  // Touch down: the meter focus (taps come with their own change).
+  // ---- taps, harvests and removal
+  // Touch down: the meter focus, unless consumed or blocked by the tutorial.
   void TouchEventDown();
-  // The tap; nothing until taps land.
-  virtual void FurnitureTap() {}
-  // Starts or resumes cooking; nothing until taps land.
-  virtual void StratCooking() {}
+  virtual void FurnitureTap();
+  // True while the town tutorial keeps touches off this building.
+  bool CheckTutorial() const;
+  // The building's own sound, unless it is already playing.
+  void PlaySound() const;
+  // Starts or resumes cooking with the timer's pet.
+  void StratCooking();
+  // A grown seed turns into its decoration, growing in over 0.7 s.
+  void FinishSeed();
+  void UpdateDeleteSeed();
+  void Shortening();
+  int GetShorteningValue() const;
+  void SuccessShortening();
+  void DeleteObstacle();
+  void DeleteObstacleObject();
+  void HarvestCoin();
+  void ForceBoxWork();
+  void EatCityFood();
+  // Where a cook stands after a harvest: 160 from the kitchen toward its
+  // floor's centre, or along (2, -1) without a floor or at the centre.
+  static engine::Vector3 CookReturnPosition(engine::Vector3 kitchen,
+                                            const engine::Vector3* floorCentre);
 
   void Update() override;
   void OnDestroy() override;
@@ -167,6 +186,9 @@ class FurnitureManager : public engine::Behaviour {
 
  private:
   bool Selecting() const;
+  void HarvestKitchen();
+  void TapTable();
+  bool growingIn_ = false;
   // The animation object's copy, hung under animationParent and sorted.
   void HangAnimation(engine::GameObject* copy, FurnitureAnimation* anim);
   // A copy of a resource object, shown, or none.

@@ -143,6 +143,7 @@ TEST_F(FurnitureManagerTest, MeterShowsFiveSecondsForTheTouchedBuildingOnly) {
 TEST_F(FurnitureManagerTest, FocusIsKeptWhileTheTutorialRuns) {
   FurnitureManager* a = Kitchen(100, 200, 4);
   CityTutorial::Tutorial() = true;
+  owner->data.tutorial = 2;  // the kitchen's step lets the touch through
   a->TouchEventDown();
   StepSeconds(6);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), a);

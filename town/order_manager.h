@@ -1,5 +1,5 @@
 #pragma once
-// What the stage uses of the pets' orders. A stand-in that keeps the
+// What the stage and the kitchens use of the pets' orders. A stand-in that keeps the
 // progress asked for, for the order screens to come.
 //
 //   OrderManager::OrderAddProgress(OrderManager::OrderType::Puzzle, 0, 1, false, -1, -1);
@@ -10,7 +10,7 @@
 
 class OrderManager {
  public:
-  enum class OrderType { Puzzle = 3 };
+  enum class OrderType { None = 0, Care = 1, Funiture = 2, Puzzle = 3, Plant = 4, Cooking = 5 };
   struct Progress {
     OrderType type;
     int target, add;
