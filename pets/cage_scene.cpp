@@ -42,6 +42,8 @@
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -263,6 +265,18 @@ void LinkBuildings(CageManager* house) {
   };
   links.getCatManager = [h](int kind, int identity) {
     return h ? h->GetCatManager(kind, identity) : nullptr;
+  };
+  links.recipeWindowCreate = [](FurnitureManager* kitchen) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
+    hub->recipeWindow->Create(*kitchen->useItem);
+    return true;
+  };
+  links.openShopWindow = [] {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shopWindow) return false;
+    hub->OpenShopWindow();
+    return true;
   };
   links.harvestEffect = [](const building_links::Steps::Flight& f) {
     HarvestEffect* fx = HarvestEffect::Instance();
