@@ -36,11 +36,15 @@
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
 #include "state/cage_cats.h"
+#include "state/save_data.h"
 #include "town/building_links.h"
+#include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -263,6 +267,18 @@ void LinkBuildings(CageManager* house) {
   links.getCatManager = [h](int kind, int identity) {
     return h ? h->GetCatManager(kind, identity) : nullptr;
   };
+  links.recipeWindowCreate = [](FurnitureManager* kitchen) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
+    hub->recipeWindow->Create(*kitchen->useItem);
+    return true;
+  };
+  links.openShopWindow = [] {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shopWindow) return false;
+    hub->OpenShopWindow();
+    return true;
+  };
   links.harvestEffect = [](const building_links::Steps::Flight& f) {
     HarvestEffect* fx = HarvestEffect::Instance();
     if (!fx) return;
@@ -372,6 +388,18 @@ void BuildCage() {
   root->camera()->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = root->camera();
   MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
   ExtensionManager* floors = BuildFloors(city, extensionWindow);
+
+  // The buildings: their animation objects, templates and meters.
+  if (SaveData* owner = SaveData::instance())
+    building_templates::RegisterAnimations(owner->buildingList);
+  const building_templates::Bases bases =
+      building_templates::BuildBases(city, camera, root->camera());
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  builder->camera = camera;
+  builder->kitchenBase = bases.kitchen;
+  builder->tableBase = bases.table;
+  builder->obstacleBase = bases.obstacle;
+  builder->decorationBase = bases.decoration;
 
   GameObject* houseObject = GameObject::Create("CageManager");
   houseObject->SetActive(false);  // started once every part is set
