@@ -1,12 +1,15 @@
 #pragma once
-// Stand-in of the building shop's seed mode and seed records, with only what
-// the shop's grants read, and of the shop window the window hub opens; the
-// town's screens bring the real ones.
+// Stand-in of the building shop's seed mode, its seed records, the shop
+// entry whose purchase a move completes and the shop window the window hub
+// opens, with only what the grants, the moves and the hub call; the
+// building shop brings the real ones. The entry and the window record each
+// call.
 
 #include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "framework/reset_static.h"
 #include "shell/message_window.h"
 
@@ -30,7 +33,7 @@ class ShopWindow : public engine::Behaviour {
   };
 };
 
-class ShopItem {
+class ShopItem : public engine::Behaviour {
  public:
   struct DecorationSeed {
     int buildingId = 0;
@@ -43,6 +46,18 @@ class ShopItem {
     for (const DecorationSeed& s : seeds())
       if (s.buildingId == buildingId) return s;
     return std::nullopt;
+  }
+
+  // Buy the next copy at once when a placement finishes.
+  bool continueFlag = false;
+  int buySuccess = 0, buyCancel = 0, setPriceAndBuy = 0;
+  engine::Vector3 previousPos;
+
+  void BuySuccess() { ++buySuccess; }
+  void BuyCancel() { ++buyCancel; }
+  void SetPriceAndBuy(bool continued, engine::Vector3 previous) {
+    ++setPriceAndBuy;
+    if (continued) previousPos = previous;
   }
 
  private:
