@@ -71,6 +71,13 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// presents.cpp
+Reply RequestPresentList(Call& call);
+Reply RequestPresentHistory(Call& call);
+Reply RequestPresentItem(Call& call);
+// visitors.cpp
+Reply GetVisitor(Call& call);
+Reply FinishVisitor(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);
