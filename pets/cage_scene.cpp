@@ -31,6 +31,7 @@
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
 #include "state/cage_cats.h"
+#include "town/building_links.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
@@ -244,8 +245,33 @@ HarvestEffect* BuildHarvestEffect(GameObject* ui) {
   return fx;
 }
 
+// The buildings' questions to this house and its flying icons.
+void LinkBuildings(CageManager* house) {
+  engine::Ref<CageManager> h(house);
+  building_links::Steps& links = building_links::Hooks();
+  links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
+  links.catsCatch = [h] { return h && h->CheckCatsCatch(); };
+  links.itemCatch = [h] { return h && h->CheckItemCatch(); };
+  links.addMoveItem = [h](StationaryMove* m) {
+    if (h) h->moveItemList.emplace_back(m);
+  };
+  links.getCatManager = [h](int kind, int identity) {
+    return h ? h->GetCatManager(kind, identity) : nullptr;
+  };
+  links.harvestEffect = [](const building_links::Steps::Flight& f) {
+    HarvestEffect* fx = HarvestEffect::Instance();
+    if (!fx) return;
+    using Ease = engine::tween::EaseType;
+    fx->SetHarvestEffect(f.count, Ease::Linear, f.overshoot ? Ease::EaseOutBack : Ease::Linear,
+                         f.box ? HarvestEffect::EffectType::Box : HarvestEffect::EffectType::Coin,
+                         f.sprite, f.shown, false, f.start, f.startScale, 0.5f, nullptr, f.coins,
+                         f.atlas);
+  };
+}
+
 void BuildCage() {
   BringUpRecord();
+  FurnitureManager::SetLayerCollisions();
   GameObject* cage = GameObject::Create("Cage");
   cage->AddComponent<ResourcesManager>();
   cage->AddComponent<AndroidBackButtonCustom>();
@@ -287,6 +313,7 @@ void BuildCage() {
   house->extensionManager = floors;
   house->cityTutorial = cage->GetComponent<CityTutorial>();
   house->createFurniture = cage->GetComponent<CreateFurniture>();
+  LinkBuildings(house);
   house->catBase = BuildCatBase(city, floors, camera, house);
   house->emptyCollision = BuildEmptyFloor(city, house, camera);
   MessageWindow* over = Window(ui, "CatOverWindow", 240);

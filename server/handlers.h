@@ -78,6 +78,9 @@ Reply RequestPresentItem(Call& call);
 // visitors.cpp
 Reply GetVisitor(Call& call);
 Reply FinishVisitor(Call& call);
+// The nursery (server/babyroom.cpp).
+Reply StartNewBaby(Call& call);
+Reply FinishBabyCare(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

@@ -12,6 +12,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace social_links {
 
 // The town's help papers that the friend window shows.
@@ -26,6 +30,9 @@ struct Steps {
   std::function<void(int kind, const std::string& ownerName)> createVisitorCat;
   std::function<void()> deleteVisitorCat;
   std::function<int()> tableNum;  // tables placed in the town
+  // Sizes the footprint collider on a placed building's object, in tiles
+  // along the lattice's two diagonals (the town's building collider).
+  std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
 };
 
 // The registered steps; back to none at the engine reset.

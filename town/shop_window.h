@@ -1,10 +1,14 @@
 #pragma once
-// Stand-in of the building shop's seed mode and seed records, with only what
-// the shop's grants read; the town's screens bring the real ones.
+// Stand-in of the building shop's seed mode, its seed records and the shop
+// entry whose purchase a move completes, with only what the grants and the
+// moves call; the building shop brings the real ones. The entry records
+// each call.
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "framework/reset_static.h"
 
 class ShopWindow {
@@ -18,7 +22,7 @@ class ShopWindow {
   };
 };
 
-class ShopItem {
+class ShopItem : public engine::Behaviour {
  public:
   struct DecorationSeed {
     int buildingId = 0;
@@ -31,6 +35,18 @@ class ShopItem {
     for (const DecorationSeed& s : seeds())
       if (s.buildingId == buildingId) return s;
     return std::nullopt;
+  }
+
+  // Buy the next copy at once when a placement finishes.
+  bool continueFlag = false;
+  int buySuccess = 0, buyCancel = 0, setPriceAndBuy = 0;
+  engine::Vector3 previousPos;
+
+  void BuySuccess() { ++buySuccess; }
+  void BuyCancel() { ++buyCancel; }
+  void SetPriceAndBuy(bool continued, engine::Vector3 previous) {
+    ++setPriceAndBuy;
+    if (continued) previousPos = previous;
   }
 
  private:
