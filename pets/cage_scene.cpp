@@ -16,6 +16,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
+#include "pets/album_scene.h"
 #include "pets/bed_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
@@ -35,11 +36,15 @@
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
 #include "state/cage_cats.h"
+#include "state/save_data.h"
 #include "town/building_links.h"
+#include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -262,6 +267,18 @@ void LinkBuildings(CageManager* house) {
   links.getCatManager = [h](int kind, int identity) {
     return h ? h->GetCatManager(kind, identity) : nullptr;
   };
+  links.recipeWindowCreate = [](FurnitureManager* kitchen) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
+    hub->recipeWindow->Create(*kitchen->useItem);
+    return true;
+  };
+  links.openShopWindow = [] {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shopWindow) return false;
+    hub->OpenShopWindow();
+    return true;
+  };
   links.harvestEffect = [](const building_links::Steps::Flight& f) {
     HarvestEffect* fx = HarvestEffect::Instance();
     if (!fx) return;
@@ -372,6 +389,18 @@ void BuildCage() {
   MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
   ExtensionManager* floors = BuildFloors(city, extensionWindow);
 
+  // The buildings: their animation objects, templates and meters.
+  if (SaveData* owner = SaveData::instance())
+    building_templates::RegisterAnimations(owner->buildingList);
+  const building_templates::Bases bases =
+      building_templates::BuildBases(city, camera, root->camera());
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  builder->camera = camera;
+  builder->kitchenBase = bases.kitchen;
+  builder->tableBase = bases.table;
+  builder->obstacleBase = bases.obstacle;
+  builder->decorationBase = bases.decoration;
+
   GameObject* houseObject = GameObject::Create("CageManager");
   houseObject->SetActive(false);  // started once every part is set
   auto* house = houseObject->AddComponent<CageManager>();
@@ -389,6 +418,7 @@ void BuildCage() {
   house->catStatusWindow = BuildStatusWindow(ui);
   BuildWindows(ui, cage);
   BuildHarvestEffect(ui);
+  AddAlbum(city, floors, {camera, root->camera()}, ui);
 
   ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
               "OpenCatSelectWindow");
