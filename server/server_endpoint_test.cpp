@@ -65,6 +65,9 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/friend/loadUserOuchiInfo") form.emplace_back("ouchi_user_id", "1");
   if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
+  if (path == "/guild_2/gen") form.insert(form.end(), {{"name", "Taro's"}, {"nade_needed", "0"}});
+  if (path == "/guild_2/inj" || path == "/guild_2/guild") form.emplace_back("guild_id", "1");
+  if (path == "/user/submitInviteCode") form.emplace_back("invite_code", "R100001");
   if (path == "/user/updatePostingStage")
     form.insert(form.end(), {{"psId", "1"}, {"star", "2"}, {"good", "1"}});
   return form;

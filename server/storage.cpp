@@ -105,6 +105,24 @@ constexpr const char* kMigrations[] = {
          seen {int} NOT NULL DEFAULT 0,
          at {int} NOT NULL);
        CREATE TABLE icons(user_id {int} PRIMARY KEY, icon_id {int} NOT NULL);)",
+    // 4: guilds and their members, accepted invitation codes.
+    R"(CREATE TABLE IF NOT EXISTS guilds(
+         id {key},
+         name TEXT NOT NULL,
+         master_id {int} NOT NULL,
+         nade_needed {int} NOT NULL DEFAULT 0,
+         point {int} NOT NULL DEFAULT 0,
+         exp {int} NOT NULL DEFAULT 0,
+         created {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS guild_members(
+         user_id {int} PRIMARY KEY,
+         guild_id {int} NOT NULL,
+         point {int} NOT NULL DEFAULT 0,
+         joined {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS invites(
+         user_id {int} PRIMARY KEY,
+         inviter_id {int} NOT NULL,
+         at {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

@@ -6,6 +6,8 @@
 #include "framework/widget_sprite_animation.h"
 #include "shell/shell_links.h"
 #include "social/friend_manager.h"
+#include "social/guild_scene.h"
+#include "social/invite_scene.h"
 #include "social/social_scenes.h"
 #include "social/stamp_shop_window.h"
 #include "social/visit_flags.h"
@@ -56,6 +58,8 @@ void RegisterSocialLinks() {
   shell.strokeAnimal = [] { FriendManager::StrokeAnimal(PostManager::UserId()); };
   shell.buildCageWindows.push_back(
       [](engine::GameObject* uiRoot) { BuildSocialCageWindows(uiRoot); });
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildGuildWindow(uiRoot); });
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildInviteWindow(uiRoot); });
   auto& record = record_links::Hooks();
   record.friendExtension = [] { return PostManager::FriendExtension(); };
   record.friendExtensionFloor = [] {
