@@ -323,6 +323,11 @@ void InstallAds() {
   });
 }
 
+// The screenshot's media scan: recorded, nothing else.
+void InstallScreenshotMediaScanner() {
+  InstallRecorded({JavaStandIns::kScreenshotMediaScanner, {"scanFile"}, {}});
+}
+
 }  // namespace
 
 JavaStandIns::AdScript& JavaStandIns::Ads() {
@@ -355,6 +360,7 @@ void JavaStandIns::Install() {
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
   InstallServiceStandIns();
   InstallAds();
+  InstallScreenshotMediaScanner();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

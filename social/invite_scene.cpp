@@ -8,6 +8,7 @@
 #include "shell/dialog_widgets.h"
 #include "shell/header.h"
 #include "shell/localization_custom.h"
+#include "shell/touch_message.h"
 #include "social/invite_manager.h"
 #include "social/social_scenes.h"
 #include "social/window_parts.h"
@@ -90,7 +91,7 @@ InviteManager* BuildInviteWindow(GameObject* uiRoot) {
 
   // The top bar's invite button opens the window.
   if (Header* bar = uiRoot->GetComponentInChildren<Header>(true); bar && bar->inviteWindowButton)
-    if (auto* button = bar->inviteWindowButton->GetComponent<engine::ui::Button>())
-      button->onClick.push_back(engine::ui::Callback(body, "Open"));
+    if (auto* touch = bar->inviteWindowButton->GetComponent<TouchMessage>())
+      touch->sendObjects.emplace_back(body, "Open", "");
   return invite;
 }

@@ -8,6 +8,7 @@
 #include "social/friend_manager.h"
 #include "social/guild_scene.h"
 #include "social/invite_scene.h"
+#include "social/screenshot_scene.h"
 #include "social/social_scenes.h"
 #include "social/stamp_shop_window.h"
 #include "social/visit_flags.h"
@@ -16,6 +17,10 @@
 namespace social_links {
 Steps& Hooks() {
   return ResetStatic<Steps>();
+}
+void FinishShare(engine::GameObject* albumManager) {
+  if (Hooks().finishShare) return Hooks().finishShare(albumManager);
+  ++Hooks().finishShareCalls;
 }
 }  // namespace social_links
 
@@ -60,6 +65,8 @@ void RegisterSocialLinks() {
       [](engine::GameObject* uiRoot) { BuildSocialCageWindows(uiRoot); });
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildGuildWindow(uiRoot); });
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildInviteWindow(uiRoot); });
+  shell.buildCageWindows.push_back(
+      [](engine::GameObject* uiRoot) { BuildScreenShotWindow(uiRoot); });
   auto& record = record_links::Hooks();
   record.friendExtension = [] { return PostManager::FriendExtension(); };
   record.friendExtensionFloor = [] {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "engine/core/game_object.h"
+
 namespace social_links {
 
 // The town's help papers that the friend window shows.
@@ -21,7 +23,14 @@ struct Steps {
   std::function<void(bool)> setFloorArrow;                   // the house's floor arrows shown
   std::function<bool(PaperTutorialType)> paperFlag;          // that help paper was shown
   std::function<void(PaperTutorialType)> openPaperTutorial;  // shows it once
+  // The photo album's finish after a share (AlbumManager.FinishShare on the
+  // given album object); until the album registers it, the calls are counted.
+  std::function<void(engine::GameObject*)> finishShare;
+  int finishShareCalls = 0;
 };
+
+// Calls the album's finish, or counts the call while none is registered.
+void FinishShare(engine::GameObject* albumManager);
 
 // The registered steps; back to none at the engine reset.
 Steps& Hooks();
