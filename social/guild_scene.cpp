@@ -10,6 +10,7 @@
 #include "social/guild_manager.h"
 #include "social/guild_rows.h"
 #include "social/social_scenes.h"
+#include "social/visit_manager.h"
 #include "social/window_parts.h"
 
 namespace {
@@ -177,6 +178,11 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   guild->leagueMemberInfo = MemberRow(guild->leagueList.get(), "LeagueMemberInfo", 180);
   if (auto* shop = uiRoot->GetComponentInChildren<BuyDiamondWindow>(true))
     guild->myGuildCreateButton->buyDiamondWindow = shop;
+  // A member's visit goes through the older house visit.
+  if (auto* visit = uiRoot->GetComponentInChildren<VisitManager>(true))
+    for (GuildMemberInfo* row : {guild->guildMemberInfo.get(), guild->myGuildMemberInfo.get(),
+                                 guild->leagueMemberInfo.get()})
+      row->visitManager = visit;
 
   MessageWindow* message = Window(owner, "GuildMessageWindow", "", 380, 260, kDepth + 20);
   message->textMesh = Text(message->gameObject(), "Text", {0, 30, 0}, 22);

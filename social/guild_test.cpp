@@ -8,6 +8,7 @@
 #include "social/guild_rows.h"
 #include "social/guild_scene.h"
 #include "social/path_only_fixture.h"
+#include "social/visit_manager.h"
 
 namespace {
 
@@ -284,6 +285,20 @@ TEST_F(GuildTest, TheCupTextIsBuiltFromItsKeys) {
   EXPECT_EQ(GuildManager::CupName(6), "");
   EXPECT_EQ(GuildRankText(0), "");
   EXPECT_EQ(GuildRankText(2), "2" + body("145"));
+}
+
+TEST_F(GuildTest, AMembersVisitGoesThroughTheOlderHouseVisit) {
+  guild->GuildMemberListEnd(Members({5, 20}));
+  GuildMemberInfo* row = guild->guildMemberInfoList[0].get();
+  EXPECT_EQ(row->name, "M1");
+  row->Visit();  // no visit manager: nothing
+  Settle(3);
+  EXPECT_TRUE(game.server().RequestsTo("/friend/loadUserOuchiInfo").empty());
+  row->visitManager = engine::ui::CreateChild(ui, "VisitManager")->AddComponent<VisitManager>();
+  row->Visit();
+  EXPECT_EQ(VisitManager::FriendName(), "M1");
+  StepUntil([&] { return !game.server().RequestsTo("/friend/loadUserOuchiInfo").empty(); });
+  EXPECT_EQ(Form(game.server().RequestsTo("/friend/loadUserOuchiInfo")[0], "ouchi_user_id"), "2");
 }
 
 }  // namespace
