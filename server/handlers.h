@@ -71,6 +71,9 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// The nursery (server/babyroom.cpp).
+Reply StartNewBaby(Call& call);
+Reply FinishBabyCare(Call& call);
 // guild.cpp
 // A success with the members every record of the guild and invite windows
 // reads ("status" and "eof" true).

@@ -11,7 +11,9 @@
 
 #include <functional>
 
-#include "engine/core/game_object.h"
+namespace engine {
+class GameObject;
+}
 
 namespace social_links {
 
@@ -23,6 +25,9 @@ struct Steps {
   std::function<void(bool)> setFloorArrow;                   // the house's floor arrows shown
   std::function<bool(PaperTutorialType)> paperFlag;          // that help paper was shown
   std::function<void(PaperTutorialType)> openPaperTutorial;  // shows it once
+  // Sizes the footprint collider on a placed building's object, in tiles
+  // along the lattice's two diagonals (the town's building collider).
+  std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
   // The photo album's finish after a share (AlbumManager.FinishShare on the
   // given album object); until the album registers it, the calls are counted.
   std::function<void(engine::GameObject*)> finishShare;
