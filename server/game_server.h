@@ -42,6 +42,9 @@ struct Options {
   // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
   // a JSON array; none when empty.
   std::string productSettings;
+  // The invitation rewards ("reward_list" of "/user/loadInviteRewardList"),
+  // as a JSON array; none when empty.
+  std::string inviteRewards;
 };
 
 struct Request {

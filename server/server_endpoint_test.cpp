@@ -67,6 +67,9 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/user/requestPresentItem") form.emplace_back("present_id", "1");
   if (path == "/Friend/FinishVisitor") form.emplace_back("visitorId", "2");
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
+  if (path == "/guild_2/gen") form.insert(form.end(), {{"name", "Taro's"}, {"nade_needed", "0"}});
+  if (path == "/guild_2/inj" || path == "/guild_2/guild") form.emplace_back("guild_id", "1");
+  if (path == "/user/submitInviteCode") form.emplace_back("invite_code", "R100001");
   if (path == "/user/updatePostingStage")
     form.insert(form.end(), {{"psId", "1"}, {"star", "2"}, {"good", "1"}});
   return form;

@@ -121,6 +121,24 @@ constexpr const char* kMigrations[] = {
          user_id {int} NOT NULL,
          visitor_id {int} NOT NULL,
          at {int} NOT NULL);)",
+    // 5: guilds and their members, accepted invitation codes.
+    R"(CREATE TABLE IF NOT EXISTS guilds(
+         id {key},
+         name TEXT NOT NULL,
+         master_id {int} NOT NULL,
+         nade_needed {int} NOT NULL DEFAULT 0,
+         point {int} NOT NULL DEFAULT 0,
+         exp {int} NOT NULL DEFAULT 0,
+         created {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS guild_members(
+         user_id {int} PRIMARY KEY,
+         guild_id {int} NOT NULL,
+         point {int} NOT NULL DEFAULT 0,
+         joined {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS invites(
+         user_id {int} PRIMARY KEY,
+         inviter_id {int} NOT NULL,
+         at {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

@@ -33,7 +33,14 @@ struct Steps {
   // Sizes the footprint collider on a placed building's object, in tiles
   // along the lattice's two diagonals (the town's building collider).
   std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
+  // The photo album's finish after a share (AlbumManager.FinishShare on the
+  // given album object); until the album registers it, the calls are counted.
+  std::function<void(engine::GameObject*)> finishShare;
+  int finishShareCalls = 0;
 };
+
+// Calls the album's finish, or counts the call while none is registered.
+void FinishShare(engine::GameObject* albumManager);
 
 // The registered steps; back to none at the engine reset.
 Steps& Hooks();
