@@ -1,6 +1,6 @@
 #pragma once
 // What the stage result uses of the star ranking and the four event ranking
-// families. Stand-ins: the family's best score and the scores handed over,
+// families. The families are stand-ins: the best score and the scores handed over,
 // kept for the ranking screens to come. The families' score paths have no
 // host, so nothing is posted yet.
 //
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/reset_static.h"
+#include "ranking/ranking_manager.h"  // the star leaderboard, also read by the stage result
 
 // The statics of one family; back to 0 and empty at the engine reset.
 template <class Family>
@@ -33,6 +34,8 @@ struct EventRewardBean {
 
 class EventRankingManager : public RankingFamily<EventRankingManager> {
  public:
+  // The current event's id; -1 while none is loaded.
+  static int& EventId() { return ResetStatic<Current>().eventId; }
   // The current event's rewards; empty until the event screens load one.
   static std::vector<EventRewardBean>& eventReward() { return ResetStatic<Rewards>().list; }
   static void SaveUserEventData(int score) { SavedScores().push_back(score); }
@@ -43,6 +46,9 @@ class EventRankingManager : public RankingFamily<EventRankingManager> {
  private:
   struct OldStars {
     int sent = 0;
+  };
+  struct Current {
+    int eventId = -1;
   };
   struct Rewards {
     std::vector<EventRewardBean> list;
@@ -71,16 +77,4 @@ class BattleEventRankingManager : public RankingFamily<BattleEventRankingManager
 class GuildEventRankingManager : public RankingFamily<GuildEventRankingManager> {
  public:
   static void SaveUserEventData(int score, int /*second*/) { SavedScores().push_back(score); }
-};
-
-// The star ranking; counts the uploads asked for.
-class RankingManager {
- public:
-  static void SetScoreNewVersion() { ++ResetStatic<UploadCount>().count; }
-  static int Uploads() { return ResetStatic<UploadCount>().count; }
-
- private:
-  struct UploadCount {
-    int count = 0;
-  };
 };

@@ -71,6 +71,12 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// ranking.cpp
+Reply UpdateUserScore2(Call& call);
+Reply LoadUserRank2(Call& call);
+Reply LoadRankingList(Call& call);
+Reply LoadBadgeRankingList(Call& call);
+Reply LoadNadeEsaRank(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

@@ -9,6 +9,7 @@
 #include "net/json_controller.h"
 #include "net/json_objects.h"
 #include "platform/json_map.h"
+#include "ranking/rank_list.h"
 #include "select/user_stage_manager.h"
 #include "server/endpoints.h"
 #include "server/server_fixture.h"
@@ -47,6 +48,10 @@ const std::map<std::string_view, Reader>& Records() {
       {"/News/GetNews", &Reads<NewsManager::NewsJson>},
       {"/history/insertUserAction2", &Reads<SaveData::CatGetData>},
       {"/user/losdPostingStageList", &Reads<UserStageManager::StageDataList>},
+      {"/battle/loadUserRank2", &Reads<ranking_records::RankList>},
+      {"/battle/loadRankingList", &Reads<ranking_records::RankList>},
+      {"/battle/loadBadgeRankingList", &Reads<ranking_records::RankList>},
+      {"/battle/loadNadeEsaRank", &Reads<ranking_records::RankList>},
   };
   return records;
 }
@@ -64,6 +69,8 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/Friend/GetCityData") form.emplace_back("userId", "1");
   if (path == "/friend/loadUserOuchiInfo") form.emplace_back("ouchi_user_id", "1");
   if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
+  if (path == "/battle/updateUserScore2")
+    form.insert(form.end(), {{"category_id", "2"}, {"user_score", "6"}, {"user_score2", "3"}});
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
   if (path == "/user/updatePostingStage")
     form.insert(form.end(), {{"psId", "1"}, {"star", "2"}, {"good", "1"}});

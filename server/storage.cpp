@@ -105,6 +105,10 @@ constexpr const char* kMigrations[] = {
          seen {int} NOT NULL DEFAULT 0,
          at {int} NOT NULL);
        CREATE TABLE icons(user_id {int} PRIMARY KEY, icon_id {int} NOT NULL);)",
+    // 4: star scores per world.
+    R"(CREATE TABLE IF NOT EXISTS star_scores(user_id {int} NOT NULL, category_id {int} NOT NULL,
+         score {int} NOT NULL, score2 {int} NOT NULL, at {int} NOT NULL,
+         PRIMARY KEY(user_id, category_id));)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 
