@@ -30,6 +30,7 @@ class RankingTest : public GameServerTest {
     WorldManager::worldMode = WorldManager::Mode::Normal;
     engine::Clock::Set(engine::Clock::TicksFromDate({2026, 12, 28, 12, 0, 0}));
     Global::deviceId = Register("Me");
+    for (int kind = 0; kind < 4; ++kind) game.game().SetRankingEvent(kind, kEventId, "{}");
   }
   void TearDown() override {
     unsetenv(base_.c_str());
@@ -62,6 +63,7 @@ class RankingTest : public GameServerTest {
     return label ? label->text() : "<none>";
   }
 
+  static constexpr int kEventId = 7;  // the current event of every kind at the stand-in
   SaveData* owner = nullptr;
 
  private:

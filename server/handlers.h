@@ -77,6 +77,11 @@ Reply LoadUserRank2(Call& call);
 Reply LoadRankingList(Call& call);
 Reply LoadBadgeRankingList(Call& call);
 Reply LoadNadeEsaRank(Call& call);
+// ranking_events.cpp
+Reply InsertEventUserScore(Call& call);
+Reply WInsertUserScore(Call& call);
+Reply GuildSendScore(Call& call);
+Reply BInsertUserScore(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

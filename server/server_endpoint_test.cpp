@@ -93,6 +93,7 @@ TEST(ServerEndpointTable, CoversEveryAddressTheGameSends) {
 
 TEST_P(ServerEndpoints, AnswerWellFormedRequestsWithTheirRecords) {
   const std::string device = Register("Taro");
+  for (int kind = 0; kind < 4; ++kind) ASSERT_TRUE(game.SetRankingEvent(kind, 1, "{}"));
   for (const Endpoint& e : Endpoints()) {
     const Reply r = Post(std::string(e.path), FormFor(e, device));
     EXPECT_EQ(r.status, 200) << e.path << " " << r.body;

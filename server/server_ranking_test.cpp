@@ -99,6 +99,40 @@ TEST_P(ServerRanking, TheStrokeListRanksTheLastStatusUploads) {
   EXPECT_TRUE(Ask("/battle/loadBadgeRankingList", a, {{"sort_type", "2"}})["rankList"].empty());
 }
 
+TEST_P(ServerRanking, EventResultsCountForTheKindsCurrentEvent) {
+  const std::string a = Register("Aki");
+  auto post = [&](const std::string& path, Pairs form) {
+    form.insert(form.begin(), {"device_id", a});
+    return Post(path, form).status;
+  };
+  // No current event: refused, so the phone keeps the result unsent.
+  EXPECT_EQ(post("/battle/insertEventUserScore", {{"user_value01", "10"}}), 409);
+  for (int kind = 0; kind < 4; ++kind) ASSERT_TRUE(game.SetRankingEvent(kind, 5, "{}"));
+  for (const char* score : {"300", "500", "400"}) {
+    EXPECT_EQ(post("/battle/insertEventUserScore", {{"user_value01", score}}), 200);
+    EXPECT_EQ(post("/battle_w/insertUserScore", {{"user_value01", score}}), 200);
+    EXPECT_EQ(post("/guild_2/sendScore", {{"point01", score}, {"point02", "0"}}), 200);
+  }
+  EXPECT_EQ(post("/battle_3/insertUserScore", {{"user_value01", "1"}, {"user_value02", "900"}}),
+            200);
+  EXPECT_EQ(post("/battle_3/insertUserScore", {{"user_value01", "0"}, {"user_value02", "700"}}),
+            200);
+  auto result = [&](int kind, int event) {
+    return game.EventResultOf(kind, event, IdOf(a)).value_or(GameServer::EventResult{});
+  };
+  EXPECT_EQ(result(0, 5).best, 500);
+  EXPECT_EQ(result(1, 5).best, 500);
+  EXPECT_EQ(result(2, 5).points, 1200);
+  EXPECT_EQ(result(3, 5).wins, 1);
+  EXPECT_EQ(result(3, 5).points, 1600);
+  EXPECT_EQ(result(3, 5).plays, 2);
+  // A new event starts from nothing.
+  ASSERT_TRUE(game.SetRankingEvent(0, 6, "{}"));
+  EXPECT_EQ(post("/battle/insertEventUserScore", {{"user_value01", "50"}}), 200);
+  EXPECT_EQ(result(0, 6).best, 50);
+  EXPECT_EQ(result(0, 5).best, 500);
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerStore, ServerRanking, ::testing::ValuesIn(kStores), StoreName);
 
 }  // namespace
