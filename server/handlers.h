@@ -82,6 +82,9 @@ Reply InsertEventUserScore(Call& call);
 Reply WInsertUserScore(Call& call);
 Reply GuildSendScore(Call& call);
 Reply BInsertUserScore(Call& call);
+// The nursery (server/babyroom.cpp).
+Reply StartNewBaby(Call& call);
+Reply FinishBabyCare(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

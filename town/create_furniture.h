@@ -17,8 +17,14 @@ class CreateFurniture : public engine::Behaviour {
 
   struct StandIn {
     bool kitchenFull = false, tableFull = false, noLevelData = false;
+    int counted = 0;
   };
   static StandIn& standIn() { return ResetStatic<StandIn>(); }
+
+  // Counts a building in (+1) or out (-1); the stand-in keeps the sum.
+  static void AddFurnitureNum(int /*buildingCategory*/, int step, const void* /*building*/) {
+    standIn().counted += step;
+  }
 
   // True when no more of a building category (1 kitchen, 2 table, 3
   // obstacle, 4 decoration, 5 other) may be placed: never for obstacles and

@@ -1,15 +1,21 @@
 #pragma once
-// What the stage uses of the pets' orders. A stand-in that keeps the
-// progress asked for, for the order screens to come.
+// What the stage and the window hub use of the pets' orders. A stand-in that
+// keeps the progress asked for and counts the board's openings, for the
+// order screens to come.
 //
 //   OrderManager::OrderAddProgress(OrderManager::OrderType::Puzzle, 0, 1, false, -1, -1);
 
 #include <vector>
 
+#include "engine/core/component.h"
 #include "framework/reset_static.h"
 
-class OrderManager {
+class OrderManager : public engine::Behaviour {
  public:
+  // Opens the order board.
+  void Open() { ++opened; }
+  int opened = 0;
+
   enum class OrderType { Puzzle = 3 };
   struct Progress {
     OrderType type;
