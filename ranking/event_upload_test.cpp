@@ -123,6 +123,7 @@ TEST_F(EventUploadTest, AnUploadDropsTheKindsRankingsTheMapProgressKeepsThem) {
     EXPECT_FALSE(KindState(c.kind).eventRankList);
     EXPECT_FALSE(KindState(c.kind).eventRankListLastWeek);
     EXPECT_EQ(RankingManager::badgeRankList().has_value(), !c.badgeDropped);
+    StepUntil([&] { return KindState(c.kind).SaveSuccess; });  // one upload at a time
   }
   KindState(EventKind::NormalEvent).eventRankList = list;
   owner->stageStarsData.eventStage1 = {3, 1, 2};
@@ -165,6 +166,10 @@ TEST_F(EventUploadTest, AFailedBestScoreIsSentAgainAfterARestartUnlessTheServerH
     s.EventId = c.eventAtStart;
     s.CurrentScore = c.serverBest;
     event_upload::ResendUnsent(EventKind::NormalEvent);
+    if (c.sentAgain) {
+      StepUntil([&] { return Asked("/battle/insertEventUserScore") == before + 2; });
+      StepUntil([&] { return s.SaveSuccess; });
+    }
     Settle();
     EXPECT_EQ(Asked("/battle/insertEventUserScore") - before - 1, c.sentAgain);
     if (c.sentAgain) {
