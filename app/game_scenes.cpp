@@ -8,9 +8,11 @@
 #include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
 #include "play/level_meter.h"
+#include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
 #include "play/stage_show.h"
 #include "play/unlock_manager.h"
+#include "ranking/event_score_upload.h"
 #include "ranking/ranking_links.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
@@ -40,6 +42,9 @@ void RegisterGameScenes() {
   RegisterAdsLinks();
   RegisterSocialLinks();
   RegisterRankingLinks();
+  // The event uploads read stage play's event flags (play sits above them).
+  event_upload::PlayHooks() = {[] { return StageModeManager::AccumulationEventFlag; },
+                               [] { return StageModeManager::EnemyId; }};
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

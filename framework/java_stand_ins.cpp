@@ -323,11 +323,6 @@ void InstallAds() {
   });
 }
 
-// The screenshot's media scan: recorded, nothing else.
-void InstallScreenshotMediaScanner() {
-  InstallRecorded({JavaStandIns::kScreenshotMediaScanner, {"scanFile"}, {}});
-}
-
 }  // namespace
 
 JavaStandIns::AdScript& JavaStandIns::Ads() {
@@ -364,7 +359,6 @@ void JavaStandIns::Install() {
   });
   InstallServiceStandIns();
   InstallAds();
-  InstallScreenshotMediaScanner();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

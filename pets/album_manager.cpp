@@ -14,17 +14,20 @@
 #include "framework/debug.h"
 #include "framework/global.h"
 #include "framework/java_stand_ins.h"
+#include "framework/store_links.h"
 #include "framework/user_data.h"
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
-#include "pets/album_share_button.h"
 #include "platform/java_bridge.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "shell/localization_custom.h"
 #include "shell/ui_notice.h"
+#include "social/screenshot_button.h"
+#include "social/share_text.h"
+#include "social/social_links.h"
 #include "stages/world_manager.h"
 #include "state/save_data.h"
 #include "town/album_floor_choice.h"
@@ -36,10 +39,6 @@ namespace fs = std::filesystem;
 namespace {
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
-}
-// The store links of the share text: settings of the product, empty unless set.
-std::string StoreLink(const char* key) {
-  return platform::Settings::Get(key);
 }
 // A text answer of a static Java method; "" when the call fails.
 std::string JavaText(const char* className, const char* method) {
@@ -91,13 +90,6 @@ engine::Vector2 AlbumManager::FitSize(int w, int h, float side) {
   return {float(int(side * w / h)), float(int(side))};
 }
 
-std::string AlbumManager::ShareText(const std::string& t273, const std::string& t274,
-                                    const std::string& android, const std::string& ios) {
-  std::string text = t273 + "\n\n" + t274 + "\n\nAndroid\n" + android;
-  if (!ios.empty()) text += "\n\niOS\n" + ios;
-  return text + "\n\n" + Tag;
-}
-
 std::string AlbumManager::DayText(const engine::DateTime& d, bool japanese) {
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -111,6 +103,10 @@ std::string AlbumManager::DayText(const engine::DateTime& d, bool japanese) {
 }
 
 void AlbumManager::Start() {
+  // The share buttons below the pets hand their finished share back here.
+  social_links::Hooks().finishShare = [](engine::GameObject* album) {
+    if (AlbumManager* a = album ? album->GetComponent<AlbumManager>() : nullptr) a->FinishShare();
+  };
   if (platform::PlayerPrefs::GetInt(initialKey, 0) == 0) {
     platform::PlayerPrefs::SetInt(initialKey, 1);
     platform::PlayerPrefs::Save();
@@ -302,15 +298,13 @@ void AlbumManager::ClickItem(AlbumItem* item) {
 
 void AlbumManager::SetShareInfo() {
   Show(shareObject, true);
-  const std::string t273 = LocalizationCustom::Get("273", LocalizationCustom::LocalizeType::Normal);
-  const std::string t274 = LocalizationCustom::Get("274", LocalizationCustom::LocalizeType::Normal);
   if (ScreenShotShareButton* b = screenShotShareButton.get()) {
     b->url = "";
     b->textureUrl = FilePath();
-    b->text = ShareText(t273, t274, StoreLink("store.android_short_link"),
-                        StoreLink("store.ios_short_link"));
+    b->text = share_text::Text("", StoreLinks::IOS());  // the album's text carries no id
   }
-  if (shareWindowLabel) shareWindowLabel->set_text(t273 + "\n" + t274);
+  if (shareWindowLabel)
+    shareWindowLabel->set_text(share_text::Line1() + "\n" + share_text::Line2());
 }
 
 void AlbumManager::FinishShare() {

@@ -95,9 +95,6 @@ class AlbumManager : public engine::Behaviour {
   static Rect CaptureRect(int screenWidth, int screenHeight);
   // A picture of w × h fitted into a square of the side.
   static engine::Vector2 FitSize(int w, int h, float side);
-  // The share text: the two texts, the store links (iOS only when set) and the tag.
-  static std::string ShareText(const std::string& text273, const std::string& text274,
-                               const std::string& android, const std::string& ios);
   // The date of the photo's frame.
   static std::string DayText(const engine::DateTime& now, bool japanese);
 

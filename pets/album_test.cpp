@@ -15,12 +15,12 @@
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
 #include "pets/album_manager.h"
-#include "pets/album_share_button.h"
 #include "pets/house_scene_parts.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
 #include "platform/share_sheet.h"
 #include "shell/game_server_fixture.h"
+#include "social/screenshot_button.h"
 #include "social/showroom_furniture_manager.h"
 #include "town/album_floor_choice.h"
 #include "town/extension_manager.h"
@@ -76,7 +76,7 @@ class PhotoAlbumTest : public GameServerTest {
     floor->catAreaPositions = {{0, 160, 0}, {205, 0, 0}, {0, -160, 0}, {-205, 0, 0}};
     album->albumFloor = floor;
     share = engine::GameObject::Create("Share")->AddComponent<ScreenShotShareButton>();
-    share->albumManager = album;
+    share->albumManager = album->gameObject();
     album->screenShotShareButton = share;
     for (int i = 0; i < 2; ++i) {
       auto* go = engine::GameObject::Create("Item");
@@ -146,14 +146,10 @@ TEST_F(PhotoAlbumTest, PicturesFitIntoTheSquare) {
   EXPECT_EQ(AlbumManager::FitSize(300, 300, 250), (engine::Vector2{250, 250}));
 }
 
-TEST_F(PhotoAlbumTest, FrameDateNameAndShareTextAreExact) {
+TEST_F(PhotoAlbumTest, FrameDateAndNameAreExact) {
   const engine::DateTime d{2026, 1, 5, 9, 0, 0};
   EXPECT_EQ(AlbumManager::DayText(d, true), "2026/1/5");
   EXPECT_EQ(AlbumManager::DayText(d, false), "Jan/5/2026");
-  EXPECT_EQ(AlbumManager::ShareText("A", "B", "and", ""),
-            "A\n\nB\n\nAndroid\nand\n\n#pelorin_game");
-  EXPECT_EQ(AlbumManager::ShareText("A", "B", "and", "ios"),
-            "A\n\nB\n\nAndroid\nand\n\niOS\nios\n\n#pelorin_game");
 }
 
 TEST_F(PhotoAlbumTest, FloorChoiceIsTheOneFlagBelowThePets) {
@@ -211,6 +207,11 @@ TEST_F(PhotoAlbumTest, CaptureWritesOneFileNamedByTheClockAndTheSameSecondReplac
   ASSERT_TRUE(scanner);
   ASSERT_EQ(scanner->calls().size(), 1u);
   EXPECT_EQ(share->textureUrl, Folder() + "/2026-03-04-05-06-07.png");
+  // The invitation's text without the id line.
+  EXPECT_EQ(share->text,
+            "ペロリンで遊んでいます！\n\nいっしょに遊ぼう！\n\nAndroid\n"
+            "https://play.google.com/store/apps/details?id=com.tarnwick.pelorin\n\n"
+            "iOS\nhttps://apps.apple.com/app/id0000000000\n\n#pelorin_game");
   album->SelectCaptureFloor(2);
   Step(10);
   EXPECT_EQ(Files(), 1);

@@ -1,5 +1,6 @@
 #pragma once
-// Puts the rankings' answers into the hooks of the screens below them (the
-// top bar's finger hints). Call it with the scenes, after every engine reset.
+// Puts the rankings' answers into the hooks of the screens below them: the
+// top bar's finger hints, where the leaderboard's back leads, and its reopen
+// after a visit. Call it with the scenes, after every engine reset.
 
 void RegisterRankingLinks();

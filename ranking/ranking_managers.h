@@ -1,26 +1,32 @@
 #pragma once
-// What the stage result uses of the star ranking and the four event ranking
-// families. Stand-ins: the family's best score and the scores handed over,
-// kept for the ranking screens to come. The families' score paths have no
-// host, so nothing is posted yet.
+// The four event kinds under the class names the rest of the game knows
+// them by, with what stage play hands over (the results to upload) and
+// reads (the best known score), and the star leaderboard.
 //
 //   if (EventRankingManager::CurrentScore() < score) ...
 //   WeeklyEventRankingManager::SaveUserEventData(score);
+//
+// The event windows are still stand-ins: nothing loads an event or its
+// rewards yet, so EventId stays -1 and eventReward() empty.
 
 #include <vector>
 
 #include "framework/reset_static.h"
+#include "ranking/event_kind.h"
+#include "ranking/event_score_upload.h"
+#include "ranking/ranking_manager.h"  // the star leaderboard, also read by the stage result
 
-// The statics of one family; back to 0 and empty at the engine reset.
-template <class Family>
+// The statics of one kind.
+template <EventKind K>
 class RankingFamily {
  public:
-  struct State {
-    int currentScore = 0;
-    std::vector<int> saved;  // the scores handed to SaveUserEventData, in order
-  };
-  static int& CurrentScore() { return ResetStatic<State>().currentScore; }
-  static std::vector<int>& SavedScores() { return ResetStatic<State>().saved; }
+  static constexpr EventKind kKind = K;
+  static EventKindState& State() { return KindState(K); }
+  static int& EventId() { return State().EventId; }
+  static int& CurrentScore() { return State().CurrentScore; }
+  static bool& SaveSuccess() { return State().SaveSuccess; }
+  // The results handed to SaveUserEventData in this process, in order.
+  static std::vector<int>& SavedScores() { return State().handed; }
 };
 
 // One row of an event's reward list.
@@ -31,13 +37,21 @@ struct EventRewardBean {
   int presentVolume = 0;
 };
 
-class EventRankingManager : public RankingFamily<EventRankingManager> {
+class EventRankingManager : public RankingFamily<EventKind::NormalEvent> {
  public:
   // The current event's rewards; empty until the event screens load one.
   static std::vector<EventRewardBean>& eventReward() { return ResetStatic<Rewards>().list; }
-  static void SaveUserEventData(int score) { SavedScores().push_back(score); }
-  // The old event map's stars; counted only.
-  static void SaveUserOldEventStarsNum() { ++ResetStatic<OldStars>().sent; }
+  static bool& SaveSuccessOldMap() { return State().SaveSuccessOldMap; }
+  static void SaveUserEventData(int score) {
+    SavedScores().push_back(score);
+    event_upload::SaveScore(kKind, score);
+  }
+  // The Event1 world's progress.
+  static void SaveUserOldEventStarsNum() {
+    ++ResetStatic<OldStars>().sent;
+    event_upload::SaveOldEventStars();
+  }
+  // Map progress uploads asked for in this process.
   static int OldStarsSent() { return ResetStatic<OldStars>().sent; }
 
  private:
@@ -49,17 +63,22 @@ class EventRankingManager : public RankingFamily<EventRankingManager> {
   };
 };
 
-class WeeklyEventRankingManager : public RankingFamily<WeeklyEventRankingManager> {
+class WeeklyEventRankingManager : public RankingFamily<EventKind::WeeklyEvent> {
  public:
-  static void SaveUserEventData(int score) { SavedScores().push_back(score); }
+  static void SaveUserEventData(int score) {
+    SavedScores().push_back(score);
+    event_upload::SaveScore(kKind, score);
+  }
 };
 
-class BattleEventRankingManager : public RankingFamily<BattleEventRankingManager> {
+class BattleEventRankingManager : public RankingFamily<EventKind::BattleEvent> {
  public:
   static void SaveUserEventData(int score, bool win) {
     SavedScores().push_back(score);
     ResetStatic<Wins>().wins.push_back(win);
+    event_upload::SaveBattleResult(score, win);
   }
+  // Whether each handed-over battle was won, in order.
   static const std::vector<bool>& SavedWins() { return ResetStatic<Wins>().wins; }
 
  private:
@@ -68,19 +87,10 @@ class BattleEventRankingManager : public RankingFamily<BattleEventRankingManager
   };
 };
 
-class GuildEventRankingManager : public RankingFamily<GuildEventRankingManager> {
+class GuildEventRankingManager : public RankingFamily<EventKind::GuildEvent> {
  public:
-  static void SaveUserEventData(int score, int /*second*/) { SavedScores().push_back(score); }
-};
-
-// The star ranking; counts the uploads asked for.
-class RankingManager {
- public:
-  static void SetScoreNewVersion() { ++ResetStatic<UploadCount>().count; }
-  static int Uploads() { return ResetStatic<UploadCount>().count; }
-
- private:
-  struct UploadCount {
-    int count = 0;
-  };
+  static void SaveUserEventData(int point01, int point02) {
+    SavedScores().push_back(point01);
+    event_upload::SaveGuildResult(point01, point02);
+  }
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "play/unlock_manager.h"
+#include "ranking/ranking_scene.h"
 #include "select/no_life_window.h"
 #include "select/select_parts.h"
 #include "select/stage_select_manager.h"
@@ -265,6 +266,7 @@ void BuildStageSelect() {
   BuildStageSelectReadyPanel(ui, screen);
   screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
   BuildShopWindows(ui);
+  BuildRankingWindow(ui);
 }
 
 }  // namespace

@@ -176,6 +176,29 @@ void GameServer::SetDeleteFlag(const std::string& deviceId) {
   if (db) db->Run("UPDATE accounts SET delete_flg = 1 WHERE device_id = ?;", {deviceId});
 }
 
+bool GameServer::SetRankingEvent(int kind, int eventId, const std::string& info) {
+  Lease db = Take();
+  return db &&
+         db->Run(
+             "INSERT INTO ranking_events(kind, event_id, info) VALUES(?, ?, ?) ON "
+             "CONFLICT(kind) DO UPDATE SET event_id = excluded.event_id, info = excluded.info;",
+             {kind, eventId, info});
+}
+
+std::optional<GameServer::EventResult> GameServer::EventResultOf(int kind, int eventId,
+                                                                 int64_t userId) {
+  Lease db = Take();
+  std::optional<EventResult> out;
+  if (db)
+    db->Run(
+        "SELECT best, points, wins, plays FROM event_scores WHERE kind = ? AND event_id = ? "
+        "AND user_id = ?;",
+        {kind, eventId, userId}, [&](const Row& r) {
+          out = EventResult{r.Int64(0), r.Int64(1), r.Int64(2), r.Int64(3)};
+        });
+  return out;
+}
+
 std::string GameServer::IntegrityCheck() {
   Lease db = Take();
   return db ? db->IntegrityCheck() : error_;

@@ -83,6 +83,14 @@ class GameServer {
   bool GivePresent(int64_t userId, const Present& present);
   // The server asks the account's phone for a forced restore.
   void SetDeleteFlag(const std::string& deviceId);
+  // Makes `eventId` the current ranking event of a kind (0 normal, 1 weekly,
+  // 2 guild, 3 battle), `info` its event record as JSON text.
+  bool SetRankingEvent(int kind, int eventId, const std::string& info);
+  struct EventResult {
+    int64_t best = 0, points = 0, wins = 0, plays = 0;
+  };
+  // A player's results in an event of a kind; none before the first.
+  std::optional<EventResult> EventResultOf(int kind, int eventId, int64_t userId);
   std::string IntegrityCheck();
 
  private:

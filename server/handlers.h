@@ -78,6 +78,17 @@ Reply RequestPresentItem(Call& call);
 // visitors.cpp
 Reply GetVisitor(Call& call);
 Reply FinishVisitor(Call& call);
+// ranking.cpp
+Reply UpdateUserScore2(Call& call);
+Reply LoadUserRank2(Call& call);
+Reply LoadRankingList(Call& call);
+Reply LoadBadgeRankingList(Call& call);
+Reply LoadNadeEsaRank(Call& call);
+// ranking_events.cpp
+Reply InsertEventUserScore(Call& call);
+Reply WInsertUserScore(Call& call);
+Reply GuildSendScore(Call& call);
+Reply BInsertUserScore(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);

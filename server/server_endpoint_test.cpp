@@ -9,6 +9,7 @@
 #include "net/json_controller.h"
 #include "net/json_objects.h"
 #include "platform/json_map.h"
+#include "ranking/rank_list.h"
 #include "select/user_stage_manager.h"
 #include "server/endpoints.h"
 #include "server/server_fixture.h"
@@ -47,6 +48,10 @@ const std::map<std::string_view, Reader>& Records() {
       {"/News/GetNews", &Reads<NewsManager::NewsJson>},
       {"/history/insertUserAction2", &Reads<SaveData::CatGetData>},
       {"/user/losdPostingStageList", &Reads<UserStageManager::StageDataList>},
+      {"/battle/loadUserRank2", &Reads<ranking_records::RankList>},
+      {"/battle/loadRankingList", &Reads<ranking_records::RankList>},
+      {"/battle/loadBadgeRankingList", &Reads<ranking_records::RankList>},
+      {"/battle/loadNadeEsaRank", &Reads<ranking_records::RankList>},
   };
   return records;
 }
@@ -66,6 +71,8 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
   if (path == "/user/requestPresentItem") form.emplace_back("present_id", "1");
   if (path == "/Friend/FinishVisitor") form.emplace_back("visitorId", "2");
+  if (path == "/battle/updateUserScore2")
+    form.insert(form.end(), {{"category_id", "2"}, {"user_score", "6"}, {"user_score2", "3"}});
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
   if (path == "/guild_2/gen") form.insert(form.end(), {{"name", "Taro's"}, {"nade_needed", "0"}});
   if (path == "/guild_2/inj" || path == "/guild_2/guild") form.emplace_back("guild_id", "1");
@@ -93,6 +100,7 @@ TEST_P(ServerEndpoints, AnswerWellFormedRequestsWithTheirRecords) {
   const std::string device = Register("Taro");
   Register("Hana");                                  // the visitor of an urgent order
   ASSERT_TRUE(game.GivePresent(1, {1, 0, 10, ""}));  // present 1, to be taken
+  for (int kind = 0; kind < 4; ++kind) ASSERT_TRUE(game.SetRankingEvent(kind, 1, "{}"));
   for (const Endpoint& e : Endpoints()) {
     const Reply r = Post(std::string(e.path), FormFor(e, device));
     EXPECT_EQ(r.status, 200) << e.path << " " << r.body;

@@ -139,6 +139,17 @@ constexpr const char* kMigrations[] = {
          user_id {int} PRIMARY KEY,
          inviter_id {int} NOT NULL,
          at {int} NOT NULL);)",
+    // 6: star scores per world; the current ranking event of each kind and
+    // the players' results in it.
+    R"(CREATE TABLE IF NOT EXISTS star_scores(user_id {int} NOT NULL, category_id {int} NOT NULL,
+         score {int} NOT NULL, score2 {int} NOT NULL, at {int} NOT NULL,
+         PRIMARY KEY(user_id, category_id));
+       CREATE TABLE IF NOT EXISTS ranking_events(kind {int} PRIMARY KEY, event_id {int} NOT NULL,
+         info TEXT NOT NULL);
+       CREATE TABLE IF NOT EXISTS event_scores(kind {int} NOT NULL, event_id {int} NOT NULL,
+         user_id {int} NOT NULL, best {int} NOT NULL DEFAULT 0, points {int} NOT NULL DEFAULT 0,
+         wins {int} NOT NULL DEFAULT 0, plays {int} NOT NULL DEFAULT 0, at {int} NOT NULL,
+         PRIMARY KEY(kind, event_id, user_id));)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

@@ -22,7 +22,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kMediaScanner = JavaStandIns::kScreenshotMediaScanner;
+constexpr const char* kMediaScanner = JavaStandIns::kMediaScanner;
 }  // namespace
 
 // ---- ScreenShotShareButton

@@ -51,7 +51,7 @@ class ScreenShotTest : public SocialTest {
     for (int i = 0; i < 400 && shot->click; ++i) Step();
   }
   size_t Scans() {
-    return platform::java::Registry::Find(JavaStandIns::kScreenshotMediaScanner)->calls().size();
+    return platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls().size();
   }
   engine::GameObject* ui = nullptr;
   engine::GameObject* bar = nullptr;
@@ -71,7 +71,7 @@ TEST_F(ScreenShotTest, ACaptureIsKeptAloneAndShownFitted) {
   EXPECT_EQ(shot->screenShotWindow->text(), Body("273") + "\n" + Body("274"));
   ASSERT_EQ(Scans(), 1u);
   const auto& scan =
-      platform::java::Registry::Find(JavaStandIns::kScreenshotMediaScanner)->calls()[0];
+      platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls()[0];
   EXPECT_EQ(scan.method, "scanFile");
   EXPECT_EQ(std::get<std::string>(scan.args.at(0)),
             platform::DataDir() + "/SS/2026-12-28-09-05-07.png");

@@ -1,0 +1,11 @@
+#pragma once
+// The scene data of the leaderboard: the window with its tabs, clipped list,
+// template row, own-rank line and status message, and the "RankingButton"
+// that opens it, built under a UI root.
+//
+//   RankingManager* ranking = BuildRankingWindow(uiRoot);   // on the stage map
+
+#include "engine/core/game_object.h"
+#include "ranking/ranking_manager.h"
+
+RankingManager* BuildRankingWindow(engine::GameObject* uiRoot);
