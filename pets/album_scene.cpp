@@ -18,6 +18,7 @@
 #include "pets/house_scene_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shop/shop_hooks.h"
 #include "social/showroom_floor.h"
 #include "social/showroom_furniture_manager.h"
 #include "town/extension_manager.h"
@@ -215,6 +216,10 @@ void BuildFrame(AlbumManager* album) {
 }
 
 }  // namespace
+
+void RegisterAlbumLinks() {
+  shop_hooks::Hooks().setAlbumReward = [](bool on) { AlbumManager::IsReward(on); };
+}
 
 void AddAlbum(GameObject* city, ExtensionManager* floors,
               const std::vector<engine::Camera*>& houseCameras, GameObject* houseUi) {

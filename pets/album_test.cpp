@@ -15,12 +15,14 @@
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
 #include "pets/album_manager.h"
+#include "pets/album_scene.h"
 #include "pets/album_share_button.h"
 #include "pets/house_scene_parts.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
 #include "platform/share_sheet.h"
 #include "shell/game_server_fixture.h"
+#include "shop/shop_hooks.h"
 #include "social/showroom_furniture_manager.h"
 #include "town/album_floor_choice.h"
 #include "town/extension_manager.h"
@@ -264,7 +266,9 @@ TEST_F(PhotoAlbumTest, TwentyFivePetsAreAllPlacedInsideTheArea) {
 TEST_F(PhotoAlbumTest, SharingTwiceGivesOneDiamond) {
   Step();
   owner->data.diamondPoint = 10;
-  AlbumManager::IsReward(true);
+  RegisterAlbumLinks();
+  shop_hooks::Hooks().setAlbumReward(true);  // the day's first login
+  ASSERT_TRUE(AlbumManager::IsReward());
   album->SetShareInfo();
   share->OnClick();
   EXPECT_EQ(owner->data.diamondPoint, 11);
