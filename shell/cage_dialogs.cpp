@@ -16,7 +16,6 @@
 #include "shell/review_window.h"
 #include "shell/setting.h"
 #include "shell/ui_localize_custom.h"
-#include "state/record_links.h"
 
 namespace {
 
@@ -423,12 +422,6 @@ ReviewWindow* BuildReviewWindow(GameObject* ui) {
         At(Captioned(dw::Button(body, buttons[i][0], "", 100, 44, kReviewDepth + 3), buttons[i][2]),
            -120 + 120.0f * i, -90),
         review->gameObject(), buttons[i][1]);
-  // Until the house's window manager arrives, the prompt's rule opens this one.
-  engine::Ref<ReviewWindow> target(review);
-  record_links::Hooks().openReviewWindow = [target](const std::string& url, const std::string& text,
-                                                    bool harvest) {
-    if (ReviewWindow* r = target.get()) r->OpenReviewWindow(url, text, harvest);
-  };
   return review;
 }
 
@@ -483,11 +476,12 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
 
 }  // namespace
 
-void AddCageDialogs(GameObject* ui) {
+ReviewWindow* AddCageDialogs(GameObject* ui) {
   NameInputWindow* name = BuildNameInputWindow(ui);
   Setting* setting = BuildSettingWindow(ui, name);
   NewsManager* news = BuildNewsWindows(ui);
   MessageWindow* contact = BuildContactForm(ui);
-  BuildReviewWindow(ui);
+  ReviewWindow* review = BuildReviewWindow(ui);
   BuildGearButton(ui, setting, news, contact);
+  return review;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in of the building shop's seed mode, its seed records and the shop
-// entry whose purchase a move completes, with only what the grants and the
-// moves call; the building shop brings the real ones. The entry records
-// each call.
+// Stand-in of the building shop's seed mode, its seed records, the shop
+// entry whose purchase a move completes, and the shop window the window hub
+// opens, with only what the grants, the moves and the hub call; the building
+// shop brings the real ones. The entry records each call.
 
 #include <optional>
 #include <vector>
@@ -10,9 +10,19 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "framework/reset_static.h"
+#include "shell/message_window.h"
 
-class ShopWindow {
+class ShopWindow : public engine::Behaviour {
  public:
+  // ---- scene data
+  engine::Ref<MessageWindow> messageWindow;
+
+  // Refreshes the rows' names (counted by the stand-in).
+  void SetItemName() { ++itemNames; }
+  // Opens the shop on the first tab of a purchase category.
+  void SetTabOpenCity(int category) { tabCategory = category; }
+  int itemNames = 0, tabCategory = 0;
+
   // The building shop is in decoration-seed mode.
   static bool& seedFlag() { return ResetStatic<State>().seedFlag; }
 
