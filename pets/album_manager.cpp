@@ -29,7 +29,7 @@
 #include "state/save_data.h"
 #include "town/album_floor_choice.h"
 #include "town/extension_manager.h"
-#include "town/stationary_move.h"
+#include "town/select_building.h"
 
 namespace fs = std::filesystem;
 
@@ -148,7 +148,7 @@ void AlbumManager::Cancel() {
     if (selectHideObjects[i])
       selectHideObjects[i]->transform().set_localPosition(selectHideObjectPosition[i]);
   Show(cancelButton, false);
-  if (StationaryMove* held = StationaryMove::NowStationaryMove().get()) held->CancelWork();
+  SelectBuilding::BuindlingMoveCancelCode();
   ExtensionManager::SelectInterior() = false;
   ExtensionManager::IsRemoveFloorInterior() = false;
   IsSelectingFloor() = false;

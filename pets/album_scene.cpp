@@ -32,6 +32,9 @@ using namespace house_parts;
 
 // Where the photo stage stands, far from the town.
 constexpr Vector3 kStage{0, -20000, 0};
+// The floor arrows' depth and drawing order: above every building.
+constexpr float kArrowDepth = -750;  // buildings stand at -700 to -500, the camera behind -800
+constexpr int kArrowOrder = 950;
 // The photo stage's view: the floor with a margin, in town pixels.
 constexpr float kStageHalfHeight = 400;
 
@@ -79,6 +82,11 @@ void WireArrows(ExtensionManager* floors, AlbumManager* album) {
     if (!f || !f->arrowObject) continue;
     GameObject* arrow = f->arrowObject.get();
     arrow->set_name("FloorArrow" + std::to_string(f->floorId));
+    // In front of the floor's buildings, to be seen and touched first.
+    Vector3 p = arrow->transform().localPosition();
+    arrow->transform().set_localPosition({p.x, p.y, kArrowDepth});
+    for (auto* sprite : arrow->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      sprite->sortingOrder = kArrowOrder;
     if (!arrow->GetComponent<engine::BoxCollider>())
       arrow->AddComponent<engine::BoxCollider>()->size = {80, 80, 1};
     auto* touch = arrow->AddComponent<AlbumFloorArrow>();
@@ -234,7 +242,7 @@ void AddAlbum(GameObject* city, ExtensionManager* floors,
   for (engine::Camera* c : houseCameras) album->offCamera.emplace_back(c);
   album->offObject = houseUi;
   album->cancelButton = ClickButton(houseUi, "AlbumCancelButton", Caption("AlbumCancel"),
-                                    {0, -350, 0}, album->gameObject(), "Cancel");
+                                    {110, -250, 0}, album->gameObject(), "Cancel");
   album->cancelButton->SetActive(false);
   GameObject* open = ClickButton(houseUi, "AlbumButton", Caption("AlbumButton"), {-145, -160, 0},
                                  album->gameObject(), "OpenSelect");
