@@ -352,7 +352,6 @@ void JavaStandIns::Install() {
       {kProgressDialog, {}, {"show", "close"}},
       {kAndroidCommandManager, {"OnDestroy", "Exit", "KillProcess", "OnPause"}, {}},
       {kAnalyticsManager, {}, {}},
-      {kMediaScanner, {"scanFile"}, {}},
   };
   for (const auto& r : recorded) InstallRecorded(r);
   InstallDialogs();

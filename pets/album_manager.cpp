@@ -14,17 +14,17 @@
 #include "framework/debug.h"
 #include "framework/global.h"
 #include "framework/java_stand_ins.h"
+#include "framework/store_links.h"
 #include "framework/user_data.h"
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
-#include "pets/album_share_button.h"
 #include "platform/java_bridge.h"
 #include "platform/prefs.h"
-#include "platform/settings.h"
 #include "shell/localization_custom.h"
 #include "shell/ui_notice.h"
+#include "social/screenshot_button.h"
 #include "stages/world_manager.h"
 #include "state/save_data.h"
 #include "town/album_floor_choice.h"
@@ -36,10 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
-}
-// The store links of the share text: settings of the product, empty unless set.
-std::string StoreLink(const char* key) {
-  return platform::Settings::Get(key);
 }
 // A text answer of a static Java method; "" when the call fails.
 std::string JavaText(const char* className, const char* method) {
@@ -230,9 +226,7 @@ engine::Routine AlbumManager::CaptureRoutine(std::string path) {
 void AlbumManager::ShowResult(const std::string& path) {
   const std::string scanPath = JavaText(JavaStandIns::kEnvironment, "getExternalStorageDirectory") +
                                folderPath + "/" + fileName;
-  Debug::Log("search path : " + scanPath);
-  if (auto scanner = platform::java::JavaClass::Bind(JavaStandIns::kMediaScanner))
-    scanner->CallStatic("scanFile", {scanPath, std::string("image/png")});
+  ScreenShotButton::MediaScan(scanPath);
   if (auto image = engine::LoadPng(path)) {
     const int w = image->width(), h = image->height();
     targetTexture->SetImage(std::move(*image));
@@ -307,8 +301,7 @@ void AlbumManager::SetShareInfo() {
   if (ScreenShotShareButton* b = screenShotShareButton.get()) {
     b->url = "";
     b->textureUrl = FilePath();
-    b->text = ShareText(t273, t274, StoreLink("store.android_short_link"),
-                        StoreLink("store.ios_short_link"));
+    b->text = ShareText(t273, t274, StoreLinks::Android(), StoreLinks::IOS());
   }
   if (shareWindowLabel) shareWindowLabel->set_text(t273 + "\n" + t274);
 }

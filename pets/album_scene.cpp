@@ -14,13 +14,14 @@
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
 #include "pets/album_manager.h"
-#include "pets/album_share_button.h"
 #include "pets/house_scene_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shop/shop_hooks.h"
+#include "social/screenshot_button.h"
 #include "social/showroom_floor.h"
 #include "social/showroom_furniture_manager.h"
+#include "social/social_links.h"
 #include "town/extension_manager.h"
 #include "town/floor_manager.h"
 
@@ -159,7 +160,7 @@ void BuildResult(GameObject* ui, AlbumManager* album) {
   GameObject* button = ClickButton(share, "AlbumShareButton", Caption("AlbumShare"), {0, -225, 0},
                                    nullptr, "OnClick", 230);
   auto* shareButton = button->AddComponent<ScreenShotShareButton>();
-  shareButton->albumManager = album;
+  shareButton->albumManager = album->gameObject();
   auto& clicks = button->GetComponent<engine::ui::Button>()->onClick;
   clicks.clear();
   clicks.push_back(engine::ui::Callback(button, "OnClick"));
@@ -227,6 +228,9 @@ void BuildFrame(AlbumManager* album) {
 
 void RegisterAlbumLinks() {
   shop_hooks::Hooks().setAlbumReward = [](bool on) { AlbumManager::IsReward(on); };
+  social_links::Hooks().finishShare = [](GameObject* owner) {
+    if (auto* album = owner ? owner->GetComponent<AlbumManager>() : nullptr) album->FinishShare();
+  };
 }
 
 void AddAlbum(GameObject* city, ExtensionManager* floors,

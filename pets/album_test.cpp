@@ -16,13 +16,13 @@
 #include "pets/album_item.h"
 #include "pets/album_manager.h"
 #include "pets/album_scene.h"
-#include "pets/album_share_button.h"
 #include "pets/house_scene_parts.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
 #include "platform/share_sheet.h"
 #include "shell/game_server_fixture.h"
 #include "shop/shop_hooks.h"
+#include "social/screenshot_button.h"
 #include "social/showroom_furniture_manager.h"
 #include "town/album_floor_choice.h"
 #include "town/extension_manager.h"
@@ -78,7 +78,8 @@ class PhotoAlbumTest : public GameServerTest {
     floor->catAreaPositions = {{0, 160, 0}, {205, 0, 0}, {0, -160, 0}, {-205, 0, 0}};
     album->albumFloor = floor;
     share = engine::GameObject::Create("Share")->AddComponent<ScreenShotShareButton>();
-    share->albumManager = album;
+    share->albumManager = album->gameObject();
+    RegisterAlbumLinks();
     album->screenShotShareButton = share;
     for (int i = 0; i < 2; ++i) {
       auto* go = engine::GameObject::Create("Item");
@@ -209,7 +210,7 @@ TEST_F(PhotoAlbumTest, CaptureWritesOneFileNamedByTheClockAndTheSameSecondReplac
   EXPECT_FALSE(album->albumPanel->activeSelf());
   EXPECT_TRUE(album->resultWindow->IsOpen());
   EXPECT_TRUE(album->targetTexture->hasPicture());
-  auto* scanner = JavaStandIns::Find(JavaStandIns::kMediaScanner);
+  auto* scanner = JavaStandIns::Find(JavaStandIns::kScreenshotMediaScanner);
   ASSERT_TRUE(scanner);
   ASSERT_EQ(scanner->calls().size(), 1u);
   EXPECT_EQ(share->textureUrl, Folder() + "/2026-03-04-05-06-07.png");
@@ -266,7 +267,6 @@ TEST_F(PhotoAlbumTest, TwentyFivePetsAreAllPlacedInsideTheArea) {
 TEST_F(PhotoAlbumTest, SharingTwiceGivesOneDiamond) {
   Step();
   owner->data.diamondPoint = 10;
-  RegisterAlbumLinks();
   shop_hooks::Hooks().setAlbumReward(true);  // the day's first login
   ASSERT_TRUE(AlbumManager::IsReward());
   album->SetShareInfo();
