@@ -4,6 +4,7 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "pets/album_scene.h"
 #include "pets/babyroom_scene.h"
 #include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
@@ -49,6 +50,7 @@ void RegisterGameScenes() {
   RegisterLevelMeterBar();
   RegisterPetSampleScene();
   RegisterBabyroomScene();
+  RegisterAlbumLinks();
   RegisterShowroomFootprint();
   // The house pops achievements through the unlock notice the stage
   // screens add to it (the pets cannot reach up to that window).

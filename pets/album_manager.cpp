@@ -22,17 +22,15 @@
 #include "pets/album_item.h"
 #include "platform/java_bridge.h"
 #include "platform/prefs.h"
-#include "platform/settings.h"
 #include "shell/localization_custom.h"
 #include "shell/ui_notice.h"
 #include "social/screenshot_button.h"
 #include "social/share_text.h"
-#include "social/social_links.h"
 #include "stages/world_manager.h"
 #include "state/save_data.h"
 #include "town/album_floor_choice.h"
 #include "town/extension_manager.h"
-#include "town/stationary_move.h"
+#include "town/select_building.h"
 
 namespace fs = std::filesystem;
 
@@ -103,10 +101,6 @@ std::string AlbumManager::DayText(const engine::DateTime& d, bool japanese) {
 }
 
 void AlbumManager::Start() {
-  // The share buttons below the pets hand their finished share back here.
-  social_links::Hooks().finishShare = [](engine::GameObject* album) {
-    if (AlbumManager* a = album ? album->GetComponent<AlbumManager>() : nullptr) a->FinishShare();
-  };
   if (platform::PlayerPrefs::GetInt(initialKey, 0) == 0) {
     platform::PlayerPrefs::SetInt(initialKey, 1);
     platform::PlayerPrefs::Save();
@@ -144,7 +138,7 @@ void AlbumManager::Cancel() {
     if (selectHideObjects[i])
       selectHideObjects[i]->transform().set_localPosition(selectHideObjectPosition[i]);
   Show(cancelButton, false);
-  if (StationaryMove* held = StationaryMove::NowStationaryMove().get()) held->CancelWork();
+  SelectBuilding::BuindlingMoveCancelCode();
   ExtensionManager::SelectInterior() = false;
   ExtensionManager::IsRemoveFloorInterior() = false;
   IsSelectingFloor() = false;
@@ -226,9 +220,7 @@ engine::Routine AlbumManager::CaptureRoutine(std::string path) {
 void AlbumManager::ShowResult(const std::string& path) {
   const std::string scanPath = JavaText(JavaStandIns::kEnvironment, "getExternalStorageDirectory") +
                                folderPath + "/" + fileName;
-  Debug::Log("search path : " + scanPath);
-  if (auto scanner = platform::java::JavaClass::Bind(JavaStandIns::kMediaScanner))
-    scanner->CallStatic("scanFile", {scanPath, std::string("image/png")});
+  ScreenShotButton::MediaScan(scanPath);
   if (auto image = engine::LoadPng(path)) {
     const int w = image->width(), h = image->height();
     targetTexture->SetImage(std::move(*image));

@@ -17,9 +17,11 @@
 #include "pets/house_scene_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shop/shop_hooks.h"
 #include "social/screenshot_button.h"
 #include "social/showroom_floor.h"
 #include "social/showroom_furniture_manager.h"
+#include "social/social_links.h"
 #include "town/extension_manager.h"
 #include "town/floor_manager.h"
 
@@ -31,6 +33,9 @@ using namespace house_parts;
 
 // Where the photo stage stands, far from the town.
 constexpr Vector3 kStage{0, -20000, 0};
+// The floor arrows' depth and drawing order: above every building.
+constexpr float kArrowDepth = -750;  // buildings stand at -700 to -500, the camera behind -800
+constexpr int kArrowOrder = 950;
 // The photo stage's view: the floor with a margin, in town pixels.
 constexpr float kStageHalfHeight = 400;
 
@@ -78,6 +83,11 @@ void WireArrows(ExtensionManager* floors, AlbumManager* album) {
     if (!f || !f->arrowObject) continue;
     GameObject* arrow = f->arrowObject.get();
     arrow->set_name("FloorArrow" + std::to_string(f->floorId));
+    // In front of the floor's buildings, to be seen and touched first.
+    Vector3 p = arrow->transform().localPosition();
+    arrow->transform().set_localPosition({p.x, p.y, kArrowDepth});
+    for (auto* sprite : arrow->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      sprite->sortingOrder = kArrowOrder;
     if (!arrow->GetComponent<engine::BoxCollider>())
       arrow->AddComponent<engine::BoxCollider>()->size = {80, 80, 1};
     auto* touch = arrow->AddComponent<AlbumFloorArrow>();
@@ -216,6 +226,13 @@ void BuildFrame(AlbumManager* album) {
 
 }  // namespace
 
+void RegisterAlbumLinks() {
+  shop_hooks::Hooks().setAlbumReward = [](bool on) { AlbumManager::IsReward(on); };
+  social_links::Hooks().finishShare = [](GameObject* owner) {
+    if (auto* album = owner ? owner->GetComponent<AlbumManager>() : nullptr) album->FinishShare();
+  };
+}
+
 void AddAlbum(GameObject* city, ExtensionManager* floors,
               const std::vector<engine::Camera*>& houseCameras, GameObject* houseUi) {
   auto* album = GameObject::Create("AlbumManager")->AddComponent<AlbumManager>();
@@ -229,7 +246,7 @@ void AddAlbum(GameObject* city, ExtensionManager* floors,
   for (engine::Camera* c : houseCameras) album->offCamera.emplace_back(c);
   album->offObject = houseUi;
   album->cancelButton = ClickButton(houseUi, "AlbumCancelButton", Caption("AlbumCancel"),
-                                    {0, -350, 0}, album->gameObject(), "Cancel");
+                                    {110, -250, 0}, album->gameObject(), "Cancel");
   album->cancelButton->SetActive(false);
   GameObject* open = ClickButton(houseUi, "AlbumButton", Caption("AlbumButton"), {-145, -160, 0},
                                  album->gameObject(), "OpenSelect");

@@ -12,6 +12,10 @@
 
 class ExtensionManager;
 
+// Answers the login bonus's share-reward step; with the game's scenes, after
+// every reset.
+void RegisterAlbumLinks();
+
 // The house cameras go off and `houseUi` hides while a photo is taken.
 void AddAlbum(engine::GameObject* city, ExtensionManager* floors,
               const std::vector<engine::Camera*>& houseCameras, engine::GameObject* houseUi);

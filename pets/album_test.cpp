@@ -15,11 +15,13 @@
 #include "pets/album_floor.h"
 #include "pets/album_item.h"
 #include "pets/album_manager.h"
+#include "pets/album_scene.h"
 #include "pets/house_scene_parts.h"
 #include "platform/data_dir.h"
 #include "platform/java_bridge.h"
 #include "platform/share_sheet.h"
 #include "shell/game_server_fixture.h"
+#include "shop/shop_hooks.h"
 #include "social/screenshot_button.h"
 #include "social/showroom_furniture_manager.h"
 #include "town/album_floor_choice.h"
@@ -77,6 +79,7 @@ class PhotoAlbumTest : public GameServerTest {
     album->albumFloor = floor;
     share = engine::GameObject::Create("Share")->AddComponent<ScreenShotShareButton>();
     share->albumManager = album->gameObject();
+    RegisterAlbumLinks();
     album->screenShotShareButton = share;
     for (int i = 0; i < 2; ++i) {
       auto* go = engine::GameObject::Create("Item");
@@ -265,7 +268,8 @@ TEST_F(PhotoAlbumTest, TwentyFivePetsAreAllPlacedInsideTheArea) {
 TEST_F(PhotoAlbumTest, SharingTwiceGivesOneDiamond) {
   Step();
   owner->data.diamondPoint = 10;
-  AlbumManager::IsReward(true);
+  shop_hooks::Hooks().setAlbumReward(true);  // the day's first login
+  ASSERT_TRUE(AlbumManager::IsReward());
   album->SetShareInfo();
   share->OnClick();
   EXPECT_EQ(owner->data.diamondPoint, 11);
