@@ -35,13 +35,17 @@
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
 #include "state/cage_cats.h"
+#include "state/save_data.h"
 #include "town/building_links.h"
+#include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -251,6 +255,42 @@ HarvestEffect* BuildHarvestEffect(GameObject* ui) {
   return fx;
 }
 
+// The buildings' questions to this house and its flying icons.
+void LinkBuildings(CageManager* house) {
+  engine::Ref<CageManager> h(house);
+  building_links::Steps& links = building_links::Hooks();
+  links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
+  links.catsCatch = [h] { return h && h->CheckCatsCatch(); };
+  links.itemCatch = [h] { return h && h->CheckItemCatch(); };
+  links.addMoveItem = [h](StationaryMove* m) {
+    if (h) h->moveItemList.emplace_back(m);
+  };
+  links.getCatManager = [h](int kind, int identity) {
+    return h ? h->GetCatManager(kind, identity) : nullptr;
+  };
+  links.recipeWindowCreate = [](FurnitureManager* kitchen) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
+    hub->recipeWindow->Create(*kitchen->useItem);
+    return true;
+  };
+  links.openShopWindow = [] {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shopWindow) return false;
+    hub->OpenShopWindow();
+    return true;
+  };
+  links.harvestEffect = [](const building_links::Steps::Flight& f) {
+    HarvestEffect* fx = HarvestEffect::Instance();
+    if (!fx) return;
+    using Ease = engine::tween::EaseType;
+    fx->SetHarvestEffect(f.count, Ease::Linear, f.overshoot ? Ease::EaseOutBack : Ease::Linear,
+                         f.box ? HarvestEffect::EffectType::Box : HarvestEffect::EffectType::Coin,
+                         f.sprite, f.shown, false, f.start, f.startScale, 0.5f, nullptr, f.coins,
+                         f.atlas);
+  };
+}
+
 // The care choice: the building's icon over a grid of the house pets, each
 // button locked while its pet cooks; a confirmation after a choice.
 CareSelectWindow* BuildCareSelectWindow(GameObject* ui, engine::Camera* camera) {
@@ -403,30 +443,6 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
 }
 
-// The buildings' questions to this house and its flying icons.
-void LinkBuildings(CageManager* house) {
-  engine::Ref<CageManager> h(house);
-  building_links::Steps& links = building_links::Hooks();
-  links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
-  links.catsCatch = [h] { return h && h->CheckCatsCatch(); };
-  links.itemCatch = [h] { return h && h->CheckItemCatch(); };
-  links.addMoveItem = [h](StationaryMove* m) {
-    if (h) h->moveItemList.emplace_back(m);
-  };
-  links.getCatManager = [h](int kind, int identity) {
-    return h ? h->GetCatManager(kind, identity) : nullptr;
-  };
-  links.harvestEffect = [](const building_links::Steps::Flight& f) {
-    HarvestEffect* fx = HarvestEffect::Instance();
-    if (!fx) return;
-    using Ease = engine::tween::EaseType;
-    fx->SetHarvestEffect(f.count, Ease::Linear, f.overshoot ? Ease::EaseOutBack : Ease::Linear,
-                         f.box ? HarvestEffect::EffectType::Box : HarvestEffect::EffectType::Coin,
-                         f.sprite, f.shown, false, f.start, f.startScale, 0.5f, nullptr, f.coins,
-                         f.atlas);
-  };
-}
-
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -464,6 +480,18 @@ void BuildCage() {
   root->camera()->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = root->camera();
   MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
   ExtensionManager* floors = BuildFloors(city, extensionWindow);
+
+  // The buildings: their animation objects, templates and meters.
+  if (SaveData* owner = SaveData::instance())
+    building_templates::RegisterAnimations(owner->buildingList);
+  const building_templates::Bases bases =
+      building_templates::BuildBases(city, camera, root->camera());
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  builder->camera = camera;
+  builder->kitchenBase = bases.kitchen;
+  builder->tableBase = bases.table;
+  builder->obstacleBase = bases.obstacle;
+  builder->decorationBase = bases.decoration;
 
   GameObject* houseObject = GameObject::Create("CageManager");
   houseObject->SetActive(false);  // started once every part is set

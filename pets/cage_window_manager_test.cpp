@@ -20,6 +20,7 @@
 #include "town/box_item.h"
 #include "town/box_window.h"
 #include "town/city_tutorial.h"
+#include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
 #include "town/order_manager.h"
@@ -293,7 +294,7 @@ FurnitureManager* Kitchen(int category, int making, float rest, engine::Vector3 
   k->mstBuilding = row;
   k->buildingItem = std::make_shared<SaveData::BuildingItem>(ORMAccess::CategoryType::Kitchen,
                                                              row.id, 0, rest, making, 0, 0);
-  TownBuildingLists::kitchenList().emplace_back(k);
+  CreateFurniture::kitchenList().emplace_back(k);
   return k;
 }
 
@@ -419,8 +420,8 @@ TEST_F(CareSelectTest, NothingOpensWhenEveryBuildingOfTheCategoryWorks) {
   CageWindowManager::MoveCareObject(7);
   EXPECT_EQ(cam->transform().position().x, 3);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(),
-            TownBuildingLists::kitchenList()[1].get());
-  TownBuildingLists::kitchenList()[1]->buildingItem->createNo = 4;
+            CreateFurniture::kitchenList()[1].get());
+  CreateFurniture::kitchenList()[1]->buildingItem->createNo = 4;
   CageWindowManager::MoveCareObject(7);
   EXPECT_EQ(cam->transform().position().x, 2);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), first);
