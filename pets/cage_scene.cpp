@@ -351,7 +351,7 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   GameObject* root = engine::ui::CreateChild(ui, "SelectBuilding");
   auto* select = root->AddComponent<SelectBuilding>();
   GameObject* bar = engine::ui::CreateChild(root, "Panel");
-  bar->transform().set_localPosition({0, -250, 0});
+  bar->transform().set_localPosition({0, -170, 0});  // above the footer
   select->panel = bar->AddComponent<engine::ui::Panel>();
   select->panel->depth = kDepth;
   select->panel->alpha = 0;
@@ -390,7 +390,7 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   GameObject* cropRoot = engine::ui::CreateChild(ui, "SelectVegetables");
   auto* crops = cropRoot->AddComponent<SelectVegetables>();
   GameObject* cropPanel = engine::ui::CreateChild(cropRoot, "Panel");
-  cropPanel->transform().set_localPosition({0, -240, 0});
+  cropPanel->transform().set_localPosition({0, -150, 0});
   crops->panel = cropPanel->AddComponent<engine::ui::Panel>();
   crops->panel->depth = kDepth + 10;
   crops->camera = crops->fieldCamera = town;
