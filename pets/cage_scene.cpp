@@ -16,6 +16,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
+#include "pets/album_scene.h"
 #include "pets/bed_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
@@ -510,6 +511,7 @@ void BuildCage() {
   house->catStatusWindow = BuildStatusWindow(ui);
   BuildWindows(ui, cage);
   BuildHarvestEffect(ui);
+  AddAlbum(city, floors, {camera, root->camera()}, ui);
 
   ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
               "OpenCatSelectWindow");

@@ -15,6 +15,7 @@
 #include "town/decoration_seed_animation.h"
 #include "town/edit_polygon_collider_city.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_animation.h"
 #include "town/tile_depth.h"
 

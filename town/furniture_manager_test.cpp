@@ -6,6 +6,8 @@
 #include "town/building_fixture.h"
 #include "town/city_tutorial.h"
 #include "town/decoration_seed_animation.h"
+#include "town/extension_manager.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_animation.h"
 
 namespace {
