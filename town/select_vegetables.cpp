@@ -64,9 +64,10 @@ void SelectVegetablesButton::OnClick() {
 
 void SelectVegetablesButton::Update() {
   SaveData* owner = SaveData::instance();
-  if (haveNum && owner)
-    haveNum->set_text("x" +
-                      std::to_string(owner->GetItemCityNum(ItemCategory::expand, plantItem.id)));
+  if (!haveNum || !owner) return;
+  std::string count = "x";
+  count.append(std::to_string(owner->GetItemCityNum(ItemCategory::expand, plantItem.id)));
+  haveNum->set_text(count);
 }
 
 void SelectVegetablesButton::OnCloned(const engine::CloneMap& map) {
