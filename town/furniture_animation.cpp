@@ -33,8 +33,9 @@ void FurnitureAnimation::SetFoodSprite(int foodId, int fillState, bool start) {
     }
   }
   if (foodSprite) {
-    std::string name = FoodSpritePath + std::to_string(foodId);
-    if (fillState > 0) name += "_" + std::to_string(fillState);
+    std::string name = FoodSpritePath;
+    name.append(std::to_string(foodId));
+    if (fillState > 0) name.append("_").append(std::to_string(fillState));
     foodSprite->SetSprite(name);
   }
   lastFoodId = foodId;

@@ -22,6 +22,15 @@ INK = k.OUTLINE
 PALETTE = ["#E86A4A", "#FFC83A", "#74C463", "#7EC8F5", "#FF8FB0", "#B58CE8", "#F29B4B", "#5CC8B0"]
 
 
+def items():
+    """(id, category) of every master item."""
+    path = os.path.join(k.ROOT, "assets", "master", "master.sql")
+    text = open(path, encoding="utf-8").read()
+    block = text[text.index("INSERT INTO mst_item "):]
+    block = block[:block.index(";")]
+    return [(int(a), int(b)) for a, b in re.findall(r"\((\d+), (\d+), '", block)]
+
+
 def masters():
     """(id, category, size1, size2) of every master building."""
     path = os.path.join(k.ROOT, "assets", "master", "master.sql")
@@ -168,6 +177,17 @@ def flag(colour):
     return svg
 
 
+def dish(food, fill):
+    """A dish on its plate; fill 0 full .. 3 empty."""
+    svg = Svg(48, 40, view=(48, 40))
+    svg.shaded(k.ellipse(24, 28, 21, 9), ("#FFFFFF", "#F0F0F0", "#C8C8D0"), width=3, shine=False)
+    if fill < 3:
+        r = 12 - 3.5 * fill
+        colour = PALETTE[(food * 7) % len(PALETTE)]
+        svg.shaded(k.blob(24, 24 - r / 3, r, r * 0.7, 5, 0.12, food), k.tones(colour), width=3, shine=False)
+    return svg
+
+
 def meter(front):
     if front:
         svg = Svg(56, 8, view=(56, 8))
@@ -186,6 +206,15 @@ def main():
     for phase in range(4):
         k.write("picture/Sprite/Animation/seed_%d.svg" % phase, seed(phase))
     k.write("picture/Sprite/Flag/flag_completion.svg", flag("#FFC83A"))
+    for bid, cat, s1, s2 in masters():
+        if cat == 4:
+            k.write("picture/Sprite/Flag/flag_item_%d.svg" % bid, flag(PALETTE[(bid * 5) % len(PALETTE)]))
+    for iid, cat in items():
+        if cat != 2:
+            continue
+        k.write("picture/Sprite/Flag/item_%d.svg" % iid, dish(iid, 0))
+        for fill in (1, 2, 3):
+            k.write("picture/Sprite/Flag/item_%d_%d.svg" % (iid, fill), dish(iid, fill))
     k.write("picture/Sprite/Building/meter_back.svg", meter(False))
     k.write("picture/Sprite/Building/meter_front.svg", meter(True))
 
