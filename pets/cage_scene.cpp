@@ -35,6 +35,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "town/building_links.h"
@@ -444,6 +445,12 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
 }
 
+// The visiting pet's urgent order, built by the friends' window builder.
+void WireEmergencyOrder(GameObject* cage) {
+  if (auto* hub = cage->GetComponent<CageWindowManager>())
+    hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -522,6 +529,7 @@ void BuildCage() {
   // A builder may add another; it runs in this walk too.
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
+  WireEmergencyOrder(cage);
   houseObject->SetActive(true);
 }
 

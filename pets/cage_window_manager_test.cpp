@@ -14,6 +14,7 @@
 #include "pets/house_fixture.h"
 #include "shell/cat_atlas_list.h"
 #include "shell/review_window.h"
+#include "social/emergency_order_manager.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
@@ -75,10 +76,8 @@ TEST_F(CageWindowManagerTest, StaticOpenersDoNothingWithoutHub) {
   CageWindowManager::MoveCareObject(2);
   CageWindowManager::OpenCatInfoWindow(1, 0);
   CageWindowManager::OpenReviewWindow("u", "m", true);
-  int emergency = 0;
-  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
   CageWindowManager::OpenEmergencyOrderManager();
-  EXPECT_EQ(emergency, 0);
+  EXPECT_FALSE(EmergencyOrderManager::IsCheck());
   EXPECT_EQ(CageWindowManager::Instance(), nullptr);
 }
 
@@ -98,10 +97,11 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_EQ(box->tabItemId, 13);
   CageWindowManager::OpenAnimalSelectWindow();
   EXPECT_EQ(animals->opened, 1);
-  int emergency = 0;
-  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
+  CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
+  EXPECT_FALSE(EmergencyOrderManager::IsCheck());
+  hub->emergencyOrderManager = hub->gameObject()->AddComponent<EmergencyOrderManager>();
   CageWindowManager::OpenEmergencyOrderManager();
-  EXPECT_EQ(emergency, 1);
+  EXPECT_TRUE(EmergencyOrderManager::IsCheck());
   // The missing windows are passed over.
   hub->recipeWindow = nullptr;
   CageWindowManager::OpenRecipeWindow(kitchen);

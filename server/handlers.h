@@ -71,6 +71,13 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// presents.cpp
+Reply RequestPresentList(Call& call);
+Reply RequestPresentHistory(Call& call);
+Reply RequestPresentItem(Call& call);
+// visitors.cpp
+Reply GetVisitor(Call& call);
+Reply FinishVisitor(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);

@@ -105,6 +105,22 @@ constexpr const char* kMigrations[] = {
          seen {int} NOT NULL DEFAULT 0,
          at {int} NOT NULL);
        CREATE TABLE icons(user_id {int} PRIMARY KEY, icon_id {int} NOT NULL);)",
+    // 4: the present box and the visiting pets' finished orders.
+    R"(CREATE TABLE IF NOT EXISTS presents(
+         id {key},
+         user_id {int} NOT NULL,
+         sender_id {int} NOT NULL DEFAULT 0,
+         present_type {int} NOT NULL,
+         element_id {int} NOT NULL,
+         element_volume {int} NOT NULL,
+         message TEXT NOT NULL,
+         at {int} NOT NULL,
+         got_at {int} NOT NULL DEFAULT 0);
+       CREATE TABLE IF NOT EXISTS visitor_orders(
+         id {key},
+         user_id {int} NOT NULL,
+         visitor_id {int} NOT NULL,
+         at {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

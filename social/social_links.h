@@ -10,6 +10,7 @@
 // engine reset.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,10 @@ struct Steps {
   std::function<void(bool)> setFloorArrow;                   // the house's floor arrows shown
   std::function<bool(PaperTutorialType)> paperFlag;          // that help paper was shown
   std::function<void(PaperTutorialType)> openPaperTutorial;  // shows it once
+  // The house's visiting pet (its pet manager): shown with its owner's name, hidden.
+  std::function<void(int kind, const std::string& ownerName)> createVisitorCat;
+  std::function<void()> deleteVisitorCat;
+  std::function<int()> tableNum;  // tables placed in the town
   // Sizes the footprint collider on a placed building's object, in tiles
   // along the lattice's two diagonals (the town's building collider).
   std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
