@@ -35,6 +35,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "town/building_links.h"
@@ -44,9 +45,9 @@
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
 #include "town/recipe_window.h"
-#include "town/shop_window.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   GameObject* root = engine::ui::CreateChild(ui, "SelectBuilding");
   auto* select = root->AddComponent<SelectBuilding>();
   GameObject* bar = engine::ui::CreateChild(root, "Panel");
-  bar->transform().set_localPosition({0, -250, 0});
+  bar->transform().set_localPosition({0, -170, 0});  // above the footer
   select->panel = bar->AddComponent<engine::ui::Panel>();
   select->panel->depth = kDepth;
   select->panel->alpha = 0;
@@ -391,7 +392,7 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   GameObject* cropRoot = engine::ui::CreateChild(ui, "SelectVegetables");
   auto* crops = cropRoot->AddComponent<SelectVegetables>();
   GameObject* cropPanel = engine::ui::CreateChild(cropRoot, "Panel");
-  cropPanel->transform().set_localPosition({0, -240, 0});
+  cropPanel->transform().set_localPosition({0, -150, 0});
   crops->panel = cropPanel->AddComponent<engine::ui::Panel>();
   crops->panel->depth = kDepth + 10;
   crops->camera = crops->fieldCamera = town;
@@ -442,6 +443,12 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->reviewWindow = review;
   hub->careSelectWindow = care;
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
+}
+
+// The visiting pet's urgent order, built by the friends' window builder.
+void WireEmergencyOrder(GameObject* cage) {
+  if (auto* hub = cage->GetComponent<CageWindowManager>())
+    hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
 void BuildCage() {
@@ -522,6 +529,7 @@ void BuildCage() {
   // A builder may add another; it runs in this walk too.
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
+  WireEmergencyOrder(cage);
   houseObject->SetActive(true);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/main_manager.h"
 #include "shell/review_window.h"
 #include "shell/shell_links.h"
+#include "social/emergency_order_manager.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
@@ -27,7 +28,7 @@
 namespace {
 struct Hub {
   engine::Ref<CageWindowManager> instance;
-  std::function<void()> openEmergencyOrder, visitShowroom;
+  std::function<void()> visitShowroom;
 };
 Hub& H() {
   return ResetStatic<Hub>();
@@ -144,13 +145,9 @@ void CageWindowManager::OpenCatInfoWindow(int kind, int identity) {
   if (hub && hub->catInfoWindow) hub->catInfoWindow->Open(kind, identity);
 }
 
-std::function<void()>& CageWindowManager::OpenEmergencyOrderStep() {
-  return H().openEmergencyOrder;
-}
-
 void CageWindowManager::OpenEmergencyOrderManager() {
-  if (Instance())
-    if (auto& open = OpenEmergencyOrderStep()) open();
+  CageWindowManager* hub = Instance();
+  if (hub && hub->emergencyOrderManager) hub->emergencyOrderManager->OpenEmergencyOrder();
 }
 
 void CageWindowManager::Awake() {

@@ -29,6 +29,7 @@ class ReviewWindow;
 class OrderManager;
 class CareSelectWindow;
 class CatInfoWindow;
+class EmergencyOrderManager;
 
 class CageWindowManager : public engine::Behaviour {
  public:
@@ -45,6 +46,7 @@ class CageWindowManager : public engine::Behaviour {
   engine::Ref<OrderManager> orderManager;
   engine::Ref<CareSelectWindow> careSelectWindow;
   engine::Ref<CatInfoWindow> catInfoWindow;
+  engine::Ref<EmergencyOrderManager> emergencyOrderManager;
   // Hidden at start while a friend's town is visited.
   std::vector<engine::Ref<engine::GameObject>> visitHideList;
 
@@ -78,10 +80,8 @@ class CageWindowManager : public engine::Behaviour {
   static void OpenCareSelectWindow(int buildingCategory);
   static void MoveCareObject(int buildingCategory);
   static void OpenCatInfoWindow(int kind, int identity);
-  // Opens the visiting pet's urgent order (the friends screens set the
-  // step); nothing until then.
+  // Opens the visiting pet's urgent order.
   static void OpenEmergencyOrderManager();
-  static std::function<void()>& OpenEmergencyOrderStep();
 
   void Awake() override;
   void Start() override;

@@ -14,12 +14,14 @@
 #include "pets/house_fixture.h"
 #include "shell/cat_atlas_list.h"
 #include "shell/review_window.h"
+#include "social/emergency_order_manager.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
 #include "town/box_item.h"
 #include "town/box_window.h"
 #include "town/city_tutorial.h"
+#include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
 #include "town/order_manager.h"
@@ -74,10 +76,8 @@ TEST_F(CageWindowManagerTest, StaticOpenersDoNothingWithoutHub) {
   CageWindowManager::MoveCareObject(2);
   CageWindowManager::OpenCatInfoWindow(1, 0);
   CageWindowManager::OpenReviewWindow("u", "m", true);
-  int emergency = 0;
-  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
   CageWindowManager::OpenEmergencyOrderManager();
-  EXPECT_EQ(emergency, 0);
+  EXPECT_FALSE(EmergencyOrderManager::IsCheck());
   EXPECT_EQ(CageWindowManager::Instance(), nullptr);
 }
 
@@ -97,10 +97,11 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_EQ(box->tabItemId, 13);
   CageWindowManager::OpenAnimalSelectWindow();
   EXPECT_EQ(animals->opened, 1);
-  int emergency = 0;
-  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
+  CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
+  EXPECT_FALSE(EmergencyOrderManager::IsCheck());
+  hub->emergencyOrderManager = hub->gameObject()->AddComponent<EmergencyOrderManager>();
   CageWindowManager::OpenEmergencyOrderManager();
-  EXPECT_EQ(emergency, 1);
+  EXPECT_TRUE(EmergencyOrderManager::IsCheck());
   // The missing windows are passed over.
   hub->recipeWindow = nullptr;
   CageWindowManager::OpenRecipeWindow(kitchen);
@@ -293,7 +294,7 @@ FurnitureManager* Kitchen(int category, int making, float rest, engine::Vector3 
   k->mstBuilding = row;
   k->buildingItem = std::make_shared<SaveData::BuildingItem>(ORMAccess::CategoryType::Kitchen,
                                                              row.id, 0, rest, making, 0, 0);
-  TownBuildingLists::kitchenList().emplace_back(k);
+  CreateFurniture::kitchenList().emplace_back(k);
   return k;
 }
 
@@ -419,8 +420,8 @@ TEST_F(CareSelectTest, NothingOpensWhenEveryBuildingOfTheCategoryWorks) {
   CageWindowManager::MoveCareObject(7);
   EXPECT_EQ(cam->transform().position().x, 3);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(),
-            TownBuildingLists::kitchenList()[1].get());
-  TownBuildingLists::kitchenList()[1]->buildingItem->createNo = 4;
+            CreateFurniture::kitchenList()[1].get());
+  CreateFurniture::kitchenList()[1]->buildingItem->createNo = 4;
   CageWindowManager::MoveCareObject(7);
   EXPECT_EQ(cam->transform().position().x, 2);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), first);

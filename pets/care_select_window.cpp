@@ -7,6 +7,7 @@
 #include "shell/main_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/create_furniture.h"
 #include "town/field_camera.h"
 #include "town/select_building.h"
 
@@ -49,7 +50,7 @@ void CareSelectWindow::OnDestroy() {
 }
 
 void CareSelectWindow::Open(int buildingCategory) {
-  for (const auto& ref : TownBuildingLists::kitchenList()) {
+  for (const auto& ref : CreateFurniture::kitchenList()) {
     FurnitureManager* k = ref.get();
     if (k && MstCategory(*k) == buildingCategory && CreateNo(*k) == 0 && RestTime(*k) <= 0) {
       Open(k);
@@ -104,7 +105,7 @@ void CareSelectWindow::SetInfo() {
 
 void CareSelectWindow::MoveCamera(int buildingCategory) {
   FurnitureManager* target = nullptr;
-  for (const auto& ref : TownBuildingLists::kitchenList()) {
+  for (const auto& ref : CreateFurniture::kitchenList()) {
     FurnitureManager* k = ref.get();
     if (!k || MstCategory(*k) != buildingCategory) continue;
     if (!target || CreateNo(*k) == 0) target = k;

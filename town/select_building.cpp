@@ -13,7 +13,6 @@
 namespace {
 struct State {
   bool objectDown = false;
-  std::vector<engine::Ref<FurnitureManager>> kitchens, tables;
 };
 State& S() {
   return ResetStatic<State>();
@@ -37,14 +36,6 @@ void Route(void (*market)(), void (StationaryMove::*own)()) {
     (move->*own)();
 }
 }  // namespace
-
-std::vector<engine::Ref<FurnitureManager>>& TownBuildingLists::kitchenList() {
-  return S().kitchens;
-}
-
-std::vector<engine::Ref<FurnitureManager>>& TownBuildingLists::tableList() {
-  return S().tables;
-}
 
 bool& SelectBuilding::ObjectDown() {
   return S().objectDown;

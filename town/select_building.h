@@ -64,10 +64,3 @@ class SelectBuilding : public engine::Behaviour {
   void UpdateButtons(const FurnitureManager* held);
   void UpdateGrid(bool held);
 };
-
-// The town builder's kitchen-category buildings and tables in the order the
-// builder made them; the builder fills them as it places buildings.
-struct TownBuildingLists {
-  static std::vector<engine::Ref<FurnitureManager>>& kitchenList();
-  static std::vector<engine::Ref<FurnitureManager>>& tableList();
-};

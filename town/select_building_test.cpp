@@ -12,6 +12,7 @@
 #include "shell/localization_custom.h"
 #include "town/box_item.h"
 #include "town/building_fixture.h"
+#include "town/create_furniture.h"
 #include "town/exhibition_sale_manager.h"
 #include "town/extension_manager.h"
 #include "town/select_building_interior.h"
@@ -276,7 +277,7 @@ class CropChoiceTest : public MovePanelTest {
     if (timer)
       t->buildingItem =
           std::make_shared<SaveData::BuildingItem>(Cat::Table, id, 0, 0, createNo, 0, 0);
-    TownBuildingLists::tableList().emplace_back(t);
+    CreateFurniture::tableList().emplace_back(t);
     return t;
   }
   void Crops(std::initializer_list<int> ids) {
@@ -344,7 +345,7 @@ TEST_F(CropChoiceTest, OpensNothingWithoutAnIdlePlanterOrACrop) {
   EXPECT_FALSE(FurnitureManager::touchEventDownFurniture());
   crops->MoveCamera(13);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(),
-            TownBuildingLists::tableList()[0].get());
+            CreateFurniture::tableList()[0].get());
 }
 
 TEST_F(CropChoiceTest, ButtonLabelsAndTheChoiceThatPlantsNothing) {

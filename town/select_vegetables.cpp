@@ -8,6 +8,7 @@
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "state/save_data.h"
+#include "town/create_furniture.h"
 #include "town/field_camera.h"
 #include "town/furniture_manager.h"
 #include "town/select_building.h"
@@ -38,7 +39,7 @@ bool Idle(const FurnitureManager& table) {
 // timer record makes nothing.
 template <class Test>
 FurnitureManager* FirstIdleTable(Test accepts) {
-  for (const auto& ref : TownBuildingLists::tableList())
+  for (const auto& ref : CreateFurniture::tableList())
     if (FurnitureManager* t = ref.get(); t && accepts(*t) && Idle(*t)) return t;
   return nullptr;
 }
@@ -63,9 +64,10 @@ void SelectVegetablesButton::OnClick() {
 
 void SelectVegetablesButton::Update() {
   SaveData* owner = SaveData::instance();
-  if (haveNum && owner)
-    haveNum->set_text("x" +
-                      std::to_string(owner->GetItemCityNum(ItemCategory::expand, plantItem.id)));
+  if (!haveNum || !owner) return;
+  std::string count = "x";
+  count.append(std::to_string(owner->GetItemCityNum(ItemCategory::expand, plantItem.id)));
+  haveNum->set_text(count);
 }
 
 void SelectVegetablesButton::OnCloned(const engine::CloneMap& map) {
