@@ -27,7 +27,7 @@ void BuildBadge(GameObject* entrance) {
   auto* notice = badge->AddComponent<UINotice>();
   notice->_uiNoticeType = UINoticeType::Present;
   notice->_flag = dialog_widgets::Sprite(badge, "Flag", "ranking_star", 28, 28, 42);
-  notice->_count = TextAt(badge, "Count", 16, {0, 0, 0}, 43);
+  notice->_count = TextAt(notice->_flag->gameObject(), "Count", 16, {0, 0, 0}, 43);
 }
 
 void BuildRowTemplate(GiftWinodw* box, GameObject* list) {
