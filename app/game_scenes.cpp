@@ -24,6 +24,7 @@
 #include "shop/shop_links.h"
 #include "social/social_links.h"
 #include "state/cage_cats.h"
+#include "town/showroom_footprint.h"
 
 void RegisterGameScenes() {
   RegisterShellScenes();
@@ -48,6 +49,7 @@ void RegisterGameScenes() {
   RegisterLevelMeterBar();
   RegisterPetSampleScene();
   RegisterBabyroomScene();
+  RegisterShowroomFootprint();
   // The house pops achievements through the unlock notice the stage
   // screens add to it (the pets cannot reach up to that window).
   shell_links::Hooks().buildCageWindows.push_back([](engine::GameObject*) {

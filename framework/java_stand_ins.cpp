@@ -323,6 +323,11 @@ void InstallAds() {
   });
 }
 
+// The screenshot's media scan: recorded, nothing else.
+void InstallScreenshotMediaScanner() {
+  InstallRecorded({JavaStandIns::kScreenshotMediaScanner, {"scanFile"}, {}});
+}
+
 }  // namespace
 
 JavaStandIns::AdScript& JavaStandIns::Ads() {
@@ -347,14 +352,19 @@ void JavaStandIns::Install() {
       {kProgressDialog, {}, {"show", "close"}},
       {kAndroidCommandManager, {"OnDestroy", "Exit", "KillProcess", "OnPause"}, {}},
       {kAnalyticsManager, {}, {}},
+      {kMediaScanner, {"scanFile"}, {}},
   };
   for (const auto& r : recorded) InstallRecorded(r);
   InstallDialogs();
   InstallNotifications();
   InstallShareAndReferrer();
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
+  Registry::Register(kEnvironment).Static("getExternalStorageDirectory", [](const Args&) {
+    return Ok(JavaValue(platform::DataDir() + "/external/"));
+  });
   InstallServiceStandIns();
   InstallAds();
+  InstallScreenshotMediaScanner();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

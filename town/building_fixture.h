@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "state/orm_access.h"
 #include "town/edit_polygon_collider_city.h"
+#include "town/extension_manager.h"
 #include "town/furniture_manager.h"
 #include "town/town_fixture.h"
 
@@ -86,8 +87,26 @@ class BuildingTest : public TownTest {
     f->sendMeterObject = meters;
     f->coolTimeObject = child("CoolTime");
     f->coolTimeObject->SetActive(false);
-    f->timeLabel = engine::GameObject::Create("Time")->AddComponent<engine::ui::Label>();
+    f->timeLabel = engine::GameObject::Create("Time")->AddComponent<engine::TextRenderer>();
     return f;
   }
   engine::GameObject* meters = nullptr;
+
+  // The nine floors at their centres, the live floors' controller.
+  ExtensionManager* Floors() {
+    engine::CreationBatch batch;
+    auto* root = engine::GameObject::Create("Floors");
+    auto* e = root->AddComponent<ExtensionManager>();
+    for (int id = 1; id <= 9; ++id) {
+      auto* go = engine::GameObject::Create("Floor" + std::to_string(id));
+      go->transform().SetParent(&root->transform());
+      go->transform().set_localPosition(ExtensionManager::FloorCentres()[size_t(id - 1)]);
+      auto* fl = go->AddComponent<FloorManager>();
+      fl->floorId = id;
+      fl->extensionManager = e;
+      e->floorManagers.push_back(fl);
+    }
+    e->CreateInstance();
+    return e;
+  }
 };

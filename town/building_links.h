@@ -12,6 +12,7 @@
 
 class StationaryMove;
 class CatManager;
+class FurnitureManager;
 
 namespace building_links {
 
@@ -33,6 +34,11 @@ struct Steps {
     bool overshoot = false;
   };
   std::function<void(const Flight&)> harvestEffect;
+  // ---- the window hub (CageWindowManager); each answers false without
+  // the hub or its window
+  std::function<bool(FurnitureManager* kitchen)> recipeWindowCreate;
+  std::function<bool()> openShopWindow;
+  std::function<bool(FurnitureManager* building)> shorterWorkingWindowOpen;
 };
 
 // The registered steps; back to none at the engine reset.

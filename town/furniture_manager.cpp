@@ -15,6 +15,7 @@
 #include "town/decoration_seed_animation.h"
 #include "town/edit_polygon_collider_city.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_animation.h"
 #include "town/tile_depth.h"
 
@@ -31,19 +32,19 @@ ORMAccess* Access() {
   SaveData* owner = SaveData::instance();
   return owner ? owner->oRMAccess : nullptr;
 }
-// A copy of a resource object, shown, or none.
-engine::GameObject* CopyResource(const std::string& path) {
+}  // namespace
+
+engine::Ref<FurnitureManager>& FurnitureManager::touchEventDownFurniture() {
+  return ResetStatic<State>().focus;
+}
+
+engine::GameObject* FurnitureManager::CopyResource(const std::string& path) {
   auto* original = dynamic_cast<engine::GameObject*>(
       Resources::Load(path, ResourceTypeOf<engine::GameObject>(), false));
   if (!original) return nullptr;
   engine::GameObject* copy = engine::Instantiate(original);
   copy->SetActive(true);
   return copy;
-}
-}  // namespace
-
-engine::Ref<FurnitureManager>& FurnitureManager::touchEventDownFurniture() {
-  return ResetStatic<State>().focus;
 }
 
 void FurnitureManager::SetLayerCollisions() {
@@ -318,6 +319,7 @@ void FurnitureManager::Update() {
                              !(PostManager::VisitMode() && PostManager::VoteMode()));
   if (itemType == Category::Table) UpdateRestaurant();
   if (itemType == Category::Obstacle) UpdateObstacle();
+  UpdateDeleteSeed();
 }
 
 void FurnitureManager::UpdateMeter() {
@@ -348,8 +350,12 @@ void FurnitureManager::UpdateMeterValue(float rest, float max, bool cooling) {
   if (!meter) return;
   meterObject->transform().set_localPosition(defaultMeterPos + transform().localPosition());
   if (max > 0) {
-    if (meterFrontSprite) meterFrontSprite->fillAmount = 1 - rest / max;
-    if (timeLabel) timeLabel->set_text(SaveData::TimeConvertToString(int(rest)));
+    if (meterFrontSprite) {
+      engine::Transform& t = meterFrontSprite->transform();
+      const engine::Vector3 sc = t.localScale();
+      t.set_localScale({meterFill * (1 - rest / max), sc.y, sc.z});
+    }
+    if (timeLabel) timeLabel->text = SaveData::TimeConvertToString(int(rest));
   }
   const bool running = max > 0 && rest > 0;
   const bool table = itemType == Category::Table;
@@ -391,8 +397,9 @@ void FurnitureManager::UpdateMeterValue(float rest, float max, bool cooling) {
   if (meterIconSprite) {
     const bool icon = itemType == Category::Kitchen && meterObject->activeSelf();
     meterIconSprite->gameObject()->SetActive(icon);
-    if (icon && buildingItem)
-      meterIconSprite->set_spriteName("item_" + std::to_string(buildingItem->createNo));
+    const std::string name = FlagSpritePath + std::string("item_") +
+                             std::to_string(buildingItem ? buildingItem->createNo : 0);
+    if (icon && meterIconSprite->spriteName() != name) meterIconSprite->SetSprite(name);
   }
   eventCount += engine::Time::deltaTime;
   if (eventCount >= eventTime && !tutorial && touchEventDownFurniture().get() == this)
@@ -459,7 +466,7 @@ void FurnitureManager::DestroyMeter() {
 }
 
 void FurnitureManager::TouchEventDown() {
-  if (StationaryMove::TouchMessage()) return;
+  if (StationaryMove::TouchMessage() || CheckTutorial()) return;
   touchEventDownFurniture() = this;
 }
 
@@ -467,10 +474,28 @@ void FurnitureManager::OnDestroy() {
   if (touchEventDownFurniture().get() == this) touchEventDownFurniture() = nullptr;
 }
 
+void FurnitureManager::OnCloned(const engine::CloneMap& map) {
+  stationaryMove = map.Map(stationaryMove);
+  furnitureAnimation = map.Map(furnitureAnimation);
+  decorationSeedAnimation = map.Map(decorationSeedAnimation);
+  boxCollider = map.Map(boxCollider);
+  flagBoxCollider = map.Map(flagBoxCollider);
+  for (auto* r :
+       {&spriteRenderer, &flagSpriteRenderer, &needFlagSprite, &meterFrontSprite, &meterIconSprite})
+    *r = map.Map(*r);
+  for (auto* r : {&animationParent, &_fortuneTellingObject, &sendMeterObject, &meterObject,
+                  &coolTimeObject, &tutorialFinger, &needFlagObject})
+    *r = map.Map(*r);
+  timeLabel = map.Map(timeLabel);
+}
+
 const engine::MethodTable* FurnitureManager::GetMethods() const {
   static const engine::MethodTable table(
       Behaviour::GetMethods(), {engine::Method("TouchEventDown", &FurnitureManager::TouchEventDown),
                                 engine::Method("AnimationEnd", &FurnitureManager::AnimationEnd),
-                                engine::Method("FurnitureTap", &FurnitureManager::FurnitureTap)});
+                                engine::Method("FurnitureTap", &FurnitureManager::FurnitureTap),
+                                engine::Method("Shortening", &FurnitureManager::Shortening),
+                                engine::Method("HarvestCoin", &FurnitureManager::HarvestCoin),
+                                engine::Method("ForceBoxWork", &FurnitureManager::ForceBoxWork)});
   return &table;
 }

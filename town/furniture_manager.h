@@ -21,8 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite_widget.h"
+#include "engine/render/text_renderer.h"
 #include "state/orm_access.h"
 #include "state/orm_access_mst.h"
 #include "state/save_data.h"
@@ -71,9 +70,12 @@ class FurnitureManager : public engine::Behaviour {
   bool completedAnime = false;
   std::shared_ptr<SaveData::BuildingItem> buildingItem;
   engine::Ref<engine::GameObject> sendMeterObject, meterObject, coolTimeObject, tutorialFinger;
-  engine::Ref<engine::ui::SpriteWidget> meterFrontSprite;
-  engine::Ref<engine::ui::Label> timeLabel;
-  engine::Ref<engine::ui::SpriteWidget> meterIconSprite;
+  // The meter hangs in the town's space, over its building: its fill is
+  // the front bar's x scale.
+  engine::Ref<engine::SpriteRenderer> meterFrontSprite;
+  float meterFill = 1;  // the front bar's x scale when full
+  engine::Ref<engine::TextRenderer> timeLabel;
+  engine::Ref<engine::SpriteRenderer> meterIconSprite;
   std::optional<Mst_Building> mstBuilding;
   engine::Vector3 defaultMeterPos;
   bool meter = false;
@@ -151,27 +153,58 @@ class FurnitureManager : public engine::Behaviour {
   // The meter object goes with the building.
   void DestroyMeter();
 
-  // Touch down: the meter focus (taps come with their own change).
+  // ---- taps, harvests and removal
+  // Touch down: the meter focus, unless consumed or blocked by the tutorial.
   void TouchEventDown();
-  // The tap; nothing until taps land.
-  virtual void FurnitureTap() {}
-  // Starts or resumes cooking; nothing until taps land.
-  virtual void StratCooking() {}
+  virtual void FurnitureTap();
+  // True while the town tutorial keeps touches off this building.
+  bool CheckTutorial() const;
+  // The building's own sound, unless it is already playing.
+  void PlaySound() const;
+  // Starts or resumes cooking with the timer's pet.
+  void StratCooking();
+  // A grown seed turns into its decoration, growing in over 0.7 s.
+  void FinishSeed();
+  void UpdateDeleteSeed();
+  void Shortening();
+  int GetShorteningValue() const;
+  void SuccessShortening();
+  void DeleteObstacle();
+  void DeleteObstacleObject();
+  void HarvestCoin();
+  void ForceBoxWork();
+  void EatCityFood();
+  // Where a cook stands after a harvest: 160 from the kitchen toward its
+  // floor's centre, or along (2, -1) without a floor or at the centre.
+  static engine::Vector3 CookReturnPosition(engine::Vector3 kitchen,
+                                            const engine::Vector3* floorCentre);
 
   void Update() override;
   void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
   const engine::MethodTable* GetMethods() const override;
 
  private:
   bool Selecting() const;
+  void HarvestKitchen();
+  void TapTable();
+  bool growingIn_ = false;
   // The animation object's copy, hung under animationParent and sorted.
   void HangAnimation(engine::GameObject* copy, FurnitureAnimation* anim);
+  // A copy of a resource object, shown, or none.
+  static engine::GameObject* CopyResource(const std::string& path);
   int floorId_ = 0;
   std::shared_ptr<SaveData::RestaurantOrder> order_;
 };
 
-// Stand-in of the house's decorations: the list the banner balance walks.
+// The house's 32 decoration slots, one per decoration id 1 .. 32, each
+// shown when its row is placed; in the older house visit, the visited
+// house's decorations.
 class DecorationManager : public engine::Behaviour {
  public:
+  static constexpr int SlotCount = 32;
+  engine::Ref<FurnitureManager> decorationBase;
   std::vector<engine::Ref<FurnitureManager>> decorationList;
+
+  void Start() override;
 };

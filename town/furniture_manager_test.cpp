@@ -7,6 +7,7 @@
 #include "town/city_tutorial.h"
 #include "town/decoration_seed_animation.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_animation.h"
 
 namespace {
@@ -23,22 +24,6 @@ class FurnitureManagerTest : public BuildingTest {
     f->SetUseItem(false);
     f->InitMeter();
     return f;
-  }
-  ExtensionManager* Floors() {
-    engine::CreationBatch batch;
-    auto* root = engine::GameObject::Create("Floors");
-    auto* e = root->AddComponent<ExtensionManager>();
-    for (int id = 1; id <= 9; ++id) {
-      auto* go = engine::GameObject::Create("Floor" + std::to_string(id));
-      go->transform().SetParent(&root->transform());
-      go->transform().set_localPosition(ExtensionManager::FloorCentres()[size_t(id - 1)]);
-      auto* fl = go->AddComponent<FloorManager>();
-      fl->floorId = id;
-      fl->extensionManager = e;
-      e->floorManagers.push_back(fl);
-    }
-    e->CreateInstance();
-    return e;
   }
 };
 
@@ -160,6 +145,7 @@ TEST_F(FurnitureManagerTest, MeterShowsFiveSecondsForTheTouchedBuildingOnly) {
 TEST_F(FurnitureManagerTest, FocusIsKeptWhileTheTutorialRuns) {
   FurnitureManager* a = Kitchen(100, 200, 4);
   CityTutorial::Tutorial() = true;
+  owner->data.tutorial = 2;  // the kitchen's step lets the touch through
   a->TouchEventDown();
   StepSeconds(6);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), a);

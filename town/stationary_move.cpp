@@ -428,6 +428,18 @@ void StationaryMove::ReverseWork() {
   if (moveParent) moveParent->transform().set_localPosition(p);
 }
 
+void StationaryMove::OnCloned(const engine::CloneMap& map) {
+  furnitureManager = map.Map(furnitureManager);
+  boxCollider = map.Map(boxCollider);
+  boxCollider2 = map.Map(boxCollider2);
+  for (auto& s : spriteRendererList) s = map.Map(s);
+  tile = map.Map(tile);
+  for (auto& t : tileList) t = map.Map(t);
+  editPolygonColliderCity = map.Map(editPolygonColliderCity);
+  moveParent = map.Map(moveParent);
+  rigidbody = map.Map(rigidbody);
+}
+
 const engine::MethodTable* StationaryMove::GetMethods() const {
   static const engine::MethodTable table(
       Behaviour::GetMethods(),

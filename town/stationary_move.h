@@ -120,6 +120,7 @@ class StationaryMove : public engine::Behaviour {
   void Update() override;
   void OnCollisionEnter2D(engine::Collider2D* other) override;
   void OnCollisionExit2D(engine::Collider2D* other) override;
+  void OnCloned(const engine::CloneMap& map) override;
   const engine::MethodTable* GetMethods() const override;
 
  private:
@@ -144,4 +145,5 @@ class CollisionCheck2D : public engine::Behaviour {
   engine::Ref<StationaryMove> stationaryMove;
   void OnCollisionEnter2D(engine::Collider2D* other) override;
   void OnCollisionExit2D(engine::Collider2D* other) override;
+  void OnCloned(const engine::CloneMap& map) override { stationaryMove = map.Map(stationaryMove); }
 };

@@ -279,6 +279,8 @@ TEST_F(StationaryMoveTest, BoxStoresThePlacedBuildingAndUncountsIt) {
   FurnitureManager* f = Placed(0, {39.5f, 0, 0});
   owner->AddBuildingItem(Cat::Kitchen, 1, 0, 50, 0, 0, 0);
   f->SetUseItem(false);
+  CreateFurniture::AddFurnitureNum(1, 1, f);
+  ASSERT_EQ(CreateFurniture::KitchenNum(), 1);
   engine::Ref<FurnitureManager> ref(f);
   f->stationaryMove->SetStationary();
   f->stationaryMove->BoxWork();
@@ -286,7 +288,8 @@ TEST_F(StationaryMoveTest, BoxStoresThePlacedBuildingAndUncountsIt) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(Stored(Cat::Kitchen, 1, 0)->use_flag, -1);
   EXPECT_EQ(owner->GetBuildingItem(Cat::Kitchen, 1, 0), nullptr);
-  EXPECT_EQ(CreateFurniture::standIn().counted, -1);
+  EXPECT_EQ(CreateFurniture::KitchenNum(), 0);
+  EXPECT_TRUE(CreateFurniture::kitchenList().empty());
 }
 
 TEST_F(StationaryMoveTest, BoxIgnoresAGrowingSeed) {
