@@ -14,11 +14,13 @@
 #include "shell/review_window.h"
 #include "shell/shell_links.h"
 #include "social/emergency_order_manager.h"
+#include "social/social_links.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
 #include "town/box_window.h"
 #include "town/city_tutorial.h"
+#include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/order_manager.h"
 #include "town/recipe_window.h"
@@ -194,6 +196,24 @@ void RegisterPetAndTownLinks() {
   bar.cageCatNum = [] { return CageManager::catNum(); };
   bar.checkNewHamster = [] { return CatSelectWindow::CheckNewHamster(); };
   bar.catTutorialFlag = [] { return CageManager::CatTutorialFlag(); };
+  // The post office and the visiting pet's order reach the town and the house.
+  social_links::Steps& social = social_links::Hooks();
+  social.paperFlag = [](social_links::PaperTutorialType type) {
+    return CityTutorial::GetPaperFlag(CityTutorial::PaperTutorialType(int(type)));
+  };
+  social.openPaperTutorial = [](social_links::PaperTutorialType type) {
+    CityTutorial::OpenPaperTutorialStatic(CityTutorial::PaperTutorialType(int(type)));
+  };
+  social.setFloorArrow = [](bool show) {
+    if (ExtensionManager* floors = ExtensionManager::Instance()) floors->SetFloorArrow(show);
+  };
+  social.tableNum = [] { return CreateFurniture::TableNum(); };
+  social.createVisitorCat = [](int kind, const std::string& ownerName) {
+    if (CageManager* house = CageManager::Instance()) house->CreateVisitorCat(kind, ownerName);
+  };
+  social.deleteVisitorCat = [] {
+    if (CageManager* house = CageManager::Instance()) house->DeleteVisitorCat();
+  };
   // The pet icons reach the house and its list through the live house.
   pet_window_links::Steps& icons = pet_window_links::Hooks();
   icons.changeCatAtlas = [](int kind, int identity, float scale) {

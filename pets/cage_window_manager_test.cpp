@@ -15,6 +15,7 @@
 #include "shell/cat_atlas_list.h"
 #include "shell/review_window.h"
 #include "social/emergency_order_manager.h"
+#include "social/social_links.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
@@ -463,6 +464,24 @@ TEST(CatAtlasListTest, GetAtlasByKind) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.list->GetAtlas(c.kind), c.atlas) << c.kind;
   EXPECT_EQ(three.GetBuildingAtlas(42), three.shopAtlas);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CageWindowManagerTest, SocialStepsReadTheTownsPapersAndTables) {
+  RegisterPetAndTownLinks();
+  MakeHub();
+  Step();
+  SaveData* owner = SaveData::instance();
+  ASSERT_NE(owner, nullptr);
+  owner->data.paper = 32;  // the post office's paper was shown, the friends' not
+  social_links::Steps& social = social_links::Hooks();
+  EXPECT_TRUE(social.paperFlag(social_links::PaperTutorialType::Post));
+  EXPECT_FALSE(social.paperFlag(social_links::PaperTutorialType::Friend));
+  CreateFurniture::TableNum() = 3;
+  EXPECT_EQ(social.tableNum(), 3);
 }
 
 }  // namespace
