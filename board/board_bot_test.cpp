@@ -18,7 +18,7 @@ namespace {
 
 using Type = BlockManager::Type;
 
-constexpr int kMaxFrames = 60 * 60 * 5;
+constexpr int kMaxFrames = 60 * 60 * 15;
 
 // What happened during one game.
 struct Game {
