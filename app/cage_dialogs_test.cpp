@@ -69,3 +69,44 @@ TEST_F(CageSceneTest, TheHouseOfTheGamesScenesPopsAchievementsThroughTheUnlockNo
 }
 
 }  // namespace
+
+namespace {
+
+engine::ui::Label* CaptionOf(const char* objectName) {
+  engine::GameObject* go = engine::GameObject::Find(objectName);
+  return go ? go->GetComponentInChildren<engine::ui::Label>(true) : nullptr;
+}
+
+TEST_F(CageDialogsTest, TheSettingCaptionsFollowTheChosenLanguages) {
+  RegisterShellScenes();
+  RegisterCageScene();
+  engine::Scenes::LoadScene("Cage");
+  Step(2);
+  Tap("GearButton");
+  Step(30);
+  Tap("SettingButton");
+  Step(30);
+  auto* setting = engine::FindObjectOfType<Setting>();
+  ASSERT_NE(setting, nullptr);
+  struct Case {
+    const char* object;
+    const char* japanese;
+    const char* english;
+  } cases[] = {{"Harvest1", "料理", "Cooking"},
+               {"Harvest8", "ルーレット", "Wheel"},
+               {"PrivacyButton", "ひらく", "Open"},
+               {"CloseButton", "とじる", "Close"}};
+  EXPECT_EQ(setting->window->titleLabel->text(), "設定");
+  for (const Case& c : cases) {
+    engine::ui::Label* label = CaptionOf(c.object);
+    ASSERT_NE(label, nullptr) << c.object;
+    EXPECT_EQ(label->text(), c.japanese) << c.object;
+  }
+  // Buttons follow the button language, the title the body language.
+  setting->SetButtonLanguage("English");
+  Step(2);
+  for (const Case& c : cases) EXPECT_EQ(CaptionOf(c.object)->text(), c.english) << c.object;
+  EXPECT_EQ(setting->window->titleLabel->text(), "設定");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "app/demo_scene.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
+#include "pets/babyroom_scene.h"
 #include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
 #include "play/level_meter.h"
@@ -21,6 +22,7 @@
 #include "shop/shop_links.h"
 #include "social/social_links.h"
 #include "state/cage_cats.h"
+#include "town/showroom_footprint.h"
 
 void RegisterGameScenes() {
   RegisterShellScenes();
@@ -41,6 +43,8 @@ void RegisterGameScenes() {
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();
+  RegisterBabyroomScene();
+  RegisterShowroomFootprint();
   // The house pops achievements through the unlock notice the stage
   // screens add to it (the pets cannot reach up to that window).
   shell_links::Hooks().buildCageWindows.push_back([](engine::GameObject*) {

@@ -347,12 +347,16 @@ void JavaStandIns::Install() {
       {kProgressDialog, {}, {"show", "close"}},
       {kAndroidCommandManager, {"OnDestroy", "Exit", "KillProcess", "OnPause"}, {}},
       {kAnalyticsManager, {}, {}},
+      {kMediaScanner, {"scanFile"}, {}},
   };
   for (const auto& r : recorded) InstallRecorded(r);
   InstallDialogs();
   InstallNotifications();
   InstallShareAndReferrer();
   Registry::Register(kBuildVersion).StaticInt("SDK_INT", Device().sdkLevel);
+  Registry::Register(kEnvironment).Static("getExternalStorageDirectory", [](const Args&) {
+    return Ok(JavaValue(platform::DataDir() + "/external/"));
+  });
   InstallServiceStandIns();
   InstallAds();
 }

@@ -70,6 +70,10 @@ class JavaStandIns {
       "com.tarnwick.notification.local.LocalNotification";
   static constexpr const char* kAnalyticsManager = "com.tarnwick.analytics.AnalyticsManager";
   static constexpr const char* kBuildVersion = "android.os.Build$VERSION";
+  // The pictures folder's root (the same folder as UserData's external
+  // storage) and the media scanner, whose scanFile is only recorded.
+  static constexpr const char* kEnvironment = "android.os.Environment";
+  static constexpr const char* kMediaScanner = "android.media.MediaScannerConnection";
   // The install-attribution and offer-wall services.
   static constexpr const char* kAttribution = "com.tarnwick.attribution.Attribution";
   static constexpr const char* kOfferWall = "com.tarnwick.offerwall.OfferWall";

@@ -16,7 +16,11 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
+#include "pets/album_scene.h"
 #include "pets/bed_manager.h"
+#include "pets/cage_window_manager.h"
+#include "pets/care_select_window.h"
+#include "pets/cat_info_window.h"
 #include "pets/cat_select_window.h"
 #include "pets/cat_status_window.h"
 #include "pets/empty_collision.h"
@@ -26,15 +30,21 @@
 #include "shell/cage_dialogs.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/review_window.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
 #include "state/cage_cats.h"
+#include "state/save_data.h"
+#include "town/building_links.h"
+#include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -244,8 +254,106 @@ HarvestEffect* BuildHarvestEffect(GameObject* ui) {
   return fx;
 }
 
+// The buildings' questions to this house and its flying icons.
+void LinkBuildings(CageManager* house) {
+  engine::Ref<CageManager> h(house);
+  building_links::Steps& links = building_links::Hooks();
+  links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
+  links.catsCatch = [h] { return h && h->CheckCatsCatch(); };
+  links.itemCatch = [h] { return h && h->CheckItemCatch(); };
+  links.addMoveItem = [h](StationaryMove* m) {
+    if (h) h->moveItemList.emplace_back(m);
+  };
+  links.getCatManager = [h](int kind, int identity) {
+    return h ? h->GetCatManager(kind, identity) : nullptr;
+  };
+  links.recipeWindowCreate = [](FurnitureManager* kitchen) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
+    hub->recipeWindow->Create(*kitchen->useItem);
+    return true;
+  };
+  links.openShopWindow = [] {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shopWindow) return false;
+    hub->OpenShopWindow();
+    return true;
+  };
+  links.harvestEffect = [](const building_links::Steps::Flight& f) {
+    HarvestEffect* fx = HarvestEffect::Instance();
+    if (!fx) return;
+    using Ease = engine::tween::EaseType;
+    fx->SetHarvestEffect(f.count, Ease::Linear, f.overshoot ? Ease::EaseOutBack : Ease::Linear,
+                         f.box ? HarvestEffect::EffectType::Box : HarvestEffect::EffectType::Coin,
+                         f.sprite, f.shown, false, f.start, f.startScale, 0.5f, nullptr, f.coins,
+                         f.atlas);
+  };
+}
+
+// The care choice: the building's icon over a grid of the house pets, each
+// button locked while its pet cooks; a confirmation after a choice.
+CareSelectWindow* BuildCareSelectWindow(GameObject* ui, engine::Camera* camera) {
+  constexpr int kDepth = 120;
+  GameObject* root = engine::ui::CreateChild(ui, "CareSelect");
+  auto* choice = root->AddComponent<CareSelectWindow>();
+  choice->activeFalseObject = root;
+  choice->fieldCamera = camera;
+  MessageWindow* window = dialog_widgets::Window(root, "CareSelectWindow", 400, 520, kDepth);
+  choice->animalSelectWindow = window;
+  window->closeFinishMethodList.emplace_back(root, "CloseFinish");
+  GameObject* body = window->window.get();
+  choice->buildingSprite = dialog_widgets::Sprite(body, "BuildingSprite", "", 90, 90, kDepth + 3);
+  choice->buildingSprite->transform().set_localPosition({0, 190, 0});
+  GameObject* gridObject = engine::ui::CreateChild(body, "Grid");
+  gridObject->transform().set_localPosition({-120, 90, 0});
+  auto* grid = gridObject->AddComponent<engine::ui::Grid>();
+  grid->cellWidth = grid->cellHeight = 120;
+  grid->maxPerLine = 3;
+  choice->scrollGrid = grid;
+  GameObject* b = engine::ui::CreateChild(gridObject, "CareSelectButton");
+  auto* button = b->AddComponent<CareSelectButton>();
+  auto* icon = engine::ui::AddChild<engine::ui::SpriteWidget>(b, "Icon");
+  icon->depth = kDepth + 4;
+  icon->SetDimensions(100, 100);
+  auto* tap = icon->gameObject()->AddComponent<engine::ui::Button>();
+  tap->hover = tap->pressed = engine::Color::white();
+  tap->onClick.push_back(engine::ui::Callback(b, "Click"));
+  button->buttonCollider = engine::ui::FitCollider(icon);
+  button->catSprite = icon;
+  auto* lock = engine::ui::SolidBox(b, "Lock", {0, 0, 0, 0.45f}, 100, 100);
+  lock->depth = kDepth + 5;
+  button->lockObject = lock->gameObject();
+  auto* order =
+      dialog_widgets::Sprite(b, "OrderFlag", "Sprite/Feeling/level_star", 36, 36, kDepth + 6);
+  order->transform().set_localPosition({38, 38, 0});
+  button->orderFlag = order->gameObject();
+  auto* baby = dialog_widgets::Sprite(b, "BabyIcon", "", 40, 40, kDepth + 6);
+  baby->transform().set_localPosition({-38, -38, 0});
+  button->babyIcon = baby;
+  choice->careSelectButtonBase = button;
+  ClickButton(body, "CloseButton", Caption("15"), {0, -220, 0}, window->gameObject(), "Close");
+
+  MessageWindow* confirm =
+      dialog_widgets::Window(root, "CareConfirmationWindow", 320, 200, kDepth + 20);
+  choice->confirmationWindow = confirm;
+  ClickButton(confirm->window.get(), "YesButton", "OK", {-80, -50, 0}, root, "StartCare");
+  ClickButton(confirm->window.get(), "NoButton", Caption("15"), {80, -50, 0}, confirm->gameObject(),
+              "Close");
+  return choice;
+}
+
+// The hub's windows beside the level-up manager the shared parts gave it.
+void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* care) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  if (!hub) return;
+  hub->reviewWindow = review;
+  hub->careSelectWindow = care;
+  hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
+}
+
 void BuildCage() {
   BringUpRecord();
+  FurnitureManager::SetLayerCollisions();
   GameObject* cage = GameObject::Create("Cage");
   cage->AddComponent<ResourcesManager>();
   cage->AddComponent<AndroidBackButtonCustom>();
@@ -281,12 +389,25 @@ void BuildCage() {
   MessageWindow* extensionWindow = Window(ui, "ExtensionWindow", 240);
   ExtensionManager* floors = BuildFloors(city, extensionWindow);
 
+  // The buildings: their animation objects, templates and meters.
+  if (SaveData* owner = SaveData::instance())
+    building_templates::RegisterAnimations(owner->buildingList);
+  const building_templates::Bases bases =
+      building_templates::BuildBases(city, camera, root->camera());
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  builder->camera = camera;
+  builder->kitchenBase = bases.kitchen;
+  builder->tableBase = bases.table;
+  builder->obstacleBase = bases.obstacle;
+  builder->decorationBase = bases.decoration;
+
   GameObject* houseObject = GameObject::Create("CageManager");
   houseObject->SetActive(false);  // started once every part is set
   auto* house = houseObject->AddComponent<CageManager>();
   house->extensionManager = floors;
   house->cityTutorial = cage->GetComponent<CityTutorial>();
   house->createFurniture = cage->GetComponent<CreateFurniture>();
+  LinkBuildings(house);
   house->catBase = BuildCatBase(city, floors, camera, house);
   house->emptyCollision = BuildEmptyFloor(city, house, camera);
   MessageWindow* over = Window(ui, "CatOverWindow", 240);
@@ -297,10 +418,12 @@ void BuildCage() {
   house->catStatusWindow = BuildStatusWindow(ui);
   BuildWindows(ui, cage);
   BuildHarvestEffect(ui);
+  AddAlbum(city, floors, {camera, root->camera()}, ui);
 
   ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
               "OpenCatSelectWindow");
-  AddCageDialogs(ui);
+  ReviewWindow* review = AddCageDialogs(ui);
+  WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
   AddCageTopBar(ui);
   // A builder may add another; it runs in this walk too.
   const auto& builders = shell_links::Hooks().buildCageWindows;

@@ -1,21 +1,33 @@
 #include "pets/cage_window_manager.h"
 
 #include "framework/reset_static.h"
+#include "pets/animal_select_window.h"
+#include "pets/care_select_window.h"
 #include "pets/cat_icon.h"
+#include "pets/cat_info_window.h"
 #include "pets/cat_select_window.h"
 #include "pets/cat_status_window.h"
 #include "pets/pet_window_links.h"
 #include "shell/dialog_links.h"
 #include "shell/header_links.h"
+#include "shell/main_manager.h"
+#include "shell/review_window.h"
 #include "shell/shell_links.h"
 #include "social/visit_flags.h"
 #include "state/record_links.h"
+#include "town/album_floor_choice.h"
+#include "town/box_window.h"
 #include "town/city_tutorial.h"
+#include "town/extension_manager.h"
+#include "town/order_manager.h"
+#include "town/recipe_window.h"
+#include "town/select_building.h"
+#include "town/shop_window.h"
 
 namespace {
 struct Hub {
   engine::Ref<CageWindowManager> instance;
-  std::function<void()> openEmergencyOrder;
+  std::function<void()> openEmergencyOrder, visitShowroom;
 };
 Hub& H() {
   return ResetStatic<Hub>();
@@ -26,9 +38,110 @@ CageWindowManager* CageWindowManager::Instance() {
   return H().instance.get();
 }
 
-void CageWindowManager::OpenReviewWindow(const std::string& url, const std::string& title,
+void CageWindowManager::CancelFirst() {
+  SelectBuilding::BuindlingMoveCancelCode();
+  ExtensionManager::SelectInterior() = false;
+  ExtensionManager::IsRemoveFloorInterior() = false;
+  AlbumFloorChoice::IsSelectingFloor() = false;
+  if (ExtensionManager* floors = ExtensionManager::Instance()) floors->SetFloorArrow(false);
+}
+
+void CageWindowManager::OpenShopWindow() {
+  if (SelectBuilding::PlacingFromBox()) return;
+  CancelFirst();
+  if (ShopWindow* shop = shopWindow.get()) {
+    shop->SetItemName();
+    if (shop->messageWindow) shop->messageWindow->openFlag(true);
+  }
+}
+
+void CageWindowManager::OpenBoxWindow() {
+  if (SelectBuilding::PlacingFromShop()) return;
+  CancelFirst();
+  if (boxWindow) boxWindow->Create();
+}
+
+void CageWindowManager::OpenOrderManager() {
+  if (!orderManager || SelectBuilding::PlacingFromBox() || SelectBuilding::PlacingFromShop())
+    return;
+  orderManager->Open();
+}
+
+void CageWindowManager::OpenCoinShopWindow() {
+  OpenMessageWindow(coinShopWindow.get());
+}
+
+void CageWindowManager::OpenDiamondShopWindow() {
+  OpenMessageWindow(diamondShopWindow.get());
+}
+
+void CageWindowManager::OpenNoLifeWindow() {
+  OpenMessageWindow(noLifeWindow.get());
+}
+
+void CageWindowManager::OpenMessageWindow(MessageWindow* window) {
+  if (window) window->openFlag(true);
+}
+
+void CageWindowManager::OpenAnimalSelectWindowWithSelectFavorite() {
+  if (!animalSelectWindow || CityTutorial::Tutorial()) return;
+  OpenAnimalSelectWindow();
+  animalSelectWindow->autoClose = true;
+  animalSelectWindow->ChangeSelectFavoriteMode(true);
+}
+
+void CageWindowManager::ClickShowroomButton() {
+  if (auto& visit = VisitShowroomStep()) visit();
+}
+
+std::function<void()>& CageWindowManager::VisitShowroomStep() {
+  return H().visitShowroom;
+}
+
+void CageWindowManager::OpenReviewWindow(const std::string& url, const std::string& message,
                                          bool harvest) {
-  if (auto& open = record_links::Hooks().openReviewWindow) open(url, title, harvest);
+  CageWindowManager* hub = Instance();
+  if (hub && hub->reviewWindow) hub->reviewWindow->OpenReviewWindow(url, message, harvest);
+}
+
+void CageWindowManager::OpenRecipeWindow(const Tbl_User_Item& kitchen) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->recipeWindow) hub->recipeWindow->Create(kitchen);
+}
+
+void CageWindowManager::MoveRecipeCamera(int buildingId) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->recipeWindow) hub->recipeWindow->MoveCamera(buildingId);
+}
+
+void CageWindowManager::OpenAnimalSelectWindow() {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->animalSelectWindow) hub->animalSelectWindow->Open();
+}
+
+void CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category category) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->shopWindow) hub->shopWindow->SetTabOpenCity(static_cast<int>(category));
+}
+
+void CageWindowManager::OpenBoxWindow(int category, int itemId) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->boxWindow) hub->boxWindow->SetTab(category, itemId);
+}
+
+void CageWindowManager::OpenCareSelectWindow(int buildingCategory) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->careSelectWindow) hub->careSelectWindow->Open(buildingCategory);
+}
+
+void CageWindowManager::MoveCareObject(int buildingCategory) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->careSelectWindow) hub->careSelectWindow->MoveCamera(buildingCategory);
+}
+
+void CageWindowManager::OpenCatInfoWindow(int kind, int identity) {
+  CageWindowManager* hub = Instance();
+  if (hub && hub->catInfoWindow) hub->catInfoWindow->Open(kind, identity);
 }
 
 std::function<void()>& CageWindowManager::OpenEmergencyOrderStep() {
@@ -36,7 +149,8 @@ std::function<void()>& CageWindowManager::OpenEmergencyOrderStep() {
 }
 
 void CageWindowManager::OpenEmergencyOrderManager() {
-  if (auto& open = OpenEmergencyOrderStep()) open();
+  if (Instance())
+    if (auto& open = OpenEmergencyOrderStep()) open();
 }
 
 void CageWindowManager::Awake() {
@@ -44,14 +158,41 @@ void CageWindowManager::Awake() {
   if (CityLevelUpManager* l = cityLevelUpManager.get()) l->openReviewWindow = &OpenReviewWindow;
 }
 
+void CageWindowManager::Start() {
+  if (MainManager* manager = MainManager::instance())
+    manager->SetBGM(MainManager::BgmType::BgmCage);
+  if (!PostManager::VisitMode()) return;
+  for (const auto& go : visitHideList)
+    if (go) go->SetActive(false);
+}
+
 void CageWindowManager::OnDestroy() {
   if (Instance() == this) H().instance = nullptr;
+}
+
+const engine::MethodTable* CageWindowManager::GetMethods() const {
+  using W = CageWindowManager;
+  static const engine::MethodTable table(
+      Behaviour::GetMethods(),
+      {
+          engine::Method("OpenShopWindow", static_cast<void (W::*)()>(&W::OpenShopWindow)),
+          engine::Method("OpenBoxWindow", static_cast<void (W::*)()>(&W::OpenBoxWindow)),
+          engine::Method("OpenOrderManager", &W::OpenOrderManager),
+          engine::Method("OpenCoinShopWindow", &W::OpenCoinShopWindow),
+          engine::Method("OpenDiamondShopWindow", &W::OpenDiamondShopWindow),
+          engine::Method("OpenNoLifeWindow", &W::OpenNoLifeWindow),
+          engine::Method("OpenAnimalSelectWindowWithSelectFavorite",
+                         &W::OpenAnimalSelectWindowWithSelectFavorite),
+          engine::Method("ClickShowroomButton", &W::ClickShowroomButton),
+      });
+  return &table;
 }
 
 void RegisterPetAndTownLinks() {
   shell_links::Hooks().visitMode = [] { return PostManager::VisitMode(); };
   dialog_links::Hooks().cityTutorial = [] { return CityTutorial::Tutorial(); };
   dialog_links::Hooks().catSelectOpen = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
+  record_links::Hooks().openReviewWindow = &CageWindowManager::OpenReviewWindow;
   header_links::Steps& bar = header_links::Hooks();
   bar.cageCatNum = [] { return CageManager::catNum(); };
   bar.checkNewHamster = [] { return CatSelectWindow::CheckNewHamster(); };

@@ -17,6 +17,7 @@
 #include "engine/render/text_renderer.h"
 #include "framework/resources.h"
 #include "pets/cage_window_manager.h"
+#include "pets/babyroom_manager.h"
 #include "pets/pet_window_links.h"
 #include "shell/main_manager.h"
 #include "shell/touch_move.h"
@@ -107,12 +108,11 @@ void CatManager::TouchEventStationary() {
 
 void CatManager::TouchEventMove() {
   if (engine::Scenes::GetActiveSceneName() == "BabyRoom") {
-    const auto& nursery = pet_window_links::Hooks();
     const SaveData* owner = SaveData::instance();
-    if (nursery.nurseryFeeding && nursery.nurseryFeeding() && owner &&
-        owner->data.babySeedNum <= 2 && motionType != M::WakeUp && motionType != M::Sleep &&
-        nursery.nurseryDropSeed)
-      nursery.nurseryDropSeed(this);
+    BabyroomManager* nursery = BabyroomManager::Instance();
+    if (BabyroomManager::BaitMode() && owner && owner->data.babySeedNum <= 2 &&
+        motionType != M::WakeUp && motionType != M::Sleep && nursery)
+      nursery->SetBait();
     return;
   }
   const CageManager* h = House();

@@ -30,9 +30,9 @@ struct Steps {
   std::function<void(int kind, int identity)> chooseSkillCat;
   std::function<void(CatIcon*)> openSkillUnlock;
   std::function<bool()> skillCatTapped;  // the unlock hint was seen
-  // ---- nursery (stand-in until the nursery lands)
-  std::function<bool()> nurseryFeeding;              // its feeding mode is on
-  std::function<void(CatManager*)> nurseryDropSeed;  // puts a seed down by the pet
+  // ---- nursery
+  // The animals list opens on this kind when the house comes up next.
+  std::function<void(int kind)> openAnimalListAt;
   // ---- naming
   std::function<void(int kind, int identity)> openCatNameInput;
 };

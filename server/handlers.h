@@ -71,6 +71,9 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// The nursery (server/babyroom.cpp).
+Reply StartNewBaby(Call& call);
+Reply FinishBabyCare(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

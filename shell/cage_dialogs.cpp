@@ -16,7 +16,6 @@
 #include "shell/review_window.h"
 #include "shell/setting.h"
 #include "shell/ui_localize_custom.h"
-#include "state/record_links.h"
 
 namespace {
 
@@ -49,6 +48,12 @@ void Localized(engine::ui::Label* label, const char* key, Slot slot) {
   auto* bind = label->gameObject()->AddComponent<UILocalizeCustom>();
   bind->key = key;
   bind->localizeType = slot;
+}
+
+// A button whose caption is the localised text of `key` in the button slot.
+GameObject* Captioned(GameObject* button, const char* key) {
+  Localized(button->GetComponentInChildren<engine::ui::Label>(true), key, Slot::Button);
+  return button;
 }
 
 // A label whose lines break at `width`.
@@ -91,13 +96,16 @@ NameInputWindow* BuildNameInputWindow(GameObject* ui) {
          10);
   dialog->favoriteIcon = dialog->iconObject->GetComponent<engine::ui::SpriteWidget>();
   GameObject* random =
-      At(dw::Button(body, "RandomButton", "Random", 120, 44, kNameDepth + 3), 0, 0);
+      At(Captioned(dw::Button(body, "RandomButton", "", 120, 44, kNameDepth + 3), "DialogRandom"),
+         0, 0);
   OnClick(random, go, "ClickRandom");
   dialog->randomObject = random;
-  GameObject* ok = At(dw::Button(body, "OkButton", "OK", 120, 50, kNameDepth + 3), -70, -100);
+  GameObject* ok = At(
+      Captioned(dw::Button(body, "OkButton", "", 120, 50, kNameDepth + 3), "DialogOk"), -70, -100);
   OnClick(ok, go, "SaveUserName");
   GameObject* cancel =
-      At(dw::Button(body, "CancelButton", "Cancel", 120, 50, kNameDepth + 3), 70, -100);
+      At(Captioned(dw::Button(body, "CancelButton", "", 120, 50, kNameDepth + 3), "DialogCancel"),
+         70, -100);
   OnClick(cancel, window->gameObject(), "Close");
   return dialog;
 }
@@ -127,7 +135,7 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   GameObject* go = engine::ui::CreateChild(ui, "Setting");
   auto* setting = go->AddComponent<Setting>();
   MessageWindow* window = dw::Window(go, "SettingWindow", 430, 720, kSettingDepth);
-  window->titleLabel->set_text("Settings");
+  Localized(window->titleLabel.get(), "DialogSettings", Slot::Normal);
   setting->window = window;
   setting->nameInputWindow = nameInput;
   GameObject* body = window->window.get();
@@ -180,12 +188,15 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   GameObject* after = At(engine::ui::CreateChild(body, "AfterClear"), 0, y -= kStep);
   setting->contentsList.push_back({after});
   setting->contentsList.back().stageOneClear = true;
+  OnClick(At(Captioned(dw::Button(after, "CageStart", "", 110, 34, kSettingDepth + 3, kRowColor),
+                       "DialogHouse"),
+             -70, 0),
+          go, "CageStart");
   OnClick(
-      At(dw::Button(after, "CageStart", "House", 110, 34, kSettingDepth + 3, kRowColor), -70, 0),
-      go, "CageStart");
-  OnClick(At(dw::Button(after, "StageSelectStart", "Stages", 110, 34, kSettingDepth + 3, kRowColor),
-             70, 0),
-          go, "StageSelectStart");
+      At(Captioned(dw::Button(after, "StageSelectStart", "", 110, 34, kSettingDepth + 3, kRowColor),
+                   "DialogStages"),
+         70, 0),
+      go, "StageSelectStart");
   setting->cageStartCheckSprite = Mark(after, "CageStartCheck", -125, 0, kSettingDepth + 5);
   setting->stageSelectStartCheckSprite = Mark(after, "StageSelectCheck", 15, 0, kSettingDepth + 5);
 
@@ -193,13 +204,21 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   GameObject* harvest = At(engine::ui::CreateChild(body, "HarvestNotices"), 0, y -= kStep);
   setting->contentsList.push_back({harvest});
   setting->contentsList.back().catOnly = true;
+  // Kitchen 1, finished meal 2, new guest 4, wheel 8.
+  const char* harvestKeys[] = {"DialogHarvestKitchen", "DialogHarvestFinishEat",
+                               "DialogHarvestNewGuest", "DialogHarvestRoulette"};
   for (int i = 0; i < Setting::NotificationMax; ++i) {
     const int type = 1 << i;
     const float x = -150 + 100.0f * i;
-    OnClick(At(dw::Button(harvest, "Harvest" + std::to_string(type), std::to_string(type), 80, 34,
-                          kSettingDepth + 3, kRowColor),
-               x, 0),
-            go, "SetHarvestNotification", engine::Value(std::to_string(type)));
+    GameObject* button = At(Captioned(dw::Button(harvest, "Harvest" + std::to_string(type), "", 90,
+                                                 34, kSettingDepth + 3, kRowColor),
+                                      harvestKeys[i]),
+                            x, 0);
+    // Small enough for five characters beside the check mark.
+    auto* caption = button->GetComponentInChildren<engine::ui::Label>(true);
+    caption->fontSize = 15;
+    At(caption->gameObject(), 10, 0);
+    OnClick(button, go, "SetHarvestNotification", engine::Value(std::to_string(type)));
     setting->harvestNotificationCheckSpriteList.push_back(
         Mark(harvest, "HarvestCheck" + std::to_string(type), x - 30, 0, kSettingDepth + 5));
   }
@@ -261,24 +280,27 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   setting->privacyPolicyLabel =
       dw::Sprite(privacy, "PrivacyCaption", "", 200, 34, kSettingDepth + 3);
   At(setting->privacyPolicyLabel->gameObject(), -80, 0);
-  OnClick(At(dw::Button(privacy, "PrivacyButton", "Open", 80, 34, kSettingDepth + 3, kRowColor),
-             120, 0),
-          go, "OpenPlivacyPolicy");
+  OnClick(
+      At(Captioned(dw::Button(privacy, "PrivacyButton", "", 80, 34, kSettingDepth + 3, kRowColor),
+                   "DialogOpen"),
+         120, 0),
+      go, "OpenPlivacyPolicy");
   GameObject* change = At(engine::ui::CreateChild(body, "DeviceChangeCode"), 0, y -= kStep);
   setting->contentsList.push_back({change});
   setting->deviceChangeCodeTitleLabel = dw::Text(change, "Title", "", 20, kSettingDepth + 3);
   setting->deviceChangeCodeDesLabel = dw::Text(change, "Des", "", 14, kSettingDepth + 3);
   At(setting->deviceChangeCodeDesLabel->gameObject(), 0, -20);
 
-  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kSettingDepth + 3), 0, -320), go,
-          "Close");
+  OnClick(
+      At(Captioned(dw::Button(body, "CloseButton", "", 140, 44, kSettingDepth + 3), "15"), 0, -320),
+      go, "Close");
   return setting;
 }
 
 NewsManager* BuildNewsWindows(GameObject* ui) {
   auto* news = GameObject::Create("NewsManager", &ui->transform())->AddComponent<NewsManager>();
   MessageWindow* list = dw::Window(ui, "NewsListWindow", 400, 560, kNewsDepth);
-  list->titleLabel->set_text("News");
+  Localized(list->titleLabel.get(), "DialogNews", Slot::Normal);
   MessageWindow* detail = dw::Window(ui, "NewsDetailWindow", 400, 560, kNewsDepth + 20);
   news->_listWindow = list;
   news->_detailWindow = detail;
@@ -309,7 +331,8 @@ NewsManager* BuildNewsWindows(GameObject* ui) {
                          0, -200);
   OnClick(check, news->gameObject(), "ClickCheckBox");
   news->_checkMarkObject = Mark(check, "CheckMark", -110, 0, kNewsDepth + 5)->gameObject();
-  OnClick(At(dw::Button(listBody, "CloseButton", "Close", 140, 44, kNewsDepth + 3), 0, -250),
+  OnClick(At(Captioned(dw::Button(listBody, "CloseButton", "", 140, 44, kNewsDepth + 3), "15"), 0,
+             -250),
           list->gameObject(), "Close");
 
   GameObject* body = detail->window.get();
@@ -326,11 +349,13 @@ NewsManager* BuildNewsWindows(GameObject* ui) {
                ->gameObject(),
            0, 130));
   GameObject* update =
-      At(dw::Button(body, "UpdateButton", "Update", 140, 44, kNewsDepth + 23), -80, -230);
+      At(Captioned(dw::Button(body, "UpdateButton", "", 140, 44, kNewsDepth + 23), "DialogUpdate"),
+         -80, -230);
   OnClick(update, news->gameObject(), "OpenStore");
   news->_updateButton = update;
-  OnClick(At(dw::Button(body, "CloseButton", "Close", 140, 44, kNewsDepth + 23), 80, -230),
-          detail->gameObject(), "Close");
+  OnClick(
+      At(Captioned(dw::Button(body, "CloseButton", "", 140, 44, kNewsDepth + 23), "15"), 80, -230),
+      detail->gameObject(), "Close");
   return news;
 }
 
@@ -389,17 +414,14 @@ ReviewWindow* BuildReviewWindow(GameObject* ui) {
   review->messageWindow = window;
   GameObject* body = window->window.get();
   review->message = dw::Text(body, "Message", "", 20, kReviewDepth + 3);
-  const char* buttons[][2] = {{"Review", "OpenURL"}, {"Later", "Later"}, {"No", "No"}};
+  const char* buttons[][3] = {{"Review", "OpenURL", "DialogReview"},
+                              {"Later", "Later", "DialogLater"},
+                              {"No", "No", "DialogNo"}};
   for (int i = 0; i < 3; ++i)
-    OnClick(At(dw::Button(body, buttons[i][0], buttons[i][0], 100, 44, kReviewDepth + 3),
-               -120 + 120.0f * i, -90),
-            review->gameObject(), buttons[i][1]);
-  // Until the house's window manager arrives, the prompt's rule opens this one.
-  engine::Ref<ReviewWindow> target(review);
-  record_links::Hooks().openReviewWindow = [target](const std::string& url, const std::string& text,
-                                                    bool harvest) {
-    if (ReviewWindow* r = target.get()) r->OpenReviewWindow(url, text, harvest);
-  };
+    OnClick(
+        At(Captioned(dw::Button(body, buttons[i][0], "", 100, 44, kReviewDepth + 3), buttons[i][2]),
+           -120 + 120.0f * i, -90),
+        review->gameObject(), buttons[i][1]);
   return review;
 }
 
@@ -426,19 +448,20 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
 
   struct Entry {
     const char* name;
-    const char* caption;
+    const char* captionKey;
     GameObject* target;
     const char* method;
     float y;
   } entries[] = {
-      {"SettingButton", "Settings", setting->gameObject(), "Open", 90},
-      {"NewsButton", "News", news->gameObject(), "Open", 160},
-      {"ContactButton", "Contact", contact->gameObject(), "Open", 230},
+      {"SettingButton", "DialogSettings", setting->gameObject(), "Open", 90},
+      {"NewsButton", "DialogNews", news->gameObject(), "Open", 160},
+      {"ContactButton", "81", contact->gameObject(), "Open", 230},
   };
   const engine::tween::Curve rise({{0, 0, 0, 2}, {1, 1, 0, 0}});
   const engine::tween::Curve widen({{0, -0.5f, 0, 0}, {1, 0, 0, 0}});
   for (const Entry& e : entries) {
-    GameObject* button = At(dw::Button(go, e.name, e.caption, 110, 50, 52), 0, e.y);
+    GameObject* button =
+        At(Captioned(dw::Button(go, e.name, "", 140, 50, 52), e.captionKey), -15, e.y);
     OnClick(button, e.target, e.method);
     OnClick(button, go, "Open");  // folds the menu
     GearSetting::GearComponent entry;
@@ -453,11 +476,12 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
 
 }  // namespace
 
-void AddCageDialogs(GameObject* ui) {
+ReviewWindow* AddCageDialogs(GameObject* ui) {
   NameInputWindow* name = BuildNameInputWindow(ui);
   Setting* setting = BuildSettingWindow(ui, name);
   NewsManager* news = BuildNewsWindows(ui);
   MessageWindow* contact = BuildContactForm(ui);
-  BuildReviewWindow(ui);
+  ReviewWindow* review = BuildReviewWindow(ui);
   BuildGearButton(ui, setting, news, contact);
+  return review;
 }

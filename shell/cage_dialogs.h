@@ -3,9 +3,12 @@
 // fan-out menu, whose entries open the settings window, the news and the
 // support form, and the naming dialog and review prompt beside them.
 //
-//   AddCageDialogs(uiRoot->gameObject());  // from the "Cage" builder
+//   hub->reviewWindow = AddCageDialogs(uiRoot->gameObject());  // from "Cage"
 
 #include "engine/core/game_object.h"
 
-// Builds the dialogs and the gear menu under the scene's UI root.
-void AddCageDialogs(engine::GameObject* ui);
+class ReviewWindow;
+
+// Builds the dialogs and the gear menu under the scene's UI root; returns
+// the review prompt, which the house's window hub opens.
+ReviewWindow* AddCageDialogs(engine::GameObject* ui);

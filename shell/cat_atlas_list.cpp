@@ -20,3 +20,19 @@ std::string CatAtlasList::Normal() {
   const CatAtlasList* list = Live();
   return list ? list->normalAtlas : kNormalAtlas;
 }
+
+std::string CatAtlasList::GetAtlas(int kind) const {
+  if (catAtlasList.empty()) return {};
+  if (kind == 10) return catAtlasList.back();
+  if (kind >= -6) {
+    const int index = (kind - 1) / AtlasInCatNum;
+    if (index >= 0 && index < static_cast<int>(catAtlasList.size())) return catAtlasList[index];
+  }
+  return catAtlasList.front();
+}
+
+std::string CatAtlasList::PetAtlas(int kind) {
+  const CatAtlasList* list = Live();
+  const std::string atlas = list ? list->GetAtlas(kind) : std::string();
+  return atlas.empty() ? Background() : atlas;
+}

@@ -5,6 +5,7 @@
 //
 //   sprite->atlas = CatAtlasList::Background();
 //   sprite->atlas = CatAtlasList::Normal();
+//   sprite->atlas = CatAtlasList::PetAtlas(kind);
 
 #include <string>
 #include <vector>
@@ -31,4 +32,13 @@ class CatAtlasList : public engine::Behaviour {
   // without a list on it.
   static std::string Background();
   static std::string Normal();
+
+  // The atlas of catAtlasList holding a pet kind's icons: kind 10 in the
+  // last, kinds 1..8 in the first, 9..16 in the second and so on; the first
+  // for a kind outside the list. Empty when the list is.
+  std::string GetAtlas(int kind) const;
+  // Every building sprite is in the shop atlas.
+  std::string GetBuildingAtlas(int /*buildingId*/) const { return shopAtlas; }
+  // The live list's atlas of the kind, or the pictures' atlas when it has none.
+  static std::string PetAtlas(int kind);
 };

@@ -137,10 +137,14 @@ TEST_F(ItemGrantTest, ABoughtKitchenGoesToTheBoxAtTheLimitOrWhenReceived) {
       {"in the box at the limit", true, false, -1, 0},
       {"received: in the box, with its build time", false, true, -1, 1},
   };
+  Mst_User_Level level;
+  level.id = 1;
+  level.kitchen_num = 2;
+  owner->userLevelList = {level};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     db.Execute("DELETE FROM Tbl_User_Item;");
-    CreateFurniture::standIn().kitchenFull = c.full;
+    CreateFurniture::KitchenNum() = c.full ? 2 : 1;
     EXPECT_EQ(Add(Cat::Kitchen, 2, c.getOnly), 2);
     EXPECT_EQ(Rows(2), (std::vector<std::tuple<int, int, int>>{{2, c.useFlag, c.growth}}));
   }

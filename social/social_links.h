@@ -11,6 +11,10 @@
 
 #include <functional>
 
+namespace engine {
+class GameObject;
+}
+
 namespace social_links {
 
 // The town's help papers that the friend window shows.
@@ -21,6 +25,9 @@ struct Steps {
   std::function<void(bool)> setFloorArrow;                   // the house's floor arrows shown
   std::function<bool(PaperTutorialType)> paperFlag;          // that help paper was shown
   std::function<void(PaperTutorialType)> openPaperTutorial;  // shows it once
+  // Sizes the footprint collider on a placed building's object, in tiles
+  // along the lattice's two diagonals (the town's building collider).
+  std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
 };
 
 // The registered steps; back to none at the engine reset.

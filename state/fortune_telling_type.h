@@ -1,13 +1,11 @@
 #pragma once
-// The kinds of fortune the fortune teller draws; the record stores one.
+// The kinds of fortune the fortune teller draws; the record stores one. The
+// fortune teller of the town names it FortuneTellingManager::Type.
 
-class FortuneTellingManager {
- public:
-  enum class Type {
-    None = 0,
-    Money = 1,
-    Work = 2,
-    Love = 3,
-    Study = 4,
-  };
+enum class FortuneTellingType {
+  None = 0,
+  Money = 1,
+  Work = 2,
+  Love = 3,
+  Study = 4,
 };

@@ -1153,7 +1153,7 @@ class SaveData : public engine::Behaviour {
   std::vector<int> GetExtensionFloorList(bool visitMode) const;
   int GetExtensionFloorCount(bool visitMode) const;
   void AddExtensionFloor(int floorId);
-  FortuneTellingManager::Type GetFortuneTellingType() const;
+  FortuneTellingType GetFortuneTellingType() const;
   void InitFortuneTelling(float minusTime);
   void SetNewMarketFlag(bool flag);
   bool GetNewMarketFlag() const;

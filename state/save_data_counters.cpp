@@ -208,10 +208,9 @@ void SaveData::AddExtensionFloor(int floorId) {
 
 // ---- fortune and market
 
-FortuneTellingManager::Type SaveData::GetFortuneTellingType() const {
-  return data.fortuneTellingTime > 0
-             ? static_cast<FortuneTellingManager::Type>(data.fortuneTellingType)
-             : FortuneTellingManager::Type::None;
+FortuneTellingType SaveData::GetFortuneTellingType() const {
+  return data.fortuneTellingTime > 0 ? static_cast<FortuneTellingType>(data.fortuneTellingType)
+                                     : FortuneTellingType::None;
 }
 
 void SaveData::InitFortuneTelling(float minusTime) {

@@ -188,9 +188,9 @@ TEST_F(SaveDataCountersTest, Floors) {
 TEST_F(SaveDataCountersTest, FortuneAndMarket) {
   owner->data.fortuneTellingType = 3;
   owner->data.fortuneTellingTime = 0;
-  EXPECT_EQ(owner->GetFortuneTellingType(), FortuneTellingManager::Type::None);
+  EXPECT_EQ(owner->GetFortuneTellingType(), FortuneTellingType::None);
   owner->data.fortuneTellingTime = 2;
-  EXPECT_EQ(owner->GetFortuneTellingType(), FortuneTellingManager::Type::Love);
+  EXPECT_EQ(owner->GetFortuneTellingType(), FortuneTellingType::Love);
 
   owner->data.fortuneTellingCoolTime = 100;
   owner->InitFortuneTelling(250);

@@ -1,16 +1,22 @@
 #pragma once
-// What the stage uses of the pets' orders. A stand-in that keeps the
-// progress asked for, for the order screens to come.
+// What the stage, the kitchens and the window hub use of the pets' orders.
+// A stand-in that keeps the progress asked for and counts the board's
+// openings, for the order screens to come.
 //
 //   OrderManager::OrderAddProgress(OrderManager::OrderType::Puzzle, 0, 1, false, -1, -1);
 
 #include <vector>
 
+#include "engine/core/component.h"
 #include "framework/reset_static.h"
 
-class OrderManager {
+class OrderManager : public engine::Behaviour {
  public:
-  enum class OrderType { Puzzle = 3 };
+  // Opens the order board.
+  void Open() { ++opened; }
+  int opened = 0;
+
+  enum class OrderType { None = 0, Care = 1, Funiture = 2, Puzzle = 3, Plant = 4, Cooking = 5 };
   struct Progress {
     OrderType type;
     int target, add;

@@ -1,0 +1,329 @@
+// The window hub: its openers with their guards, the cancel-first step, the
+// review prompt through the record's step, the music and the visit's hidden
+// controls; the care choice with its buttons; the pet atlases by kind.
+
+#include "pets/cage_window_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider2d.h"
+#include "engine/ui/ui_root.h"
+#include "pets/animal_select_window.h"
+#include "pets/care_select_window.h"
+#include "pets/cat_info_window.h"
+#include "pets/house_fixture.h"
+#include "shell/cat_atlas_list.h"
+#include "shell/review_window.h"
+#include "social/visit_flags.h"
+#include "state/record_links.h"
+#include "town/album_floor_choice.h"
+#include "town/box_window.h"
+#include "town/city_tutorial.h"
+#include "town/extension_manager.h"
+#include "town/order_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
+
+namespace {
+
+class CageWindowManagerTest : public HouseTest {
+ protected:
+  // A hub with every window the openers reach, awake but not started.
+  void MakeHub() {
+    engine::CreationBatch batch;
+    auto* go = engine::GameObject::Create("Hub");
+    hub = go->AddComponent<CageWindowManager>();
+    shop = go->AddComponent<ShopWindow>();
+    shop->messageWindow = AddWindow(false);
+    hub->shopWindow = shop;
+    box = go->AddComponent<BoxWindow>();
+    hub->boxWindow = box;
+    recipe = go->AddComponent<RecipeWindow>();
+    hub->recipeWindow = recipe;
+    animals = go->AddComponent<AnimalSelectWindow>();
+    hub->animalSelectWindow = animals;
+    orders = go->AddComponent<OrderManager>();
+    hub->orderManager = orders;
+    review = go->AddComponent<ReviewWindow>();
+    review->messageWindow = AddWindow(false);
+    hub->reviewWindow = review;
+    hub->coinShopWindow = AddWindow(false);
+    hub->noLifeWindow = AddWindow(false);
+  }
+
+  CageWindowManager* hub = nullptr;
+  ShopWindow* shop = nullptr;
+  BoxWindow* box = nullptr;
+  RecipeWindow* recipe = nullptr;
+  AnimalSelectWindow* animals = nullptr;
+  OrderManager* orders = nullptr;
+  ReviewWindow* review = nullptr;
+};
+
+TEST_F(CageWindowManagerTest, StaticOpenersDoNothingWithoutHub) {
+  CageWindowManager::OpenRecipeWindow(Tbl_User_Item());
+  CageWindowManager::MoveRecipeCamera(1);
+  CageWindowManager::OpenAnimalSelectWindow();
+  CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category::Kitchen);
+  CageWindowManager::OpenBoxWindow(2, 13);
+  CageWindowManager::OpenCareSelectWindow(2);
+  CageWindowManager::MoveCareObject(2);
+  CageWindowManager::OpenCatInfoWindow(1, 0);
+  CageWindowManager::OpenReviewWindow("u", "m", true);
+  int emergency = 0;
+  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
+  CageWindowManager::OpenEmergencyOrderManager();
+  EXPECT_EQ(emergency, 0);
+  EXPECT_EQ(CageWindowManager::Instance(), nullptr);
+}
+
+TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
+  MakeHub();
+  Tbl_User_Item kitchen;
+  kitchen.item_id = 3;
+  CageWindowManager::OpenRecipeWindow(kitchen);
+  EXPECT_EQ(recipe->created, 1);
+  EXPECT_EQ(recipe->kitchenId, 3);
+  CageWindowManager::MoveRecipeCamera(5);
+  EXPECT_EQ(recipe->cameraBuildingId, 5);
+  CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category::Table);
+  EXPECT_EQ(shop->tabCategory, 43);
+  CageWindowManager::OpenBoxWindow(2, 13);
+  EXPECT_EQ(box->tabCategory, 2);
+  EXPECT_EQ(box->tabItemId, 13);
+  CageWindowManager::OpenAnimalSelectWindow();
+  EXPECT_EQ(animals->opened, 1);
+  int emergency = 0;
+  CageWindowManager::OpenEmergencyOrderStep() = [&] { ++emergency; };
+  CageWindowManager::OpenEmergencyOrderManager();
+  EXPECT_EQ(emergency, 1);
+  // The missing windows are passed over.
+  hub->recipeWindow = nullptr;
+  CageWindowManager::OpenRecipeWindow(kitchen);
+  EXPECT_EQ(recipe->created, 1);
+  hub->OpenDiamondShopWindow();
+  hub->OpenNoLifeWindow();
+  EXPECT_TRUE(hub->noLifeWindow->openFlag());
+}
+
+TEST_F(CageWindowManagerTest, RecordReviewStepOpensTheHubsReviewWindow) {
+  RegisterPetAndTownLinks();
+  MakeHub();
+  Step();
+  record_links::Hooks().openReviewWindow("https://store/review", "Like it?", true);
+  EXPECT_EQ(review->url, "https://store/review");
+  EXPECT_TRUE(review->harvest);
+  EXPECT_TRUE(review->messageWindow->openFlag());
+  hub->reviewWindow = nullptr;  // no window: nothing
+  record_links::Hooks().openReviewWindow("other", "", false);
+  EXPECT_EQ(review->url, "https://store/review");
+}
+
+TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
+  MakeHub();
+  Step();
+  for (bool shopFirst : {true, false}) {
+    ExtensionManager::SelectInterior() = true;
+    ExtensionManager::IsRemoveFloorInterior() = true;
+    AlbumFloorChoice::IsSelectingFloor() = true;
+    if (shopFirst)
+      hub->OpenShopWindow();
+    else
+      hub->OpenBoxWindow();
+    EXPECT_FALSE(ExtensionManager::SelectInterior());
+    EXPECT_FALSE(ExtensionManager::IsRemoveFloorInterior());
+    EXPECT_FALSE(AlbumFloorChoice::IsSelectingFloor());
+  }
+  EXPECT_EQ(shop->itemNames, 1);
+  EXPECT_TRUE(shop->messageWindow->openFlag());
+  EXPECT_EQ(box->created, 1);
+  hub->OpenOrderManager();
+  EXPECT_EQ(orders->opened, 1);
+}
+
+TEST_F(CageWindowManagerTest, FavouriteChoiceWaitsForTheTownTutorial) {
+  MakeHub();
+  CityTutorial::Tutorial() = true;
+  hub->OpenAnimalSelectWindowWithSelectFavorite();
+  EXPECT_EQ(animals->opened, 0);
+  CityTutorial::Tutorial() = false;
+  hub->OpenAnimalSelectWindowWithSelectFavorite();
+  EXPECT_EQ(animals->opened, 1);
+  EXPECT_TRUE(animals->autoClose);
+  EXPECT_TRUE(animals->selectFavorite);
+}
+
+TEST_F(CageWindowManagerTest, StartPlaysHouseMusicAndHidesOwnControlsOnAVisit) {
+  for (bool visit : {false, true}) {
+    PostManager::VisitMode() = visit;
+    manager->SetBGM(MainManager::BgmType::BgmGame);
+    MakeHub();
+    auto* control = engine::GameObject::Create("FooterButton");
+    hub->visitHideList.emplace_back(control);
+    hub->visitHideList.emplace_back(nullptr);  // a removed control is passed over
+    Step();
+    EXPECT_EQ(manager->bgm.get(), manager->bgmList[int(MainManager::BgmType::BgmCage)].get());
+    EXPECT_EQ(control->activeSelf(), !visit) << visit;
+    engine::Destroy(hub->gameObject());
+    Step();
+  }
+}
+
+TEST_F(CageWindowManagerTest, ShowroomButtonRunsTheFriendsStep) {
+  MakeHub();
+  int visits = 0;
+  hub->ClickShowroomButton();
+  CageWindowManager::VisitShowroomStep() = [&] { ++visits; };
+  hub->ClickShowroomButton();
+  EXPECT_EQ(visits, 1);
+}
+
+// ---- care choice
+
+class CareSelectTest : public CageWindowManagerTest {
+ protected:
+  void MakeChoice() {
+    engine::CreationBatch batch;
+    auto* go = engine::GameObject::Create("CareSelectWindow");
+    choice = go->AddComponent<CareSelectWindow>();
+    choice->activeFalseObject = engine::GameObject::Create("Root");
+    choice->animalSelectWindow = AddWindow(false);
+    choice->confirmationWindow = AddWindow(false);
+    auto* grid = engine::GameObject::Create("Grid");
+    choice->scrollGrid = grid->AddComponent<engine::ui::Grid>();
+    auto* b = engine::GameObject::Create("CareSelectButton", &grid->transform());
+    b->transform().set_localScale({2, 2, 1});
+    auto* button = b->AddComponent<CareSelectButton>();
+    button->catSprite = engine::ui::AddChild<engine::ui::SpriteWidget>(b, "Icon");
+    button->orderFlag = engine::GameObject::Create("Order", &b->transform());
+    button->lockObject = engine::GameObject::Create("Lock", &b->transform());
+    button->babyIcon = engine::ui::AddChild<engine::ui::SpriteWidget>(b, "Baby");
+    button->buttonCollider = b->AddComponent<engine::BoxCollider2D>();
+    choice->careSelectButtonBase = button;
+  }
+  // Button i of the choice.
+  CareSelectButton* Button(std::size_t i) { return choice->careSelectButtonList.at(i).get(); }
+  // The shown button of a pet kind, or none.
+  CareSelectButton* Of(int kind) {
+    for (const auto& b : choice->careSelectButtonList)
+      if (b && b->gameObject()->activeSelf() && b->catData.item_id == kind) return b.get();
+    return nullptr;
+  }
+  void AddOrder(int kind, int task, int target, int need, int progress) {
+    access->InsertDataItem(ORMAccess::CategoryType::Order, 1, 0, 0, kind, task, target, need,
+                           progress, 0, 0, 0, 0, std::nullopt);
+  }
+
+  CareSelectWindow* choice = nullptr;
+};
+
+TEST_F(CareSelectTest, StartHidesTheWindowAndTemplate) {
+  MakeChoice();
+  Step();
+  EXPECT_EQ(CareSelectWindow::Instance(), choice);
+  EXPECT_FALSE(choice->activeFalseObject->activeSelf());
+  EXPECT_FALSE(choice->careSelectButtonBase->gameObject()->activeSelf());
+}
+
+TEST_F(CareSelectTest, OneButtonPerHousePetLockedWhileItCooksAndMarkedByItsOrder) {
+  Capacity(1);  // pets over the capacity are listed too
+  AddPet(1);
+  AddPet(2);
+  AddPet(3, 1);  // another house: not listed
+  owner->AddBuildingItem(ORMAccess::CategoryType::Kitchen, 1, 0, 60, 5, 2, 0);
+  AddOrder(1, CareSelectWindow::CareTask, 0, 3, 1);  // open: marked
+  AddOrder(2, CareSelectWindow::CareTask, 0, 3, 3);  // done: no mark
+  AddOrder(2, 2, 0, 3, 0);                           // another task: no mark
+  MakeChoice();
+  Step();
+  choice->Open(static_cast<FurnitureManager*>(nullptr));
+  EXPECT_TRUE(choice->activeFalseObject->activeSelf());
+  EXPECT_TRUE(choice->animalSelectWindow->openFlag());
+  ASSERT_EQ(choice->careSelectButtonList.size(), 2u);
+  CareSelectButton* one = Of(1);
+  CareSelectButton* two = Of(2);
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->catSprite->spriteName(), "chara_1_1");
+  EXPECT_EQ(two->catSprite->spriteName(), "chara_2_1");
+  EXPECT_EQ(one->transform().localScale().x, 1);
+  EXPECT_TRUE(one->orderFlag->activeSelf());
+  EXPECT_FALSE(two->orderFlag->activeSelf());
+  EXPECT_FALSE(one->lockObject->activeSelf());
+  EXPECT_TRUE(one->buttonCollider->enabled());
+  EXPECT_TRUE(two->lockObject->activeSelf());  // cooks in kitchen 1
+  EXPECT_FALSE(two->buttonCollider->enabled());
+
+  // A click chooses the pet and asks for confirmation; yes closes both.
+  one->Click();
+  EXPECT_EQ(choice->selectCat.item_id, 1);
+  EXPECT_TRUE(choice->confirmationWindow->openFlag());
+  choice->StartCare();
+  EXPECT_FALSE(choice->animalSelectWindow->openFlag());
+  EXPECT_FALSE(choice->confirmationWindow->openFlag());
+  EXPECT_EQ(choice->selectCat.item_id, 1);
+  choice->CloseFinish();
+  EXPECT_FALSE(choice->activeFalseObject->activeSelf());
+
+  // With one pet fewer the second button is kept but hidden.
+  owner->UpdateItemUseFlag(ORMAccess::CategoryType::Cat, 2, 0, ORMAccess::UseFlagType::Get);
+  owner->LoadUserCat();
+  choice->Open(static_cast<FurnitureManager*>(nullptr));
+  ASSERT_EQ(choice->careSelectButtonList.size(), 2u);
+  EXPECT_TRUE(Of(1));
+  EXPECT_FALSE(Of(2));
+  EXPECT_FALSE(Button(1)->gameObject()->activeSelf());
+}
+
+TEST_F(CareSelectTest, NurseryMarkBySize) {
+  MakeChoice();
+  Step();
+  struct Case {
+    int size;
+    bool shown;
+    const char* sprite;
+    float scale;
+  } cases[] = {{0, false, "", 1}, {1, true, "BabyRoom_Icon2", 1}, {2, true, "BabyRoom_Icon", 0.7f}};
+  CareSelectButton* button = choice->careSelectButtonBase.get();
+  for (const Case& c : cases) {
+    Tbl_User_Item pet;
+    pet.item_id = 4;
+    pet.state05 = c.size;
+    button->babyIcon->set_spriteName("");
+    button->SetInfo(pet, false);
+    EXPECT_EQ(button->babyIcon->gameObject()->activeSelf(), c.shown) << c.size;
+    EXPECT_EQ(button->babyIcon->spriteName(), c.sprite) << c.size;
+    EXPECT_FLOAT_EQ(button->catSprite->transform().localScale().x, c.scale) << c.size;
+  }
+  // Without a nursery mark the icon keeps scale 1.
+  button->babyIcon = nullptr;
+  Tbl_User_Item big;
+  big.state05 = 5;
+  button->SetInfo(big, true);
+  EXPECT_FLOAT_EQ(button->catSprite->transform().localScale().x, 1);
+  EXPECT_TRUE(button->orderFlag->activeSelf());
+}
+
+// ---- pet atlases
+
+TEST(CatAtlasListTest, GetAtlasByKind) {
+  CatAtlasList none;
+  EXPECT_EQ(none.GetAtlas(1), "");
+  CatAtlasList two;
+  two.catAtlasList = {"pets_1", "pets_2"};
+  CatAtlasList three;
+  three.catAtlasList = {"pets_1", "pets_2", "pets_3"};
+  struct Case {
+    const CatAtlasList* list;
+    int kind;
+    const char* atlas;
+  } cases[] = {
+      {&three, 10, "pets_3"}, {&two, 10, "pets_2"},   {&three, 9, "pets_2"},
+      {&three, 16, "pets_2"}, {&three, 1, "pets_1"},  {&three, 8, "pets_1"},
+      {&two, 17, "pets_1"},   {&three, 17, "pets_3"}, {&three, 0, "pets_1"},
+      {&three, -6, "pets_1"}, {&three, -7, "pets_1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.list->GetAtlas(c.kind), c.atlas) << c.kind;
+  EXPECT_EQ(three.GetBuildingAtlas(42), three.shopAtlas);
+}
+
+}  // namespace

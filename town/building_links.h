@@ -1,0 +1,52 @@
+#pragma once
+// What the buildings ask of the house and its effects, which live above the
+// town. Each step does nothing (and answers false or none) until the house
+// registers it.
+//
+//   building_links::Hooks().windowOpen = [] { return house->CheckWindowOpen(); };
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
+class StationaryMove;
+class CatManager;
+class FurnitureManager;
+
+namespace building_links {
+
+struct Steps {
+  // ---- the house (CageManager)
+  std::function<bool()> windowOpen;  // a message window of the house is open
+  std::function<bool()> catsCatch;   // a pet is held
+  std::function<bool()> itemCatch;   // a movable object is held
+  std::function<void(StationaryMove*)> addMoveItem;
+  std::function<CatManager*(int kind, int identity)> getCatManager;
+  // ---- the flying icons (HarvestEffect): icon, atlas, box (true) or coin,
+  // count, shown number, coin amount, start point (UI), start scale,
+  // overshoot ease on the scale.
+  struct Flight {
+    std::string sprite, atlas;
+    bool box = true;
+    int count = 1, shown = 1, coins = 0;
+    engine::Vector3 start, startScale{1, 1, 1};
+    bool overshoot = false;
+  };
+  std::function<void(const Flight&)> harvestEffect;
+  // ---- the window hub (CageWindowManager); each answers false without
+  // the hub or its window
+  std::function<bool(FurnitureManager* kitchen)> recipeWindowCreate;
+  std::function<bool()> openShopWindow;
+  std::function<bool(FurnitureManager* building)> shorterWorkingWindowOpen;
+};
+
+// The registered steps; back to none at the engine reset.
+Steps& Hooks();
+
+// The steps, answering as the house does without one.
+bool WindowOpen();
+bool CatsCatch();
+bool ItemCatch();
+
+}  // namespace building_links

@@ -1,0 +1,24 @@
+#pragma once
+// Stand-in of the market of furniture sets, with only what the moves ask:
+// whether a set is being moved, and where its finger and overlaps go. The
+// market brings the real one. Off at reset.
+
+#include "engine/core/math.h"
+#include "framework/reset_static.h"
+
+class ExhibitionSaleManager {
+ public:
+  struct State {
+    bool isMove = false;
+    int enter = 0, exit = 0, moves = 0;
+    engine::Vector3 last;
+  };
+  static State& standIn() { return ResetStatic<State>(); }
+  static bool IsMove() { return standIn().isMove; }
+  static void UpdateMove(engine::Vector3 world) {
+    ++standIn().moves;
+    standIn().last = world;
+  }
+  static void CollisionEnter() { ++standIn().enter; }
+  static void CollisionExit() { ++standIn().exit; }
+};

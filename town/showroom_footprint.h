@@ -1,0 +1,7 @@
+#pragma once
+// Gives the showroom's and the photo album's placed buildings the town's
+// footprint collider (social/ cannot reach up to it).
+//
+//   RegisterShowroomFootprint();   // with the game's scenes, after every reset
+
+void RegisterShowroomFootprint();
