@@ -323,6 +323,11 @@ void InstallAds() {
   });
 }
 
+// The screenshot's media scan: recorded, nothing else.
+void InstallScreenshotMediaScanner() {
+  InstallRecorded({JavaStandIns::kScreenshotMediaScanner, {"scanFile"}, {}});
+}
+
 }  // namespace
 
 JavaStandIns::AdScript& JavaStandIns::Ads() {
@@ -359,6 +364,7 @@ void JavaStandIns::Install() {
   });
   InstallServiceStandIns();
   InstallAds();
+  InstallScreenshotMediaScanner();
 }
 
 void JavaStandIns::Fail(const std::string& className, const std::string& method,

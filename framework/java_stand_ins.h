@@ -79,6 +79,9 @@ class JavaStandIns {
   static constexpr const char* kOfferWall = "com.tarnwick.offerwall.OfferWall";
   // What the attribution stand-in reports for the developer key it is given.
   static constexpr const char* kAttributionId = "desktop-attribution";
+  // Android's media scanner as the screenshot reaches it: scanFile (path,
+  // MIME type) is only recorded.
+  static constexpr const char* kScreenshotMediaScanner = "android.media.MediaScannerConnection";
 
   // How the ad classes answer; back to success by the reset.
   enum class AdAnswer { Success, Failure, Silent };

@@ -45,6 +45,8 @@
 #include "town/furniture_manager.h"
 #include "town/recipe_window.h"
 #include "town/shop_window.h"
+#include "town/select_building.h"
+#include "town/select_vegetables.h"
 
 namespace {
 
@@ -342,6 +344,97 @@ CareSelectWindow* BuildCareSelectWindow(GameObject* ui, engine::Camera* camera) 
   return choice;
 }
 
+// The building panel at the foot of the screen with its four buttons and
+// the floor grids it pulses, and the planter's crop choice above it.
+void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* screen,
+                     GameObject* city) {
+  constexpr int kDepth = 70;
+  GameObject* root = engine::ui::CreateChild(ui, "SelectBuilding");
+  auto* select = root->AddComponent<SelectBuilding>();
+  GameObject* bar = engine::ui::CreateChild(root, "Panel");
+  bar->transform().set_localPosition({0, -250, 0});
+  select->panel = bar->AddComponent<engine::ui::Panel>();
+  select->panel->depth = kDepth;
+  select->panel->alpha = 0;
+  select->camera = town;
+  struct Entry {
+    const char* name;
+    const char* key;
+    const char* method;
+  } entries[] = {{"FinishButton", "MoveFinish", "BuildingMoveFinish"},
+                 {"CancelButton", "MoveCancel", "BuildingMoveCancel"},
+                 {"BoxButton", "MoveBox", "BuildingBox"},
+                 {"ReverceButton", "MoveMirror", "BuildingReverse"}};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* b =
+        dialog_widgets::Button(bar, entries[i].name, Caption(entries[i].key), 96, 56, kDepth + 1);
+    b->transform().set_localPosition({-159 + 106.0f * i, 0, 0});
+    b->GetComponent<engine::ui::Button>()->onClick.push_back(
+        engine::ui::Callback(root, entries[i].method));
+    if (i == 2) {
+      select->boxSprite = b->GetComponent<engine::ui::Widget>();
+      select->boxSpriteCollider = b->GetComponent<engine::BoxCollider2D>();
+    } else if (i == 3) {
+      select->reverceSprite = b->GetComponent<engine::ui::Widget>();
+      select->reverceSpriteCollider = b->GetComponent<engine::BoxCollider2D>();
+    }
+  }
+  GameObject* grid = Child(city, "FloorGrid");
+  grid->SetActive(false);
+  select->gridContent = grid;
+  for (std::size_t i = 0; i < ExtensionManager::FloorCentres().size(); ++i) {
+    GameObject* floor =
+        Child(grid, "Grid" + std::to_string(i + 1), ExtensionManager::FloorCentres()[i]);
+    select->grids.emplace_back(Picture(floor, "GridSprite", "Sprite/Town/floor_grid", -996));
+  }
+
+  GameObject* cropRoot = engine::ui::CreateChild(ui, "SelectVegetables");
+  auto* crops = cropRoot->AddComponent<SelectVegetables>();
+  GameObject* cropPanel = engine::ui::CreateChild(cropRoot, "Panel");
+  cropPanel->transform().set_localPosition({0, -240, 0});
+  crops->panel = cropPanel->AddComponent<engine::ui::Panel>();
+  crops->panel->depth = kDepth + 10;
+  crops->camera = crops->fieldCamera = town;
+  crops->myCamera = screen;
+  crops->messageWindow =
+      dialog_widgets::Window(cropPanel, "CropWindow", 180, 120, kDepth + 11, true);
+  crops->background = dialog_widgets::Sprite(cropPanel, "Background", "", 110, 110, kDepth + 11);
+  crops->defaultFalseObject = cropPanel;
+  crops->hideObject = engine::ui::CreateChild(cropRoot, "Hide");
+  GameObject* cancel =
+      dialog_widgets::Button(cropPanel, "CancelArea", Caption("15"), 110, 40, kDepth + 12);
+  cancel->transform().set_localPosition({0, -80, 0});
+  cancel->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(cropRoot, "Cancel"));
+  crops->cancelCollider = cancel->GetComponent<engine::BoxCollider2D>();
+  GameObject* b = engine::ui::CreateChild(cropPanel, "CropButton");
+  auto* button = b->AddComponent<SelectVegetablesButton>();
+  button->icon = dialog_widgets::Sprite(b, "Icon", "", 60, 60, kDepth + 13);
+  auto* tap = button->icon->gameObject()->AddComponent<engine::ui::Button>();
+  tap->onClick.push_back(engine::ui::Callback(b, "OnClick"));
+  engine::ui::FitCollider(button->icon.get());
+  button->time = dialog_widgets::Text(b, "Time", "", 16, kDepth + 14);
+  button->time->transform().set_localPosition({0, -38, 0});
+  button->haveNum = dialog_widgets::Text(b, "HaveNum", "", 16, kDepth + 14);
+  button->haveNum->transform().set_localPosition({22, 22, 0});
+  button->selectVegetables = crops;
+  crops->selectVegetablesButtonBase = button;
+  crops->currentCropSprite =
+      dialog_widgets::Sprite(cropRoot, "CurrentCrop", "", 60, 60, kDepth + 20);
+  crops->currentCropSprite->gameObject()->SetActive(false);
+  MessageWindow* confirm =
+      dialog_widgets::Window(cropRoot, "CropConfirmWindow", 320, 220, kDepth + 30);
+  crops->confirmWindow = confirm;
+  crops->createPlantSprite =
+      dialog_widgets::Sprite(confirm->window.get(), "Plant", "", 60, 60, kDepth + 33);
+  crops->createPlantSprite->transform().set_localPosition({0, 40, 0});
+  crops->createPlantNameLabel =
+      dialog_widgets::Text(confirm->window.get(), "PlantName", "", 18, kDepth + 33);
+  ClickButton(confirm->window.get(), "YesButton", "OK", {-80, -60, 0}, cropRoot, "StartPlant");
+  ClickButton(confirm->window.get(), "NoButton", Caption("15"), {80, -60, 0}, confirm->gameObject(),
+              "Close");
+}
+
 // The hub's windows beside the level-up manager the shared parts gave it.
 void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* care) {
   auto* hub = cage->GetComponent<CageWindowManager>();
@@ -424,6 +517,7 @@ void BuildCage() {
               "OpenCatSelectWindow");
   ReviewWindow* review = AddCageDialogs(ui);
   WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
+  BuildMovePanels(ui, camera, root->camera(), city);
   AddCageTopBar(ui);
   // A builder may add another; it runs in this walk too.
   const auto& builders = shell_links::Hooks().buildCageWindows;

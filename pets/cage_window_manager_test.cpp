@@ -17,12 +17,16 @@
 #include "social/visit_flags.h"
 #include "state/record_links.h"
 #include "town/album_floor_choice.h"
+#include "town/box_item.h"
 #include "town/box_window.h"
 #include "town/city_tutorial.h"
 #include "town/extension_manager.h"
+#include "town/furniture_manager.h"
 #include "town/order_manager.h"
 #include "town/recipe_window.h"
+#include "town/select_building.h"
 #include "town/shop_window.h"
+#include "town/stationary_move.h"
 
 namespace {
 
@@ -141,6 +145,65 @@ TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
   EXPECT_EQ(orders->opened, 1);
 }
 
+// A building held in move mode, bought in the shop or taken from the box.
+StationaryMove* HoldNew(bool fromShop) {
+  engine::CreationBatch batch;
+  auto* go = engine::GameObject::Create(fromShop ? "Bought" : "FromBox");
+  auto* move = go->AddComponent<StationaryMove>();
+  if (fromShop)
+    move->shopItem = go->AddComponent<ShopItem>();
+  else
+    move->boxItem = go->AddComponent<BoxItem>();
+  return move;
+}
+
+TEST_F(CageWindowManagerTest, ShopAndBoxRefuseTheOtherOnesPlacementAndCancelTheirOwn) {
+  MakeHub();
+  Step();
+  struct Case {
+    bool fromShop, openShop, opens;
+  } cases[] = {
+      {false, true, false},  // the shop while placing from the box
+      {true, true, true},    // the shop while placing a bought one: cancelled first
+      {true, false, false},  // the box while placing a bought one
+      {false, false, true},  // the box while placing from the box: cancelled first
+  };
+  for (const Case& c : cases) {
+    StationaryMove* move = HoldNew(c.fromShop);
+    move->SetStationary();
+    ShopItem* entry = move->shopItem.get();
+    BoxItem* boxEntry = move->boxItem.get();
+    const int shops = shop->itemNames, boxes = box->created;
+    if (c.openShop)
+      hub->OpenShopWindow();
+    else
+      hub->OpenBoxWindow();
+    const int opened = c.openShop ? shop->itemNames - shops : box->created - boxes;
+    EXPECT_EQ(opened, c.opens ? 1 : 0) << c.fromShop << c.openShop;
+    // A cancelled move is gone; a refused one stays held.
+    EXPECT_EQ(StationaryMove::NowStationaryMove().get() == nullptr, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(entry ? entry->buyCancel : boxEntry->setCancel, 1);
+    } else {
+      StationaryMove::NowStationaryMove() = nullptr;
+    }
+    Step();
+  }
+}
+
+TEST_F(CageWindowManagerTest, OrderBoardWaitsForAnyPlacement) {
+  MakeHub();
+  Step();
+  for (bool fromShop : {true, false}) {
+    HoldNew(fromShop)->SetStationary();
+    hub->OpenOrderManager();
+    EXPECT_EQ(orders->opened, 0) << fromShop;
+    StationaryMove::NowStationaryMove() = nullptr;
+  }
+  hub->OpenOrderManager();
+  EXPECT_EQ(orders->opened, 1);
+}
+
 TEST_F(CageWindowManagerTest, FavouriteChoiceWaitsForTheTownTutorial) {
   MakeHub();
   CityTutorial::Tutorial() = true;
@@ -191,6 +254,7 @@ class CareSelectTest : public CageWindowManagerTest {
     choice->confirmationWindow = AddWindow(false);
     auto* grid = engine::GameObject::Create("Grid");
     choice->scrollGrid = grid->AddComponent<engine::ui::Grid>();
+    choice->buildingSprite = engine::ui::AddChild<engine::ui::SpriteWidget>(go, "Building");
     auto* b = engine::GameObject::Create("CareSelectButton", &grid->transform());
     b->transform().set_localScale({2, 2, 1});
     auto* button = b->AddComponent<CareSelectButton>();
@@ -217,6 +281,22 @@ class CareSelectTest : public CageWindowManagerTest {
   CareSelectWindow* choice = nullptr;
 };
 
+// A kitchen-category building of the town of a master category with its
+// timer: `making` a dish, `rest` seconds left.
+FurnitureManager* Kitchen(int category, int making, float rest, engine::Vector3 at) {
+  auto* go = engine::GameObject::Create("Kitchen");
+  go->transform().set_position(at);
+  auto* k = go->AddComponent<FurnitureManager>();
+  Mst_Building row;
+  row.id = 100 + category;
+  row.category = category;
+  k->mstBuilding = row;
+  k->buildingItem = std::make_shared<SaveData::BuildingItem>(ORMAccess::CategoryType::Kitchen,
+                                                             row.id, 0, rest, making, 0, 0);
+  TownBuildingLists::kitchenList().emplace_back(k);
+  return k;
+}
+
 TEST_F(CareSelectTest, StartHidesTheWindowAndTemplate) {
   MakeChoice();
   Step();
@@ -231,12 +311,13 @@ TEST_F(CareSelectTest, OneButtonPerHousePetLockedWhileItCooksAndMarkedByItsOrder
   AddPet(2);
   AddPet(3, 1);  // another house: not listed
   owner->AddBuildingItem(ORMAccess::CategoryType::Kitchen, 1, 0, 60, 5, 2, 0);
-  AddOrder(1, CareSelectWindow::CareTask, 0, 3, 1);  // open: marked
-  AddOrder(2, CareSelectWindow::CareTask, 0, 3, 3);  // done: no mark
-  AddOrder(2, 2, 0, 3, 0);                           // another task: no mark
+  AddOrder(1, CareSelectWindow::CareTask, 6, 3, 1);  // open: marked
+  AddOrder(2, CareSelectWindow::CareTask, 6, 3, 3);  // done: no mark
+  AddOrder(2, 2, 6, 3, 0);                           // another task: no mark
   MakeChoice();
   Step();
-  choice->Open(static_cast<FurnitureManager*>(nullptr));
+  FurnitureManager* kitchen = Kitchen(6, 0, 0, {});
+  choice->Open(kitchen);
   EXPECT_TRUE(choice->activeFalseObject->activeSelf());
   EXPECT_TRUE(choice->animalSelectWindow->openFlag());
   ASSERT_EQ(choice->careSelectButtonList.size(), 2u);
@@ -267,7 +348,7 @@ TEST_F(CareSelectTest, OneButtonPerHousePetLockedWhileItCooksAndMarkedByItsOrder
   // With one pet fewer the second button is kept but hidden.
   owner->UpdateItemUseFlag(ORMAccess::CategoryType::Cat, 2, 0, ORMAccess::UseFlagType::Get);
   owner->LoadUserCat();
-  choice->Open(static_cast<FurnitureManager*>(nullptr));
+  choice->Open(kitchen);
   ASSERT_EQ(choice->careSelectButtonList.size(), 2u);
   EXPECT_TRUE(Of(1));
   EXPECT_FALSE(Of(2));
@@ -301,6 +382,63 @@ TEST_F(CareSelectTest, NurseryMarkBySize) {
   button->SetInfo(big, true);
   EXPECT_FLOAT_EQ(button->catSprite->transform().localScale().x, 1);
   EXPECT_TRUE(button->orderFlag->activeSelf());
+}
+
+TEST_F(CareSelectTest, OpensOnTheFirstIdleBuildingOfTheCategory) {
+  MakeChoice();
+  auto* cam = engine::GameObject::Create("FieldCamera")->AddComponent<engine::Camera>();
+  cam->transform().set_position({0, 0, -10});
+  choice->fieldCamera = cam;
+  Step();
+  Kitchen(5, 0, 0, {1, 1, 0});   // another category
+  Kitchen(7, 3, 0, {2, 2, 0});   // cooking
+  Kitchen(7, 0, 30, {3, 3, 0});  // resting
+  FurnitureManager* idle = Kitchen(7, 0, 0, {4, 4, 0});
+  Kitchen(7, 0, 0, {5, 5, 0});
+  choice->Open(7);
+  EXPECT_EQ(choice->furnitureManager.get(), idle);
+  EXPECT_TRUE(choice->animalSelectWindow->openFlag());
+  EXPECT_EQ(cam->transform().position(), (engine::Vector3{4, 4, -10}));
+  EXPECT_EQ(choice->buildingSprite->atlas, "shop");
+  EXPECT_EQ(choice->buildingSprite->spriteName(), "building_107");
+}
+
+TEST_F(CareSelectTest, NothingOpensWhenEveryBuildingOfTheCategoryWorks) {
+  MakeChoice();
+  auto* cam = engine::GameObject::Create("FieldCamera")->AddComponent<engine::Camera>();
+  choice->fieldCamera = cam;
+  MakeHub();
+  hub->careSelectWindow = choice;
+  Step();
+  FurnitureManager* first = Kitchen(7, 3, 10, {2, 2, 0});
+  Kitchen(7, 0, 30, {3, 3, 0});  // resting, but making nothing
+  CageWindowManager::OpenCareSelectWindow(7);
+  EXPECT_FALSE(choice->animalSelectWindow->openFlag());
+  EXPECT_FALSE(choice->furnitureManager);
+  // The camera goes to the last that makes nothing; with all making, the first.
+  CageWindowManager::MoveCareObject(7);
+  EXPECT_EQ(cam->transform().position().x, 3);
+  EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(),
+            TownBuildingLists::kitchenList()[1].get());
+  TownBuildingLists::kitchenList()[1]->buildingItem->createNo = 4;
+  CageWindowManager::MoveCareObject(7);
+  EXPECT_EQ(cam->transform().position().x, 2);
+  EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), first);
+  // No building of the category: nothing moves.
+  FurnitureManager::touchEventDownFurniture() = nullptr;
+  CageWindowManager::MoveCareObject(9);
+  EXPECT_FALSE(FurnitureManager::touchEventDownFurniture());
+}
+
+TEST_F(CareSelectTest, OrderMarkNeedsTheBuildingsCategory) {
+  AddPet(1);
+  AddOrder(1, CareSelectWindow::CareTask, 7, 3, 1);
+  MakeChoice();
+  Step();
+  choice->Open(Kitchen(8, 0, 0, {}));
+  EXPECT_FALSE(Of(1)->orderFlag->activeSelf());
+  choice->Open(Kitchen(7, 0, 0, {}));
+  EXPECT_TRUE(Of(1)->orderFlag->activeSelf());
 }
 
 // ---- pet atlases

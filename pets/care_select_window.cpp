@@ -16,12 +16,15 @@ struct State {
   engine::Ref<CareSelectWindow> instance;
 };
 
-using Kitchen = SelectBuilding::Placed;
-
-Kitchen Read(FurnitureManager* building) {
-  for (const Kitchen& k : SelectBuilding::Kitchens())
-    if (k.building == building) return k;
-  return {building};
+// The master category of a building, -1 without its master row.
+int MstCategory(const FurnitureManager& b) {
+  return b.mstBuilding ? b.mstBuilding->category : -1;
+}
+int CreateNo(const FurnitureManager& b) {
+  return b.buildingItem ? b.buildingItem->createNo : 0;
+}
+float RestTime(const FurnitureManager& b) {
+  return b.buildingItem ? b.buildingItem->restTime : 0;
 }
 
 std::string ShopAtlas() {
@@ -46,11 +49,13 @@ void CareSelectWindow::OnDestroy() {
 }
 
 void CareSelectWindow::Open(int buildingCategory) {
-  for (const Kitchen& k : SelectBuilding::Kitchens())
-    if (k.mstCategory == buildingCategory && k.createNo == 0 && k.restTime <= 0) {
-      Open(k.building);
+  for (const auto& ref : TownBuildingLists::kitchenList()) {
+    FurnitureManager* k = ref.get();
+    if (k && MstCategory(*k) == buildingCategory && CreateNo(*k) == 0 && RestTime(*k) <= 0) {
+      Open(k);
       return;
     }
+  }
 }
 
 void CareSelectWindow::Open(FurnitureManager* building) {
@@ -64,10 +69,10 @@ void CareSelectWindow::SetInfo() {
   FurnitureManager* building = furnitureManager.get();
   if (buildingSprite) {
     buildingSprite->atlas = ShopAtlas();
-    buildingSprite->set_spriteName(SelectBuilding::SpriteName(building));
+    buildingSprite->set_spriteName(building ? building->GetSpriteName(false) : std::string());
   }
   if (building) MoveFieldCamera(fieldCamera.get(), building->transform());
-  const int category = Read(building).mstCategory;
+  const int category = building ? MstCategory(*building) : -1;
   const std::vector<Tbl_User_Item> pets = CageManager::GetCageCats(0);
   SaveData* owner = SaveData::instance();
   const std::vector<Tbl_User_Item> orders =
@@ -99,9 +104,10 @@ void CareSelectWindow::SetInfo() {
 
 void CareSelectWindow::MoveCamera(int buildingCategory) {
   FurnitureManager* target = nullptr;
-  for (const Kitchen& k : SelectBuilding::Kitchens()) {
-    if (k.mstCategory != buildingCategory) continue;
-    if (!target || k.createNo == 0) target = k.building;
+  for (const auto& ref : TownBuildingLists::kitchenList()) {
+    FurnitureManager* k = ref.get();
+    if (!k || MstCategory(*k) != buildingCategory) continue;
+    if (!target || CreateNo(*k) == 0) target = k;
   }
   if (!target) return;
   MoveFieldCamera(fieldCamera.get(), target->transform());

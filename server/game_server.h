@@ -42,6 +42,9 @@ struct Options {
   // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
   // a JSON array; none when empty.
   std::string productSettings;
+  // The invitation rewards ("reward_list" of "/user/loadInviteRewardList"),
+  // as a JSON array; none when empty.
+  std::string inviteRewards;
 };
 
 struct Request {
@@ -71,6 +74,13 @@ class GameServer {
   Form JoinedOf(int64_t userId);
   // The forms of the logs kept for a path, in order (without the device id).
   std::vector<Form> Logs(const std::string& path);
+  // A present waiting in that player's present box (presents.cpp).
+  struct Present {
+    int presentType = 0, elementId = 0, elementVolume = 0;
+    std::string message;
+    int64_t senderId = 0;
+  };
+  bool GivePresent(int64_t userId, const Present& present);
   // The server asks the account's phone for a forced restore.
   void SetDeleteFlag(const std::string& deviceId);
   std::string IntegrityCheck();

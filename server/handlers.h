@@ -71,9 +71,33 @@ Reply InsertRequest(Call& call);
 Reply GetRequestList(Call& call);
 Reply ExecuteRequest(Call& call);
 Reply SetIconId(Call& call);
+// presents.cpp
+Reply RequestPresentList(Call& call);
+Reply RequestPresentHistory(Call& call);
+Reply RequestPresentItem(Call& call);
+// visitors.cpp
+Reply GetVisitor(Call& call);
+Reply FinishVisitor(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);
+// guild.cpp
+// A success with the members every record of the guild and invite windows
+// reads ("status" and "eof" true).
+Reply GuildAnswer(nlohmann::json object);
+Reply GuildTop(Call& call);
+Reply GuildPic(Call& call);
+Reply GuildGuild(Call& call);
+Reply GuildGen(Call& call);
+Reply GuildInj(Call& call);
+Reply GuildMy(Call& call);
+Reply GuildDel(Call& call);
+Reply GuildWtd(Call& call);
+Reply GuildIng(Call& call);
+Reply GuildRank(Call& call);
+// invite.cpp
+Reply LoadInviteRewardList(Call& call);
+Reply SubmitInviteCode(Call& call);
 // An endpoint whose feature has not landed: the success every record reads
 // as nothing to show.
 Reply EmptySuccess(Call& call);

@@ -64,7 +64,12 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/Friend/GetCityData") form.emplace_back("userId", "1");
   if (path == "/friend/loadUserOuchiInfo") form.emplace_back("ouchi_user_id", "1");
   if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
+  if (path == "/user/requestPresentItem") form.emplace_back("present_id", "1");
+  if (path == "/Friend/FinishVisitor") form.emplace_back("visitorId", "2");
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");
+  if (path == "/guild_2/gen") form.insert(form.end(), {{"name", "Taro's"}, {"nade_needed", "0"}});
+  if (path == "/guild_2/inj" || path == "/guild_2/guild") form.emplace_back("guild_id", "1");
+  if (path == "/user/submitInviteCode") form.emplace_back("invite_code", "R100001");
   if (path == "/user/updatePostingStage")
     form.insert(form.end(), {{"psId", "1"}, {"star", "2"}, {"good", "1"}});
   return form;
@@ -86,6 +91,8 @@ TEST(ServerEndpointTable, CoversEveryAddressTheGameSends) {
 
 TEST_P(ServerEndpoints, AnswerWellFormedRequestsWithTheirRecords) {
   const std::string device = Register("Taro");
+  Register("Hana");                                  // the visitor of an urgent order
+  ASSERT_TRUE(game.GivePresent(1, {1, 0, 10, ""}));  // present 1, to be taken
   for (const Endpoint& e : Endpoints()) {
     const Reply r = Post(std::string(e.path), FormFor(e, device));
     EXPECT_EQ(r.status, 200) << e.path << " " << r.body;

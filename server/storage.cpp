@@ -105,6 +105,40 @@ constexpr const char* kMigrations[] = {
          seen {int} NOT NULL DEFAULT 0,
          at {int} NOT NULL);
        CREATE TABLE icons(user_id {int} PRIMARY KEY, icon_id {int} NOT NULL);)",
+    // 4: the present box and the visiting pets' finished orders.
+    R"(CREATE TABLE IF NOT EXISTS presents(
+         id {key},
+         user_id {int} NOT NULL,
+         sender_id {int} NOT NULL DEFAULT 0,
+         present_type {int} NOT NULL,
+         element_id {int} NOT NULL,
+         element_volume {int} NOT NULL,
+         message TEXT NOT NULL,
+         at {int} NOT NULL,
+         got_at {int} NOT NULL DEFAULT 0);
+       CREATE TABLE IF NOT EXISTS visitor_orders(
+         id {key},
+         user_id {int} NOT NULL,
+         visitor_id {int} NOT NULL,
+         at {int} NOT NULL);)",
+    // 5: guilds and their members, accepted invitation codes.
+    R"(CREATE TABLE IF NOT EXISTS guilds(
+         id {key},
+         name TEXT NOT NULL,
+         master_id {int} NOT NULL,
+         nade_needed {int} NOT NULL DEFAULT 0,
+         point {int} NOT NULL DEFAULT 0,
+         exp {int} NOT NULL DEFAULT 0,
+         created {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS guild_members(
+         user_id {int} PRIMARY KEY,
+         guild_id {int} NOT NULL,
+         point {int} NOT NULL DEFAULT 0,
+         joined {int} NOT NULL);
+       CREATE TABLE IF NOT EXISTS invites(
+         user_id {int} PRIMARY KEY,
+         inviter_id {int} NOT NULL,
+         at {int} NOT NULL);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

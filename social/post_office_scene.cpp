@@ -16,11 +16,9 @@ using dialog_parts::Button;
 using dialog_parts::kDepth;
 using engine::GameObject;
 using engine::ui::Label;
+using social_scenes::Body;
+using social_scenes::TextAt;
 using social_scenes::Window;
-
-std::string Body(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
-}
 
 GameObject* Mark(GameObject* parent, const std::string& name, const std::string& sprite, int size,
                  engine::Vector3 at, int depth) {
@@ -28,13 +26,6 @@ GameObject* Mark(GameObject* parent, const std::string& name, const std::string&
   mark->transform().set_localPosition(at);
   mark->SetActive(false);
   return mark;
-}
-
-Label* TextAt(GameObject* parent, const std::string& name, int size, engine::Vector3 at,
-              int depth) {
-  Label* label = dialog_widgets::Text(parent, name, "", size, depth);
-  label->transform().set_localPosition(at);
-  return label;
 }
 
 // The window's close button also sends `method` to `target`.

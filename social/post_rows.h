@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/label.h"
 #include "shell/message_window.h"
 #include "social/visit_flags.h"
 
@@ -13,6 +14,9 @@ namespace post_rows {
 
 inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
+}
+inline void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
+  if (label) label->set_text(text);
 }
 inline void Open(const engine::Ref<MessageWindow>& window) {
   if (window) window->Open();

@@ -6,6 +6,9 @@
 #include "framework/widget_sprite_animation.h"
 #include "shell/shell_links.h"
 #include "social/friend_manager.h"
+#include "social/guild_scene.h"
+#include "social/invite_scene.h"
+#include "social/screenshot_scene.h"
 #include "social/social_scenes.h"
 #include "social/stamp_shop_window.h"
 #include "social/visit_flags.h"
@@ -14,6 +17,10 @@
 namespace social_links {
 Steps& Hooks() {
   return ResetStatic<Steps>();
+}
+void FinishShare(engine::GameObject* albumManager) {
+  if (Hooks().finishShare) return Hooks().finishShare(albumManager);
+  ++Hooks().finishShareCalls;
 }
 }  // namespace social_links
 
@@ -56,6 +63,10 @@ void RegisterSocialLinks() {
   shell.strokeAnimal = [] { FriendManager::StrokeAnimal(PostManager::UserId()); };
   shell.buildCageWindows.push_back(
       [](engine::GameObject* uiRoot) { BuildSocialCageWindows(uiRoot); });
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildGuildWindow(uiRoot); });
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildInviteWindow(uiRoot); });
+  shell.buildCageWindows.push_back(
+      [](engine::GameObject* uiRoot) { BuildScreenShotWindow(uiRoot); });
   auto& record = record_links::Hooks();
   record.friendExtension = [] { return PostManager::FriendExtension(); };
   record.friendExtensionFloor = [] {

@@ -10,6 +10,7 @@
 // engine reset.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -25,10 +26,21 @@ struct Steps {
   std::function<void(bool)> setFloorArrow;                   // the house's floor arrows shown
   std::function<bool(PaperTutorialType)> paperFlag;          // that help paper was shown
   std::function<void(PaperTutorialType)> openPaperTutorial;  // shows it once
+  // The house's visiting pet (its pet manager): shown with its owner's name, hidden.
+  std::function<void(int kind, const std::string& ownerName)> createVisitorCat;
+  std::function<void()> deleteVisitorCat;
+  std::function<int()> tableNum;  // tables placed in the town
   // Sizes the footprint collider on a placed building's object, in tiles
   // along the lattice's two diagonals (the town's building collider).
   std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
+  // The photo album's finish after a share (AlbumManager.FinishShare on the
+  // given album object); until the album registers it, the calls are counted.
+  std::function<void(engine::GameObject*)> finishShare;
+  int finishShareCalls = 0;
 };
+
+// Calls the album's finish, or counts the call while none is registered.
+void FinishShare(engine::GameObject* albumManager);
 
 // The registered steps; back to none at the engine reset.
 Steps& Hooks();

@@ -3,6 +3,7 @@
 // and the older visit's gauge.
 
 #include "social/social_scenes.h"
+#include "social/present_box.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
@@ -34,9 +35,7 @@ using engine::GameObject;
 using engine::ui::Label;
 using social_scenes::Window;
 
-std::string Body(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
-}
+using social_scenes::Body;
 
 Label* Caption(GameObject* button) {
   return button->transform().Find("Caption")->gameObject()->GetComponent<Label>();
@@ -518,6 +517,17 @@ void BuildOlderVisit(GameObject* uiRoot) {
 
 }  // namespace
 
+std::string social_scenes::Body(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+Label* social_scenes::TextAt(GameObject* parent, const std::string& name, int size,
+                             engine::Vector3 at, int depth) {
+  Label* label = dialog_widgets::Text(parent, name, "", size, depth);
+  label->transform().set_localPosition(at);
+  return label;
+}
+
 MessageWindow* social_scenes::Window(GameObject* owner, const std::string& name,
                                      const std::string& title, int w, int h, int depth) {
   MessageWindow* window = dialog_widgets::Window(owner, name, w, h, kDepth, true);
@@ -547,4 +557,6 @@ void BuildSocialCageWindows(GameObject* uiRoot) {
   BuildCommentWindow(uiRoot);
   BuildOlderVisit(uiRoot);
   BuildPostOffice(uiRoot);
+  BuildPresentBox(uiRoot);
+  BuildEmergencyOrder(uiRoot);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/label.h"
 #include "shell/dialog_parts.h"
 #include "shell/message_window.h"
 
@@ -16,6 +17,11 @@ void BuildSocialCageWindows(engine::GameObject* uiRoot);
 void BuildPostOffice(engine::GameObject* uiRoot);
 
 namespace social_scenes {
+// A body text of the localisation table.
+std::string Body(const char* key);
+// An empty label placed in its parent.
+engine::ui::Label* TextAt(engine::GameObject* parent, const std::string& name, int size,
+                          engine::Vector3 at, int depth);
 // A window of the friends screens: its own panel, a title and a close button.
 MessageWindow* Window(engine::GameObject* owner, const std::string& name, const std::string& title,
                       int w, int h, int depth = dialog_parts::kDepth);

@@ -282,12 +282,8 @@ class ShowroomManager {
 
 class VisitManager;
 
-class EmergencyOrderManager {
- public:
-  static bool& IsCheck();  // the visiting pet's urgent order was looked at
-};
-
 // The friend window's stroke count and the older visit's state, which the
 // house reads beside these.
+#include "social/emergency_order_manager.h"
 #include "social/friend_manager.h"
 #include "social/visit_manager.h"

@@ -24,6 +24,7 @@
 #include "town/decoration_seed_animation.h"
 #include "town/extension_manager.h"
 #include "town/furniture_animation.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_manager.h"
 #include "town/obstacle_removal_window.h"
 #include "town/order_manager.h"

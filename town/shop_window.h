@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in of the building shop's seed mode, its seed records, the shop
-// entry whose purchase a move completes, and the shop window the window hub
-// opens, with only what the grants, the moves and the hub call; the building
-// shop brings the real ones. The entry records each call.
+// entry whose purchase a move completes and the shop window the window hub
+// opens, with only what the grants, the moves and the hub call; the
+// building shop brings the real ones. The entry and the window record each
+// call.
 
 #include <optional>
 #include <vector>
