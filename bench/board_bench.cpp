@@ -167,8 +167,7 @@ void BM_BotStages(benchmark::State& state) {
   for (auto _ : state) {
     for (const BenchStage& s : kStages) {
       BlockManager* board = BuildStage(s.number);
-      const int budget = std::stoi(StageData::Get(s.number - 1, StageData::DataOffset::TouchTotal));
-      testkit::BoardBot bot(board, budget, SpeedOf(state));
+      testkit::BoardBot bot = testkit::BoardBot::ForStage(board, s.number, SpeedOf(state));
       frames += bot.Play(60 * 60 * 10);
       moves += bot.movesMade();
       ++stages;

@@ -200,7 +200,9 @@ void ReleaseEffect::OnEnable() {
   }
   const Vector3 s = sprite->transform().localScale();
   engine::tween::ScaleTo(pic, Args(Scaled(s, goalScale), 0.3f, EaseType::EaseOutBounce));
-  const float z = float(engine::Random::Range(-90, 90));
+  // The turn only shows: the cosmetic stream, so an effect shown sooner or
+  // later leaves the game's draws as they are.
+  const float z = float(engine::CosmeticRandom::Range(-90, 90));
   engine::tween::RotateTo(pic, Args({0, 0, z}, 0.3f, EaseType::EaseInCirc));
   engine::tween::MoveTo(pic,
                         Args({0, 10, -1}, 0.7f, EaseType::EaseOutBack, gameObject(), "TweenEnd"));
@@ -427,7 +429,7 @@ void TypeChangeEffect::OnEnable() {
   if (!pic) return;
   const Vector3 s = sprite->transform().localScale();
   engine::tween::ScaleFrom(pic, Args(Scaled(s, goalScale), 0.3f, EaseType::EaseInCirc));
-  const float z = float(engine::Random::Range(-180, 180));
+  const float z = float(engine::CosmeticRandom::Range(-180, 180));
   engine::tween::RotateFrom(pic, Args({0, 0, z}, 0.3f, EaseType::EaseOutCirc));
 }
 
@@ -505,7 +507,7 @@ void EnemyExplosion::OnEnable() {
   sprite->transform().set_localEulerAngles({0, 0, 0});
   const Vector3 s = sprite->transform().localScale();
   engine::tween::ScaleTo(picture(), Args(Scaled(s, goalScale), 0.3f, EaseType::EaseOutBounce));
-  const float z = float(engine::Random::Range(-180, 180));
+  const float z = float(engine::CosmeticRandom::Range(-180, 180));
   engine::tween::RotateTo(picture(), Args({0, 0, z}, 0.3f, EaseType::EaseOutBack));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using Type = BlockManager::Type;
 
-constexpr int kMaxFrames = 60 * 60 * 5;
+constexpr int kMaxFrames = 60 * 60 * 15;
 
 // What happened during one game.
 struct Game {
@@ -183,3 +183,44 @@ TEST_F(BoardBotTest, ASeedReplaysItsGame) {
 }
 
 }  // namespace
+
+// Stages against the clock have no moves to spend: 120 gives 103 seconds,
+// 240 gives 55. The bot drags while time is left, at either speed, and stops
+// once it is spent, the board settling after the last move.
+TEST_F(BoardBotTest, PlaysAStageAgainstTheClockUntilItsTimeIsSpent) {
+  struct Case {
+    int stage;
+    double seconds;
+  };
+  for (const Case c : {Case{120, 103}, Case{240, 55}})
+    for (const auto speed :
+         {testkit::BoardBot::Speed::Normal, testkit::BoardBot::Speed::FastForward}) {
+      SCOPED_TRACE("stage " + std::to_string(c.stage) +
+                   (speed == testkit::BoardBot::Speed::Normal ? " normal" : " fast"));
+      engine::Engine::Reset();
+      engine::Random::Seed(12);
+      BlockManager::playerDataOverride = &record;
+      WorldManager::worldMode = WorldManager::Mode::Normal;
+      StageData::stageNumber = c.stage;
+      BlockManager* b = MakeBoard();
+      const double start = engine::Time::TimeExact();
+      testkit::BoardBot bot = testkit::BoardBot::ForStage(b, c.stage, speed);
+      EXPECT_NEAR(bot.secondsLeft(), c.seconds, 1e-9);
+      // Play until the clock runs out, then to the end.
+      engine::Time::fastForward = speed == testkit::BoardBot::Speed::FastForward;
+      for (int f = 0; f < kMaxFrames && bot.secondsLeft() > 0; ++f) {
+        bot.Tick();
+        Step();
+      }
+      engine::Time::fastForward = false;
+      const size_t dragsAtTimeUp = bot.drags().size();
+      EXPECT_GE(engine::Time::TimeExact() - start, c.seconds);
+      bot.Play(kMaxFrames);
+      EXPECT_TRUE(bot.Finished());
+      EXPECT_GT(bot.movesMade(), 5);
+      EXPECT_EQ(bot.movesLeft(), 0);
+      // A drag pressed before time ran out may still be let go after it.
+      EXPECT_LE(bot.drags().size(), dragsAtTimeUp);
+      ExpectCleanLog();
+    }
+}

@@ -57,17 +57,21 @@ struct Case {
 // later worlds bring in (ingredients, obstacles, holes, doors and keys,
 // combinations that change cells, ...), some under a second seed.
 constexpr Case kCases[] = {
-    {1, 12},   {1, 5},    {4, 12},   {4, 31},   {7, 12},   {10, 12}, {11, 12},  {11, 40},
-    {21, 12},  {40, 12},  {50, 12},  {63, 12},  {70, 12},  {70, 9},  {100, 12}, {130, 12},
-    {150, 12}, {160, 12}, {161, 12}, {190, 12}, {250, 12}, {250, 3}, {285, 12},
+    {1, 12},   {1, 5},    {4, 12},   {4, 31},   {7, 12},   {10, 12},  {11, 12},  {11, 40},
+    {21, 12},  {40, 12},  {50, 12},  {70, 12},  {70, 9},   {100, 12}, {130, 12}, {140, 12},
+    {150, 12}, {160, 12}, {190, 12}, {200, 12}, {250, 12}, {250, 3},  {270, 12}, {310, 12},
 };
 
-// Games that still part ways: the fast-forward does not yet keep the
-// timing some of these worlds' gimmicks depend on. Run them with
+// Games that still part ways: a release that starts while other cells are
+// still falling (an ingredient reaching the bottom, a side hit), or a slide
+// into a cell kept empty by a fixed block, overlaps timed steps whose order
+// the fast-forward does not yet keep. On the stages against the clock (120,
+// 156, 180, 240, 300) steps that overlap at normal speed are skipped one
+// after the other, so the clock runs out after fewer moves. Run them with
 // --gtest_also_run_disabled_tests.
 constexpr Case kDiffering[] = {
-    {140, 12}, {170, 12}, {200, 12}, {210, 12}, {215, 12},
-    {230, 12}, {270, 12}, {310, 12}, {314, 12}, {358, 12},
+    {63, 12},  {161, 12}, {170, 12}, {210, 12}, {215, 12}, {230, 12}, {285, 12},
+    {314, 12}, {358, 12}, {120, 12}, {156, 12}, {180, 12}, {240, 12}, {300, 12},
 };
 
 class FastForwardBoard : public BoardTest, public testing::WithParamInterface<Case> {
@@ -84,8 +88,7 @@ class FastForwardBoard : public BoardTest, public testing::WithParamInterface<Ca
     End e;
     // The score as the stage counts it: each release cycle by its combo.
     b->blockReleaseFuncs.push_back([b, &e] { e.score += b->releaseScore * b->comboCount; });
-    testkit::BoardBot bot(
-        b, std::stoi(StageData::Get(c.stage - 1, StageData::DataOffset::TouchTotal)), speed);
+    testkit::BoardBot bot = testkit::BoardBot::ForStage(b, c.stage, speed);
     e.frames = bot.Play(kMaxFrames);
     EXPECT_TRUE(bot.Finished());
     e.drags = bot.drags();

@@ -110,6 +110,25 @@ TEST_F(StageControllerTest, TheClockWaitsForTheFirstSwapAndStopsWithThePauseMenu
   EXPECT_NEAR(gauge->restTime, 58, 0.05);
 }
 
+TEST_F(StageControllerTest, UnderFastForwardTheClockCountsTheSkippedTime) {
+  Start(Record({{O::TouchTotal, "0"}, {O::TimeTotal, "60"}}));
+  TimeGauge* gauge = c()->timeGauge.get();
+  Swap();
+  StepSeconds(1);
+  const float before = gauge->restTime;
+  engine::Time::fastForward = true;
+  engine::Time::Skip(5);  // a wait of 5 s ended at once
+  Step();
+  engine::Time::fastForward = false;
+  EXPECT_NEAR(gauge->restTime, before - 5 - 1.0f / 60, 0.01);
+  // Seconds skipped past the end run the clock out, as at normal speed.
+  engine::Time::fastForward = true;
+  engine::Time::Skip(120);
+  Step();
+  engine::Time::fastForward = false;
+  EXPECT_EQ(gauge->restTime, 0);
+}
+
 TEST_F(StageControllerTest, InABattleThePauseMenuStopsNothing) {
   StageModeManager::BattleFlag = true;
   Start(Record({{O::TouchTotal, "0"}, {O::TimeTotal, "60"}}));

@@ -10,8 +10,9 @@
 
 void TimeGauge::Update() {
   const float before = restTime;
+  // Time the fast-forward skipped is time gone by for the clock too.
   if (!stop && stageModeManager && !stageModeManager->TimeGaugeStop())
-    restTime -= speed * engine::Time::smoothDeltaTime;
+    restTime -= speed * (engine::Time::smoothDeltaTime + float(engine::Time::lastSkip));
   restTime = std::clamp(restTime, 0.0f, std::max(maxTime, 0.0f));
   if (before > CountDownTime && restTime <= CountDownTime)
     if (MainManager* main = MainManager::instance())

@@ -1,8 +1,13 @@
 #include "testing/board_bot.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/block_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "stages/stage_data.h"
 
 namespace testkit {
 
@@ -19,6 +24,33 @@ BoardBot::BoardBot(BlockManager* board, int moves, Speed speed)
       budget_(moves),
       speed_(speed) {
   board_->swapSuccessCallMethodList.emplace_back(board->gameObject(), "RestTouchDecrement", "");
+}
+
+BoardBot BoardBot::ForStage(BlockManager* board, int stage, Speed speed) {
+  using Offset = StageData::DataOffset;
+  auto field = [stage](Offset at) {
+    const std::string text = StageData::Get(stage - 1, at);
+    return text.empty() ? 0 : std::stoi(text);
+  };
+  const int moves = field(Offset::TouchTotal);
+  const int seconds = field(Offset::TimeTotal);
+  BoardBot bot(board, moves, speed);
+  if (moves <= 0 && seconds > 0) {
+    bot.seconds_ = seconds;
+    bot.start_ = engine::Time::TimeExact();
+  }
+  return bot;
+}
+
+double BoardBot::secondsLeft() const {
+  if (seconds_ <= 0) return 0;
+  // The time block's bonus adds nothing to a stage's clock.
+  return std::max(0.0, seconds_ - (engine::Time::TimeExact() - start_));
+}
+
+int BoardBot::movesLeft() const {
+  if (seconds_ > 0) return secondsLeft() > 0 ? 1 : 0;
+  return budget_ - movesMade();
 }
 
 bool BoardBot::Settled() const {

@@ -9,6 +9,11 @@
 //   testkit::BoardBot bot(board, 20, testkit::BoardBot::Speed::FastForward);
 //   bot.Play(60 * 600);   // until the moves are spent or the stalemate
 //   bot.movesMade();
+//
+// A stage against the clock has no move budget: ForStage gives the bot its
+// seconds instead, counted down as the stage's gauge counts them (time the
+// fast-forward skips included). It drags while time is left and is done once
+// the board settles after that.
 
 #include <string>
 #include <vector>
@@ -34,6 +39,9 @@ class BoardBot {
 
   // Joins the board's swap hook list; `moves` is the budget.
   BoardBot(BlockManager* board, int moves, Speed speed = Speed::Normal);
+  // The budget of the stage the board plays: its moves, or for a stage
+  // against the clock its seconds of game time from now.
+  static BoardBot ForStage(BlockManager* board, int stage, Speed speed = Speed::Normal);
 
   // Queues the input of the next frame; call once before each engine step.
   void Tick();
@@ -45,7 +53,10 @@ class BoardBot {
   // The moves are spent and the board has settled, or the board is stuck.
   bool Finished() const;
   int movesMade() const { return counter_->accepted; }
-  int movesLeft() const { return budget_ - movesMade(); }
+  // Moves still to make; on the clock, 1 while time is left and 0 after.
+  int movesLeft() const;
+  // On the clock: the seconds of game time left, else 0.
+  double secondsLeft() const;
   // Each drag as "x,y>x,y", in order: a seed replays the same list.
   const std::vector<std::string>& drags() const { return drags_; }
 
@@ -56,6 +67,8 @@ class BoardBot {
   BlockManager* board_;
   BoardBotCounter* counter_;
   int budget_;
+  double seconds_ = 0;  // the clock's budget, 0 for a move budget
+  double start_ = 0;    // game time at the start of the clock
   Speed speed_;
   Phase phase_ = Phase::Idle;
   const Block* from_ = nullptr;
