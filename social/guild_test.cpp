@@ -20,7 +20,7 @@ Data Guild(int id, int point, int nade = 0) {
   d.id = id;
   d.point = point;
   d.nadeNeeded = nade;
-  d.name = "G" + std::to_string(id);
+  d.name = std::string("G").append(std::to_string(id));
   return d;
 }
 
@@ -29,7 +29,7 @@ GuildManager::MemberInfo Members(std::vector<int> points, int nade = 0) {
   for (size_t i = 0; i < points.size(); ++i) {
     GuildManager::MemberInfo::GuildMemberInfo row;
     row.userId = int(i) + 1;
-    row.userName = "M" + std::to_string(i);
+    row.userName = std::string("M").append(std::to_string(i));
     row.tPoint = points[i];
     m.guild_user_List.emplace_back(row);
   }
@@ -279,12 +279,19 @@ TEST_F(GuildTest, TheCupTextIsBuiltFromItsKeys) {
   const auto body = [](const char* key) {
     return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
   };
-  EXPECT_EQ(guild->cupTimeLabel->text(), body("142") + ":1" + body("143") + "2" + body("254") +
-                                             "3" + body("269") + "4" + body("144"));
+  EXPECT_EQ(guild->cupTimeLabel->text(), body("142")
+                                             .append(":1")
+                                             .append(body("143"))
+                                             .append("2")
+                                             .append(body("254"))
+                                             .append("3")
+                                             .append(body("269"))
+                                             .append("4")
+                                             .append(body("144")));
   EXPECT_EQ(guild->cupNameLabel->text(), body("135"));
   EXPECT_EQ(GuildManager::CupName(6), "");
   EXPECT_EQ(GuildRankText(0), "");
-  EXPECT_EQ(GuildRankText(2), "2" + body("145"));
+  EXPECT_EQ(GuildRankText(2), std::string("2").append(body("145")));
 }
 
 TEST_F(GuildTest, AMembersVisitGoesThroughTheOlderHouseVisit) {
