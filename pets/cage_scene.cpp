@@ -267,8 +267,13 @@ void LinkBuildings(CageManager* house) {
   links.addMoveItem = [h](StationaryMove* m) {
     if (h) h->moveItemList.emplace_back(m);
   };
-  links.getCatManager = [h](int kind, int identity) {
-    return h ? h->GetCatManager(kind, identity) : nullptr;
+  links.petObject = [h](int kind, int identity) -> GameObject* {
+    CatManager* pet = h ? h->GetCatManager(kind, identity) : nullptr;
+    return pet ? pet->gameObject() : nullptr;
+  };
+  links.setPetCooking = [h](int kind, int identity, bool cooking) {
+    if (CatManager* pet = h ? h->GetCatManager(kind, identity) : nullptr)
+      pet->cookingFlag = cooking;
   };
   links.recipeWindowCreate = [](FurnitureManager* kitchen) {
     CageWindowManager* hub = CageWindowManager::Instance();

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
 class StationaryMove;
-class CatManager;
 class FurnitureManager;
 
 namespace building_links {
@@ -22,7 +22,10 @@ struct Steps {
   std::function<bool()> catsCatch;   // a pet is held
   std::function<bool()> itemCatch;   // a movable object is held
   std::function<void(StationaryMove*)> addMoveItem;
-  std::function<CatManager*(int kind, int identity)> getCatManager;
+  // The pet's object in the house, or none; its cooking flag set or cleared
+  // (the pet class lives with the house).
+  std::function<engine::GameObject*(int kind, int identity)> petObject;
+  std::function<void(int kind, int identity, bool cooking)> setPetCooking;
   // ---- the flying icons (HarvestEffect): icon, atlas, box (true) or coin,
   // count, shown number, coin amount, start point (UI), start scale,
   // overshoot ease on the scale.

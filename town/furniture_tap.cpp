@@ -25,7 +25,6 @@
 #include "town/extension_manager.h"
 #include "town/fortune_telling_manager.h"
 #include "town/furniture_animation.h"
-#include "town/fortune_telling_manager.h"
 #include "town/furniture_manager.h"
 #include "town/obstacle_removal_window.h"
 #include "town/order_manager.h"
@@ -137,11 +136,11 @@ void FurnitureManager::HarvestKitchen() {
   const int food = buildingItem->createNo;
   const Mst_Item* item = owner->GetMstItem(food);
   if (!item) return;
-  const auto& getPet = building_links::Hooks().getCatManager;
-  if (CatManager* pet =
-          getPet ? getPet(buildingItem->animalId, buildingItem->animalIdentityNo) : nullptr) {
-    pet->gameObject()->SetActive(true);
-    pet->cookingFlag = false;
+  const building_links::Steps& links = building_links::Hooks();
+  const int kind = buildingItem->animalId, identity = buildingItem->animalIdentityNo;
+  if (engine::GameObject* pet = links.petObject ? links.petObject(kind, identity) : nullptr) {
+    pet->SetActive(true);
+    if (links.setPetCooking) links.setPetCooking(kind, identity, false);
     const engine::Vector3 here = transform().localPosition();
     std::optional<engine::Vector3> centre;
     if (ExtensionManager* e = ExtensionManager::Instance())
@@ -198,13 +197,12 @@ engine::Vector3 FurnitureManager::CookReturnPosition(engine::Vector3 kitchen,
 
 void FurnitureManager::StratCooking() {
   if (!buildingItem) return;
-  const auto& getPet = building_links::Hooks().getCatManager;
-  CatManager* pet =
-      getPet ? getPet(buildingItem->animalId, buildingItem->animalIdentityNo) : nullptr;
-  if (pet) {
+  const building_links::Steps& links = building_links::Hooks();
+  const int kind = buildingItem->animalId, identity = buildingItem->animalIdentityNo;
+  if (engine::GameObject* pet = links.petObject ? links.petObject(kind, identity) : nullptr) {
     if (!visitMode) {
-      pet->gameObject()->SetActive(false);
-      pet->cookingFlag = true;
+      pet->SetActive(false);
+      if (links.setPetCooking) links.setPetCooking(kind, identity, true);
     }
     if (mstBuilding && mstBuilding->anim_type == 1 && furnitureAnimation) {
       PlayState(furnitureAnimation->buildingAnimator, "run");
