@@ -398,12 +398,13 @@ MessageWindow* BuildContactForm(GameObject* ui) {
   tween->duration = 0.2f;
   tween->set_enabled(false);
   contact->errorTween = tween;
-  GameObject* yes = At(dw::Button(body, "SendButton", "", 140, 44, kContactDepth + 3), -80, -170);
-  Localized(yes->GetComponentInChildren<engine::ui::Label>(true), "contact_send", Slot::Button);
+  GameObject* yes =
+      At(Captioned(dw::Button(body, "SendButton", "", 140, 44, kContactDepth + 3), "contact_send"),
+         -80, -170);
   OnClick(yes, body, "OpenMailer");
   contact->yesCollider = yes->GetComponent<engine::BoxCollider2D>();
-  GameObject* close = At(dw::Button(body, "CloseButton", "", 140, 44, kContactDepth + 3), 80, -170);
-  Localized(close->GetComponentInChildren<engine::ui::Label>(true), "15", Slot::Button);
+  GameObject* close = At(
+      Captioned(dw::Button(body, "CloseButton", "", 140, 44, kContactDepth + 3), "15"), 80, -170);
   OnClick(close, window->gameObject(), "Close");
   return window;
 }
