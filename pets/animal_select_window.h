@@ -6,6 +6,7 @@
 //   list->ChangeSelectFavoriteMode(true);
 
 #include "engine/core/component.h"
+#include "framework/reset_static.h"
 
 class AnimalSelectWindow : public engine::Behaviour {
  public:
@@ -19,4 +20,12 @@ class AnimalSelectWindow : public engine::Behaviour {
   void ChangeSelectFavoriteMode(bool on) { selectFavorite = on; }
   int opened = 0;
   bool selectFavorite = false;
+
+  // The kind whose love just reached its maximum; 0 when none.
+  static int& LoveMaxAnimalNo() { return ResetStatic<State>().loveMaxAnimalNo; }
+
+ private:
+  struct State {
+    int loveMaxAnimalNo = 0;
+  };
 };

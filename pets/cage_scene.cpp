@@ -21,6 +21,7 @@
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
 #include "pets/cat_info_window.h"
+#include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
 #include "pets/cat_status_window.h"
 #include "pets/empty_collision.h"
@@ -535,6 +536,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
   houseObject->SetActive(true);
 }
 
