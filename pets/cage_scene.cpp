@@ -49,6 +49,7 @@
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
+#include "town/shorter_working_window.h"
 
 namespace {
 
@@ -451,6 +452,19 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
 }
 
+// The timer shortening window; a building's shortening button reaches it
+// through the hub.
+void BuildTownTimerWindows(GameObject* cage, GameObject* ui) {
+  ShorterWorkingWindow* shorter = ShorterWorkingWindow::Build(ui);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->shorterWorkingWindow = shorter;
+  building_links::Hooks().shorterWorkingWindowOpen = [](FurnitureManager* building) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shorterWorkingWindow) return false;
+    hub->shorterWorkingWindow->OpenWindow(building);
+    return true;
+  };
+}
+
 // The visiting pet's urgent order, built by the friends' window builder.
 void WireEmergencyOrder(GameObject* cage) {
   if (auto* hub = cage->GetComponent<CageWindowManager>())
@@ -536,6 +550,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  BuildTownTimerWindows(cage, ui);
   cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
   houseObject->SetActive(true);
 }

@@ -25,21 +25,6 @@ class BuildingTapTest : public BuildingTest {
     BuildingTest::SetUp();
     building_templates::RegisterAnimations({});
   }
-  // A placed building with a row and, when `rest` >= 0, a timer.
-  FurnitureManager* Placed(Cat type, BC category, int id, float rest = -1, float max = 0,
-                           int food = 0, int useFlag = 0) {
-    if (!owner->GetMstBuilding(category, id)) Master(category, id);
-    Row(type, id, 0, useFlag, 39, 20);
-    if (rest >= 0) {
-      owner->AddBuildingItem(type, id, 0, int(rest), food, 0, 0);
-      auto t = owner->GetBuildingItem(type, id, 0);
-      t->restTime = rest;
-      t->maxTime = max;
-    }
-    FurnitureManager* f = MakeBuilding(type, category, id);
-    f->SetUseItem(false);
-    return f;
-  }
   static bool Played(const std::string& name) {
     return engine::Audio::WasPlayed("Sound/SE/" + name);
   }
@@ -237,12 +222,7 @@ TEST_F(BuildingTapTest, ShorteningPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rest);
     FurnitureManager* f = Placed(c.type, c.category, id++, c.guest ? 10 : c.rest, 1000);
-    if (c.guest) {
-      auto order = std::make_shared<SaveData::RestaurantOrder>();
-      order->totalTime = 1000;
-      order->restTime = c.rest;
-      f->set_restaurantOrder(order);
-    }
+    if (c.guest) Guest(f, c.rest, 1000);
     EXPECT_EQ(f->GetShorteningValue(), c.price);
   }
   FurnitureManager* bare = MakeBuilding(Cat::Kitchen, BC::kitchen, 50);
