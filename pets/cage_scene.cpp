@@ -45,6 +45,7 @@
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/obstacle_removal_window.h"
 #include "town/recipe_window.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
@@ -452,8 +453,8 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
 }
 
-// The timer shortening window; a building's shortening button reaches it
-// through the hub.
+// The timer shortening and obstacle removal windows; a building's
+// shortening button reaches the window through the hub.
 void BuildTownTimerWindows(GameObject* cage, GameObject* ui) {
   ShorterWorkingWindow* shorter = ShorterWorkingWindow::Build(ui);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->shorterWorkingWindow = shorter;
@@ -463,6 +464,7 @@ void BuildTownTimerWindows(GameObject* cage, GameObject* ui) {
     hub->shorterWorkingWindow->OpenWindow(building);
     return true;
   };
+  ObstacleRemovalWindow::Build(ui);
 }
 
 // The visiting pet's urgent order, built by the friends' window builder.

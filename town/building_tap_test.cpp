@@ -191,18 +191,22 @@ TEST_F(BuildingTapTest, TableTapFollowsItsGuest) {
 }
 
 TEST_F(BuildingTapTest, VisitedTownAndUnboughtBuildingsOnlyPlay) {
-  Master(BC::obstacle, 5).sound_id = 3;
+  Mst_Building& m = Master(BC::obstacle, 5);
+  m.sound_id = 3;
+  m.money_type = 2;
+  m.money = 1;
+  auto* window = engine::GameObject::Create("Removal")->AddComponent<ObstacleRemovalWindow>();
   FurnitureManager* o = Placed(Cat::Obstacle, BC::obstacle, 5);
   o->visitMode = true;
   o->FurnitureTap();
   o->visitMode = false;
   o->useItem.reset();
   o->FurnitureTap();
-  EXPECT_TRUE(ObstacleRemovalWindow::Opened().empty());
+  EXPECT_FALSE(window->furnitureManager);
   EXPECT_TRUE(Played("Gong"));
   o->SetUseItem(false);
   o->FurnitureTap();
-  EXPECT_EQ(ObstacleRemovalWindow::Opened().size(), 1u);
+  EXPECT_EQ(window->furnitureManager.get(), o);
 }
 
 TEST_F(BuildingTapTest, ShorteningPrices) {
