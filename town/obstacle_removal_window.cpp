@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/callback.h"
 #include "engine/ui/label.h"
@@ -17,7 +16,6 @@
 #include "shop/buy_diamond_window.h"
 #include "shop/diamond_shop.h"
 #include "state/save_data.h"
-#include "town/furniture_animation.h"
 #include "town/furniture_manager.h"
 #include "town/obstacle_event.h"
 
@@ -122,15 +120,9 @@ void ObstacleRemovalWindow::ClickCheese() {
 void ObstacleRemovalWindow::Remove() {
   FurnitureManager* obstacle = furnitureManager.get();
   if (!obstacle) return;
-  // The removal animation's event reaches the obstacle through its event
-  // component, on the animated object.
-  engine::GameObject* animated =
-      obstacle->furnitureAnimation && obstacle->furnitureAnimation->buildingAnimator
-          ? obstacle->furnitureAnimation->buildingAnimator->gameObject()
-          : nullptr;
-  ObstacleEvent* event = obstacle->GetComponentInChildren<ObstacleEvent>(true);
-  if (!event && animated) event = animated->AddComponent<ObstacleEvent>();
-  if (event) event->furnitureManager = obstacle;
+  // The removal animation's event reaches the obstacle through this.
+  if (auto* event = obstacle->GetComponentInChildren<ObstacleEvent>(true))
+    event->furnitureManager = obstacle;
   obstacle->DeleteObstacle();
   // The debit, the removal and its reward land together.
   if (SaveData* owner = SaveData::instance()) owner->Save();
