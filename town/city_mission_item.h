@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "town/city_mission_manager.h"
@@ -18,7 +18,7 @@ class CityMissionItem : public engine::Behaviour {
   engine::Ref<engine::ui::SpriteWidget> missionSprite;
   engine::Ref<engine::ui::Label> countLabel;
   engine::Ref<engine::GameObject> noticeObject, frontObject, backObject, rotateObject;
-  engine::Ref<engine::Collider> buttonCollider;
+  engine::Ref<engine::Collider2D> buttonCollider;
   std::optional<CityMissionManager::CityMission> cityMission;
   float rotateTime = 1;
   float rotateCount = 0;

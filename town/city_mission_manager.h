@@ -13,7 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite_widget.h"
@@ -66,7 +66,7 @@ class CityMissionManager : public engine::Behaviour {
       allClearButtonSprite;
   std::vector<engine::Ref<engine::ui::SpriteWidget>> rewardSprites;
   std::vector<engine::Ref<engine::ui::Label>> rewardLabels;
-  engine::Ref<engine::Collider> buttonCollider, allClearButtonCollider;
+  engine::Ref<engine::Collider2D> buttonCollider, allClearButtonCollider;
 
   std::optional<CityMission> currentCityMission;
   int currentFinishId = 0;

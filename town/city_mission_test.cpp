@@ -61,7 +61,7 @@ class CityMissionTest : public TownTest {
     item->noticeObject = Obj(item->frontObject.get(), "Notice");
     item->missionSprite = Under<engine::ui::SpriteWidget>(item->frontObject.get(), "Icon");
     item->countLabel = Under<engine::ui::Label>(item->frontObject.get(), "Count");
-    item->buttonCollider = card->AddComponent<engine::BoxCollider>();
+    item->buttonCollider = card->AddComponent<engine::BoxCollider2D>();
     item->cityMissionManager = m;
     m->cityMissionItemBase = item;
     m->headerButton = Obj(go, "HeaderButton");
@@ -75,13 +75,13 @@ class CityMissionTest : public TownTest {
     m->rewardSprites = {Under<engine::ui::SpriteWidget>(detail, "Reward")};
     m->rewardLabels = {Under<engine::ui::Label>(detail, "RewardNum")};
     m->buttonSprite = Under<engine::ui::SpriteWidget>(detail, "Button");
-    m->buttonCollider = m->buttonSprite->gameObject()->AddComponent<engine::BoxCollider>();
+    m->buttonCollider = m->buttonSprite->gameObject()->AddComponent<engine::BoxCollider2D>();
     GameObject* all = m->allClearWindow->gameObject();
     m->allClearRewardSprite = Under<engine::ui::SpriteWidget>(all, "Reward");
     m->allClearRewardLabel = Under<engine::ui::Label>(all, "RewardNum");
     m->allClearButtonSprite = Under<engine::ui::SpriteWidget>(all, "Button");
     m->allClearButtonCollider =
-        m->allClearButtonSprite->gameObject()->AddComponent<engine::BoxCollider>();
+        m->allClearButtonSprite->gameObject()->AddComponent<engine::BoxCollider2D>();
     return m;
   }
   CityMissionItem* Card(CityMissionManager* m, int id) {
