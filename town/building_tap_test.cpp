@@ -123,6 +123,9 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   recipe.need_level = "3_1";
   owner->mstRecipeList = {recipe};
   owner->LoadItemCityList(ORMAccessMst::MstItemCategory::food);
+  owner->LoadItemCityList(ORMAccessMst::MstItemCategory::cityMission);
+  owner->data.tutorial = 21;
+  owner->data.isStartMission = true;  // the starter missions count
   const int before = owner->GetItemCityNumFromItemId(4);
   FurnitureManager* k = Placed(Cat::Kitchen, BC::kitchen, 1, 0, 60, 4);
   std::vector<building_links::Steps::Flight> flights;
@@ -134,7 +137,7 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   ASSERT_EQ(OrderManager::Asked().size(), 1u);
   EXPECT_EQ(OrderManager::Asked()[0].type, OrderManager::OrderType::Cooking);
   EXPECT_EQ(OrderManager::Asked()[0].target, 4);
-  EXPECT_EQ(CityMissionManager::Progress(CityMissionManager::MissionType::MakeFood), 1);
+  EXPECT_EQ(CityMissionManager::GetProgress(int(CityMissionManager::MissionType::MakeFood)), 1);
   ASSERT_EQ(flights.size(), 1u);
   EXPECT_EQ(flights[0].sprite, "item_4");
   EXPECT_EQ(flights[0].atlas, "Item");

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "framework/reset_static.h"
+#include "state/save_data.h"
 
 class ExhibitionSaleManager {
  public:
@@ -16,6 +17,11 @@ class ExhibitionSaleManager {
   };
   static State& standIn() { return ResetStatic<State>(); }
   static bool IsMove() { return standIn().isMove; }
+  // The market opens from player level 6.
+  static bool CheckExhibitionSaleLevel() {
+    SaveData* owner = SaveData::instance();
+    return owner && owner->GetCurrentLevelNum() >= 6;
+  }
   static void UpdateMove(engine::Vector3 world) {
     ++standIn().moves;
     standIn().last = world;
