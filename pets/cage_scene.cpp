@@ -28,6 +28,7 @@
 #include "pets/house_scene_parts.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/review_window.h"
@@ -44,6 +45,9 @@
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/order_board_links.h"
+#include "town/order_board_scene.h"
+#include "town/order_manager.h"
 #include "town/recipe_window.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
@@ -456,6 +460,51 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The order board, its card pets and the hub's button that opens it.
+void WireOrderBoard(GameObject* cage, GameObject* ui) {
+  auto& links = order_board_links::Hooks();
+  links.showCardPet = [](CatManager* pet, int kind, bool flip) {
+    pet->ChangeAtlas(kind, -1);
+    pet->ChangeMotion(CatManager::MotionType::OrderSleep);
+    if (flip) pet->SetDirection(1);
+    // The card draws the pet in the UI: its picture, not the world frames.
+    if (pet->catSpriteUI) {
+      pet->catSpriteUI->atlas = CatAtlasList::Background();
+      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
+    }
+  };
+  links.setPetSortingOrder = [](CatManager* pet, int order) {
+    if (pet->catSprite) pet->catSprite->sortingOrder = order;
+    if (pet->catSpriteUI) pet->catSpriteUI->depth = order;
+  };
+  links.openShopWindow = [](int category) {
+    CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(category));
+  };
+  links.openBoxWindow = [](int category, int itemId) {
+    CageWindowManager::OpenBoxWindow(category, itemId);
+  };
+  links.openRecipeWindow = &CageWindowManager::OpenRecipeWindow;
+  links.moveRecipeCamera = &CageWindowManager::MoveRecipeCamera;
+  links.moveCareObject = &CageWindowManager::MoveCareObject;
+  links.openCareSelectWindow = &CageWindowManager::OpenCareSelectWindow;
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  OrderManager* board = order_board_scene::Build(
+      ui, hub ? hub->cityLevelUpManager.get() : nullptr, [](GameObject* parent) {
+        auto* sprite = engine::ui::AddChild<engine::ui::SpriteWidget>(parent, "Sprite");
+        sprite->depth = 103;  // over the card's bed
+        sprite->SetDimensions(84, 84);
+        auto* pet = parent->AddComponent<CatManager>();
+        pet->catSpriteUI = sprite;
+        pet->iconFlag = true;
+        pet->catDefaultScaleX = 84;
+        return pet;
+      });
+  if (!hub) return;
+  hub->orderManager = board;
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, -90, 0}, cage,
+              "OpenOrderManager");
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -535,6 +584,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  WireOrderBoard(cage, ui);
   houseObject->SetActive(true);
 }
 
