@@ -17,6 +17,8 @@
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
 #include "pets/album_scene.h"
+#include "pets/animal_select_scene.h"
+#include "pets/animal_select_window.h"
 #include "pets/bed_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
@@ -26,6 +28,7 @@
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
+#include "pets/pet_window_links.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
 #include "shell/cat_atlas_list.h"
@@ -505,6 +508,18 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
               "OpenOrderManager");
 }
 
+// The animals list, opened through the hub and by the nursery's new pet.
+void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
+  pet_window_links::Hooks().openAnimalListAt = [](int kind) {
+    AnimalSelectWindow::AutoOpen() = true;
+    AnimalSelectWindow::TargetAnimalId() = kind;
+  };
+  AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {150, -350, 0},
+              list->gameObject(), "Open");
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -585,6 +600,7 @@ void BuildCage() {
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
   WireOrderBoard(cage, ui);
+  WireAnimalsList(cage, ui, house);
   houseObject->SetActive(true);
 }
 

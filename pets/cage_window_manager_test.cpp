@@ -98,7 +98,7 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_EQ(box->tabCategory, 2);
   EXPECT_EQ(box->tabItemId, 13);
   CageWindowManager::OpenAnimalSelectWindow();
-  EXPECT_EQ(animals->opened, 1);
+  EXPECT_TRUE(animals->create);
   CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
   EXPECT_FALSE(EmergencyOrderManager::IsCheck());
   hub->emergencyOrderManager = hub->gameObject()->AddComponent<EmergencyOrderManager>();
@@ -211,10 +211,10 @@ TEST_F(CageWindowManagerTest, FavouriteChoiceWaitsForTheTownTutorial) {
   MakeHub();
   CityTutorial::Tutorial() = true;
   hub->OpenAnimalSelectWindowWithSelectFavorite();
-  EXPECT_EQ(animals->opened, 0);
+  EXPECT_FALSE(animals->create);
   CityTutorial::Tutorial() = false;
   hub->OpenAnimalSelectWindowWithSelectFavorite();
-  EXPECT_EQ(animals->opened, 1);
+  EXPECT_TRUE(animals->create);
   EXPECT_TRUE(animals->autoClose);
   EXPECT_TRUE(animals->selectFavorite);
 }
