@@ -17,6 +17,8 @@
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
 #include "pets/album_scene.h"
+#include "pets/animal_select_scene.h"
+#include "pets/animal_select_window.h"
 #include "pets/bed_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
@@ -27,8 +29,10 @@
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
+#include "pets/pet_window_links.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/review_window.h"
@@ -46,6 +50,9 @@
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
 #include "town/obstacle_removal_window.h"
+#include "town/order_board_links.h"
+#include "town/order_board_scene.h"
+#include "town/order_manager.h"
 #include "town/recipe_window.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
@@ -473,6 +480,63 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The order board, its card pets and the hub's button that opens it.
+void WireOrderBoard(GameObject* cage, GameObject* ui) {
+  auto& links = order_board_links::Hooks();
+  links.showCardPet = [](CatManager* pet, int kind, bool flip) {
+    pet->ChangeAtlas(kind, -1);
+    pet->ChangeMotion(CatManager::MotionType::OrderSleep);
+    if (flip) pet->SetDirection(1);
+    // The card draws the pet in the UI: its picture, not the world frames.
+    if (pet->catSpriteUI) {
+      pet->catSpriteUI->atlas = CatAtlasList::Background();
+      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
+    }
+  };
+  links.setPetSortingOrder = [](CatManager* pet, int order) {
+    if (pet->catSprite) pet->catSprite->sortingOrder = order;
+    if (pet->catSpriteUI) pet->catSpriteUI->depth = order;
+  };
+  links.openShopWindow = [](int category) {
+    CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(category));
+  };
+  links.openBoxWindow = [](int category, int itemId) {
+    CageWindowManager::OpenBoxWindow(category, itemId);
+  };
+  links.openRecipeWindow = &CageWindowManager::OpenRecipeWindow;
+  links.moveRecipeCamera = &CageWindowManager::MoveRecipeCamera;
+  links.moveCareObject = &CageWindowManager::MoveCareObject;
+  links.openCareSelectWindow = &CageWindowManager::OpenCareSelectWindow;
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  OrderManager* board = order_board_scene::Build(
+      ui, hub ? hub->cityLevelUpManager.get() : nullptr, [](GameObject* parent) {
+        auto* sprite = engine::ui::AddChild<engine::ui::SpriteWidget>(parent, "Sprite");
+        sprite->depth = 103;  // over the card's bed
+        sprite->SetDimensions(84, 84);
+        auto* pet = parent->AddComponent<CatManager>();
+        pet->catSpriteUI = sprite;
+        pet->iconFlag = true;
+        pet->catDefaultScaleX = 84;
+        return pet;
+      });
+  if (!hub) return;
+  hub->orderManager = board;
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, -90, 0}, cage,
+              "OpenOrderManager");
+}
+
+// The animals list, opened through the hub and by the nursery's new pet.
+void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
+  pet_window_links::Hooks().openAnimalListAt = [](int kind) {
+    AnimalSelectWindow::AutoOpen() = true;
+    AnimalSelectWindow::TargetAnimalId() = kind;
+  };
+  AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {150, -350, 0},
+              list->gameObject(), "Open");
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -554,6 +618,8 @@ void BuildCage() {
   WireEmergencyOrder(cage);
   BuildTownTimerWindows(cage, ui);
   cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
+  WireOrderBoard(cage, ui);
+  WireAnimalsList(cage, ui, house);
   houseObject->SetActive(true);
 }
 

@@ -28,6 +28,14 @@ class BuildingTapTest : public BuildingTest {
   static bool Played(const std::string& name) {
     return engine::Audio::WasPlayed("Sound/SE/" + name);
   }
+  // A house pet of kind 3 with an open order for any dish; its progress.
+  void CookingOrder() {
+    access->InsertDataItem(Cat::Cat, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
+    owner->LoadUserCat();
+    access->InsertDataItem(Cat::Order, 1, 0, 0, 3, int(OrderManager::OrderType::Cooking), -1, 5, 0,
+                           0, 0, 1, 0, std::string("1000_10"));
+  }
+  int CookingProgress() { return access->GetDataItemList(Cat::Order).at(0).state06; }
 };
 
 TEST_F(BuildingTapTest, EachSoundIdPlaysItsSound) {
@@ -104,13 +112,14 @@ TEST_F(BuildingTapTest, IdleKitchenOpensItsRecipeWindowAtStepTwoNotFive) {
 }
 
 TEST_F(BuildingTapTest, CookingKitchenOnlyPlaysUntilItsDishIsReady) {
+  CookingOrder();
   FurnitureManager* k = Placed(Cat::Kitchen, BC::kitchen, 1, 30, 60, 4);
   int opened = 0;
   building_links::Hooks().recipeWindowCreate = [&](FurnitureManager*) { return ++opened > 0; };
   k->FurnitureTap();
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(k->buildingItem->createNo, 4);
-  EXPECT_TRUE(OrderManager::Asked().empty());
+  EXPECT_EQ(CookingProgress(), 0);
 }
 
 TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
@@ -127,6 +136,7 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   owner->data.tutorial = 21;
   owner->data.isStartMission = true;  // the starter missions count
   const int before = owner->GetItemCityNumFromItemId(4);
+  CookingOrder();
   FurnitureManager* k = Placed(Cat::Kitchen, BC::kitchen, 1, 0, 60, 4);
   std::vector<building_links::Steps::Flight> flights;
   building_links::Hooks().harvestEffect = [&](const auto& f) { flights.push_back(f); };
@@ -134,9 +144,7 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   EXPECT_EQ(owner->GetItemCityNumFromItemId(4), before + 1);
   EXPECT_EQ(k->buildingItem->createNo, 0);
   EXPECT_EQ(k->buildingItem->maxTime, 0);
-  ASSERT_EQ(OrderManager::Asked().size(), 1u);
-  EXPECT_EQ(OrderManager::Asked()[0].type, OrderManager::OrderType::Cooking);
-  EXPECT_EQ(OrderManager::Asked()[0].target, 4);
+  EXPECT_EQ(CookingProgress(), 1);
   EXPECT_EQ(CityMissionManager::GetProgress(int(CityMissionManager::MissionType::MakeFood)), 1);
   ASSERT_EQ(flights.size(), 1u);
   EXPECT_EQ(flights[0].sprite, "item_4");
