@@ -42,7 +42,9 @@
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
+#include "town/exhibition_sale_scene.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_scene.h"
 #include "town/furniture_manager.h"
 #include "town/recipe_window.h"
 #include "town/select_building.h"
@@ -456,6 +458,13 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The market with its view, and the fortune teller with its windows.
+void AddMarketAndFortune(GameObject* city, engine::Camera* camera, TouchMove* move, GameObject* ui,
+                         FurnitureManager* decorationBase) {
+  AddExhibitionSale({camera, move, city, ui, decorationBase, nullptr});
+  AddFortuneTelling(city, ui);
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -535,6 +544,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  AddMarketAndFortune(city, camera, move, ui, bases.decoration);
   houseObject->SetActive(true);
 }
 
