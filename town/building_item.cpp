@@ -9,11 +9,10 @@ void BuildingItem::Initialize(int itemNo) {
   SaveData* owner = SaveData::instance();
   const Mst_Building* mst = owner ? owner->GetMstBuilding(itemNo) : nullptr;
   if (!mst) return;
-  if (_buildingSprite) {
-    _buildingSprite->atlas = Atlas;
+  // The shop's pictures of the buildings are the loose building pictures.
+  if (_buildingSprite)
     _buildingSprite->set_spriteName(FurnitureManager::GetBuildingSpriteName(
-        ORMAccessMst::BuildingCategory(mst->category), itemNo, false, false));
-  }
+        ORMAccessMst::BuildingCategory(mst->category), itemNo, true, false));
   if (!_possetionLabel) return;
   // Owned-row category: building category + 1 for tables to decorations.
   const int category = mst->category >= 2 && mst->category <= 4 ? mst->category + 1 : 2;

@@ -2,7 +2,7 @@
 // BuildingItem: a decoration tile of the market's confirmation window, its
 // picture and how many of it the player has in the box of how many owned.
 //
-//   tile->Initialize(91);   // "building_91", "1/3"
+//   tile->Initialize(91);   // "Sprite/Building/building_91", "1/3"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
@@ -10,8 +10,6 @@
 
 class BuildingItem : public engine::Behaviour {
  public:
-  static constexpr const char* Atlas = "Shop";
-
   engine::Ref<engine::ui::SpriteWidget> _buildingSprite;
   engine::Ref<engine::ui::Label> _possetionLabel;
 

@@ -40,15 +40,16 @@ constexpr Vector3 kMarketAt{400, 0, 0};
 constexpr float kSetScale = 0.48f * 1.5f;
 constexpr int kDepth = 150;
 // The slots' places on the market ground (market units).
-constexpr Vector3 kSlots[] = {{-110, 190, 0}, {110, 10, 0}, {-110, -170, 0}};
+constexpr Vector3 kSlots[] = {{-110, 230, 0}, {110, 90, 0}, {-110, -50, 0}};
 
 using namespace town_widgets;
 
 // The merchant beside the house's first floor.
 GameObject* BuildMerchant(GameObject* city, GameObject* market) {
   const Vector3 at = ExtensionManager::FloorCentres()[1] + Vector3{420, -260, 0};
-  GameObject* merchant = Child(city, "Merchant", at);
-  Picture(merchant, "Sprite", "Sprite/Town/merchant", TileDepth::SortingOrder(at.y, false));
+  const Standing stand = StandAt(city, "Merchant", at);
+  GameObject* merchant = stand.object;
+  Picture(merchant, "Sprite", "Sprite/Town/merchant", stand.order);
   Tappable(merchant, {200, 200, 1}, market, "Click");
   merchant->SetActive(false);
   return merchant;
@@ -147,7 +148,7 @@ void BuildConfirmation(GameObject* ui, ExhibitionSaleManager* m) {
       m->_diamondAfterLabel);
   m->_textLabel = Line(body, "Text", "", {0, -170, 0}, 16, kDepth + 3);
   m->_textLabel->SetDimensions(360, 40);
-  auto* soon = Line(body, "SoonChange", Text("MarketSoonChange"), {120, 240, 0}, 16, kDepth + 4);
+  auto* soon = Line(body, "SoonChange", Text("MarketSoonChange"), {0, 166, 0}, 16, kDepth + 4);
   soon->color = {0.85f, 0.2f, 0.2f, 1};
   m->_soonChangeObject = soon->gameObject();
   ClickButton(body, "BuyButton", Caption("MarketBuy"), {-85, -235, 0}, self, "ClickBuy",
@@ -181,8 +182,10 @@ ExhibitionSaleManager* AddExhibitionSale(const ExhibitionSaleSceneParts& p) {
   m->_exhibitionSaleCollision = v.collision;
 
   GameObject* marketUi = engine::ui::CreateChild(p.ui, "ExhibitionUI");
-  Line(marketUi, "Title", Text("MarketTitle"), {0, 360, 0}, 28, kDepth - 10);
-  ClickButton(marketUi, "ExhibitionBackButton", Caption("MarketBack"), {-140, -360, 0}, go,
+  // Below the town's header; the town's other buttons stay where they are.
+  auto* title = Line(marketUi, "Title", Text("MarketTitle"), {0, 290, 0}, 30, kDepth - 10);
+  title->color = {0.42f, 0.23f, 0.12f, 1};
+  ClickButton(marketUi, "ExhibitionBackButton", Caption("MarketBack"), {-140, 220, 0}, go,
               "ClickBack", kDepth - 10);
   marketUi->SetActive(false);
   m->_exhibitionUI = marketUi;

@@ -83,8 +83,7 @@ std::shared_ptr<engine::AnimatorController> ReadingStates() {
 
 GameObject* BuildBuilding(GameObject* city, FortuneTellingManager* teller) {
   const Vector3 at = ExtensionManager::FloorCentres()[1] + Vector3{-430, -240, 0};
-  GameObject* go = Child(city, "FortuneTelling", at);
-  const int order = TileDepth::SortingOrder(at.y);
+  const auto [go, order] = StandAt(city, "FortuneTelling", at);
   Picture(go, "Picture", "Sprite/Town/fortune_teller", order);
   Picture(go, "Glow", "Sprite/Town/fortune_glow", order + 1)
       ->transform()

@@ -8,6 +8,7 @@
 #include "social/visit_flags.h"
 #include "town/fortune_telling_manager.h"
 #include "town/fortune_telling_scene.h"
+#include "town/stationary_move.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -171,7 +172,6 @@ TEST_F(FortuneTellingTest, TheTownsTellerReadsWhenItsBuildingIsTapped) {
   ASSERT_NE(building, nullptr);
   EXPECT_TRUE(town->_buildingAnimator->GetCurrentAnimatorStateInfo(0).IsName("On"));
   building->gameObject()->SendMessage("TouchEventDown");
-  building->gameObject()->SendMessage("TouchEventUp");
   Step();
   EXPECT_TRUE(town->_readyWindow->IsOpen());
   EXPECT_EQ(town->_needCoinLael->text(), "250");
@@ -186,8 +186,10 @@ TEST_F(FortuneTellingTest, TheTownsTellerReadsWhenItsBuildingIsTapped) {
   Step();
   EXPECT_TRUE(town->_buildingAnimator->GetCurrentAnimatorStateInfo(0).IsName("Off"));
   // Resting, a tap opens the waiting window.
+  town->_resultWindow->Close();
+  StationaryMove::TouchMessage() = false;  // the scene clears it after each frame
+  Step();
   building->gameObject()->SendMessage("TouchEventDown");
-  building->gameObject()->SendMessage("TouchEventUp");
   Step();
   EXPECT_TRUE(town->_timerWindow->IsOpen());
   EXPECT_EQ(Shown(town->_timerEffectObjects), owner->data.fortuneTellingType);

@@ -6,7 +6,9 @@
 #include "engine/ui/callback.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "town/building_links.h"
 #include "town/stationary_move.h"
+#include "town/tile_depth.h"
 
 namespace town_widgets {
 
@@ -15,6 +17,12 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name, e
   if (parent) go->transform().SetParent(&parent->transform(), false);
   go->transform().set_localPosition(at);
   return go;
+}
+
+Standing StandAt(engine::GameObject* city, const std::string& name, engine::Vector3 at) {
+  const int order = TileDepth::SortingOrder(at.y);
+  at.z = TileDepth::Depth(order, false);
+  return {Child(city, name, at), order};
 }
 
 engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& name,
@@ -53,20 +61,16 @@ std::string Text(const std::string& key) {
 }
 
 void InWorldTap::TouchEventDown() {
-  StationaryMove::TouchMessage() = true;
-  down = !StationaryMove::NowStationaryMove();
-}
-
-void InWorldTap::TouchEventUp() {
-  if (!down) return;
-  down = false;
+  if (building_links::WindowOpen() || StationaryMove::TouchMessage() ||
+      StationaryMove::NowStationaryMove())
+    return;
+  StationaryMove::TouchMessage() = true;  // the floor and buildings below leave it
   if (target) target->SendMessage(method);
 }
 
 const engine::MethodTable* InWorldTap::GetMethods() const {
   static const engine::MethodTable table(
-      Behaviour::GetMethods(), {engine::Method("TouchEventDown", &InWorldTap::TouchEventDown),
-                                engine::Method("TouchEventUp", &InWorldTap::TouchEventUp)});
+      Behaviour::GetMethods(), {engine::Method("TouchEventDown", &InWorldTap::TouchEventDown)});
   return &table;
 }
 

@@ -16,6 +16,13 @@ namespace town_widgets {
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
                           engine::Vector3 at = {});
+// An object standing on the town's lattice at `at`, in front of what lies
+// behind it (the depth rule's z), with its picture's sorting order.
+struct Standing {
+  engine::GameObject* object;
+  int order;
+};
+Standing StandAt(engine::GameObject* city, const std::string& name, engine::Vector3 at);
 // A picture at one town pixel per unit.
 engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& name,
                                 const std::string& sprite, int order);
@@ -29,15 +36,14 @@ engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& n
 std::string Caption(const char* key);
 std::string Text(const std::string& key);
 
-// A tap on an in-world object: a touch that goes down and up on it sends
-// `method` to `target`, unless a building was held when it went down.
+// A touch on an in-world object (as the album's floor arrows take it):
+// sends `method` to `target`, unless a window is open, a building is held
+// or an in-world button took the touch already.
 class InWorldTap : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> target;
   engine::MessageName method;
-  bool down = false;
   void TouchEventDown();
-  void TouchEventUp();
   const engine::MethodTable* GetMethods() const override;
   void OnCloned(const engine::CloneMap& map) override { target = map.Map(target); }
 };
