@@ -47,7 +47,9 @@
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
+#include "town/exhibition_sale_scene.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_scene.h"
 #include "town/furniture_manager.h"
 #include "town/obstacle_removal_window.h"
 #include "town/order_board_links.h"
@@ -537,6 +539,13 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
               list->gameObject(), "Open");
 }
 
+// The market with its view, and the fortune teller with its windows.
+void AddMarketAndFortune(GameObject* city, engine::Camera* camera, TouchMove* move, GameObject* ui,
+                         FurnitureManager* decorationBase) {
+  AddExhibitionSale({camera, move, city, ui, decorationBase, nullptr});
+  AddFortuneTelling(city, ui);
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -620,6 +629,7 @@ void BuildCage() {
   cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
   WireOrderBoard(cage, ui);
   WireAnimalsList(cage, ui, house);
+  AddMarketAndFortune(city, camera, move, ui, bases.decoration);
   houseObject->SetActive(true);
 }
 

@@ -92,6 +92,8 @@ Reply BInsertUserScore(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);
+// The market (server/exhibition_sale.cpp).
+Reply GetExhibitionSale(Call& call);
 // guild.cpp
 // A success with the members every record of the guild and invite windows
 // reads ("status" and "eof" true).
