@@ -1,5 +1,8 @@
 #include "pets/cage_scene.h"
 
+#include <map>
+#include <memory>
+
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
+#include "net/url.h"
 #include "pets/album_scene.h"
 #include "pets/animal_select_scene.h"
 #include "pets/animal_select_window.h"
@@ -25,6 +29,7 @@
 #include "pets/cat_info_window.h"
 #include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
+#include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
@@ -56,6 +61,8 @@
 #include "town/order_board_scene.h"
 #include "town/order_manager.h"
 #include "town/recipe_window.h"
+#include "town/restaurant_links.h"
+#include "town/restaurant_scene.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
@@ -546,6 +553,31 @@ void AddMarketAndFortune(GameObject* city, engine::Camera* camera, TouchMove* mo
   AddFortuneTelling(city, ui);
 }
 
+// The restaurant's windows, and what its go buttons and tables ask of the
+// house: the hub's windows and the visitors' pictures.
+void WireRestaurant(GameObject* ui) {
+  BuildRestaurantWindows(ui);
+  auto& links = restaurant_links::Hooks();
+  links.openRecipeWindow = [](const Tbl_User_Item& k) { CageWindowManager::OpenRecipeWindow(k); };
+  links.moveRecipeCamera = [](int id) { CageWindowManager::MoveRecipeCamera(id); };
+  links.openBoxWindow = [](int c, int id) { CageWindowManager::OpenBoxWindow(c, id); };
+  links.openShopWindow = [](int c, int) {
+    CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(c));
+  };
+  // One loader per table's visitor, made on its first picture.
+  auto loaders = std::make_shared<
+      std::map<engine::SpriteRenderer*, std::unique_ptr<CatManager::SpriteLoader>>>();
+  links.visitorSprite = [loaders](engine::SpriteRenderer* r, int kind, int motion) {
+    auto& loader = (*loaders)[r];
+    if (!loader || loader->SpriteRenderer.get() != r)
+      loader = std::make_unique<CatManager::SpriteLoader>(URL::AssetBundle(),
+                                                          CatManager::AssetBundleVersion, r);
+    const std::string name =
+        std::string(CatManager::ImageName) + std::to_string(kind) + "_" + std::to_string(motion);
+    if (loader->SpriteName != name) loader->Load(name);
+  };
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -630,6 +662,7 @@ void BuildCage() {
   WireOrderBoard(cage, ui);
   WireAnimalsList(cage, ui, house);
   AddMarketAndFortune(city, camera, move, ui, bases.decoration);
+  WireRestaurant(ui);
   houseObject->SetActive(true);
 }
 

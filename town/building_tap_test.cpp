@@ -183,22 +183,25 @@ TEST_F(BuildingTapTest, CookingWithoutItsPetIsCancelled) {
 }
 
 TEST_F(BuildingTapTest, TableTapFollowsItsGuest) {
+  auto* restaurant = engine::GameObject::Create("Restaurant")->AddComponent<RestaurantManager>();
+  Step();
   FurnitureManager* t = Placed(Cat::Table, BC::table, 2);
   t->FurnitureTap();
-  EXPECT_TRUE(RestaurantManager::Calls().empty());
+  EXPECT_FALSE(restaurant->currentFurnitureManager);
   auto order = std::make_shared<SaveData::RestaurantOrder>();
   t->set_restaurantOrder(order);
   t->FurnitureTap();
+  EXPECT_EQ(restaurant->currentFurnitureManager.get(), t) << "the ready window";
+  restaurant->CloseReady();
   order->totalTime = 100;
   order->restTime = 50;
   t->FurnitureTap();
+  EXPECT_EQ(t->restaurantStokeCount, 1) << "a stroke";
+  EXPECT_TRUE(restaurant->resultAsked.empty());
   order->restTime = 0;
   t->FurnitureTap();
-  using C = RestaurantManager::Call;
-  ASSERT_EQ(RestaurantManager::Calls().size(), 3u);
-  EXPECT_EQ(RestaurantManager::Calls()[0].call, C::OpenReady);
-  EXPECT_EQ(RestaurantManager::Calls()[1].call, C::StrokeRestaurant);
-  EXPECT_EQ(RestaurantManager::Calls()[2].call, C::OpenResult);
+  ASSERT_EQ(restaurant->resultAsked.size(), 1u);
+  EXPECT_EQ(restaurant->resultAsked[0].get(), t);
 }
 
 TEST_F(BuildingTapTest, VisitedTownAndUnboughtBuildingsOnlyPlay) {

@@ -122,12 +122,15 @@ void FurnitureManager::FurnitureTap() {
 
 void FurnitureManager::TapTable() {
   if (!order_) return;
-  if (order_->totalTime <= 0)
-    RestaurantManager::OpenReady(this);
-  else if (order_->restTime > 0)
-    RestaurantManager::StrokeRestaurant(this);
+  RestaurantManager* restaurant = RestaurantManager::Instance();
+  if (order_->restTime > 0 && order_->totalTime > 0)
+    StrokeRestaurant();
+  else if (!restaurant)
+    return;
+  else if (order_->totalTime <= 0)
+    restaurant->OpenReady(this);
   else
-    RestaurantManager::OpenResult(this);
+    restaurant->OpenResult(this);
 }
 
 void FurnitureManager::HarvestKitchen() {
