@@ -379,6 +379,30 @@ TEST_F(MarketTest, MoneyGoneBeforeTheConfirmationRefusesThePlacement) {
   EXPECT_EQ(Rows(40), 0);
 }
 
+TEST_F(MarketTest, ASetOverAnotherBuildingWaitsUntilItIsMovedFree) {
+  ExhibitionSaleManager* m = Holding(Set(4, "40_1_1_0"));
+  m->FinishWork();  // one decoration placed at the centre
+  ASSERT_EQ(Rows(40), 1);
+  m->_currentExhibitionSaleDto = Set(5, "91_1_1_0,209_2_1_0");
+  m->CreateSet();
+  for (const auto& d : m->_furnitureDataList) d.furnitureManager->stationaryMove->InitWallReset();
+  Step(2);
+  // Only the first member lies over it; the whole set shows the overlap.
+  EXPECT_TRUE(Member(m, 0)->stationaryMove->inCollision());
+  EXPECT_TRUE(Member(m, 1)->stationaryMove->inCollision());
+  m->FinishWork();
+  EXPECT_TRUE(ExhibitionSaleManager::IsMove());
+  EXPECT_EQ(Rows(91), 0);
+  m->UpdateMove(m->lastPosWorld + engine::Vector3{500, 0, 0});
+  Step(2);
+  EXPECT_FALSE(Member(m, 0)->stationaryMove->inCollision());
+  EXPECT_FALSE(Member(m, 1)->stationaryMove->inCollision());
+  m->FinishWork();
+  EXPECT_FALSE(ExhibitionSaleManager::IsMove());
+  EXPECT_EQ(Rows(91), 1);
+  EXPECT_EQ(Rows(209), 1);
+}
+
 TEST_F(MarketTest, ABuildingNamedTwiceGivesTwoRowsEachInItsPlace) {
   Row(Cat::Decoration, 40, 0, -1, 0, 0);  // one already in the box
   ExhibitionSaleManager* m = Holding(Set(6, "40_1_1_0,40_2_1_0"));

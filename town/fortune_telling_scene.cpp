@@ -121,7 +121,7 @@ engine::ui::SpriteWidget* Gauge(GameObject* parent, const std::string& name, Vec
   auto* back = engine::ui::SolidBox(parent, name + "Back", {0.55f, 0.45f, 0.38f, 1}, 260, 18);
   back->transform().set_localPosition(at);
   back->depth = depth;
-  auto* bar = dialog_widgets::Sprite(parent, name, "Sprite/Utility/empty", 256, 14, depth + 1);
+  auto* bar = dialog_widgets::Sprite(parent, name, "Sprite/Town/fortune_gauge", 256, 14, depth + 1);
   bar->transform().set_localPosition(at);
   bar->type = engine::ui::SpriteWidget::Type::Filled;
   bar->color = {0.96f, 0.72f, 0.25f, 1};
@@ -166,9 +166,9 @@ void BuildTimer(GameObject* ui, FortuneTellingManager* t) {
   GameObject* effect = engine::ui::CreateChild(body, "Effect");
   t->_effectObject = effect;
   Line(effect, "EffectCaption", Text("FortuneActive"), {0, 20, 0}, 18, kDepth + 3);
-  t->_timerEffectObjects = Fortunes(effect, {0, -50, 0}, kDepth + 3, false);
-  t->_effectTimeLabel = Line(effect, "EffectTime", "", {0, -110, 0}, 20, kDepth + 3);
-  t->_effectTimeGauge = Gauge(effect, "EffectGauge", {0, -136, 0}, kDepth + 3);
+  t->_timerEffectObjects = Fortunes(effect, {0, -26, 0}, kDepth + 3, false);
+  t->_effectTimeLabel = Line(effect, "EffectTime", "", {0, -114, 0}, 20, kDepth + 3);
+  t->_effectTimeGauge = Gauge(effect, "EffectGauge", {0, -140, 0}, kDepth + 3);
   auto* none = Line(body, "NoneEffect", Text("FortuneNone"), {0, -40, 0}, 18, kDepth + 3);
   t->_noneEffectObject = none->gameObject();
   ClickButton(body, "CloseButton", Caption("15"), {0, -190, 0}, t->gameObject(), "CloseFirstWindow",
@@ -192,8 +192,10 @@ void BuildReading(GameObject* ui, FortuneTellingManager* t) {
   // A touch anywhere on the window skips the reading.
   auto* skip = engine::ui::SolidBox(body, "Skip", {0, 0, 0, 0}, 380, 360);
   skip->depth = kDepth + 14;
-  skip->gameObject()->AddComponent<engine::ui::Button>()->onClick.push_back(
-      engine::ui::Callback(t->gameObject(), "SkipAnimation"));
+  auto* skipButton = skip->gameObject()->AddComponent<engine::ui::Button>();
+  skipButton->hover = skipButton->pressed = {0, 0, 0, 0};  // never shows
+  skipButton->set_defaultColor({0, 0, 0, 0});
+  skipButton->onClick.push_back(engine::ui::Callback(t->gameObject(), "SkipAnimation"));
   engine::ui::FitCollider(skip);
   Line(body, "SkipHint", Text("FortuneSkip"), {0, -140, 0}, 14, kDepth + 15);
 }
