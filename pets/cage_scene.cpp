@@ -23,6 +23,7 @@
 #include "pets/cat_info_window.h"
 #include "pets/cat_select_window.h"
 #include "pets/cat_status_window.h"
+#include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
@@ -456,6 +457,12 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The town's bars, missions, first-pet choice, need hint and tutorial layer.
+void WireCityUi(GameObject* cage, GameObject* ui, CageManager* house, TouchMove* move,
+                engine::Camera* camera, engine::Camera* uiCamera) {
+  AddCityUi({ui, cage, house, move, camera, uiCamera});
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -535,6 +542,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  WireCityUi(cage, ui, house, move, camera, root->camera());
   houseObject->SetActive(true);
 }
 

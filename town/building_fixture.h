@@ -42,6 +42,21 @@ class BuildingTest : public TownTest {
     return access->GetDataItemOne(category, id, identity);
   }
 
+  // A placed building with a row and, when `rest` >= 0, a timer.
+  FurnitureManager* Placed(Cat type, BC category, int id, float rest = -1, float max = 0,
+                           int food = 0, int useFlag = 0) {
+    if (!owner->GetMstBuilding(category, id)) Master(category, id);
+    Row(type, id, 0, useFlag, 39, 20);
+    if (rest >= 0) {
+      owner->AddBuildingItem(type, id, 0, int(rest), food, 0, 0);
+      auto t = owner->GetBuildingItem(type, id, 0);
+      t->restTime = rest;
+      t->maxTime = max;
+    }
+    FurnitureManager* f = MakeBuilding(type, category, id);
+    f->SetUseItem(false);
+    return f;
+  }
   // A building with every part a template has.
   FurnitureManager* MakeBuilding(Cat type, BC category, int id, int identity = 0) {
     engine::CreationBatch batch;

@@ -25,21 +25,6 @@ class BuildingTapTest : public BuildingTest {
     BuildingTest::SetUp();
     building_templates::RegisterAnimations({});
   }
-  // A placed building with a row and, when `rest` >= 0, a timer.
-  FurnitureManager* Placed(Cat type, BC category, int id, float rest = -1, float max = 0,
-                           int food = 0, int useFlag = 0) {
-    if (!owner->GetMstBuilding(category, id)) Master(category, id);
-    Row(type, id, 0, useFlag, 39, 20);
-    if (rest >= 0) {
-      owner->AddBuildingItem(type, id, 0, int(rest), food, 0, 0);
-      auto t = owner->GetBuildingItem(type, id, 0);
-      t->restTime = rest;
-      t->maxTime = max;
-    }
-    FurnitureManager* f = MakeBuilding(type, category, id);
-    f->SetUseItem(false);
-    return f;
-  }
   static bool Played(const std::string& name) {
     return engine::Audio::WasPlayed("Sound/SE/" + name);
   }
