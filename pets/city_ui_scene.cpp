@@ -232,9 +232,11 @@ InitialAnimalWindow* BuildInitialAnimal(GameObject* ui, CageManager* house) {
     OnTap(b, select->gameObject(), "ClickAnimal", k);
   }
   select->closeFinishMethodList.emplace_back(select->gameObject(), "CloseComplete");
+  if (select->titleLabel) select->titleLabel->set_text(Body("InitialAnimalTitle"));
 
   MessageWindow* check = dw::Window(ui, "InitialAnimalCheckWindow", 360, 300, kTutorialDepth + 20);
   w->checkWindow = check;
+  if (check->titleLabel) check->titleLabel->set_text(Body("InitialAnimalCheck"));
   GameObject* c = check->window.get();
   w->animalSprite = Sprite(c, "Animal", "", 100, 100, {0, 40, 0}, kTutorialDepth + 23);
   w->animalNameLabel = Text(c, "Name", "", 20, {0, -30, 0}, kTutorialDepth + 23);
@@ -295,7 +297,9 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   t->fingers = fingers;
 
   GameObject* marker = Node(root, "Marker");
-  Sprite(marker, "Arrow", "direction_1", 40, 40, {0, 70, 0}, kTutorialDepth + 4);
+  SpriteWidget* arrow =
+      Sprite(marker, "Arrow", "direction_1", 40, 40, {0, 60, 0}, kTutorialDepth + 4);
+  arrow->transform().set_localEulerAngles({0, 0, -90});  // pointing down at the building
   auto* follow = marker->AddComponent<WorldToScreenUIObject>();
   follow->uiCamera = p.uiCamera;
   marker->SetActive(false);
@@ -316,6 +320,9 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
 
   t->touchMove = p.touchMove;
   t->_initialAnimalWindow = first->gameObject();
+  // The world image goes once the first pet is chosen.
+  if (first->selectWindow)
+    first->selectWindow->closeFinishMethodList.emplace_back(p.cage, "FinishWorldImage");
   t->nameInputWindow = engine::FindObjectOfType<NameInputWindow>();
   if (t->nameInputWindow) t->nameInputWindow->_initialAnimalWindow = first->gameObject();
 }
