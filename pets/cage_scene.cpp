@@ -31,6 +31,7 @@
 #include "pets/cat_select_window.h"
 #include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
+#include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
@@ -578,6 +579,12 @@ void WireRestaurant(GameObject* ui) {
   };
 }
 
+// The town's bars, missions, first-pet choice, need hint and tutorial layer.
+void WireCityUi(GameObject* cage, GameObject* ui, CageManager* house, TouchMove* move,
+                engine::Camera* camera, engine::Camera* uiCamera) {
+  AddCityUi({ui, cage, house, move, camera, uiCamera});
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -663,6 +670,7 @@ void BuildCage() {
   WireAnimalsList(cage, ui, house);
   AddMarketAndFortune(city, camera, move, ui, bases.decoration);
   WireRestaurant(ui);
+  WireCityUi(cage, ui, house, move, camera, root->camera());
   houseObject->SetActive(true);
 }
 

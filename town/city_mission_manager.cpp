@@ -118,9 +118,10 @@ void CityMissionManager::OpenDetail(const CityMission* cityMission) {
   if (!cityMission || CheckReceive(MissionType(cityMission->id))) return;
   currentCityMission = *cityMission;
   const std::string id = std::to_string(cityMission->id);
+  const std::string textKey = "ch" + id;  // "ch1" .. "ch10"
   if (missionLabel)
     missionLabel->set_text(
-        LocalizationCustom::Get("ch" + id, LocalizationCustom::LocalizeType::Normal));
+        LocalizationCustom::Get(textKey, LocalizationCustom::LocalizeType::Normal));
   if (missionSprite) missionSprite->set_spriteName("icon_challenge_" + id);
   if (countLabel) countLabel->set_text(Count(*cityMission));
   SetRewardInfo();
