@@ -24,6 +24,7 @@
 #include "pets/care_select_window.h"
 #include "pets/cat_info_window.h"
 #include "pets/cat_select_window.h"
+#include "pets/cat_skill_select_scene.h"
 #include "pets/cat_status_window.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
@@ -504,7 +505,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, -90, 0}, cage,
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, 255, 0}, cage,
               "OpenOrderManager");
 }
 
@@ -516,8 +517,14 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {150, -350, 0},
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {-150, 190, 0},
               list->gameObject(), "Open");
+}
+
+// The skill pet's button and list, with the coin shop for a short unlock.
+void WireSkillPet(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
 void BuildCage() {
@@ -601,6 +608,7 @@ void BuildCage() {
   WireEmergencyOrder(cage);
   WireOrderBoard(cage, ui);
   WireAnimalsList(cage, ui, house);
+  WireSkillPet(cage, ui);
   houseObject->SetActive(true);
 }
 
