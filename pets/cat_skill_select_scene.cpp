@@ -61,10 +61,10 @@ CatSkillSelectWindow* Build(GameObject* uiRoot, MessageWindow* coinShopWindow) {
 
   // The skill button: the chosen pet, its cool time, and the list behind it.
   GameObject* skill = engine::ui::CreateChild(uiRoot, "SkillObject");
-  skill->transform().set_localPosition({-170, 150, 0});
+  skill->transform().set_localPosition({-40, 240, 0});
   select->skillObject = skill;
   GameObject* button = engine::ui::CreateChild(uiRoot, "SkillButton");
-  button->transform().set_localPosition({-170, 150, 0});
+  button->transform().set_localPosition({-40, 240, 0});
   auto* sprite = dialog_widgets::Sprite(button, "Sprite", "", 70, 70, 60);
   engine::ui::FitCollider(sprite);
   sprite->gameObject()->AddComponent<engine::ui::Button>()->onClick.push_back(
