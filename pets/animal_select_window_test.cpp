@@ -20,14 +20,10 @@ class AnimalsListTest : public PetTest {
  protected:
   void SetUp() override {
     PetTest::SetUp();
-    owner->mst_catList.clear();
-    for (int k = 1; k <= 5; ++k) {
-      Mst_Cat m;
-      m.id = m.image_id = k;
-      m.need_star = 10 * k;
-      m.like_recipe_id = k + 20;
-      owner->mst_catList.push_back(m);
-    }
+    Kinds(5, [](Mst_Cat& m) {
+      m.need_star = 10 * m.id;
+      m.like_recipe_id = m.id + 20;
+    });
     engine::GameObject* ui = engine::ui::UiRoot::Create()->gameObject();
     window = animal_select_scene::Build(ui, nullptr);
     Step();

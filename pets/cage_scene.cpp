@@ -30,6 +30,7 @@
 #include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
 #include "pets/cat_sprite_loader.h"
+#include "pets/cat_skill_select_scene.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
@@ -531,7 +532,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, -90, 0}, cage,
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, 255, 0}, cage,
               "OpenOrderManager");
 }
 
@@ -543,7 +544,7 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {150, -350, 0},
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {-150, 190, 0},
               list->gameObject(), "Open");
 }
 
@@ -583,6 +584,12 @@ void WireRestaurant(GameObject* ui) {
 void WireCityUi(GameObject* cage, GameObject* ui, CageManager* house, TouchMove* move,
                 engine::Camera* camera, engine::Camera* uiCamera) {
   AddCityUi({ui, cage, house, move, camera, uiCamera});
+}
+
+// The skill pet's button and list, with the coin shop for a short unlock.
+void WireSkillPet(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
 void BuildCage() {
@@ -671,6 +678,7 @@ void BuildCage() {
   AddMarketAndFortune(city, camera, move, ui, bases.decoration);
   WireRestaurant(ui);
   WireCityUi(cage, ui, house, move, camera, root->camera());
+  WireSkillPet(cage, ui);
   houseObject->SetActive(true);
 }
 

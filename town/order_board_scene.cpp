@@ -132,9 +132,10 @@ void PetWindow(GameObject* ui, OrderManager* board) {
     go->transform().set_localPosition({0, 70.0f - 60 * float(k), 0});
     auto* row = go->AddComponent<AnimalOrderItem>();
     row->orderManager = board;
-    engine::ui::SolidBox(go, "Back", {1, 1, 1, 1}, 340, 52)->depth = kDepth + 21;
-    row->des = Words(go, "Des", 16, kDepth + 22, {-50, 0, 0});
-    row->num = Words(go, "Num", 18, kDepth + 22, {70, 0, 0});
+    // Dark enough for the count's white and pink.
+    engine::ui::SolidBox(go, "Back", {0.62f, 0.45f, 0.33f, 1}, 340, 52)->depth = kDepth + 21;
+    row->des = Words(go, "Des", 16, kDepth + 22, {-50, 0, 0}, engine::Color::white());
+    row->num = Words(go, "Num", 18, kDepth + 22, {70, 0, 0}, engine::Color::white());
     row->goButton =
         CaptionButton(go, "GoButton", "OrderGo", {130, 0, 0}, kDepth + 22, go, "ClickGo");
     row->goButton->transform().set_localScale({0.5f, 0.8f, 1});
@@ -148,7 +149,7 @@ void PetWindow(GameObject* ui, OrderManager* board) {
                                              {0, -190, 0}, board->gameObject(), "GetReward");
   Words(board->receiveButtonSprite->gameObject(), "Caption", 20, kDepth + 23, {},
         engine::Color::white())
-      ->set_text(L::Get("692", L::LocalizeType::Button));
+      ->set_text(L::Get("OrderReceive", L::LocalizeType::Button));
   board->receiveButtonCollider =
       board->receiveButtonSprite->gameObject()->GetComponent<engine::BoxCollider2D>();
   CaptionButton(body, "CloseButton", "DialogOk", {150, 230, 0}, kDepth + 23, w->gameObject(),
