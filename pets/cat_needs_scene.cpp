@@ -41,7 +41,17 @@ void AddMedicine(CatManager* pet) {
   tween->set_enabled(false);
   pet->medicineTween = tween;
   auto* sparkle = house_parts::Child(go, "MedicineParticle", {60, 60, 0});
-  pet->medicineParticle = sparkle->AddComponent<engine::ParticleSystem>();
+  auto* burst = sparkle->AddComponent<engine::ParticleSystem>();
+  // A short sparkle when the medicine is given; nothing until then.
+  burst->playOnAwake = false;
+  burst->loop = false;
+  burst->duration = 0.3f;
+  burst->startLifetime = 0.6f;
+  burst->startSize = 0.3f;
+  burst->startSpeed = 1.5f;
+  burst->emissionRate = 30;
+  burst->startColor = {0.75f, 1, 0.8f, 1};
+  pet->medicineParticle = burst;
   shot->SetActive(false);
 
   auto* button = house_parts::Child(go, "MedicineButton")->AddComponent<BuyDiamondButton>();
