@@ -465,8 +465,10 @@ void WireEmergencyOrder(GameObject* cage) {
 
 // The restaurant's windows, and what its go buttons and tables ask of the
 // house: the hub's windows and the visitors' pictures.
-void WireRestaurant(GameObject* ui) {
-  BuildRestaurantWindows(ui);
+void WireRestaurant(GameObject* cage, GameObject* ui) {
+  RestaurantManager* restaurant = BuildRestaurantWindows(ui);
+  if (auto* hub = cage->GetComponent<CageWindowManager>())
+    restaurant->cityLevelUpManager = hub->cityLevelUpManager;
   auto& links = restaurant_links::Hooks();
   links.openRecipeWindow = [](const Tbl_User_Item& k) { CageWindowManager::OpenRecipeWindow(k); };
   links.moveRecipeCamera = [](int id) { CageWindowManager::MoveRecipeCamera(id); };
@@ -567,7 +569,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
-  WireRestaurant(ui);
+  WireRestaurant(cage, ui);
   houseObject->SetActive(true);
 }
 
