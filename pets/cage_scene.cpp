@@ -49,6 +49,7 @@
 #include "town/create_furniture.h"
 #include "town/extension_manager.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_menu_scene.h"
 #include "town/recipe_window.h"
 #include "town/restaurant_links.h"
 #include "town/restaurant_scene.h"
@@ -467,6 +468,7 @@ void WireEmergencyOrder(GameObject* cage) {
 // house: the hub's windows and the visitors' pictures.
 void WireRestaurant(GameObject* cage, GameObject* ui) {
   RestaurantManager* restaurant = BuildRestaurantWindows(ui);
+  BuildRecipeMenuWindow(ui);
   if (auto* hub = cage->GetComponent<CageWindowManager>())
     restaurant->cityLevelUpManager = hub->cityLevelUpManager;
   auto& links = restaurant_links::Hooks();

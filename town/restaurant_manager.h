@@ -127,10 +127,6 @@ class RestaurantManager : public engine::Behaviour {
   void OpenResultComplete();
   void CloseResult();
   void OpenRecipeWindow();
-  // "Lv." + level id + two spaces + exp + "/" + the next level's cook_exp.
-  static std::string CookLabel(const SaveData::Level& level, int exp);
-  // exp over the next level's cook_exp; full when that is 0 or less.
-  static float CookGauge(const SaveData::Level& level, int exp);
 
   void Update() override;
 

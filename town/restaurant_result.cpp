@@ -20,6 +20,7 @@
 #include "town/city_tutorial.h"
 #include "town/furniture_manager.h"
 #include "town/restaurant_manager.h"
+#include "town/recipe_cook_level.h"
 #include "town/restaurant_new_recipe.h"
 #include "town/weight_string.h"
 
@@ -46,24 +47,11 @@ std::vector<NumberPair> Pairs(const std::optional<std::string>& text) {
 
 }  // namespace
 
-std::string RestaurantManager::CookLabel(const SaveData::Level& level, int exp) {
-  std::string text = "Lv.";
-  text.append(std::to_string(level.currentLevel ? level.currentLevel->id : 0));
-  text.append("  ").append(std::to_string(exp)).append("/");
-  text.append(std::to_string(level.nextLevel ? level.nextLevel->cook_exp : 0));
-  return text;
-}
-
-float RestaurantManager::CookGauge(const SaveData::Level& level, int exp) {
-  const int target = level.nextLevel ? level.nextLevel->cook_exp : 0;
-  return target <= 0 ? 1.0f : float(exp) / float(target);
-}
-
 void RestaurantManager::ShowCookRow(size_t i, const SaveData::Level& level, int exp) {
   if (i < cookExpGauges.size() && cookExpGauges[i])
-    cookExpGauges[i]->fillAmount = CookGauge(level, exp);
+    cookExpGauges[i]->fillAmount = CookLevelGauge(level, float(exp));
   if (i < cookExpLabels.size() && cookExpLabels[i])
-    cookExpLabels[i]->set_text(CookLabel(level, exp));
+    cookExpLabels[i]->set_text(CookLevelText(level, exp));
 }
 
 void RestaurantManager::OpenResult(FurnitureManager* table) {
@@ -294,11 +282,10 @@ void RestaurantManager::Update() {
         levelUpObjects[i]->SetActive(true);
       }
     }
-    const int target = shown.nextLevel ? shown.nextLevel->cook_exp : 0;
     if (i < cookExpGauges.size() && cookExpGauges[i])
-      cookExpGauges[i]->fillAmount = target <= 0 ? 1.0f : v / float(target);
+      cookExpGauges[i]->fillAmount = CookLevelGauge(shown, v);
     if (i < cookExpLabels.size() && cookExpLabels[i])
-      cookExpLabels[i]->set_text(CookLabel(shown, e));
+      cookExpLabels[i]->set_text(CookLevelText(shown, e));
   }
   if (updateExpGaugeCount < updateExpGaugeTime) return;
   animation_ = Animation::None;

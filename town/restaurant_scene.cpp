@@ -19,15 +19,8 @@ using dialog_parts::kDepth;
 using engine::GameObject;
 using engine::ui::Label;
 
-std::string Body(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
-}
-Label* TextAt(GameObject* parent, const std::string& name, int size, engine::Vector3 at,
-              int depth) {
-  Label* l = dialog_widgets::Text(parent, name, "", size, depth);
-  l->transform().set_localPosition(at);
-  return l;
-}
+using restaurant_scene::Body;
+using restaurant_scene::TextAt;
 
 // One dish row: its picture and name, the stock, the go button, the box mark.
 RestaurantItem* DishRow(GameObject* grid, int n, RestaurantManager* manager) {
@@ -138,6 +131,17 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
 }
 
 }  // namespace
+
+std::string restaurant_scene::Body(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+Label* restaurant_scene::TextAt(GameObject* parent, const std::string& name, int size,
+                                engine::Vector3 at, int depth) {
+  Label* l = dialog_widgets::Text(parent, name, "", size, depth);
+  l->transform().set_localPosition(at);
+  return l;
+}
 
 RestaurantManager* BuildRestaurantWindows(GameObject* uiRoot) {
   auto [manager, window, body] = dialog_parts::Build<RestaurantManager>(

@@ -14,6 +14,7 @@
 #include "town/building_templates.h"
 #include "town/city_level_up_manager.h"
 #include "town/furniture_animation.h"
+#include "town/recipe_cook_level.h"
 #include "town/restaurant_item.h"
 #include "town/restaurant_links.h"
 #include "town/restaurant_manager.h"
@@ -670,11 +671,11 @@ TEST_F(RestaurantResultTest, AFailingWriteChangesNothing) {
 TEST(RestaurantResultLabels, LabelsAndGaugesOfACookLevel) {
   Mst_User_Level one, two;
   one.id = 1, two.id = 2, two.cook_exp = 40;
-  EXPECT_EQ(RestaurantManager::CookLabel({&one, &two}, 12), "Lv.1  12/40");
-  EXPECT_FLOAT_EQ(RestaurantManager::CookGauge({&one, &two}, 10), 0.25f);
+  EXPECT_EQ(CookLevelText({&one, &two}, 12), "Lv.1  12/40");
+  EXPECT_FLOAT_EQ(CookLevelGauge({&one, &two}, 10), 0.25f);
   Mst_User_Level zero;
   zero.id = 3;
-  EXPECT_FLOAT_EQ(RestaurantManager::CookGauge({&zero, &zero}, 7), 1) << "no target: full";
+  EXPECT_FLOAT_EQ(CookLevelGauge({&zero, &zero}, 7), 1) << "no target: full";
 }
 
 }  // namespace
