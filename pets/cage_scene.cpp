@@ -62,6 +62,7 @@
 #include "town/order_board_links.h"
 #include "town/order_board_scene.h"
 #include "town/order_manager.h"
+#include "town/recipe_menu_scene.h"
 #include "town/recipe_window.h"
 #include "town/restaurant_links.h"
 #include "town/restaurant_scene.h"
@@ -557,8 +558,11 @@ void AddMarketAndFortune(GameObject* city, engine::Camera* camera, TouchMove* mo
 
 // The restaurant's windows, and what its go buttons and tables ask of the
 // house: the hub's windows and the visitors' pictures.
-void WireRestaurant(GameObject* ui) {
-  BuildRestaurantWindows(ui);
+void WireRestaurant(GameObject* cage, GameObject* ui) {
+  RestaurantManager* restaurant = BuildRestaurantWindows(ui);
+  BuildRecipeMenuWindow(ui);
+  if (auto* hub = cage->GetComponent<CageWindowManager>())
+    restaurant->cityLevelUpManager = hub->cityLevelUpManager;
   auto& links = restaurant_links::Hooks();
   links.openRecipeWindow = [](const Tbl_User_Item& k) { CageWindowManager::OpenRecipeWindow(k); };
   links.moveRecipeCamera = [](int id) { CageWindowManager::MoveRecipeCamera(id); };
@@ -676,7 +680,7 @@ void BuildCage() {
   WireOrderBoard(cage, ui);
   WireAnimalsList(cage, ui, house);
   AddMarketAndFortune(city, camera, move, ui, bases.decoration);
-  WireRestaurant(ui);
+  WireRestaurant(cage, ui);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
   houseObject->SetActive(true);

@@ -197,11 +197,11 @@ TEST_F(BuildingTapTest, TableTapFollowsItsGuest) {
   order->restTime = 50;
   t->FurnitureTap();
   EXPECT_EQ(t->restaurantStokeCount, 1) << "a stroke";
-  EXPECT_TRUE(restaurant->resultAsked.empty());
+  EXPECT_FALSE(restaurant->currentFurnitureManager);
   order->restTime = 0;
   t->FurnitureTap();
-  ASSERT_EQ(restaurant->resultAsked.size(), 1u);
-  EXPECT_EQ(restaurant->resultAsked[0].get(), t);
+  EXPECT_EQ(restaurant->currentFurnitureManager.get(), t) << "the result";
+  EXPECT_FALSE(t->restaurantOrder());
 }
 
 TEST_F(BuildingTapTest, VisitedTownAndUnboughtBuildingsOnlyPlay) {

@@ -182,9 +182,11 @@ void RestaurantManager::CreateNewOrder(const std::string& visitorName, int hamst
 
 // ---- the ready window
 
-void RestaurantManager::ShowReward(int slot, bool shown, const std::string& text) {
-  Show(readyRewardObjects[size_t(slot)], shown);
-  if (shown && readyRewardLabels[size_t(slot)]) readyRewardLabels[size_t(slot)]->set_text(text);
+void RestaurantManager::ShowReward(std::array<engine::Ref<engine::GameObject>, 4>& objects,
+                                   std::array<engine::Ref<engine::ui::Label>, 4>& labels, int slot,
+                                   bool shown, const std::string& text) {
+  Show(objects[size_t(slot)], shown);
+  if (shown && labels[size_t(slot)]) labels[size_t(slot)]->set_text(text);
 }
 
 void RestaurantManager::OpenReady(FurnitureManager* table) {
@@ -214,10 +216,11 @@ void RestaurantManager::OpenReady(FurnitureManager* table) {
   for (size_t i = order.restaurantItemList.size(); i < restaurantItems.size(); ++i)
     if (restaurantItems[i]) restaurantItems[i]->gameObject()->SetActive(false);
   if (itemGrid) itemGrid->Reposition();
-  ShowReward(0, true, "x" + std::to_string(coins));
-  ShowReward(1, true, "x" + std::to_string(exp));
-  ShowReward(2, order.cheese > 0, "x" + std::to_string(order.cheese));
-  ShowReward(3, order.expand > 0, "x1");
+  ShowReward(readyRewardObjects, readyRewardLabels, 0, true, "x" + std::to_string(coins));
+  ShowReward(readyRewardObjects, readyRewardLabels, 1, true, "x" + std::to_string(exp));
+  ShowReward(readyRewardObjects, readyRewardLabels, 2, order.cheese > 0,
+             "x" + std::to_string(order.cheese));
+  ShowReward(readyRewardObjects, readyRewardLabels, 3, order.expand > 0, "x1");
   if (order.expand > 0 && readyExpandSprite)
     readyExpandSprite->set_spriteName("item_" + std::to_string(order.expand));
   if (readyAnimalSprite)
@@ -283,18 +286,15 @@ void RestaurantManager::ClickGoButton(int foodId) {
   if (links.openShopWindow) links.openShopWindow(int(BuyDiamondWindow::Category::Kitchen), 1);
 }
 
-// ---- the result
-
-void RestaurantManager::OpenResult(FurnitureManager* table) {
-  if (table) resultAsked.emplace_back(table);
-}
-
 const engine::MethodTable* RestaurantManager::GetMethods() const {
   static const engine::MethodTable table(
-      Behaviour::GetMethods(), {
-                                   engine::Method("ClickFeed", &RestaurantManager::ClickFeed),
-                                   engine::Method("CloseReady", &RestaurantManager::CloseReady),
-                                   engine::Method("Visit", &RestaurantManager::Visit),
-                               });
+      Behaviour::GetMethods(),
+      {
+          engine::Method("ClickFeed", &RestaurantManager::ClickFeed),
+          engine::Method("CloseReady", &RestaurantManager::CloseReady),
+          engine::Method("Visit", &RestaurantManager::Visit),
+          engine::Method("OpenResultComplete", &RestaurantManager::OpenResultComplete),
+          engine::Method("CloseResult", &RestaurantManager::CloseResult),
+      });
   return &table;
 }

@@ -21,9 +21,14 @@
 #include "shell/message_window.h"
 #include "state/save_data.h"
 
+class CityLevelUpManager;
 class FurnitureManager;
 class JsonOperation;
+class NewRecipeItem;
 class RestaurantItem;
+namespace engine::ui {
+class Tweener;
+}
 
 class RestaurantManager : public engine::Behaviour {
  public:
@@ -54,6 +59,41 @@ class RestaurantManager : public engine::Behaviour {
   engine::Ref<engine::ui::SpriteWidget> readyExpandSprite;
   engine::Ref<engine::ui::Grid> readyRewardGrid;
 
+  // ---- scene data: the result and the new recipes
+  static constexpr int CookCategories = 6;
+  static constexpr float updateAddExpTime = 0.3f;
+  static constexpr float updateExpGaugeTime = 0.5f;
+  engine::Ref<MessageWindow> resultWindow;
+  engine::Ref<engine::ui::Label> resultNameLabel;
+  std::array<engine::Ref<engine::ui::SpriteWidget>, CookCategories> cookExpGauges;
+  std::array<engine::Ref<engine::ui::Label>, CookCategories> cookExpLabels, addExpLabels;
+  std::array<engine::Ref<engine::GameObject>, CookCategories> levelUpObjects;
+  engine::Ref<engine::ui::Tweener> buttonObject;
+  engine::Ref<engine::ui::SpriteWidget> resultAnimalSprite;
+  engine::Ref<engine::GameObject> resultVisitButton;
+  std::array<engine::Ref<engine::GameObject>, 4> resultRewardObjects;
+  std::array<engine::Ref<engine::ui::Label>, 4> resultRewardLabels;
+  engine::Ref<engine::ui::SpriteWidget> resultExpandSprite;
+  engine::Ref<engine::ui::Grid> resultRewardGrid;
+  // One badge per fortune type 1 .. 4.
+  std::vector<engine::Ref<engine::GameObject>> _fortuneTellingObjects;
+  engine::Color _normalBaseColor = engine::Color::white(),
+                _normalEffectColor = engine::Color::white(),
+                _fortuneBaseColor = engine::Color::white(),
+                _fortuneEffectColor = engine::Color::white();
+  engine::Ref<MessageWindow> recipeWindow;
+  engine::Ref<NewRecipeItem> newRecipeItemBase;
+  engine::Ref<engine::ui::Grid> recipeGrid;
+  // Pays the town experience and opens its level-up window.
+  engine::Ref<CityLevelUpManager> cityLevelUpManager;
+
+  // ---- the result's working state
+  std::vector<int> startExpList, finishExpList;
+  std::vector<SaveData::Level> lvList;
+  std::vector<Mst_Recipe> newRecipeList;
+  std::vector<engine::Ref<NewRecipeItem>> newRecipeItemList;
+  float updateAddExpCount = 0, updateExpGaugeCount = 0;
+
   // ---- working state
   bool visitMode = false;
   // Tables waiting for a visitor, in request order; a destroyed one is skipped.
@@ -69,7 +109,7 @@ class RestaurantManager : public engine::Behaviour {
   // table already waiting, or while the menu holds no dish.
   void CreateOrder(FurnitureManager* table);
   void OpenReady(FurnitureManager* table);
-  // Pays out a finished order; the result's screens come with the result.
+  // Pays out a finished order in one transaction and opens the result.
   void OpenResult(FurnitureManager* table);
 
   // ---- buttons
@@ -83,8 +123,12 @@ class RestaurantManager : public engine::Behaviour {
   void FailedGetVisitorInfo();
   void CreateNewOrder(const std::string& visitorName, int hamsterId, int userId);
 
-  // Recorded result taps, until the result screens are built.
-  std::vector<engine::Ref<FurnitureManager>> resultAsked;
+  // ---- the result window
+  void OpenResultComplete();
+  void CloseResult();
+  void OpenRecipeWindow();
+
+  void Update() override;
 
   void Start() override;
   void OnDestroy() override;
@@ -95,5 +139,13 @@ class RestaurantManager : public engine::Behaviour {
   FurnitureManager* FirstWaitingTable();
   // Menu recipes in slot order (entries above 0).
   static std::vector<int> MenuRecipes(SaveData& owner);
-  void ShowReward(int slot, bool shown, const std::string& text);
+  static void ShowReward(std::array<engine::Ref<engine::GameObject>, 4>& objects,
+                         std::array<engine::Ref<engine::ui::Label>, 4>& labels, int slot,
+                         bool shown, const std::string& text);
+  // The writes of a result; false when they were rolled back.
+  bool PayResult(FurnitureManager* table, int coins, int cool, const std::array<int, 6>& gains);
+  void ShowNewRecipes();
+  void ShowCookRow(size_t i, const SaveData::Level& level, int exp);
+  enum class Animation { None, AddExp, ExpGauge };
+  Animation animation_ = Animation::None;
 };

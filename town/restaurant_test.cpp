@@ -12,7 +12,9 @@
 #include "shell/localization_custom.h"
 #include "town/building_fixture.h"
 #include "town/building_templates.h"
+#include "town/city_level_up_manager.h"
 #include "town/furniture_animation.h"
+#include "town/recipe_cook_level.h"
 #include "town/restaurant_item.h"
 #include "town/restaurant_links.h"
 #include "town/restaurant_manager.h"
@@ -224,7 +226,16 @@ TEST_F(RestaurantTest, FriendVisitorOrdersAndTheTableRunsItsCycle) {
   EXPECT_EQ(t->lastAnimState, "Finish");
   EXPECT_EQ(motions.back(), 14);
   t->FurnitureTap();
-  ASSERT_EQ(restaurant->resultAsked.size(), 1u);
+  EXPECT_EQ(restaurant->currentFurnitureManager.get(), t) << "the result";
+  EXPECT_FALSE(t->restaurantOrder());
+  EXPECT_FLOAT_EQ(t->buildingItem->restTime, 10) << "recipe 1 cools for 10 s";
+  Step();
+  EXPECT_EQ(t->lastAnimState, "Cool");
+  restaurant->CloseResult();
+  StepSeconds(9.5f);
+  EXPECT_EQ(Asked(), 1u) << "still cooling";
+  StepSeconds(1);
+  EXPECT_EQ(Asked(), 2u) << "the next visitor";
 }
 
 TEST_F(RestaurantTest, RepliesGoToTheTablesInRequestOrder) {
@@ -493,6 +504,178 @@ TEST_F(RestaurantReadyTest, GoButtonLeadsToTheDishesKitchen) {
   owner->AddBuildingItem(Cat::Kitchen, 31, 0, 0, 0, 0, 0);
   restaurant->ClickGoButton(1);
   EXPECT_EQ(asked, (std::vector<std::string>{"recipe 31", "camera 31"}));
+}
+
+// A finished order's result, with cook levels at 0, 10 and 30 experience.
+class RestaurantResultTest : public RestaurantOrderTest {
+ protected:
+  void SetUp() override {
+    RestaurantOrderTest::SetUp();
+    Levels({{1, 0, 1, 1, 1}, {2, 1000, 1, 1, 1}, {3, 3000, 1, 1, 1}});
+    const int cook[] = {0, 10, 30};
+    for (size_t i = 0; i < 3; ++i) {
+      owner->userLevelList[i].cook_exp = cook[i];
+      owner->userLevelList[i].order_num_rate = "3_1";
+    }
+    owner->data.cityCookExp = "";
+    owner->data.cityRecipe = "";
+    owner->LoadItemCityList();
+    Menu({1, 2, 3, 0});
+    owner->mstRecipeList[0].reward_exp = "1_5";
+    owner->mstRecipeList[1].reward_exp = "1_7,3_2";
+    owner->mstRecipeList[2].reward_exp = "";
+    for (size_t i = 0; i < 6; ++i) {
+      restaurant->addExpLabels[i] =
+          engine::GameObject::Create("Add")->AddComponent<engine::ui::Label>();
+      restaurant->cookExpLabels[i] =
+          engine::GameObject::Create("Cook")->AddComponent<engine::ui::Label>();
+      restaurant->cookExpGauges[i] =
+          engine::GameObject::Create("Gauge")->AddComponent<engine::ui::SpriteWidget>();
+      restaurant->levelUpObjects[i] = engine::GameObject::Create("LevelUp");
+    }
+    for (int i = 0; i < 4; ++i) {
+      restaurant->resultRewardObjects[size_t(i)] = engine::GameObject::Create("Reward");
+      restaurant->resultRewardLabels[size_t(i)] =
+          engine::GameObject::Create("Label")->AddComponent<engine::ui::Label>();
+    }
+    restaurant->resultWindow = engine::GameObject::Create("Result")->AddComponent<MessageWindow>();
+    restaurant->resultWindow->gameObject()->SetActive(false);
+    restaurant->cityLevelUpManager =
+        engine::GameObject::Create("LevelUp")->AddComponent<CityLevelUpManager>();
+    Step();
+  }
+  // A served order of recipes 2, 1 and 3 (course order), eaten up.
+  FurnitureManager* Finished() {
+    FurnitureManager* t = Idle();
+    auto o = Draw(t);
+    for (auto& dish : o->restaurantItemList) dish.maxTime = 10, dish.restTime = 0;
+    o->Initialize();
+    return t;
+  }
+  void Fortune(FortuneTellingType type) {
+    owner->data.fortuneTellingType = int(type);
+    owner->data.fortuneTellingTime = 100;
+  }
+  int Cook(int category) { return owner->GetItemCityList(Category::cookExp)[size_t(category - 1)]; }
+};
+
+TEST_F(RestaurantResultTest, MoneyFortunePaysTwoHundredMorePerDish) {
+  for (bool money : {false, true}) {
+    SCOPED_TRACE(money);
+    if (money) Fortune(FortuneTellingType::Money);
+    const int before = owner->data.coinNum;
+    FurnitureManager* t = Finished();
+    restaurant->OpenResult(t);
+    EXPECT_EQ(owner->data.coinNum - before, money ? 1200 : 600);
+    EXPECT_EQ(restaurant->resultRewardLabels[0]->text(), money ? "x1200" : "x600");
+    restaurant->CloseResult();
+  }
+}
+
+TEST_F(RestaurantResultTest, StudyFortuneAddsTwiceTheNeededLevel) {
+  owner->mstRecipeList[0].need_level = "2_3";
+  const int before = owner->data.trainingExp;
+  FurnitureManager* t = Finished();
+  Fortune(FortuneTellingType::Study);
+  restaurant->OpenResult(t);
+  // 1 + 2 + 3 for the dishes, 2 x 3 for recipe 1's need.
+  EXPECT_EQ(restaurant->resultRewardLabels[1]->text(), "x12");
+  EXPECT_EQ(owner->data.trainingExp - before, 12);
+}
+
+TEST_F(RestaurantResultTest, GainsGoToTheirCategoriesAndOnlyThoseShow) {
+  FurnitureManager* t = Finished();
+  restaurant->OpenResult(t);
+  EXPECT_EQ(Cook(1), 12);
+  EXPECT_EQ(Cook(3), 2);
+  EXPECT_EQ(Cook(2), 0);
+  const char* shown[] = {"+12", "", "+2", "", "", ""};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(restaurant->addExpLabels[i]->text(), shown[i]) << i;
+  EXPECT_EQ(restaurant->cookExpLabels[0]->text(), "Lv.1  0/10");
+  EXPECT_FLOAT_EQ(restaurant->addExpLabels[0]->color.a, 0);
+  // The gains fade in, then the gauges run; category 1 passes level 2.
+  restaurant->OpenResultComplete();
+  StepSeconds(0.35f);
+  EXPECT_FLOAT_EQ(restaurant->addExpLabels[0]->color.a, 1);
+  EXPECT_FALSE(restaurant->levelUpObjects[0]->activeSelf());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(restaurant->levelUpObjects[0]->activeSelf()) << "restarted at the threshold";
+  EXPECT_FALSE(restaurant->levelUpObjects[2]->activeSelf());
+  EXPECT_EQ(restaurant->cookExpLabels[0]->text(), "Lv.2  12/30");
+  EXPECT_EQ(restaurant->cookExpLabels[2]->text(), "Lv.1  2/10");
+  EXPECT_FLOAT_EQ(restaurant->cookExpGauges[0]->fillAmount, 12.0f / 30);
+}
+
+TEST_F(RestaurantResultTest, TheOrderBecomesHistoryAndTheTableCools) {
+  access->InsertDataItem(Cat::Restaurant, 1, 4, 2, 9, 0, 0, 1, 20, 0, 0, 0, 0, "Old");
+  FurnitureManager* t = Finished();
+  const int group = t->restaurantOrder()->groupId;
+  restaurant->OpenResult(t);
+  for (const Tbl_User_Item& row : OrderRows()) {
+    if (row.item_id == group) {
+      EXPECT_EQ(row.use_flag, 5) << "serial after 4";
+    }
+  }
+  EXPECT_TRUE(owner->restaurantOrderList.empty());
+  EXPECT_FLOAT_EQ(t->buildingItem->restTime, 60);
+  EXPECT_FLOAT_EQ(t->buildingItem->maxTime, 60);
+  EXPECT_TRUE(restaurant->resultWindow->IsOpen());
+}
+
+TEST_F(RestaurantResultTest, RecipesAreLearnedWhenEveryNamedLevelIsMet) {
+  owner->mstRecipeList.push_back(Recipe(4, 3, 10, 3));
+  owner->mstRecipeList.back().need_level = "9_5";  // no cook category: learned at once
+  owner->mstRecipeList.push_back(Recipe(5, 3, 10, 3));
+  owner->mstRecipeList.back().need_level = "1_2,3_1";
+  owner->mstRecipeList.push_back(Recipe(6, 3, 10, 3));
+  owner->mstRecipeList.back().need_level = "1_2,3_2";
+  owner->LoadItemCityList();
+  Menu({1, 2, 3, 0});
+  std::vector<int> known = owner->GetItemCityList(Category::recipe);
+  for (int& k : known) k = 0;
+  known[0] = known[1] = known[2] = 1;
+  owner->SetItemCityList(Category::recipe, known);
+  FurnitureManager* t = Finished();
+  restaurant->OpenResult(t);
+  std::vector<int> learned;
+  for (const Mst_Recipe& r : restaurant->newRecipeList) learned.push_back(r.id);
+  EXPECT_EQ(learned, (std::vector<int>{4, 5}));
+  const std::vector<int> after = owner->GetItemCityList(Category::recipe);
+  EXPECT_EQ(after[3], -1);
+  EXPECT_EQ(after[4], -1);
+  EXPECT_EQ(after[5], 0);
+}
+
+TEST_F(RestaurantResultTest, AFailingWriteChangesNothing) {
+  FurnitureManager* t = Finished();
+  const int coins = owner->data.coinNum;
+  const auto order = t->restaurantOrder();
+  ASSERT_TRUE(
+      db.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_User_Item WHEN "
+                 "NEW.category_id = 9 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  restaurant->OpenResult(t);
+  EXPECT_EQ(owner->data.coinNum, coins);
+  EXPECT_EQ(Cook(1), 0);
+  EXPECT_EQ(t->restaurantOrder(), order);
+  EXPECT_EQ(owner->restaurantOrderList.size(), 1u);
+  EXPECT_EQ(order->restaurantItemList[0].useFlag, 0);
+  EXPECT_FLOAT_EQ(t->buildingItem->restTime, 0);
+  for (const Tbl_User_Item& row : OrderRows()) EXPECT_EQ(row.use_flag, 0);
+  EXPECT_FALSE(restaurant->resultWindow->IsOpen());
+  EXPECT_FALSE(restaurant->currentFurnitureManager);
+  ASSERT_TRUE(db.Execute("DROP TRIGGER refuse"));
+  restaurant->OpenResult(t);
+  EXPECT_EQ(owner->data.coinNum, coins + 600) << "paid once it can be written";
+}
+
+TEST(RestaurantResultLabels, LabelsAndGaugesOfACookLevel) {
+  Mst_User_Level one, two;
+  one.id = 1, two.id = 2, two.cook_exp = 40;
+  EXPECT_EQ(CookLevelText({&one, &two}, 12), "Lv.1  12/40");
+  EXPECT_FLOAT_EQ(CookLevelGauge({&one, &two}, 10), 0.25f);
+  Mst_User_Level zero;
+  zero.id = 3;
+  EXPECT_FLOAT_EQ(CookLevelGauge({&zero, &zero}, 7), 1) << "no target: full";
 }
 
 }  // namespace
