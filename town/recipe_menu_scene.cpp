@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/button.h"
+#include "engine/ui/callback.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_parts.h"
@@ -53,8 +55,15 @@ engine::ui::Grid* VerticalGrid(GameObject* parent, const std::string& name, floa
 }  // namespace
 
 RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
+  GameObject* button = engine::ui::CreateChild(uiRoot, "MenuButtonRoot");
   auto [menu, window, body] =
       dialog_parts::Build<RecipeMenuWindow>(uiRoot, "RecipeMenuWindow", "MenuWindow", 440, 640);
+  GameObject* open = dialog_widgets::Button(button, "MenuButton", Body("RestaurantMenu"), 120, 50,
+                                            30, {0.85f, 0.5f, 0.2f, 1});
+  open->transform().set_localPosition({-150, -100, 0});
+  open->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(menu->gameObject(), "Open"));
+
   window->titleLabel->set_text(Body("RestaurantMenu"));
   menu->listWindow = window;
   const int d = kDepth + 2;
@@ -65,7 +74,7 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
     row->transform().set_localPosition({0, -70 - 32.0f * float(i), 0});
     dialog_parts::Picture(row, "Icon", "food_type_" + std::to_string(i + 1), 24, 24, d,
                           {-170, 0, 0});
-    auto* gauge = dialog_widgets::Sprite(row, "Gauge", "gauge_front", 220, 14, d);
+    auto* gauge = dialog_widgets::Sprite(row, "Gauge", "gauge", 220, 14, d);
     gauge->type = engine::ui::SpriteWidget::Type::Filled;
     menu->cookExpGauges[size_t(i)] = gauge;
     menu->cookExpLabels[size_t(i)] = TextAt(row, "Label", 12, {0, 0, 0}, d + 1);
@@ -81,7 +90,5 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
   dialog_parts::Button(choice->gameObject(), "CloseButton", Body("15"), 140, {0, -260, 0},
                        choice->gameObject(), "Close");
 
-  dialog_parts::Button(uiRoot, "MenuButton", Body("RestaurantMenu"), 120, {-150, -100, 0},
-                       menu->gameObject(), "Open", {0.85f, 0.5f, 0.2f, 1});
   return menu;
 }
