@@ -68,7 +68,7 @@ constexpr Endpoint kEndpoints[] = {
     {"/News/SetRead", "deviceId", Id::Required, &SetRead, State::Answered, "news read mark"},
     {"/ExhibitionSale/GetExhibitionSale", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: market of furniture sets"},
     {"/ExhibitionSale/InsertHistoryExhibitionSale", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: market history log"},
-    {"/Showroom/GetShowroomData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: showroom"},
+    {"/Showroom/GetShowroomData", "deviceId", Id::Required, &GetShowroomData, State::Answered, "one floor of each other player's last town upload"},
     {"/Babyroom/StartNewBaby", "deviceId", Id::Required, &StartNewBaby, State::Answered, "a new baby in the nursery"},
     {"/Babyroom/FinishBabyCare", "deviceId", Id::Required, &FinishBabyCare, State::Answered, "the end of a baby's care"},
     {"/User/SendCrashLog", "deviceId", Id::Optional, &KeepLog, State::Answered, "crash report"},
