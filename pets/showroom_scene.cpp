@@ -20,6 +20,7 @@
 #include "social/showroom_manager.h"
 #include "social/showroom_touch_move.h"
 #include "social/social_links.h"
+#include "social/visit_flags.h"
 #include "state/cage_cats.h"
 #include "town/building_templates.h"
 #include "town/create_furniture.h"
@@ -61,7 +62,14 @@ void ShowPet(GameObject& go, int kind, const std::string* ownerName) {
   pet->cityLove = 0;
   pet->Scale(1);
   pet->ChangeAtlas(kind, -1);
-  if (ownerName) pet->SetVisitorInfo(*ownerName);
+  if (ownerName) {
+    pet->SetVisitorInfo(*ownerName);
+    // The plate above the pet is a world text, not a widget label.
+    if (auto* plate = pet->visitorNameObject
+                          ? pet->visitorNameObject->GetComponent<engine::TextRenderer>()
+                          : nullptr)
+      plate->text = PostManager::ShownName(*ownerName);
+  }
   go.SetActive(true);
 }
 
@@ -71,10 +79,11 @@ CatManager* BuildCatBase(GameObject* city, engine::Camera* camera) {
   GameObject* body = Child(go, "CatSprite");
   body->transform().set_localScale({kPicture, kPicture, 1});
   pet->catSprite = body->AddComponent<engine::SpriteRenderer>();
-  GameObject* plate = Child(go, "VisitorName", {0, -30, 0});
+  GameObject* plate = Child(go, "VisitorName", {0, 110, 0});
   plate->transform().set_localScale({kPicture, kPicture, 1});
   auto* name = plate->AddComponent<engine::TextRenderer>();
-  name->characterSize = 0.3f;
+  name->characterSize = 0.8f;  // read from the zoomed-out view
+  name->color = {0.3f, 0.18f, 0.1f, 1};
   name->sortingOrder = 906;
   plate->SetActive(false);
   pet->visitorNameObject = plate;
