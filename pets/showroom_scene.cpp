@@ -24,6 +24,7 @@
 #include "state/cage_cats.h"
 #include "town/building_templates.h"
 #include "town/create_furniture.h"
+#include "town/floor_manager.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ ShowroomFloor* BuildFloor(GameObject* builder, int index, ShowroomManager* manag
   floor->showroomManager = manager;
   floor->floorSpriteRenderer =
       Picture(Child(go, "Floor"), "FloorSprite", "Sprite/Town/floor", -997);
+  floor->floorSpriteRenderer->color = FloorManager::onFloorColor;  // as a released town floor
   GameObject* fences = Child(go, "Fences");
   for (float side : {-1.0f, 1.0f}) {
     GameObject* f = Child(fences, "Fence", {side * 237, 120, 0});
@@ -145,7 +147,7 @@ void BuildShowroom() {
   GameObject* cameraRoot = GameObject::Create("CameraRoot");
   cameraRoot->transform().set_localScale({kDragUnit, kDragUnit, 1});
   auto* back = Child(cameraRoot, "ChaseCamera")->AddComponent<engine::Camera>();
-  back->backgroundColor = {0.45f, 0.62f, 0.42f, 1};
+  back->backgroundColor = {0.36f, 0.5f, 0.3f, 1};
   back->cullingMask = 1 << kBackgroundLayer;
   back->depth = -1;
   auto* camera = Child(cameraRoot, "Main Camera")->AddComponent<engine::Camera>();
