@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/builtin_resources.h"
+#include "framework/resources.h"
 #include "platform/prefs.h"
 #include "shop/diamond_shop.h"
 #include "social/showroom_floor.h"
@@ -168,6 +169,21 @@ TEST_F(ShowroomTest, EveryListIsPlacedAndBadEntriesAreDropped) {
   const std::vector<std::pair<int, int>> want = {{12, 0}, {12, 40}, {13, 10}, {12, 5}};
   EXPECT_EQ(at, want);
   EXPECT_EQ(pets.at(0).kind, 7);
+}
+
+TEST_F(ShowroomTest, ABuildingWhoseCachedTemplateIsGoneIsLoadedAfresh) {
+  const std::string path = "Animation/Building_12";
+  engine::GameObject* stale = engine::GameObject::Create("Building_12");
+  Resources::Cache[path] = stale;
+  engine::DestroyImmediate(stale);
+  ShowroomFloor* floor = Floor();
+  Dto dto;
+  dto.floorId = 1, dto.building = "12_0_0_0";
+  floor->Initialize(dto);
+  const auto buildings = Buildings(floor);
+  ASSERT_EQ(buildings.size(), 1u);
+  EXPECT_TRUE(buildings[0]->buildingObject);
+  Resources::Cache.erase(path);
 }
 
 TEST_F(ShowroomTest, AFloorWithoutAnOriginStaysEmpty) {
