@@ -68,7 +68,7 @@ constexpr Endpoint kEndpoints[] = {
     {"/News/SetRead", "deviceId", Id::Required, &SetRead, State::Answered, "news read mark"},
     {"/ExhibitionSale/GetExhibitionSale", "deviceId", Id::Optional, &GetExhibitionSale, State::Answered, "the market's catalogue of decoration sets"},
     {"/ExhibitionSale/InsertHistoryExhibitionSale", "deviceId", Id::Optional, &KeepLog, State::Answered, "market history log"},
-    {"/Showroom/GetShowroomData", "deviceId", Id::Optional, &EmptySuccess, State::Empty, "empty until its feature lands: showroom"},
+    {"/Showroom/GetShowroomData", "deviceId", Id::Required, &GetShowroomData, State::Answered, "one floor of each other player's last town upload"},
     {"/Babyroom/StartNewBaby", "deviceId", Id::Required, &StartNewBaby, State::Answered, "a new baby in the nursery"},
     {"/Babyroom/FinishBabyCare", "deviceId", Id::Required, &FinishBabyCare, State::Answered, "the end of a baby's care"},
     {"/User/SendCrashLog", "deviceId", Id::Optional, &KeepLog, State::Answered, "crash report"},

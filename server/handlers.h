@@ -78,6 +78,8 @@ Reply RequestPresentItem(Call& call);
 // visitors.cpp
 Reply GetVisitor(Call& call);
 Reply FinishVisitor(Call& call);
+// showroom.cpp
+Reply GetShowroomData(Call& call);
 // ranking.cpp
 Reply UpdateUserScore2(Call& call);
 Reply LoadUserRank2(Call& call);
