@@ -15,6 +15,7 @@
 #include "town/edit_polygon_collider_city.h"
 #include "town/furniture_animation.h"
 #include "town/furniture_manager.h"
+#include "town/obstacle_event.h"
 
 namespace building_templates {
 
@@ -90,7 +91,7 @@ std::shared_ptr<engine::AnimatorController> Controller(const Mst_Building& row) 
     engine::AnimationClip removal = Squash("removal", 1, false, 0.15f);
     engine::AnimationEvent event;
     event.time = 0.5f;
-    event.functionName = "ObstacleEvent";
+    event.functionName = "Event";  // ObstacleEvent on the same object
     removal.events.push_back(event);
     c->AddState("removal", removal);
   }
@@ -104,6 +105,7 @@ void BuildAnimation(GameObject& root, const Mst_Building& row) {
   auto* animator = root.AddComponent<engine::Animator>();
   animator->runtimeAnimatorController = Controller(row);
   anim->buildingAnimator = animator;
+  if (row.category == 3) root.AddComponent<ObstacleEvent>();
   if (row.category == int(ORMAccessMst::BuildingCategory::table)) {
     // The visitor sits behind the table, the dish on it.
     const float rise = PictureRise(row.size1, row.size2);

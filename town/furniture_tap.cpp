@@ -181,6 +181,10 @@ void FurnitureManager::HarvestKitchen() {
     fly(f);
   }
   OrderManager::OrderAddProgress(OrderManager::OrderType::Cooking, food, 1, false, -1, -1);
+  // The cook's care work counts for its own order's care task.
+  if (mstBuilding)
+    OrderManager::OrderAddProgress(OrderManager::OrderType::Care, mstBuilding->category, 1, false,
+                                   kind, -1);
   Play(MainManager::Sound("FoodHarvest"));
   if (mstBuilding && mstBuilding->anim_type == 1 && furnitureAnimation)
     PlayState(furnitureAnimation->buildingAnimator, "stop");
