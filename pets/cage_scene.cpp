@@ -29,8 +29,8 @@
 #include "pets/cat_info_window.h"
 #include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
-#include "pets/cat_sprite_loader.h"
 #include "pets/cat_skill_select_scene.h"
+#include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
@@ -64,6 +64,7 @@
 #include "town/order_manager.h"
 #include "town/recipe_menu_scene.h"
 #include "town/recipe_window.h"
+#include "town/recipe_window_scene.h"
 #include "town/restaurant_links.h"
 #include "town/restaurant_scene.h"
 #include "town/select_building.h"
@@ -299,8 +300,8 @@ void LinkBuildings(CageManager* house) {
   };
   links.recipeWindowCreate = [](FurnitureManager* kitchen) {
     CageWindowManager* hub = CageWindowManager::Instance();
-    if (!hub || !hub->recipeWindow || !kitchen->useItem) return false;
-    hub->recipeWindow->Create(*kitchen->useItem);
+    if (!hub || !hub->recipeWindow) return false;
+    hub->recipeWindow->Create(kitchen);
     return true;
   };
   links.openShopWindow = [] {
@@ -317,6 +318,67 @@ void LinkBuildings(CageManager* house) {
                          f.box ? HarvestEffect::EffectType::Box : HarvestEffect::EffectType::Coin,
                          f.sprite, f.shown, false, f.start, f.startScale, 0.5f, nullptr, f.coins,
                          f.atlas);
+  };
+}
+
+// A pet button of a care or cook choice: the icon, a lock while the pet
+// cooks, the order mark and the nursery mark.
+CareSelectButton* CareButtonTemplate(GameObject* gridObject, int depth) {
+  GameObject* b = engine::ui::CreateChild(gridObject, "CareSelectButton");
+  auto* button = b->AddComponent<CareSelectButton>();
+  auto* icon = engine::ui::AddChild<engine::ui::SpriteWidget>(b, "Icon");
+  icon->depth = depth + 4;
+  icon->SetDimensions(100, 100);
+  auto* tap = icon->gameObject()->AddComponent<engine::ui::Button>();
+  tap->hover = tap->pressed = engine::Color::white();
+  tap->onClick.push_back(engine::ui::Callback(b, "Click"));
+  button->buttonCollider = engine::ui::FitCollider(icon);
+  button->catSprite = icon;
+  auto* lock = engine::ui::SolidBox(b, "Lock", {0, 0, 0, 0.45f}, 100, 100);
+  lock->depth = depth + 5;
+  button->lockObject = lock->gameObject();
+  auto* order =
+      dialog_widgets::Sprite(b, "OrderFlag", "Sprite/Feeling/level_star", 36, 36, depth + 6);
+  order->transform().set_localPosition({38, 38, 0});
+  button->orderFlag = order->gameObject();
+  auto* baby = dialog_widgets::Sprite(b, "BabyIcon", "", 40, 40, depth + 6);
+  baby->transform().set_localPosition({-38, -38, 0});
+  button->babyIcon = baby;
+  return button;
+}
+
+// The kitchens' recipe window on the hub; its cook choice shows the house
+// pets as care buttons, a cooking pet locked.
+void WireRecipeWindow(GameObject* cage, GameObject* ui, engine::Camera* camera) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  if (!hub) return;
+  RecipeWindow* recipes = BuildRecipeWindow(ui, camera);
+  hub->recipeWindow = recipes;
+  recipes->buyCheckWindow = hub->buyCheckWindow;
+  CareSelectButton* base = CareButtonTemplate(recipes->scrollGrid->gameObject(), 124);
+  base->gameObject()->SetActive(false);
+  recipes->careSelectButtonBase = base->gameObject();
+  recipes->showPets = [](RecipeWindow& w, const std::vector<Tbl_User_Item>& pets) {
+    engine::Ref<RecipeWindow> self(&w);
+    for (size_t i = 0; i < pets.size(); ++i) {
+      if (w.careSelectButtonList.size() < i + 1) {
+        if (!w.careSelectButtonBase) break;
+        GameObject* copy = engine::Instantiate(w.careSelectButtonBase.get(),
+                                               w.careSelectButtonBase->transform().parent());
+        copy->transform().set_localScale({1, 1, 1});
+        copy->set_name("RecipeCook" + std::to_string(i + 1));
+        copy->GetComponent<CareSelectButton>()->clickAction = [self](const Tbl_User_Item& pet) {
+          if (self) self->SelectAnimal(pet);
+        };
+        w.careSelectButtonList.emplace_back(copy);
+      }
+      GameObject* b = w.careSelectButtonList[i].get();
+      b->GetComponent<CareSelectButton>()->SetInfo(pets[i], false);
+      b->SetActive(true);
+    }
+    for (size_t i = pets.size(); i < w.careSelectButtonList.size(); ++i)
+      w.careSelectButtonList[i]->SetActive(false);
+    if (w.scrollGrid) w.scrollGrid->Reposition();
   };
 }
 
@@ -340,26 +402,7 @@ CareSelectWindow* BuildCareSelectWindow(GameObject* ui, engine::Camera* camera) 
   grid->cellWidth = grid->cellHeight = 120;
   grid->maxPerLine = 3;
   choice->scrollGrid = grid;
-  GameObject* b = engine::ui::CreateChild(gridObject, "CareSelectButton");
-  auto* button = b->AddComponent<CareSelectButton>();
-  auto* icon = engine::ui::AddChild<engine::ui::SpriteWidget>(b, "Icon");
-  icon->depth = kDepth + 4;
-  icon->SetDimensions(100, 100);
-  auto* tap = icon->gameObject()->AddComponent<engine::ui::Button>();
-  tap->hover = tap->pressed = engine::Color::white();
-  tap->onClick.push_back(engine::ui::Callback(b, "Click"));
-  button->buttonCollider = engine::ui::FitCollider(icon);
-  button->catSprite = icon;
-  auto* lock = engine::ui::SolidBox(b, "Lock", {0, 0, 0, 0.45f}, 100, 100);
-  lock->depth = kDepth + 5;
-  button->lockObject = lock->gameObject();
-  auto* order =
-      dialog_widgets::Sprite(b, "OrderFlag", "Sprite/Feeling/level_star", 36, 36, kDepth + 6);
-  order->transform().set_localPosition({38, 38, 0});
-  button->orderFlag = order->gameObject();
-  auto* baby = dialog_widgets::Sprite(b, "BabyIcon", "", 40, 40, kDepth + 6);
-  baby->transform().set_localPosition({-38, -38, 0});
-  button->babyIcon = baby;
+  CareSelectButton* button = CareButtonTemplate(gridObject, kDepth);
   choice->careSelectButtonBase = button;
   ClickButton(body, "CloseButton", Caption("15"), {0, -220, 0}, window->gameObject(), "Close");
 
@@ -545,8 +588,8 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0},
-              list->gameObject(), "Open");
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0}, list->gameObject(),
+              "Open");
 }
 
 // The market with its view, and the fortune teller with its windows.
@@ -681,6 +724,7 @@ void BuildCage() {
   WireAnimalsList(cage, ui, house);
   AddMarketAndFortune(city, camera, move, ui, bases.decoration);
   WireRestaurant(cage, ui);
+  WireRecipeWindow(cage, ui, camera);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
   houseObject->SetActive(true);

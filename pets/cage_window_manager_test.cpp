@@ -85,13 +85,20 @@ TEST_F(CageWindowManagerTest, StaticOpenersDoNothingWithoutHub) {
 
 TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   MakeHub();
+  // Kitchens of buildings 3 and 5; the recipe window takes the row's one.
+  engine::Ref<FurnitureManager> kitchens[2];
+  for (int i = 0; i < 2; ++i) {
+    kitchens[i] = engine::GameObject::Create("Kitchen")->AddComponent<FurnitureManager>();
+    kitchens[i]->buildingCategory = ORMAccessMst::BuildingCategory::kitchen;
+    kitchens[i]->itemNo = 3 + 2 * i;
+    CreateFurniture::kitchenList().push_back(kitchens[i]);
+  }
   Tbl_User_Item kitchen;
   kitchen.item_id = 3;
   CageWindowManager::OpenRecipeWindow(kitchen);
-  EXPECT_EQ(recipe->created, 1);
-  EXPECT_EQ(recipe->kitchenId, 3);
+  EXPECT_EQ(recipe->selectKitchen.get(), kitchens[0].get());
   CageWindowManager::MoveRecipeCamera(5);
-  EXPECT_EQ(recipe->cameraBuildingId, 5);
+  EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), kitchens[1].get());
   CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category::Table);
   EXPECT_EQ(shop->tabCategory, 43);
   CageWindowManager::OpenBoxWindow(2, 13);
@@ -106,8 +113,9 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_TRUE(EmergencyOrderManager::IsCheck());
   // The missing windows are passed over.
   hub->recipeWindow = nullptr;
+  recipe->selectKitchen = nullptr;
   CageWindowManager::OpenRecipeWindow(kitchen);
-  EXPECT_EQ(recipe->created, 1);
+  EXPECT_FALSE(recipe->selectKitchen);
   hub->OpenDiamondShopWindow();
   hub->OpenNoLifeWindow();
   EXPECT_TRUE(hub->noLifeWindow->openFlag());
