@@ -184,9 +184,9 @@ void EventRankingWindow::TakeInformation(const std::optional<EventInfoView>& inf
     eventStageTime = b.time;
     eventBlockColorTotal = b.colors;
     Show(rankingButton, true);
-    if (!row.rival && e.rankingType02 == 2) SetUpAccumulation();
-    // A score kept from a send that never arrived goes out again.
-    event_upload::ResendUnsent(kind);
+    // A score kept from a send that never arrived goes out again (an
+    // accumulation total that the set-up sends is not sent twice).
+    if (row.rival || e.rankingType02 != 2 || !SetUpAccumulation()) event_upload::ResendUnsent(kind);
   } else if (row.mapEvent && e.rankingType02 == 1) {
     SetUpMapEvent(e);
   }
@@ -208,10 +208,10 @@ void EventRankingWindow::SetUpRival(const EventInfoView& info, const EventInfoDt
   event_play::SetRival(rival);
 }
 
-void EventRankingWindow::SetUpAccumulation() {
+bool EventRankingWindow::SetUpAccumulation() {
   accumulationEventFlag = true;
   SaveData* owner = SaveData::instance();
-  if (!owner) return;
+  if (!owner) return false;
   const bool weekly = kind == EventKind::WeeklyEvent;
   int& savedId = weekly ? owner->data.weeklyEventId : owner->data.eventId;
   int& savedTotal = weekly ? owner->data.weeklyEventScore : owner->data.eventScore;
@@ -220,7 +220,9 @@ void EventRankingWindow::SetUpAccumulation() {
     savedId = s.EventId;
     savedTotal = 0;
   }
-  if (!s.SaveSuccess) event_upload::SaveScore(kind, savedTotal);
+  if (s.SaveSuccess) return false;
+  event_upload::SaveScore(kind, savedTotal);
+  return true;
 }
 
 void EventRankingWindow::SetUpMapEvent(const EventInfoDto& e) {

@@ -168,7 +168,8 @@ class EventRankingWindow : public RankingEventManagerBase {
  private:
   void SetPlayButton(bool locked);
   void SetUpRival(const event_records::EventInfoView& info, const event_records::EventInfoDto& e);
-  void SetUpAccumulation();
+  // True when it sent the saved total again.
+  bool SetUpAccumulation();
   void SetUpMapEvent(const event_records::EventInfoDto& e);
   void SwitchTabMethod(const std::string& name) { SwitchTab(name); }
   void Fill(RankingIndex& row, const ranking_records::EventUserRank& entry, int j) const;

@@ -3,6 +3,7 @@
 // balloon, the rival, the map event's too-old check, the caches a new event
 // drops, the scenes a window works in, a failed request and the level locks.
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -302,6 +303,32 @@ TEST_F(EventWindowTest, AnAccumulationEventKeepsItsTotalPerEvent) {
   EXPECT_TRUE(w->accumulationEventFlag);
   EXPECT_EQ(owner->data.weeklyEventId, kEventId);
   EXPECT_EQ(owner->data.weeklyEventScore, 0);
+}
+
+TEST_F(EventWindowTest, AFailedBestScoreIsResentAtTheNextWindowStartOfItsEvent) {
+  // The score path fails while `down`, else the stand-in answers it.
+  std::atomic<bool> down{true};
+  game.server().Handle("/battle/insertEventUserScore", [&](const testkit::LoggedRequest& r) {
+    if (down) return testkit::ServerReply{500, "", "text/plain"};
+    const server::Reply reply = game.game().Handle({r.method, r.path, r.body});
+    return testkit::ServerReply{reply.status, reply.body, reply.contentType};
+  });
+  Open(EventKind::NormalEvent, "{}");
+  EventRankingManager::SaveUserEventData(5001);
+  StepUntil([&] { return Asked("/battle/insertEventUserScore") == 1; });
+  Settle();
+  EXPECT_FALSE(EventRankingManager::SaveSuccess());
+  // A restart: the process state is new, the preferences stay.
+  KindState(EventKind::NormalEvent) = EventKindState{};
+  down = false;
+  Open(EventKind::NormalEvent, "{}");
+  StepUntil([&] { return Asked("/battle/insertEventUserScore") == 2; });
+  StepUntil([] { return EventRankingManager::SaveSuccess(); });
+  EXPECT_EQ(game.game().EventResultOf(0, kEventId, UserId(Global::deviceId))->best, 5001);
+  // The server holds it now: the next start sends nothing.
+  Open(EventKind::NormalEvent, "{}");
+  Settle();
+  EXPECT_EQ(Asked("/battle/insertEventUserScore"), 2u);
 }
 
 TEST_F(EventWindowTest, WindowsWorkOnlyInTheirScenes) {
