@@ -105,7 +105,7 @@ void BuildRankingList(GameObject* uiRoot, EventRankingWindow* w, GameObject* sel
   constexpr float listTop = 190, listHeight = 400;
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, std::string(KindRow(w->kind).className) + "RankingWindow",
-                             kWidth, kHeight, kDepth + 12);
+                             kWidth, kHeight, kListDepth, /*onItself=*/true);
   GameObject* body = window->window.get();
   window->titleLabel->set_text("Ranking");
   w->rankingWindow = window;
