@@ -40,6 +40,19 @@ const KindCase kKinds[] = {
     {EventKind::BattleEvent, "/battle_3/loadEventInfo", 15},
 };
 
+// Stands for the stage select's event play.
+class FakeStageSelect : public engine::Behaviour {
+ public:
+  int plays = 0;
+  void PlayEndlessEvent() { ++plays; }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(
+        Behaviour::GetMethods(),
+        {engine::Method("PlayEndlessEvent", &FakeStageSelect::PlayEndlessEvent)});
+    return &table;
+  }
+};
+
 class EventWindowTest : public RankingTest {
  protected:
   void SetUp() override {
@@ -352,6 +365,26 @@ TEST_F(EventWindowTest, WindowsWorkOnlyInTheirScenes) {
   Build(EventKind::WeeklyEvent);
   Settle();
   EXPECT_EQ(Asked("/battle_w/loadEventInfo"), 0u);
+}
+
+TEST_F(EventWindowTest, TheHousesGuildPlayGoesOnToTheStageSelect) {
+  FakeStageSelect* select = nullptr;
+  engine::Scenes::Register("StageSelect000", [&] {
+    engine::GameObject* ui = engine::ui::UiRoot::Create()->gameObject();
+    select = engine::ui::CreateChild(ui, "StageSelectManager")->AddComponent<FakeStageSelect>();
+    for (EventKind kind : {EventKind::NormalEvent, EventKind::WeeklyEvent, EventKind::BattleEvent})
+      BuildEventWindow(ui, kind, nullptr, select->gameObject());
+  });
+  engine::Scenes::LoadScene("Cage");
+  StepUntil([&] { return built && built->EventId() == kEventId; });
+  built->SetEventData();
+  EXPECT_TRUE(flags[Flag::GuildFlag]);
+  built->PlayFromHouse();
+  StepUntil([&] { return select && select->plays > 0; });
+  Settle();
+  EXPECT_EQ(select->plays, 1);
+  EXPECT_TRUE(flags[Flag::GuildFlag]);  // the stage select has no guild window to clear it
+  EXPECT_FALSE(EventRankingWindow::HousePlayPending());
 }
 
 TEST_F(EventWindowTest, AFailedRequestClearsTheHeadersStartOpenFlag) {
