@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "platform/settings.h"
 #include "ranking/event_ranking_window.h"
 #include "ranking/event_window_scene.h"
 #include "ranking/ranking_fixture.h"
@@ -285,6 +286,26 @@ TEST_F(EventTabsTest, AbsentRewardsAndNoEventShowTheNetworkError) {
   EXPECT_FALSE(w->touchFillter->activeSelf());
   w->SetRankingThisWeek();
   EXPECT_FALSE(w->touchFlag);
+}
+
+TEST_F(EventTabsTest, AFailedInformationReloadFallsBackToTheRulesTaken) {
+  EventRankingWindow* w = Open(EventKind::NormalEvent, R"({"eventName": "冬"})");
+  setenv(platform::Settings::EnvironmentName(URL::kPathOnlyBaseKey).c_str(), "http://127.0.0.1:9",
+         1);
+  platform::Settings::Reload();
+  // The rewards tab was chosen: the rules tab opens on the stored reply,
+  // which closes the message again.
+  w->LoadWebDataInformation();
+  EXPECT_EQ(w->messageText->text(), "Loading...");
+  StepUntil([&] { return w->tabMode == EventRankingWindow::TabMode::HowTo; });
+  EXPECT_FALSE(w->messageWindow->activeSelf());
+  EXPECT_TRUE(w->informationWindow->activeSelf());
+  // With the rules tab already chosen the error stays until a tap.
+  w->LoadWebDataInformation();
+  StepUntil([&] { return w->messageText->text() == "Network error"; });
+  Settle();
+  EXPECT_TRUE(w->messageWindow->activeSelf());
+  EXPECT_FALSE(w->touchFillter->activeSelf());
 }
 
 }  // namespace
