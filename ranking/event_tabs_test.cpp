@@ -159,7 +159,7 @@ TEST_F(EventTabsTest, AHundredEntriesMakeTwentyRowsThatScrollToTheEnd) {
   for (int i = 0; i < 100; ++i) {
     ranking_records::EventUserRank e;
     e.userValue = 1000 - i;
-    e.userName = "P" + std::to_string(i);
+    e.userName = std::string("P").append(std::to_string(i));
     list.EventUserRankDtoList.emplace_back(e);
   }
   KindState(EventKind::NormalEvent).eventRankList = list;
