@@ -35,6 +35,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "shop/buy_check_window.h"
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
@@ -48,6 +49,7 @@
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
+#include "town/shop_window_scene.h"
 
 namespace {
 
@@ -456,6 +458,14 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The building shop, opened by the hub.
+void WireBuildingShop(GameObject* ui, GameObject* cage) {
+  ShopWindow* shop = shop_window_scene::Build(ui, cage->GetComponent<CreateFurniture>(),
+                                              engine::FindObjectOfType<BuyCheckWindow>());
+  shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->shopWindow = shop;
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -535,6 +545,7 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }
 

@@ -30,6 +30,7 @@
 #include "town/select_building.h"
 #include "town/shop_window.h"
 #include "town/stationary_move.h"
+#include "town/tab_item.h"
 
 namespace {
 
@@ -40,8 +41,12 @@ class CageWindowManagerTest : public HouseTest {
     engine::CreationBatch batch;
     auto* go = engine::GameObject::Create("Hub");
     hub = go->AddComponent<CageWindowManager>();
-    shop = go->AddComponent<ShopWindow>();
+    shop = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
     shop->messageWindow = AddWindow(false);
+    auto* tableTab = engine::GameObject::Create("Tab")->AddComponent<TabItem>();
+    tableTab->category = int(BuyDiamondWindow::Category::Table);
+    tableTab->shopWindow = shop;
+    shop->tabItemList.emplace_back(tableTab);
     hub->shopWindow = shop;
     box = go->AddComponent<BoxWindow>();
     hub->boxWindow = box;
@@ -92,7 +97,8 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   CageWindowManager::MoveRecipeCamera(5);
   EXPECT_EQ(recipe->cameraBuildingId, 5);
   CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category::Table);
-  EXPECT_EQ(shop->tabCategory, 43);
+  EXPECT_EQ(shop->baseCategory, 43);
+  EXPECT_TRUE(shop->messageWindow->openFlag());
   CageWindowManager::OpenBoxWindow(2, 13);
   EXPECT_EQ(box->tabCategory, 2);
   EXPECT_EQ(box->tabItemId, 13);
@@ -140,7 +146,6 @@ TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
     EXPECT_FALSE(ExtensionManager::IsRemoveFloorInterior());
     EXPECT_FALSE(AlbumFloorChoice::IsSelectingFloor());
   }
-  EXPECT_EQ(shop->itemNames, 1);
   EXPECT_TRUE(shop->messageWindow->openFlag());
   EXPECT_EQ(box->created, 1);
   hub->OpenOrderManager();
@@ -175,17 +180,23 @@ TEST_F(CageWindowManagerTest, ShopAndBoxRefuseTheOtherOnesPlacementAndCancelThei
     move->SetStationary();
     ShopItem* entry = move->shopItem.get();
     BoxItem* boxEntry = move->boxItem.get();
-    const int shops = shop->itemNames, boxes = box->created;
+    if (entry) entry->shopWindow = shop;
+    shop->transform().set_localPosition({-2000, 0, 0});  // out of sight while placing
+    shop->messageWindow->Close();
+    const int boxes = box->created;
     if (c.openShop)
       hub->OpenShopWindow();
     else
       hub->OpenBoxWindow();
-    const int opened = c.openShop ? shop->itemNames - shops : box->created - boxes;
-    EXPECT_EQ(opened, c.opens ? 1 : 0) << c.fromShop << c.openShop;
+    const bool opened = c.openShop ? shop->messageWindow->openFlag() : box->created - boxes == 1;
+    EXPECT_EQ(opened, c.opens) << c.fromShop << c.openShop;
     // A cancelled move is gone; a refused one stays held.
     EXPECT_EQ(StationaryMove::NowStationaryMove().get() == nullptr, c.opens);
     if (c.opens) {
-      EXPECT_EQ(entry ? entry->buyCancel : boxEntry->setCancel, 1);
+      if (entry)
+        EXPECT_FLOAT_EQ(shop->transform().localPosition().x, 0) << "the cancel brings it back";
+      else
+        EXPECT_EQ(boxEntry->setCancel, 1);
     } else {
       StationaryMove::NowStationaryMove() = nullptr;
     }

@@ -8,8 +8,10 @@
 
 class BoxWindow : public engine::Behaviour {
  public:
+  int selectTab = -1;
   // Rebuilds and opens the box.
   void Create() { ++created; }
+  void Create(bool, bool) { ++created; }
   // Opens the box on a category's tab with an item chosen.
   void SetTab(int category, int itemId) {
     tabCategory = category;

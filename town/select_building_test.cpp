@@ -173,6 +173,8 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
 
   FurnitureManager* bought = Hold(2);
   auto* entry = bought->gameObject()->AddComponent<ShopItem>();
+  entry->shopWindow = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
+  entry->shopWindow->transform().set_localPosition({-2000, 0, 0});
   bought->stationaryMove->shopItem = entry;
   ExhibitionSaleManager::standIn().isMove = true;
   select->BuildingMoveFinish();
@@ -181,13 +183,13 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
   EXPECT_EQ(ExhibitionSaleManager::standIn().finish, 1);
   EXPECT_EQ(ExhibitionSaleManager::standIn().cancel, 1);
   EXPECT_EQ(ExhibitionSaleManager::standIn().reverse, 1);
-  EXPECT_EQ(entry->buySuccess + entry->buyCancel, 0);
+  EXPECT_FLOAT_EQ(entry->shopWindow->transform().localPosition().x, -2000) << "not the shop's";
   ExhibitionSaleManager::standIn().isMove = false;
 
   EXPECT_TRUE(SelectBuilding::PlacingFromShop());
   EXPECT_FALSE(SelectBuilding::PlacingFromBox());
-  select->BuildingMoveFinish();  // the building's own finish completes the purchase
-  EXPECT_EQ(entry->buySuccess, 1);
+  select->BuildingMoveFinish();  // the building's own finish ends the purchase
+  EXPECT_FLOAT_EQ(entry->shopWindow->transform().localPosition().x, 0);
   EXPECT_FALSE(StationaryMove::NowStationaryMove());
 
   FurnitureManager* fromBox = Hold(2);

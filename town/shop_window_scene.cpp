@@ -1,0 +1,222 @@
+#include "town/shop_window_scene.h"
+
+#include <array>
+
+#include "engine/ui/button.h"
+#include "engine/ui/callback.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite_widget.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
+#include "shop/buy_check_window.h"
+#include "shop/buy_diamond_button.h"
+#include "shop/buy_diamond_window.h"
+#include "town/create_furniture.h"
+#include "town/shop_window.h"
+#include "town/tab_item.h"
+
+namespace shop_window_scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+namespace ui = engine::ui;
+namespace dw = dialog_widgets;
+
+constexpr int kDepth = 60;  // the shop above the town's bars
+constexpr Color kInk{0.3f, 0.2f, 0.12f, 1};
+
+GameObject* At(GameObject* go, Vector3 at) {
+  go->transform().set_localPosition(at);
+  return go;
+}
+
+ui::Label* Text(GameObject* parent, const std::string& name, Vector3 at, int size, int depth) {
+  ui::Label* label = dw::Text(parent, name, "", size, depth, kInk);
+  At(label->gameObject(), at);
+  return label;
+}
+
+GameObject* Box(GameObject* parent, const std::string& name, Color color, int w, int h, int depth,
+                Vector3 at) {
+  ui::TextureWidget* box = ui::SolidBox(parent, name, color, w, h);
+  box->depth = depth;
+  return At(box->gameObject(), at);
+}
+
+// A box with a caption that clicks `method` on `target`.
+GameObject* Click(GameObject* parent, const std::string& name, const std::string& caption, int w,
+                  int h, int depth, Vector3 at, GameObject* target, const char* method) {
+  GameObject* b = At(dw::Button(parent, name, caption, w, h, depth), at);
+  if (auto* button = b->GetComponent<ui::Button>())
+    button->onClick.push_back(ui::Callback(target, method));
+  return b;
+}
+
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+
+// The row template: picture, name, price, production mark, lock and marks.
+ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* builder,
+                      BuyDiamondWindow* buyWindow) {
+  GameObject* go = ui::CreateChild(grid, "ShopItem");
+  auto* row = go->AddComponent<ShopItem>();
+  row->shopWindow = shop;
+  row->createFurniture = builder;
+  GameObject* frame = Box(go, "Frame", {1, 0.98f, 0.92f, 1}, 200, 200, kDepth + 2, {});
+  auto* tap = frame->AddComponent<ui::Button>();
+  tap->hover = tap->pressed = Color::white();
+  tap->onClick.push_back(ui::Callback(go, "OpenConfirmationWindow"));
+  ui::FitCollider(frame->GetComponent<ui::TextureWidget>());
+  row->buttonCollider = tap;
+  row->recipeItemSprite = dw::Sprite(go, "Picture", "", 110, 110, kDepth + 3);
+  At(row->recipeItemSprite->gameObject(), {0, 22, 0});
+  row->recipeNameLabel = Text(go, "Name", {0, -50, 0}, 18, kDepth + 4);
+  row->recipeNameLabel->SetDimensions(190, 24);
+  row->payIcon = dw::Sprite(go, "PayIcon", "coin", 24, 24, kDepth + 4);
+  At(row->payIcon->gameObject(), {-36, -80, 0});
+  row->recipeMoneyLabel = Text(go, "Price", {10, -80, 0}, 20, kDepth + 4);
+  row->createItemSprite = dw::Sprite(go, "CreateItem", "coin", 20, 20, kDepth + 4);
+  At(row->createItemSprite->gameObject(), {-80, 82, 0});
+  row->createNumLabel = Text(go, "CreateNum", {-54, 82, 0}, 16, kDepth + 4);
+  GameObject* lock = Box(go, "Lock", {0.1f, 0.1f, 0.1f, 0.55f}, 200, 200, kDepth + 6, {});
+  row->lockObject = lock;
+  row->unlockLevelLabel = dw::Text(lock, "UnlockLevel", "", 20, kDepth + 7, Color::white());
+  row->newReleaseObject =
+      Box(go, "NewRelease", {0.9f, 0.2f, 0.2f, 1}, 44, 22, kDepth + 8, {72, 86, 0});
+  dw::Text(row->newReleaseObject.get(), "New", "NEW", 14, kDepth + 9, Color::white());
+  row->soldOutObject = Box(go, "SoldOut", {0.3f, 0.3f, 0.3f, 0.6f}, 200, 40, kDepth + 8, {});
+  row->tutorialFinger =
+      dw::Sprite(go, "TutorialFinger", "Sprite/Tutorial/finger", 60, 60, kDepth + 10)->gameObject();
+  At(row->tutorialFinger.get(), {50, -20, 0});
+  row->putOnFunction = Box(go, "PutOn", {0.5f, 0.7f, 0.4f, 1}, 20, 20, kDepth + 8, {80, -50, 0});
+  row->soundFunction = Box(go, "Sound", {0.4f, 0.5f, 0.8f, 1}, 20, 20, kDepth + 8, {80, -26, 0});
+  GameObject* buy = ui::CreateChild(go, "BuyButton");
+  auto* button = buy->AddComponent<BuyDiamondButton>();
+  button->itemType = BuyDiamondButton::ItemType::Kitchen;
+  button->buyDiamondWindow = buyWindow;
+  button->immediateFlag = true;  // the purchase completes when the copy is placed
+  button->onClickFlag = false;
+  row->buyDiamondButton = button;
+  for (const auto& o : {row->lockObject, row->newReleaseObject, row->soldOutObject,
+                        row->tutorialFinger, row->putOnFunction, row->soundFunction})
+    o->SetActive(false);
+  go->SetActive(false);
+  return row;
+}
+
+void BuildTabs(GameObject* body, ShopWindow* shop) {
+  constexpr std::array<std::pair<BuyDiamondWindow::Category, const char*>, 3> kTabs{{
+      {BuyDiamondWindow::Category::Kitchen, "Kitchen"},
+      {BuyDiamondWindow::Category::Table, "Table"},
+      {BuyDiamondWindow::Category::Decoration, "Decoration"},
+  }};
+  for (size_t i = 0; i < kTabs.size(); ++i) {
+    GameObject* go = ui::CreateChild(body, "Tab");
+    At(go, {-ShopWindow::tabDistanceX + float(i) * ShopWindow::tabDistanceX, 300, 0});
+    auto* tab = go->AddComponent<TabItem>();
+    tab->shopWindow = shop;
+    tab->category = int(kTabs[i].first);
+    tab->buildingFlag = true;
+    GameObject* face = Box(go, "Face", {0.85f, 0.7f, 0.45f, 1}, 100, 44, kDepth + 2, {});
+    auto* button = face->AddComponent<ui::Button>();
+    button->onClick.push_back(ui::Callback(go, "OnClick"));
+    ui::FitCollider(face->GetComponent<ui::TextureWidget>());
+    tab->tabSprite =
+        dw::Sprite(go, "TabSprite", std::string("bt_tab_") + kTabs[i].second, 100, 44, kDepth + 1);
+    tab->tabSprite->gameObject()->SetActive(false);  // the face draws the tab
+    tab->tabLabel =
+        dw::Text(go, "Label", BuyDiamondWindow::GetItemName(kTabs[i].first), 16, kDepth + 3, kInk);
+    tab->newSprite = Box(go, "New", {0.9f, 0.2f, 0.2f, 1}, 14, 14, kDepth + 4, {44, 18, 0})
+                         ->AddComponent<ui::SpriteWidget>();
+    tab->newSprite->gameObject()->SetActive(false);
+    shop->tabItemList.emplace_back(tab);
+  }
+}
+
+void BuildConfirmation(GameObject* uiRoot, ShopWindow* shop) {
+  MessageWindow* w = dw::Window(uiRoot, "ShopConfirmationWindow", 400, 440, kDepth + 20);
+  GameObject* body = w->window.get();
+  constexpr int d = kDepth + 24;
+  shop->confirmationWindow = w;
+  shop->buyItemIcon = dw::Sprite(body, "ItemIcon", "", 120, 120, d);
+  At(shop->buyItemIcon->gameObject(), {0, 110, 0});
+  shop->buyItemName = Text(body, "ItemName", {0, 20, 0}, 20, d);
+  shop->buyItemName->SetDimensions(360, 50);
+  GameObject* volume = At(ui::CreateChild(body, "Volume"), {0, -20, 0});
+  shop->volumeLabel = dw::Text(volume, "VolumeLabel", "", 18, d, kInk);
+  shop->createdMenuObject = At(ui::CreateChild(body, "CreatedMenu"), {0, -60, 0});
+  GameObject* grid = At(ui::CreateChild(shop->createdMenuObject.get(), "Grid"), {-120, 0, 0});
+  auto* g = grid->AddComponent<ui::Grid>();
+  g->cellWidth = 48;
+  g->cellHeight = 48;
+  shop->createdMenuGrid = g;
+  shop->createdMenuItemBase = dw::Sprite(grid, "MenuItem", "", 40, 40, d)->gameObject();
+  shop->createdMenuItemBase->SetActive(false);
+  shop->putOnFunction = Box(body, "PutOn", {0.5f, 0.7f, 0.4f, 1}, 20, 20, d, {150, -20, 0});
+  shop->soundFunction = Box(body, "Sound", {0.4f, 0.5f, 0.8f, 1}, 20, 20, d, {174, -20, 0});
+  shop->seedHelpObject =
+      dw::Text(body, "SeedHelp",
+               LocalizationCustom::Get("bseed", LocalizationCustom::LocalizeType::Normal), 16, d,
+               kInk)
+          ->gameObject();
+  At(shop->seedHelpObject.get(), {0, -40, 0});
+  shop->limitObject = dw::Text(body, "Limit", "MAX", 18, d, {0.8f, 0.1f, 0.1f, 1})->gameObject();
+  At(shop->limitObject.get(), {0, -100, 0});
+  shop->tutorialFinger =
+      dw::Sprite(body, "TutorialFinger", "Sprite/Tutorial/finger", 60, 60, d + 2)->gameObject();
+  At(shop->tutorialFinger.get(), {-40, -170, 0});
+  for (const auto& o : {shop->putOnFunction, shop->soundFunction, shop->seedHelpObject,
+                        shop->limitObject, shop->tutorialFinger})
+    o->SetActive(false);
+  Click(body, "YesButton", Caption("745"), 150, 56, d, {-85, -170, 0}, shop->gameObject(),
+        "SetPriceAndBuy");
+  Click(body, "NoButton", Caption("15"), 150, 56, d, {85, -170, 0}, w->gameObject(), "Close");
+}
+
+}  // namespace
+
+ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* prompt) {
+  MessageWindow* window = dw::Window(uiRoot, "BuildingShopWindow", 440, 700, kDepth);
+  GameObject* body = window->window.get();
+  // The shop sits on the window's body: it is enabled each time the shop opens.
+  auto* shop = body->AddComponent<ShopWindow>();
+  shop->messageWindow = window;
+  shop->buyCheckWindow = prompt;
+  auto* buyWindow = body->AddComponent<BuyDiamondWindow>();
+  buyWindow->checkWindow = prompt;
+  BuildTabs(body, shop);
+  shop->kitchenLimitLabel = Text(body, "KitchenLimit", {-110, 250, 0}, 18, kDepth + 2);
+  shop->tableLimitLabel = Text(body, "TableLimit", {110, 250, 0}, 18, kDepth + 2);
+  shop->haveItemLabel = Text(body, "HaveItem", {0, -300, 0}, 16, kDepth + 2);
+
+  GameObject* scroll = At(ui::CreateChild(body, "Scroll"), {0, -20, 0});
+  auto* clip = scroll->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::Clip;
+  clip->clipSize = {420, 500};
+  clip->depth = kDepth + 1;
+  shop->draggablePanel = clip;
+  shop->uIScrollView = scroll->AddComponent<ui::ScrollView>();
+  GameObject* gridObject = At(ui::CreateChild(scroll, "Grid"), {-96, 160, 0});
+  gridObject->transform().set_localScale({0.85f, 0.85f, 1});
+  auto* grid = gridObject->AddComponent<ui::Grid>();
+  grid->cellWidth = ShopWindow::itemDistanceX;
+  grid->cellHeight = ShopWindow::itemDistanceY;
+  grid->maxPerLine = 2;
+  shop->itemGrid = grid;
+  shop->shopItemBase = RowTemplate(gridObject, shop, builder, buyWindow);
+  BuildConfirmation(uiRoot, shop);
+  Click(body, "CloseButton", Caption("15"), 150, 50, kDepth + 2, {0, -325, 0}, window->gameObject(),
+        "Close");
+  shop->baseCategory = int(BuyDiamondWindow::Category::Kitchen);
+  return shop;
+}
+
+}  // namespace shop_window_scene
