@@ -39,6 +39,8 @@
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/box_window.h"
+#include "town/box_window_scene.h"
 #include "town/building_links.h"
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
@@ -458,12 +460,17 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
-// The building shop, opened by the hub.
+// The building shop and the item box, opened by the hub.
 void WireBuildingShop(GameObject* ui, GameObject* cage) {
-  ShopWindow* shop = shop_window_scene::Build(ui, cage->GetComponent<CreateFurniture>(),
-                                              engine::FindObjectOfType<BuyCheckWindow>());
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  ShopWindow* shop =
+      shop_window_scene::Build(ui, builder, engine::FindObjectOfType<BuyCheckWindow>());
   shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
-  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->shopWindow = shop;
+  BoxWindow* box = box_window_scene::Build(ui, builder);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) {
+    hub->shopWindow = shop;
+    hub->boxWindow = box;
+  }
 }
 
 void BuildCage() {

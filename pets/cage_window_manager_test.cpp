@@ -48,7 +48,12 @@ class CageWindowManagerTest : public HouseTest {
     tableTab->shopWindow = shop;
     shop->tabItemList.emplace_back(tableTab);
     hub->shopWindow = shop;
-    box = go->AddComponent<BoxWindow>();
+    {
+      auto* boxBody = engine::GameObject::Create("Box");
+      boxBody->SetActive(false);  // built on first opening
+      box = boxBody->AddComponent<BoxWindow>();
+      box->messageWindow = AddWindow(false);
+    }
     hub->boxWindow = box;
     recipe = go->AddComponent<RecipeWindow>();
     hub->recipeWindow = recipe;
@@ -100,8 +105,12 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_EQ(shop->baseCategory, 43);
   EXPECT_TRUE(shop->messageWindow->openFlag());
   CageWindowManager::OpenBoxWindow(2, 13);
-  EXPECT_EQ(box->tabCategory, 2);
-  EXPECT_EQ(box->tabItemId, 13);
+  EXPECT_EQ(box->baseType, 0) << "2 is no purchase category: nothing";
+  EXPECT_FALSE(box->messageWindow->openFlag());
+  CageWindowManager::OpenBoxWindow(43, 13);
+  EXPECT_EQ(box->baseType, int(BoxWindow::Type::Table));
+  EXPECT_EQ(box->selectTab, 13);
+  EXPECT_TRUE(box->messageWindow->openFlag());
   CageWindowManager::OpenAnimalSelectWindow();
   EXPECT_EQ(animals->opened, 1);
   CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
@@ -147,7 +156,7 @@ TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
     EXPECT_FALSE(AlbumFloorChoice::IsSelectingFloor());
   }
   EXPECT_TRUE(shop->messageWindow->openFlag());
-  EXPECT_EQ(box->created, 1);
+  EXPECT_TRUE(box->messageWindow->openFlag());
   hub->OpenOrderManager();
   EXPECT_EQ(orders->opened, 1);
 }
@@ -179,24 +188,22 @@ TEST_F(CageWindowManagerTest, ShopAndBoxRefuseTheOtherOnesPlacementAndCancelThei
     StationaryMove* move = HoldNew(c.fromShop);
     move->SetStationary();
     ShopItem* entry = move->shopItem.get();
-    BoxItem* boxEntry = move->boxItem.get();
     if (entry) entry->shopWindow = shop;
     shop->transform().set_localPosition({-2000, 0, 0});  // out of sight while placing
     shop->messageWindow->Close();
-    const int boxes = box->created;
+    box->messageWindow->Close();
     if (c.openShop)
       hub->OpenShopWindow();
     else
       hub->OpenBoxWindow();
-    const bool opened = c.openShop ? shop->messageWindow->openFlag() : box->created - boxes == 1;
+    const bool opened = (c.openShop ? shop->messageWindow : box->messageWindow)->openFlag();
     EXPECT_EQ(opened, c.opens) << c.fromShop << c.openShop;
     // A cancelled move is gone; a refused one stays held.
     EXPECT_EQ(StationaryMove::NowStationaryMove().get() == nullptr, c.opens);
     if (c.opens) {
-      if (entry)
+      if (entry) {
         EXPECT_FLOAT_EQ(shop->transform().localPosition().x, 0) << "the cancel brings it back";
-      else
-        EXPECT_EQ(boxEntry->setCancel, 1);
+      }
     } else {
       StationaryMove::NowStationaryMove() = nullptr;
     }

@@ -12,11 +12,10 @@
 #include "shop/buy_check_window.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/shop_fixture.h"
-#include "town/building_fixture.h"
-#include "town/building_templates.h"
 #include "town/city_mission_manager.h"
 #include "town/create_furniture.h"
 #include "town/order_manager.h"
+#include "town/shop_box_fixture.h"
 #include "town/shop_window.h"
 #include "town/shop_window_scene.h"
 #include "town/tab_item.h"
@@ -26,35 +25,23 @@ namespace {
 using Category = BuyDiamondWindow::Category;
 using MC = ORMAccessMst::MstItemCategory;
 
-class BuildingShopTest : public BuildingTest {
+class BuildingShopTest : public ShopBoxTest {
  protected:
   void SetUp() override {
-    BuildingTest::SetUp();
-    Levels({{1, 0, 2, 3, 1}, {2, 10, 2, 3, 1}});
-    Floors();
-    owner->data.extensionFloor = "2";
-    owner->data.tutorial = 21;
+    ShopBoxTest::SetUp();
+    LevelsAndFloors({{1, 0, 2, 3, 1}, {2, 10, 2, 3, 1}});
     owner->data.coinNum = 10000;
     owner->data.diamondPoint = 0;
   }
   // The shop as the scene builds it, with the town builder and the prompt.
   ShopWindow* Shop() {
     engine::CreationBatch batch;
-    building_templates::RegisterAnimations(owner->buildingList);
-    auto* town = engine::GameObject::Create("City");
-    const auto bases = building_templates::BuildBases(town, nullptr, nullptr);
-    builder = engine::GameObject::Create("Builder")->AddComponent<CreateFurniture>();
-    builder->kitchenBase = bases.kitchen;
-    builder->tableBase = bases.table;
-    builder->obstacleBase = bases.obstacle;
-    builder->decorationBase = bases.decoration;
-    auto* ui = engine::ui::UiRoot::Create("UI")->gameObject();
+    engine::GameObject* ui = MakeBuilderAndUi();
     auto* promptWindow = engine::ui::AddChild<MessageWindow>(ui, "Prompt");
     prompt = promptWindow->gameObject()->AddComponent<BuyCheckWindow>();
     prompt->messageWindow = promptWindow;
     promptWindow->gameObject()->SetActive(false);
-    ShopWindow* shop = shop_window_scene::Build(ui, builder, prompt);
-    return shop;
+    return shop_window_scene::Build(ui, builder, prompt);
   }
   // The list built once, as at the shop's creation.
   ShopWindow* FirstBuild(int category) {
@@ -101,8 +88,6 @@ class BuildingShopTest : public BuildingTest {
     row->OpenConfirmationWindow();
     shop->SetPriceAndBuy();
   }
-  StationaryMove* Held() { return builder->currentFurniture->stationaryMove.get(); }
-  CreateFurniture* builder = nullptr;
   BuyCheckWindow* prompt = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "shell/localization_custom.h"
 #include "town/box_item.h"
+#include "town/box_window.h"
 #include "town/building_fixture.h"
 #include "town/create_furniture.h"
 #include "town/exhibition_sale_manager.h"
@@ -194,10 +195,15 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
 
   FurnitureManager* fromBox = Hold(2);
   auto* boxEntry = fromBox->gameObject()->AddComponent<BoxItem>();
+  auto* boxBody = engine::GameObject::Create("Box");
+  boxBody->SetActive(false);
+  boxEntry->boxWindow = boxBody->AddComponent<BoxWindow>();
+  boxEntry->boxWindow->messageWindow =
+      engine::GameObject::Create("BoxWindow")->AddComponent<MessageWindow>();
   fromBox->stationaryMove->boxItem = boxEntry;
   EXPECT_TRUE(SelectBuilding::PlacingFromBox());
   SelectBuilding::BuindlingMoveCancelCode();
-  EXPECT_EQ(boxEntry->setCancel, 1);
+  EXPECT_TRUE(boxEntry->boxWindow->messageWindow->openFlag()) << "the box reopens";
   EXPECT_FALSE(StationaryMove::NowStationaryMove());
 }
 

@@ -35,19 +35,16 @@ Category OwnedCategory(int purchaseCategory) {
   return Category(purchaseCategory - 40);
 }
 
-// "name_on" back to "name", then "_on" again when `on`.
-void MarkTab(engine::ui::SpriteWidget* sprite, bool on) {
+}  // namespace
+
+void ShopWindow::MarkTab(engine::ui::SpriteWidget* sprite, bool on) {
   if (!sprite) return;
   std::string name = sprite->spriteName();
-  const std::string suffix = ShopWindow::TabOnName;
-  if (name.size() >= suffix.size() &&
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-    name.erase(name.size() - suffix.size());
+  const std::string suffix = TabOnName;
+  if (name.ends_with(suffix)) name.erase(name.size() - suffix.size());
   if (on) name += suffix;
   sprite->set_spriteName(name);
 }
-
-}  // namespace
 
 void ShopWindow::Awake() {
   seedFlag() = false;

@@ -76,6 +76,9 @@ class ShopWindow : public engine::Behaviour {
   // grants read it below the town, so it lives here inline.
   static bool& seedFlag() { return ResetStatic<State>().seedFlag; }
 
+  // A tab's sprite name without "_on", then with it again when `on`.
+  static void MarkTab(engine::ui::SpriteWidget* sprite, bool on);
+
   void Awake() override;
   void OnEnable() override;
   void Update() override { UpdateLimit(); }

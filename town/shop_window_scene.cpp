@@ -16,6 +16,7 @@
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
 #include "town/create_furniture.h"
+#include "town/shop_scene_parts.h"
 #include "town/shop_window.h"
 #include "town/tab_item.h"
 
@@ -29,39 +30,7 @@ using engine::Vector3;
 namespace ui = engine::ui;
 namespace dw = dialog_widgets;
 
-constexpr int kDepth = 60;  // the shop above the town's bars
-constexpr Color kInk{0.3f, 0.2f, 0.12f, 1};
-
-GameObject* At(GameObject* go, Vector3 at) {
-  go->transform().set_localPosition(at);
-  return go;
-}
-
-ui::Label* Text(GameObject* parent, const std::string& name, Vector3 at, int size, int depth) {
-  ui::Label* label = dw::Text(parent, name, "", size, depth, kInk);
-  At(label->gameObject(), at);
-  return label;
-}
-
-GameObject* Box(GameObject* parent, const std::string& name, Color color, int w, int h, int depth,
-                Vector3 at) {
-  ui::TextureWidget* box = ui::SolidBox(parent, name, color, w, h);
-  box->depth = depth;
-  return At(box->gameObject(), at);
-}
-
-// A box with a caption that clicks `method` on `target`.
-GameObject* Click(GameObject* parent, const std::string& name, const std::string& caption, int w,
-                  int h, int depth, Vector3 at, GameObject* target, const char* method) {
-  GameObject* b = At(dw::Button(parent, name, caption, w, h, depth), at);
-  if (auto* button = b->GetComponent<ui::Button>())
-    button->onClick.push_back(ui::Callback(target, method));
-  return b;
-}
-
-std::string Caption(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
-}
+using namespace shop_scene_parts;
 
 // The row template: picture, name, price, production mark, lock and marks.
 ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* builder,
