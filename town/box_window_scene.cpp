@@ -97,7 +97,7 @@ BoxWindow* Build(GameObject* uiRoot, CreateFurniture* builder) {
   At(box->kitchenLimitLabel->gameObject(), {-50, 0, 0});
   box->tableLimitLabel = dw::Text(values->window.get(), "TableLimit", "", 18, kDepth + 7, kInk);
   At(box->tableLimitLabel->gameObject(), {50, 0, 0});
-  MessageWindow* limit = dw::Window(uiRoot, "BoxLimitWindow", 360, 200, kDepth + 20);
+  MessageWindow* limit = Dialog(uiRoot, "BoxLimitWindow", 360, 200, kDepth + 20);
   limit->text(LocalizationCustom::Get("boxLimit", LocalizationCustom::LocalizeType::Normal));
   Click(limit->window.get(), "CloseButton", Caption("15"), 140, 50, kDepth + 22, {0, -60, 0},
         limit->gameObject(), "Close");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/callback.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
@@ -34,6 +35,13 @@ engine::GameObject* Click(engine::GameObject* parent, const std::string& name,
   if (auto* button = b->GetComponent<engine::ui::Button>())
     button->onClick.push_back(engine::ui::Callback(target, method, std::move(arg)));
   return b;
+}
+
+MessageWindow* Dialog(engine::GameObject* uiRoot, const std::string& name, int w, int h,
+                      int depth) {
+  MessageWindow* window = dialog_widgets::Window(uiRoot, name, w, h, depth);
+  window->gameObject()->AddComponent<engine::ui::Panel>()->depth = depth;
+  return window;
 }
 
 std::string Caption(const std::string& key) {

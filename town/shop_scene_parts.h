@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/value.h"
 #include "engine/ui/label.h"
+#include "shell/message_window.h"
 
 namespace shop_scene_parts {
 
@@ -25,6 +26,9 @@ engine::GameObject* Box(engine::GameObject* parent, const std::string& name, eng
 engine::GameObject* Click(engine::GameObject* parent, const std::string& name,
                           const std::string& caption, int w, int h, int depth, engine::Vector3 at,
                           engine::GameObject* target, const char* method, engine::Value arg = {});
+// A message window drawn in its own panel at `depth`, above the lists'
+// clipped panels below that depth.
+MessageWindow* Dialog(engine::GameObject* uiRoot, const std::string& name, int w, int h, int depth);
 // A button caption.
 std::string Caption(const std::string& key);
 

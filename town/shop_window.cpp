@@ -52,6 +52,7 @@ void ShopWindow::Awake() {
 }
 
 void ShopWindow::OnEnable() {
+  UpdateNewRelease();
   CreateShopitemList(0);
   if (haveItemLabel) haveItemLabel->set_text(Text("365"));
   if (haveItemSprite)
@@ -288,6 +289,7 @@ const engine::MethodTable* ShopWindow::GetMethods() const {
        engine::Method("OpenBuySuccessWindow", &W::OpenBuySuccessWindow),
        engine::Method("CheckBuyCat", &W::CheckBuyCat),
        engine::Method("CreateBuilding", &W::CreateBuilding),
-       engine::Method("CloseNewItemWindow", &W::CloseNewItemWindow)});
+       engine::Method("CloseNewItemWindow", &W::CloseNewItemWindow),
+       engine::Method("OpenNewItemWindow", &W::OpenNewItemWindow)});
   return &table;
 }

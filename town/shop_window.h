@@ -24,6 +24,8 @@
 #include "state/master_records.h"
 #include "town/shop_item.h"
 
+class ShopNewCatalogDialog;
+class ShopTitleItem;
 class TabItem;
 class TypeTabItem;
 class PossessionItem;
@@ -34,6 +36,10 @@ class ShopWindow : public engine::Behaviour {
   static constexpr const char* TabOnName = "_on";
   static constexpr float itemDistanceX = 226, itemDistanceY = 220, recipeItemDistanceY = 170,
                          possessionDistanceX = 90, tabDistanceX = 104;
+  // The new-items window: column and line pitch, title to first line.
+  static constexpr float NewShopDiffPosX = 140, NewShopDiffPosY = 140, ShopTitleDiffPosY = -120;
+  static constexpr int newItemVersion = 15;
+  static constexpr const char* NewItemVersionKey = "ShopWindow.NewItemVersion";
 
   // ---- state the tutorial and the order board set before opening
   int baseCategory = -1;  // a BuyDiamondWindow::Category
@@ -59,6 +65,15 @@ class ShopWindow : public engine::Behaviour {
   engine::Ref<engine::ui::SpriteWidget> buyItemIcon, haveItemSprite;
   engine::Ref<engine::GameObject> createdMenuObject, putOnFunction, soundFunction, seedHelpObject,
       limitObject, tutorialFinger;
+  // The new releases: a notice per tab (kitchens, tables and the rest,
+  // obstacles, decorations), the new-items button's notice, its window.
+  std::vector<engine::Ref<engine::GameObject>> tabNotices;
+  engine::Ref<engine::GameObject> newItemNotice;
+  engine::Ref<ShopItem> newShopItemBase;
+  engine::Ref<ShopTitleItem> shopTitleItemBase;
+  engine::Ref<ShopNewCatalogDialog> shopNewCatalogDialog;
+  std::vector<engine::Ref<ShopItem>> newShopItemList;
+  std::vector<engine::Ref<ShopTitleItem>> shopTitleItemList;
   // The not-enough prompt the confirmation's checks open.
   engine::Ref<BuyCheckWindow> buyCheckWindow;
   // Asks the house to open its pet list once the scene comes back (the
@@ -104,6 +119,12 @@ class ShopWindow : public engine::Behaviour {
   void CheckBuyCat();
   void CreateBuilding() {}
   void CloseNewItemWindow();
+  // The new-release marks and the new-items notice (each enabling).
+  void UpdateNewRelease();
+  // The new-items button: every building of a numbered group, group by
+  // group; a new highest group opens the catalogue once.
+  void OpenNewItemWindow();
+  void ClickTitleButton(int newFlag);
 
   const engine::MethodTable* GetMethods() const override;
 

@@ -16,6 +16,7 @@
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
 #include "town/create_furniture.h"
+#include "town/shop_new_catalog_dialog.h"
 #include "town/shop_scene_parts.h"
 #include "town/shop_window.h"
 #include "town/tab_item.h"
@@ -82,6 +83,7 @@ ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* build
 }
 
 void BuildTabs(GameObject* body, ShopWindow* shop) {
+  GameObject* notices[3] = {};
   constexpr std::array<std::pair<BuyDiamondWindow::Category, const char*>, 3> kTabs{{
       {BuyDiamondWindow::Category::Kitchen, "Kitchen"},
       {BuyDiamondWindow::Category::Table, "Table"},
@@ -101,17 +103,22 @@ void BuildTabs(GameObject* body, ShopWindow* shop) {
     tab->tabSprite =
         dw::Sprite(go, "TabSprite", std::string("bt_tab_") + kTabs[i].second, 100, 44, kDepth + 1);
     tab->tabSprite->gameObject()->SetActive(false);  // the face draws the tab
-    tab->tabLabel =
-        dw::Text(go, "Label", BuyDiamondWindow::GetItemName(kTabs[i].first), 16, kDepth + 3, kInk);
+    tab->tabLabel = dw::Text(go, "Label", Caption("shopTab" + std::to_string(tab->category)), 16,
+                             kDepth + 3, kInk);
     tab->newSprite = Box(go, "New", {0.9f, 0.2f, 0.2f, 1}, 14, 14, kDepth + 4, {44, 18, 0})
                          ->AddComponent<ui::SpriteWidget>();
     tab->newSprite->gameObject()->SetActive(false);
     shop->tabItemList.emplace_back(tab);
+    notices[i] = Box(go, "Notice", {1, 0.6f, 0.1f, 1}, 14, 14, kDepth + 4, {-44, 18, 0});
+    notices[i]->SetActive(false);
   }
+  // The notices by building category: the restaurant's (kitchens and
+  // tables) on the kitchen tab, the decorations' on theirs; no obstacle tab.
+  shop->tabNotices = {nullptr, notices[0], nullptr, notices[2]};
 }
 
 void BuildConfirmation(GameObject* uiRoot, ShopWindow* shop) {
-  MessageWindow* w = dw::Window(uiRoot, "ShopConfirmationWindow", 400, 440, kDepth + 20);
+  MessageWindow* w = Dialog(uiRoot, "ShopConfirmationWindow", 400, 440, kDepth + 20);
   GameObject* body = w->window.get();
   constexpr int d = kDepth + 24;
   shop->confirmationWindow = w;
@@ -150,6 +157,65 @@ void BuildConfirmation(GameObject* uiRoot, ShopWindow* shop) {
   Click(body, "NoButton", Caption("15"), 150, 56, d, {85, -170, 0}, w->gameObject(), "Close");
 }
 
+// The new-items window with its title and row templates, its button with
+// the notice, and the catalogue with one page per group.
+void BuildNewItems(GameObject* uiRoot, GameObject* body, ShopWindow* shop, CreateFurniture* builder,
+                   BuyDiamondWindow* buyWindow) {
+  GameObject* button = Click(body, "NewItemButton", Caption("bnsButton"), 120, 40, kDepth + 2,
+                             {150, 250, 0}, shop->gameObject(), "OpenNewItemWindow");
+  shop->newItemNotice =
+      Box(button, "Notice", {0.9f, 0.2f, 0.2f, 1}, 14, 14, kDepth + 4, {56, 16, 0});
+  shop->newItemNotice->SetActive(false);
+  MessageWindow* w = Dialog(uiRoot, "NewItemWindow", 440, 600, kDepth + 10);
+  shop->newItemWindow = w;
+  GameObject* scroll = At(ui::CreateChild(w->window.get(), "Scroll"), {0, 0, 0});
+  auto* clip = scroll->AddComponent<ui::Panel>();
+  clip->clipping = ui::Clipping::Clip;
+  clip->clipSize = {420, 500};
+  clip->depth = kDepth + 12;
+  scroll->AddComponent<ui::ScrollView>();
+  GameObject* content = At(ui::CreateChild(scroll, "Content"), {0, 0, 0});
+  content->transform().set_localScale({0.6f, 0.6f, 1});
+  GameObject* titleGo = At(ui::CreateChild(content, "ShopTitleItem"), {0, 360, 0});
+  auto* title = titleGo->AddComponent<ShopTitleItem>();
+  title->shopWindow = shop;
+  title->titleLabel = Text(titleGo, "Title", {}, 32, kDepth + 14);
+  auto* tap = Box(titleGo, "Face", {0.85f, 0.7f, 0.45f, 1}, 420, 50, kDepth + 12, {})
+                  ->AddComponent<ui::Button>();
+  tap->onClick.push_back(ui::Callback(titleGo, "Click"));
+  ui::FitCollider(tap->GetComponent<ui::TextureWidget>());
+  titleGo->SetActive(false);
+  shop->shopTitleItemBase = title;
+  ShopItem* row = RowTemplate(content, shop, builder, buyWindow);
+  At(row->gameObject(), {-ShopWindow::NewShopDiffPosX, 360, 0});
+  row->transform().set_localScale({0.65f, 0.65f, 1});
+  shop->newShopItemBase = row;
+  Click(w->window.get(), "CloseButton", Caption("15"), 150, 50, kDepth + 14, {0, -270, 0},
+        shop->gameObject(), "CloseNewItemWindow");
+
+  MessageWindow* c = Dialog(uiRoot, "ShopNewCatalogDialog", 400, 480, kDepth + 30);
+  auto* catalogue = c->gameObject()->AddComponent<ShopNewCatalogDialog>();
+  catalogue->messageWindow = c;
+  for (int page = 1; page <= 10; ++page) {
+    GameObject* go = Box(c->window.get(), "Page" + std::to_string(page), {0.98f, 0.9f, 0.75f, 1},
+                         360, 320, kDepth + 32, {0, 40, 0});
+    dw::Text(go, "Title",
+             LocalizationCustom::Get("bns" + std::to_string(page),
+                                     LocalizationCustom::LocalizeType::Normal),
+             26, kDepth + 33, kInk);
+    go->SetActive(false);
+    catalogue->catalogObjects.emplace_back(go);
+  }
+  catalogue->pageLabel = Text(c->window.get(), "Page", {0, -150, 0}, 20, kDepth + 33);
+  catalogue->prevButton = Click(c->window.get(), "Prev", "<", 60, 50, kDepth + 33, {-150, -150, 0},
+                                c->gameObject(), "ClickPrev");
+  catalogue->nextButton = Click(c->window.get(), "Next", ">", 60, 50, kDepth + 33, {150, -150, 0},
+                                c->gameObject(), "ClickNext");
+  Click(c->window.get(), "CloseButton", Caption("15"), 150, 50, kDepth + 33, {0, -205, 0},
+        c->gameObject(), "Close");
+  shop->shopNewCatalogDialog = catalogue;
+}
+
 }  // namespace
 
 ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* prompt) {
@@ -182,6 +248,7 @@ ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* 
   shop->itemGrid = grid;
   shop->shopItemBase = RowTemplate(gridObject, shop, builder, buyWindow);
   BuildConfirmation(uiRoot, shop);
+  BuildNewItems(uiRoot, body, shop, builder, buyWindow);
   Click(body, "CloseButton", Caption("15"), 150, 50, kDepth + 2, {0, -325, 0}, window->gameObject(),
         "Close");
   shop->baseCategory = int(BuyDiamondWindow::Category::Kitchen);
