@@ -39,7 +39,7 @@ BoxItem* RowTemplate(GameObject* parent, const std::string& name, BoxWindow* box
   ui::FitCollider(frame);
   row->icon = dw::Sprite(go, "Icon", "", 64, 64, kDepth + 4);
   At(row->icon->gameObject(), {0, 10, 0});
-  row->removeIcon = dw::Sprite(go, "RemoveIcon", "remove_furniture", 64, 64, kDepth + 4);
+  row->removeIcon = dw::Sprite(go, "RemoveIcon", "", 64, 64, kDepth + 4);
   At(row->removeIcon->gameObject(), {0, 10, 0});
   row->removeIcon->gameObject()->SetActive(false);
   row->name = dw::Text(go, "Name", "", 13, kDepth + 5, kInk);
@@ -62,12 +62,8 @@ BoxWindow* Build(GameObject* uiRoot, CreateFurniture* builder) {
   box->messageWindow = window;
   const char* tabKeys[] = {"shopTab42", "shopTab43", "shopTab45", "boxTabItem"};
   for (int i = 0; i < int(BoxWindow::Type::Max); ++i) {
-    GameObject* tab =
-        Click(body, "Tab" + std::to_string(i), Caption(tabKeys[i]), 100, 44, kDepth + 2,
-              {-156 + float(i) * 104, 280, 0}, owner, "SetTab", std::to_string(i));
-    box->tabBackSpriteList.emplace_back(
-        dw::Sprite(tab, "TabBack", "bt_box_tab_" + std::to_string(i), 100, 44, kDepth + 1));
-    box->tabBackSpriteList.back()->gameObject()->SetActive(false);  // the box draws the tab
+    Click(body, "Tab" + std::to_string(i), Caption(tabKeys[i]), 100, 44, kDepth + 2,
+          {-156 + float(i) * 104, 280, 0}, owner, "SetTab", std::to_string(i));
   }
   for (int id : {-1, 0}) {
     GameObject* go =

@@ -141,6 +141,11 @@ TEST_F(ItemBoxTest, SubTabZeroShowsOnlyBuildingsInUse) {
 
 TEST_F(ItemBoxTest, TheTabFormsSelectTabsAndSubTabs) {
   BoxWindow* box = OpenOn(int(BoxWindow::Type::Kitchen));
+  for (int i = 0; i < 4; ++i) {
+    auto* sprite = engine::GameObject::Create("Tab")->AddComponent<engine::ui::SpriteWidget>();
+    sprite->set_spriteName("bt_box_tab_" + std::to_string(i));
+    box->tabBackSpriteList.emplace_back(sprite);
+  }
   box->selectTab = 5;
   box->SetTab(44, 3);  // obstacles have no tab
   EXPECT_EQ(box->baseType, 0);

@@ -29,8 +29,8 @@ const engine::MethodTable* ShopNewCatalogDialog::GetMethods() const {
 void ShopTitleItem::Initialize(int flag) {
   newFlag = flag;
   if (titleLabel)
-    titleLabel->set_text(LocalizationCustom::Get("bns" + std::to_string(flag),
-                                                 LocalizationCustom::LocalizeType::Normal));
+    titleLabel->set_text(
+        LocalizationCustom::Get(TitleKey(flag), LocalizationCustom::LocalizeType::Normal));
 }
 
 void ShopTitleItem::Click() {

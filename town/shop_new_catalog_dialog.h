@@ -5,6 +5,7 @@
 //
 //   dialog->Set(3);        // page 3 (the last page for any higher group)
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -39,6 +40,10 @@ class ShopTitleItem : public engine::Behaviour {
 
   // The title is the text of "bns" followed by the group number.
   void Initialize(int newFlag);
+  static std::string TitleKey(int newFlag) {
+    return std::string(kTitleKeyPrefix) + std::to_string(newFlag);
+  }
+  static constexpr const char* kTitleKeyPrefix = "bns";
   void Click();
 
   void OnCloned(const engine::CloneMap& map) override { titleLabel = map.Map(titleLabel); }

@@ -64,7 +64,7 @@ ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* build
   dw::Text(row->newReleaseObject.get(), "New", "NEW", 14, kDepth + 9, Color::white());
   row->soldOutObject = Box(go, "SoldOut", {0.3f, 0.3f, 0.3f, 0.6f}, 200, 40, kDepth + 8, {});
   row->tutorialFinger =
-      dw::Sprite(go, "TutorialFinger", "Sprite/Tutorial/finger", 60, 60, kDepth + 10)->gameObject();
+      dw::Sprite(go, "TutorialFinger", "tutorial_finger", 60, 60, kDepth + 10)->gameObject();
   At(row->tutorialFinger.get(), {50, -20, 0});
   row->putOnFunction = Box(go, "PutOn", {0.5f, 0.7f, 0.4f, 1}, 20, 20, kDepth + 8, {80, -50, 0});
   row->soundFunction = Box(go, "Sound", {0.4f, 0.5f, 0.8f, 1}, 20, 20, kDepth + 8, {80, -26, 0});
@@ -84,25 +84,21 @@ ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* build
 
 void BuildTabs(GameObject* body, ShopWindow* shop) {
   GameObject* notices[3] = {};
-  constexpr std::array<std::pair<BuyDiamondWindow::Category, const char*>, 3> kTabs{{
-      {BuyDiamondWindow::Category::Kitchen, "Kitchen"},
-      {BuyDiamondWindow::Category::Table, "Table"},
-      {BuyDiamondWindow::Category::Decoration, "Decoration"},
-  }};
+  // Obstacles are not sold here: they are removed, not bought.
+  constexpr std::array<BuyDiamondWindow::Category, 3> kTabs{BuyDiamondWindow::Category::Kitchen,
+                                                            BuyDiamondWindow::Category::Table,
+                                                            BuyDiamondWindow::Category::Decoration};
   for (size_t i = 0; i < kTabs.size(); ++i) {
     GameObject* go = ui::CreateChild(body, "Tab");
     At(go, {-ShopWindow::tabDistanceX + float(i) * ShopWindow::tabDistanceX, 300, 0});
     auto* tab = go->AddComponent<TabItem>();
     tab->shopWindow = shop;
-    tab->category = int(kTabs[i].first);
+    tab->category = int(kTabs[i]);
     tab->buildingFlag = true;
     GameObject* face = Box(go, "Face", {0.85f, 0.7f, 0.45f, 1}, 100, 44, kDepth + 2, {});
     auto* button = face->AddComponent<ui::Button>();
     button->onClick.push_back(ui::Callback(go, "OnClick"));
     ui::FitCollider(face->GetComponent<ui::TextureWidget>());
-    tab->tabSprite =
-        dw::Sprite(go, "TabSprite", std::string("bt_tab_") + kTabs[i].second, 100, 44, kDepth + 1);
-    tab->tabSprite->gameObject()->SetActive(false);  // the face draws the tab
     tab->tabLabel = dw::Text(go, "Label", Caption("shopTab" + std::to_string(tab->category)), 16,
                              kDepth + 3, kInk);
     tab->newSprite = Box(go, "New", {0.9f, 0.2f, 0.2f, 1}, 14, 14, kDepth + 4, {44, 18, 0})
@@ -147,7 +143,7 @@ void BuildConfirmation(GameObject* uiRoot, ShopWindow* shop) {
   shop->limitObject = dw::Text(body, "Limit", "MAX", 18, d, {0.8f, 0.1f, 0.1f, 1})->gameObject();
   At(shop->limitObject.get(), {0, -100, 0});
   shop->tutorialFinger =
-      dw::Sprite(body, "TutorialFinger", "Sprite/Tutorial/finger", 60, 60, d + 2)->gameObject();
+      dw::Sprite(body, "TutorialFinger", "tutorial_finger", 60, 60, d + 2)->gameObject();
   At(shop->tutorialFinger.get(), {-40, -170, 0});
   for (const auto& o : {shop->putOnFunction, shop->soundFunction, shop->seedHelpObject,
                         shop->limitObject, shop->tutorialFinger})
@@ -200,7 +196,7 @@ void BuildNewItems(GameObject* uiRoot, GameObject* body, ShopWindow* shop, Creat
     GameObject* go = Box(c->window.get(), "Page" + std::to_string(page), {0.98f, 0.9f, 0.75f, 1},
                          360, 320, kDepth + 32, {0, 40, 0});
     dw::Text(go, "Title",
-             LocalizationCustom::Get("bns" + std::to_string(page),
+             LocalizationCustom::Get(ShopTitleItem::TitleKey(page),
                                      LocalizationCustom::LocalizeType::Normal),
              26, kDepth + 33, kInk);
     go->SetActive(false);
