@@ -9,6 +9,7 @@
 #include "pets/cage_scene.h"
 #include "play/unlock_manager.h"
 #include "shell/gear_setting.h"
+#include "shell/name_input_window.h"
 #include "shell/news_manager.h"
 #include "shell/setting.h"
 #include "shell/shell_scenes.h"
@@ -23,13 +24,23 @@ class CageDialogsTest : public testkit::DataDirTest {
     std::string error;
     ASSERT_TRUE(TapObject(name, error)) << error;
   }
+  // The house with the first visit's name dialog out of the way.
+  void LoadCage() {
+    RegisterShellScenes();
+    RegisterCageScene();
+    engine::Scenes::LoadScene("Cage");
+    Step(2);
+    // The name dialog a new player's first visit opens, named and closed.
+    auto* name = engine::FindObjectOfType<NameInputWindow>();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->window->openFlag());
+    name->window->Close();
+    Step(30);
+  }
 };
 
 TEST_F(CageDialogsTest, TheGearOpensItsEntriesAndTheSettingEntryOpensTheWindow) {
-  RegisterShellScenes();
-  RegisterCageScene();
-  engine::Scenes::LoadScene("Cage");
-  Step(2);
+  LoadCage();
   auto* gear = engine::FindObjectOfType<GearSetting>();
   ASSERT_NE(gear, nullptr);
   std::string error;
@@ -78,10 +89,7 @@ engine::ui::Label* CaptionOf(const char* objectName) {
 }
 
 TEST_F(CageDialogsTest, TheSettingCaptionsFollowTheChosenLanguages) {
-  RegisterShellScenes();
-  RegisterCageScene();
-  engine::Scenes::LoadScene("Cage");
-  Step(2);
+  LoadCage();
   Tap("GearButton");
   Step(30);
   Tap("SettingButton");

@@ -8,6 +8,7 @@
 #include "pets/babyroom_scene.h"
 #include "pets/cage_scene.h"
 #include "pets/pet_sample_scene.h"
+#include "pets/showroom_scene.h"
 #include "play/level_meter.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
@@ -52,6 +53,7 @@ void RegisterGameScenes() {
   RegisterBabyroomScene();
   RegisterAlbumLinks();
   RegisterShowroomFootprint();
+  RegisterShowroomScene();
   // The house pops achievements through the unlock notice the stage
   // screens add to it (the pets cannot reach up to that window).
   shell_links::Hooks().buildCageWindows.push_back([](engine::GameObject*) {

@@ -1,5 +1,8 @@
 #include "pets/cage_scene.h"
 
+#include <map>
+#include <memory>
+
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -16,18 +19,27 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "framework/touch_event_camera.h"
+#include "net/url.h"
 #include "pets/album_scene.h"
+#include "pets/animal_select_scene.h"
+#include "pets/animal_select_window.h"
 #include "pets/bed_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
 #include "pets/cat_info_window.h"
+#include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
+#include "pets/cat_skill_select_scene.h"
+#include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
+#include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
+#include "pets/pet_window_links.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/review_window.h"
@@ -45,13 +57,23 @@
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
+#include "town/exhibition_sale_scene.h"
 #include "town/extension_manager.h"
+#include "town/fortune_telling_scene.h"
 #include "town/furniture_manager.h"
+#include "town/obstacle_removal_window.h"
+#include "town/order_board_links.h"
+#include "town/order_board_scene.h"
+#include "town/order_manager.h"
+#include "town/recipe_menu_scene.h"
 #include "town/recipe_window.h"
+#include "town/restaurant_links.h"
+#include "town/restaurant_scene.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
 #include "town/shop_window_scene.h"
+#include "town/shorter_working_window.h"
 
 namespace {
 
@@ -454,6 +476,20 @@ void WireWindowHub(GameObject* cage, ReviewWindow* review, CareSelectWindow* car
   hub->catInfoWindow = cage->GetComponent<CatInfoWindow>();
 }
 
+// The timer shortening and obstacle removal windows; a building's
+// shortening button reaches the window through the hub.
+void BuildTownTimerWindows(GameObject* cage, GameObject* ui) {
+  ShorterWorkingWindow* shorter = ShorterWorkingWindow::Build(ui);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->shorterWorkingWindow = shorter;
+  building_links::Hooks().shorterWorkingWindowOpen = [](FurnitureManager* building) {
+    CageWindowManager* hub = CageWindowManager::Instance();
+    if (!hub || !hub->shorterWorkingWindow) return false;
+    hub->shorterWorkingWindow->OpenWindow(building);
+    return true;
+  };
+  ObstacleRemovalWindow::Build(ui);
+}
+
 // The visiting pet's urgent order, built by the friends' window builder.
 void WireEmergencyOrder(GameObject* cage) {
   if (auto* hub = cage->GetComponent<CageWindowManager>())
@@ -471,6 +507,110 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
+}
+
+// The order board, its card pets and the hub's button that opens it.
+void WireOrderBoard(GameObject* cage, GameObject* ui) {
+  auto& links = order_board_links::Hooks();
+  links.showCardPet = [](CatManager* pet, int kind, bool flip) {
+    pet->ChangeAtlas(kind, -1);
+    pet->ChangeMotion(CatManager::MotionType::OrderSleep);
+    if (flip) pet->SetDirection(1);
+    // The card draws the pet in the UI: its picture, not the world frames.
+    if (pet->catSpriteUI) {
+      pet->catSpriteUI->atlas = CatAtlasList::Background();
+      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
+    }
+  };
+  links.setPetSortingOrder = [](CatManager* pet, int order) {
+    if (pet->catSprite) pet->catSprite->sortingOrder = order;
+    if (pet->catSpriteUI) pet->catSpriteUI->depth = order;
+  };
+  links.openShopWindow = [](int category) {
+    CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(category));
+  };
+  links.openBoxWindow = [](int category, int itemId) {
+    CageWindowManager::OpenBoxWindow(category, itemId);
+  };
+  links.openRecipeWindow = &CageWindowManager::OpenRecipeWindow;
+  links.moveRecipeCamera = &CageWindowManager::MoveRecipeCamera;
+  links.moveCareObject = &CageWindowManager::MoveCareObject;
+  links.openCareSelectWindow = &CageWindowManager::OpenCareSelectWindow;
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  OrderManager* board = order_board_scene::Build(
+      ui, hub ? hub->cityLevelUpManager.get() : nullptr, [](GameObject* parent) {
+        auto* sprite = engine::ui::AddChild<engine::ui::SpriteWidget>(parent, "Sprite");
+        sprite->depth = 103;  // over the card's bed
+        sprite->SetDimensions(84, 84);
+        auto* pet = parent->AddComponent<CatManager>();
+        pet->catSpriteUI = sprite;
+        pet->iconFlag = true;
+        pet->catDefaultScaleX = 84;
+        return pet;
+      });
+  if (!hub) return;
+  hub->orderManager = board;
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, 255, 0}, cage,
+              "OpenOrderManager");
+}
+
+// The animals list, opened through the hub and by the nursery's new pet.
+void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
+  pet_window_links::Hooks().openAnimalListAt = [](int kind) {
+    AnimalSelectWindow::AutoOpen() = true;
+    AnimalSelectWindow::TargetAnimalId() = kind;
+  };
+  AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {-150, 190, 0},
+              list->gameObject(), "Open");
+}
+
+// The market with its view, and the fortune teller with its windows.
+void AddMarketAndFortune(GameObject* city, engine::Camera* camera, TouchMove* move, GameObject* ui,
+                         FurnitureManager* decorationBase) {
+  AddExhibitionSale({camera, move, city, ui, decorationBase, nullptr});
+  AddFortuneTelling(city, ui);
+}
+
+// The restaurant's windows, and what its go buttons and tables ask of the
+// house: the hub's windows and the visitors' pictures.
+void WireRestaurant(GameObject* cage, GameObject* ui) {
+  RestaurantManager* restaurant = BuildRestaurantWindows(ui);
+  BuildRecipeMenuWindow(ui);
+  if (auto* hub = cage->GetComponent<CageWindowManager>())
+    restaurant->cityLevelUpManager = hub->cityLevelUpManager;
+  auto& links = restaurant_links::Hooks();
+  links.openRecipeWindow = [](const Tbl_User_Item& k) { CageWindowManager::OpenRecipeWindow(k); };
+  links.moveRecipeCamera = [](int id) { CageWindowManager::MoveRecipeCamera(id); };
+  links.openBoxWindow = [](int c, int id) { CageWindowManager::OpenBoxWindow(c, id); };
+  links.openShopWindow = [](int c, int) {
+    CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(c));
+  };
+  // One loader per table's visitor, made on its first picture.
+  auto loaders = std::make_shared<
+      std::map<engine::SpriteRenderer*, std::unique_ptr<CatManager::SpriteLoader>>>();
+  links.visitorSprite = [loaders](engine::SpriteRenderer* r, int kind, int motion) {
+    auto& loader = (*loaders)[r];
+    if (!loader || loader->SpriteRenderer.get() != r)
+      loader = std::make_unique<CatManager::SpriteLoader>(URL::AssetBundle(),
+                                                          CatManager::AssetBundleVersion, r);
+    const std::string name =
+        std::string(CatManager::ImageName) + std::to_string(kind) + "_" + std::to_string(motion);
+    if (loader->SpriteName != name) loader->Load(name);
+  };
+}
+
+// The town's bars, missions, first-pet choice, need hint and tutorial layer.
+void WireCityUi(GameObject* cage, GameObject* ui, CageManager* house, TouchMove* move,
+                engine::Camera* camera, engine::Camera* uiCamera) {
+  AddCityUi({ui, cage, house, move, camera, uiCamera});
+}
+
+// The skill pet's button and list, with the coin shop for a short unlock.
+void WireSkillPet(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
 void BuildCage() {
@@ -552,6 +692,14 @@ void BuildCage() {
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
   WireEmergencyOrder(cage);
+  BuildTownTimerWindows(cage, ui);
+  cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
+  WireOrderBoard(cage, ui);
+  WireAnimalsList(cage, ui, house);
+  AddMarketAndFortune(city, camera, move, ui, bases.decoration);
+  WireRestaurant(cage, ui);
+  WireCityUi(cage, ui, house, move, camera, root->camera());
+  WireSkillPet(cage, ui);
   WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }

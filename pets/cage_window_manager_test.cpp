@@ -60,6 +60,7 @@ class CageWindowManagerTest : public HouseTest {
     animals = go->AddComponent<AnimalSelectWindow>();
     hub->animalSelectWindow = animals;
     orders = go->AddComponent<OrderManager>();
+    orders->orderWindow = AddWindow(false);
     hub->orderManager = orders;
     review = go->AddComponent<ReviewWindow>();
     review->messageWindow = AddWindow(false);
@@ -112,7 +113,7 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   EXPECT_EQ(box->selectTab, 13);
   EXPECT_TRUE(box->messageWindow->openFlag());
   CageWindowManager::OpenAnimalSelectWindow();
-  EXPECT_EQ(animals->opened, 1);
+  EXPECT_TRUE(animals->create);
   CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
   EXPECT_FALSE(EmergencyOrderManager::IsCheck());
   hub->emergencyOrderManager = hub->gameObject()->AddComponent<EmergencyOrderManager>();
@@ -158,7 +159,7 @@ TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
   EXPECT_TRUE(shop->messageWindow->openFlag());
   EXPECT_TRUE(box->messageWindow->openFlag());
   hub->OpenOrderManager();
-  EXPECT_EQ(orders->opened, 1);
+  EXPECT_TRUE(orders->orderWindow->IsOpen());
 }
 
 // A building held in move mode, bought in the shop or taken from the box.
@@ -217,21 +218,21 @@ TEST_F(CageWindowManagerTest, OrderBoardWaitsForAnyPlacement) {
   for (bool fromShop : {true, false}) {
     HoldNew(fromShop)->SetStationary();
     hub->OpenOrderManager();
-    EXPECT_EQ(orders->opened, 0) << fromShop;
+    EXPECT_FALSE(orders->orderWindow->IsOpen()) << fromShop;
     StationaryMove::NowStationaryMove() = nullptr;
   }
   hub->OpenOrderManager();
-  EXPECT_EQ(orders->opened, 1);
+  EXPECT_TRUE(orders->orderWindow->IsOpen());
 }
 
 TEST_F(CageWindowManagerTest, FavouriteChoiceWaitsForTheTownTutorial) {
   MakeHub();
   CityTutorial::Tutorial() = true;
   hub->OpenAnimalSelectWindowWithSelectFavorite();
-  EXPECT_EQ(animals->opened, 0);
+  EXPECT_FALSE(animals->create);
   CityTutorial::Tutorial() = false;
   hub->OpenAnimalSelectWindowWithSelectFavorite();
-  EXPECT_EQ(animals->opened, 1);
+  EXPECT_TRUE(animals->create);
   EXPECT_TRUE(animals->autoClose);
   EXPECT_TRUE(animals->selectFavorite);
 }

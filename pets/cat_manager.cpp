@@ -12,16 +12,20 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
+#include "engine/ui/tweener.h"
 #include "net/url.h"
 #include "pets/cat_sprite_loader.h"
 #include "shell/main_manager.h"
+#include "shop/buy_diamond_button.h"
 #include "social/visit_flags.h"
 #include "state/cage_cats.h"
 #include "town/extension_manager.h"
+#include "town/furniture_manager.h"
 #include "town/tile_depth.h"
 
 namespace {
@@ -62,6 +66,12 @@ void CatManager::OnCloned(const engine::CloneMap& map) {
   visitorNameLabel = map.Map(visitorNameLabel);
   expStarNum = map.Map(expStarNum);
   hurdleAnimator = map.Map(hurdleAnimator);
+  medicineButton = map.Map(medicineButton);
+  medicineSprite = map.Map(medicineSprite);
+  medicineTween = map.Map(medicineTween);
+  medicineParticle = map.Map(medicineParticle);
+  targetCamera = map.Map(targetCamera);
+  cityFoodList.clear();
 }
 
 // ---- motions
@@ -151,8 +161,10 @@ void CatManager::UpdateMoveAction(float dt) {
   switch (motion(motionType).moveAction) {
     case A::None:
     case A::Nothing:
-    case A::TowerCycle:  // the care cycles belong to the care work
+      return;
+    case A::TowerCycle:
     case A::BathCycle:
+      UpdateCareCycle(dt);
       return;
     case A::Timer:
       CheckMotionEnd();
@@ -460,6 +472,7 @@ void CatManager::Initialize() {
   ChangeSprite();
   isBabyroom = engine::Scenes::GetActiveSceneName() == "BabyRoom";
   InitCityStroke();
+  InitFeeling();
   visitMode = PostManager::VisitMode();
   if (!visitorFlag) DeleteVisitor();
   if (iconFlag) return;
@@ -524,6 +537,7 @@ void CatManager::Update() {
     UpdateCatch();
     return;
   }
+  UpdateFeeling();
   if (int(motionType) < int(M::Max) && motion(motionType).moveAction != A::None) {
     prevMotionTimer = motionTimer;
     motionTimer += dt;
@@ -533,6 +547,10 @@ void CatManager::Update() {
   if (!animationFlag) UpdateMotion(dt);
   if (posStopFlag) transform().set_localPosition(beforePos);
   if (tileCheckFlag) CatTileCheck();
+  // In care the building's order, not the pet's own depth.
+  if (careFlag && careFurniture && catSprite)
+    if (auto* b = careFurniture->GetComponent<FurnitureManager>(); b && b->spriteRenderer)
+      catSprite->sortingOrder = b->spriteRenderer->sortingOrder;
   CheckCollisionWall();
   std::erase_if(cityFoodList, [](const auto& f) { return !f; });
 }

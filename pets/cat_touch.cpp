@@ -16,8 +16,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "framework/resources.h"
-#include "pets/cage_window_manager.h"
 #include "pets/babyroom_manager.h"
+#include "pets/cage_window_manager.h"
 #include "pets/pet_window_links.h"
 #include "shell/main_manager.h"
 #include "shell/touch_move.h"
@@ -503,6 +503,8 @@ const engine::MethodTable* CatManager::GetMethods() const {
        engine::Method("TouchEventStationary", &CatManager::TouchEventStationary),
        engine::Method("TouchEventMove", &CatManager::TouchEventMove),
        engine::Method("TouchEventUp", &CatManager::TouchEventUp),
-       engine::Method("HeartTweenEnd", &CatManager::HeartTweenEnd)});
+       engine::Method("HeartTweenEnd", &CatManager::HeartTweenEnd),
+       engine::Method("UseMedicine", &CatManager::UseMedicine),
+       engine::Method("EndMedicineAnime", &CatManager::EndMedicineAnime)});
   return &table;
 }

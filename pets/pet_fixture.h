@@ -21,6 +21,18 @@ class PetTest : public ShellTest {
     engine::Random::Seed(7);
   }
 
+  // Master kinds 1 to `n` (id and picture the kind), each set by `edit`.
+  template <class F>
+  void Kinds(int n, F&& edit) {
+    owner->mst_catList.clear();
+    for (int k = 1; k <= n; ++k) {
+      Mst_Cat m;
+      m.id = m.image_id = k;
+      edit(m);
+      owner->mst_catList.push_back(m);
+    }
+  }
+
   // A pet on its own object with a body `width` pixels wide, already
   // enabled; its motion is set by the test.
   CatManager* MakePet(float width = 100) {

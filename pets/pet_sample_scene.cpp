@@ -60,7 +60,8 @@ void BuildPetSample() {
   BringUpRecord();
   GameObject* sceneRoot = GameObject::Create("PetSample");
   sceneRoot->AddComponent<ResourcesManager>();
-  sceneRoot->AddComponent<CityTutorial>();
+  // Published for the pets, but the sample runs no tutorial of its own.
+  sceneRoot->AddComponent<CityTutorial>()->set_enabled(false);
 
   const Vector3 two = ExtensionManager::FloorCentres()[1];
   auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();

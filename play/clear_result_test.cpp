@@ -33,6 +33,13 @@ TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
       {"replay, fewer", {3, 3, 2, 3}, 3, 1, false, {3, 3, 2, 3}, 0, 0, false, 0},
       {"replay, more", {3, 3, 1, 3}, 3, 3, false, {3, 3, 3, 3}, 0, 60, false, 1},
   };
+  // A house pet whose open order asks for ten stage clears.
+  using Cat = ORMAccess::CategoryType;
+  access->InsertDataItem(Cat::Cat, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
+  owner->LoadUserCat();
+  access->InsertDataItem(Cat::Order, 1, 0, 0, 3, int(OrderManager::OrderType::Puzzle), -1, 10, 0, 0,
+                         0, 1, 0, std::string("1000_10"));
+  auto puzzles = [&] { return access->GetDataItemList(Cat::Order).at(0).state06; };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Cleared(t.before);
@@ -40,7 +47,7 @@ TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
     StageModeManager::firstClearFlag = false;
     StageModeManager::CurrentStageFreePlay = t.freePlay;
     const int lives = owner->data.chancePoint, stars = owner->data.starNum;
-    const size_t orders = OrderManager::Asked().size();
+    const int orders = puzzles();
     const int uploads = RankingManager::Uploads();
     ClearWith(t.stars);
     EXPECT_EQ(RankingManager::Uploads() - uploads, t.uploads);
@@ -49,7 +56,7 @@ TEST_F(ClearResultTest, FirstAndBetterClearsSaveStarsAndPayTheNewOnes) {
     EXPECT_EQ(c->GetCityCoin(2, c->starTotal - c->prevStarTotal), t.newStarCoins);
     EXPECT_EQ(owner->data.starNum - stars, t.newStarCoins / 30);
     EXPECT_EQ(StageModeManager::firstClearFlag, t.firstClear);
-    EXPECT_EQ(OrderManager::Asked().size() - orders, t.firstClear ? 1u : 0u);
+    EXPECT_EQ(puzzles() - orders, t.firstClear ? 1 : 0);
     EXPECT_EQ(c->starManager->starTotal, t.stars);
     EXPECT_EQ(c->starManager->newStarFlag, t.newStarCoins > 0);
     // A saved clear writes the stage's row.

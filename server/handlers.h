@@ -78,6 +78,8 @@ Reply RequestPresentItem(Call& call);
 // visitors.cpp
 Reply GetVisitor(Call& call);
 Reply FinishVisitor(Call& call);
+// showroom.cpp
+Reply GetShowroomData(Call& call);
 // ranking.cpp
 Reply UpdateUserScore2(Call& call);
 Reply LoadUserRank2(Call& call);
@@ -92,6 +94,8 @@ Reply BInsertUserScore(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);
+// The market (server/exhibition_sale.cpp).
+Reply GetExhibitionSale(Call& call);
 // guild.cpp
 // A success with the members every record of the guild and invite windows
 // reads ("status" and "eof" true).

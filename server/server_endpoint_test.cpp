@@ -18,6 +18,7 @@
 #include "shell/server_replies.h"
 #include "shell/takeover_json.h"
 #include "state/save_data.h"
+#include "town/exhibition_sale_manager.h"
 
 namespace server::testing {
 namespace {
@@ -38,6 +39,7 @@ const std::map<std::string_view, Reader>& Records() {
       {"/user/updateUserStatus", &Reads<MainManagerUserStatus>},
       {"/user/loadUserStatusJoin", &Reads<MainManagerUserStatusItems>},
       {"/user/loadIncentiveFlgResource", &Reads<MainManagerIncentiveFlag>},
+      {"/ExhibitionSale/GetExhibitionSale", &Reads<ExhibitionSaleManager::ExhibitionSaleJson>},
       {"/user/loadAdStatus", &Reads<MainManagerAdList>},
       {"/referrer/loadAdReferrerType", &Reads<MainManagerAdReferrerType>},
       {"/device/loadChangeCode", &Reads<DeviceChangeCode::ChangeCode>},

@@ -33,8 +33,18 @@ bool ShowroomFurnitureManager::SetInfo(int itemNo, int x, int y, int r) {
   if (buildingObject) engine::Destroy(buildingObject.get());
   buildingObject = nullptr;
   const std::string path = "Animation/Building_" + std::to_string(itemNo);
-  if (auto* res = dynamic_cast<engine::GameObject*>(
-          Resources::Load(path, ResourceTypeOf<engine::GameObject>(), false))) {
+  auto load = [&] {
+    return dynamic_cast<engine::GameObject*>(
+        Resources::Load(path, ResourceTypeOf<engine::GameObject>(), false));
+  };
+  engine::GameObject* res = load();
+  if (!res) {
+    // A template the town loaded may be gone from the cache after a scene
+    // change; load it afresh once.
+    Resources::Cache.erase(path);
+    res = load();
+  }
+  if (res) {
     engine::GameObject* copy = engine::Instantiate(res, &t);
     copy->SetActive(true);
     copy->transform().set_localPosition({0, 0, 0});

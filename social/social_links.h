@@ -33,6 +33,13 @@ struct Steps {
   // Sizes the footprint collider on a placed building's object, in tiles
   // along the lattice's two diagonals (the town's building collider).
   std::function<void(engine::GameObject&, int size1, int size2)> setFootprint;
+  // The showroom: the floor builder fills its floors from the loaded list;
+  // its shared building and pet templates; a pet figure shown as that kind,
+  // not the player's, with its owner's name above it when there is one.
+  std::function<void(engine::GameObject* builder)> fillShowroomFloors;
+  std::function<engine::GameObject*()> showroomBuildingBase, showroomCatBase;
+  std::function<void(engine::GameObject& pet, int kind, const std::string* ownerName)>
+      showShowroomPet;
   // The photo album's finish after a share (AlbumManager.FinishShare on the
   // given album object); until the album registers it, the calls are counted.
   std::function<void(engine::GameObject*)> finishShare;

@@ -275,10 +275,7 @@ class PostManager : public engine::Behaviour {
   void ReceiveRequest();
 };
 
-class ShowroomManager {
- public:
-  static bool& ShowroomMode();  // the showroom of friends' floors is shown
-};
+#include "social/showroom_manager.h"
 
 class VisitManager;
 

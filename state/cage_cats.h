@@ -168,7 +168,12 @@ class TextRenderer;
 class BoxCollider;
 class Camera;
 class Animator;
+class ParticleSystem;
+namespace ui {
+class PositionTweener;
+}  // namespace ui
 }  // namespace engine
+class BuyDiamondButton;
 
 // One pet on screen: the house and town pets (world sprites), the icons of
 // the pet windows and the figures of the stage screens (UI sprites). A table
@@ -349,8 +354,8 @@ class CatManager : public engine::Behaviour {
   // The house's bed and water bowl, where the house has them.
   engine::Ref<engine::GameObject> bedObject;
   std::function<bool()> waterBowlCarried;
-  // Town food touching the pet (the needs work fills it).
-  std::vector<engine::Ref<engine::GameObject>> cityFoodList;
+  // Town food touching the pet, in the order it came.
+  std::vector<engine::Ref<FurnitureManager>> cityFoodList;
   // ---- touches, strokes and toys
   engine::Ref<engine::SpriteRenderer> cityStrokeOkSprite;  // the stroke-reward mark
   std::vector<engine::Ref<engine::SpriteRenderer>> expStarSpriteList;
@@ -360,9 +365,46 @@ class CatManager : public engine::Behaviour {
   engine::Ref<engine::SpriteRenderer> exclamationSprite;
   engine::Ref<engine::Animator> hurdleAnimator;
   float heartStartY = 0;
-  // In care, sick, the water hint (the needs and care work answer them).
-  bool CheckDisease() { return false; }
-  bool CheckWaterHint() { return false; }
+  // ---- needs, medicine, meals, love and care (pets/cat_needs*.cpp)
+  static constexpr engine::Vector3 StartMedicinePos{100, 100, 0}, EndMedicinePos{70, 70, 0};
+  // The need shown (SaveData::FeelingType as int).
+  int feelingType = 0;
+  engine::Ref<BuyDiamondButton> medicineButton;
+  engine::Ref<engine::SpriteRenderer> medicineSprite;
+  engine::Ref<engine::ui::PositionTweener> medicineTween;
+  engine::Ref<engine::ParticleSystem> medicineParticle;
+  // The effect layer's camera (flying icons).
+  engine::Ref<engine::Camera> targetCamera;
+  // The water-bowl hints left in this run of the app; 2 at start.
+  static int& CheckHaveItemCount();
+  void InitFeeling();
+  void UpdateFeeling();
+  int GetFeelingType() const;
+  // Sick: opens the medicine offer (true swallows the stroke).
+  bool CheckDisease();
+  void UseMedicine();
+  void SetMedicineAnime();
+  void EndMedicineAnime();
+  // The shop hint for a missing building; `shopCategory` a
+  // BuyDiamondWindow::Category.
+  bool CheckHaveItem(int need, FurnitureManager* building, int shopCategory);
+  // Every stroke in the house asks with the water bowl.
+  bool CheckWaterHint();
+  void CheckFeelingExp(int need);
+  void AddCityFoodList(FurnitureManager* food);
+  void RemoveCityFoodList(FurnitureManager* food);
+  FurnitureManager* CheckCityFood() const;
+  bool CheckEat();
+  void EatCityFood(FurnitureManager* food);
+  void CheckLove();
+  void SetCityLove(int love);
+  bool CheckCityLoveMax() const { return CheckCityLoveMax(cityLove); }
+  // The object's place on screen, in targetCamera's world.
+  engine::Vector3 GetWorldPosFromTargetCamera(engine::GameObject* object) const;
+  void StartCare(FurnitureManager* building);
+  void FinishCare(FurnitureManager* building, bool force);
+  // The push a building gave the body relay; nothing while in care.
+  void CollisionBuilding(engine::Vector3 offset);
 
   CatManager();
   CatManager(const CatManager&) = default;
@@ -418,8 +460,6 @@ class CatManager : public engine::Behaviour {
   // "chara_" + kind + the current frame's suffix.
   std::string SpriteName() const;
   void ChangeSprite();
-  // Eating town food: the needs work; no pet eats yet.
-  bool CheckEat() { return false; }
 
   // ---- touches (pets/cat_touch.cpp)
   void TouchEventDown();
@@ -461,6 +501,8 @@ class CatManager : public engine::Behaviour {
   void PlayHurdleAnimation();
   void UpdateHurdle();
   void InitHurdle();
+  // The tower and bath cycles of a care building.
+  void UpdateCareCycle(float dt);
   // Love from strokes and meals against the kind's needs: full when both
   // needs are met; half each, a need of 0 counting as met.
   static bool CheckLoveMax(const Tbl_User_Item& row);

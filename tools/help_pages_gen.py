@@ -8,6 +8,10 @@ and language (the base names come from the localisation table):
     help_cat_jp_1 .. 2,    help_cat_en_1 .. 2      the pet help
     help_ready_jp_10, 15,  help_ready_en_10, 15    the town's puzzle help, the
                                                    challenge stage
+    help_ready_jp_1, 2, 6, 7, 8, 19 (and _en_)     the town's papers: the
+                                                   building shop, cooking, the
+                                                   animals list, the tables,
+                                                   the menu, the nursery
 
 Each page shows a picture, its number and one line in its language (the
 Japanese pages in Japanese script).
@@ -25,6 +29,7 @@ from svgkit import Svg  # noqa: E402
 import board_art_gen as board  # noqa: E402
 import ui_art_gen as ui  # noqa: E402
 import map_art_gen as map_art  # noqa: E402
+import building_art_gen as building  # noqa: E402
 
 W, H = 400, 400
 
@@ -94,6 +99,19 @@ SINGLE_PAGES = [
              ["Choose a stage to play", "and collect its stars."]),
         15: (row(board.slime(k.BLOCK_COLOURS[0], "grumpy", crown=True, horns=True), ui.trophy()),
              ["むずかしいチャレンジステージだよ", "がんばってクリアしよう"], ["A hard challenge stage.", "Do your best to clear it!"]),
+        1: (row(ui.coin(), building.table(2, 2, 2), building.kitchen(1, 2, 2)),
+            ["お店で建物を買って", "町に置いてみよう"], ["Buy buildings in the shop", "and place them in your town."]),
+        2: (row(building.kitchen(1, 2, 2), ui.hamster("joy"), building.dish(4, 0)),
+            ["キッチンでペットが料理をつくるよ", "できたらタップして受け取ろう"],
+            ["Your pet cooks in the kitchen.", "Tap it to collect the dish."]),
+        6: (row(ui.pet(1), ui.pet(2), ui.pet(3), size=90), ["ペットの一覧だよ", "おうちに入れるペットをえらぼう"],
+            ["This is the list of your pets.", "Choose who lives in the house."]),
+        7: (row(building.table(2, 2, 2), ui.hamster("joy"), ui.coin()),
+            ["テーブルでお客さんに料理を出すと", "コインがもらえるよ"], ["Serve visitors at a table", "to earn coins."]),
+        8: (row(building.dish(2, 0), building.dish(5, 0), building.dish(7, 0), size=90),
+            ["お客さんに出す料理を", "メニューからえらぼう"], ["Choose from the menu", "the dishes to serve."]),
+        19: (row(ui.hamster("sleep"), ui.heart_icon()), ["子どものペットをお世話して", "大きく育てよう"],
+             ["Take care of the baby pet", "and watch it grow."]),
     }),
 ]
 

@@ -3,6 +3,7 @@
 // make it (body, footprint collider, touch box, sprite, tiles, meter, flag),
 // master rows and owned rows.
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/collider2d.h"
@@ -42,6 +43,31 @@ class BuildingTest : public TownTest {
     return access->GetDataItemOne(category, id, identity);
   }
 
+  // A placed building with a row and, when `rest` >= 0, a timer.
+  FurnitureManager* Placed(Cat type, BC category, int id, float rest = -1, float max = 0,
+                           int food = 0, int useFlag = 0) {
+    if (!owner->GetMstBuilding(category, id)) Master(category, id);
+    Row(type, id, 0, useFlag, 39, 20);
+    if (rest >= 0) {
+      owner->AddBuildingItem(type, id, 0, int(rest), food, 0, 0);
+      auto t = owner->GetBuildingItem(type, id, 0);
+      t->restTime = rest;
+      t->maxTime = max;
+    }
+    FurnitureManager* f = MakeBuilding(type, category, id);
+    f->SetUseItem(false);
+    return f;
+  }
+  // A guest eating at a table: `dishes` courses, `rest` of `total` seconds left.
+  static void Guest(FurnitureManager* table, float rest, float total, int dishes = 0) {
+    auto order = std::make_shared<SaveData::RestaurantOrder>();
+    for (int dish = 1; dish <= dishes; ++dish)
+      order->restaurantItemList.emplace_back(1, 0, table->itemNo, 0, dish, 0, 0, 0, 0, 0, 0, 0,
+                                             std::nullopt);
+    order->totalTime = total;
+    order->restTime = rest;
+    table->set_restaurantOrder(order);
+  }
   // A building with every part a template has.
   FurnitureManager* MakeBuilding(Cat type, BC category, int id, int identity = 0) {
     engine::CreationBatch batch;

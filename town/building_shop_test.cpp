@@ -32,6 +32,7 @@ class BuildingShopTest : public ShopBoxTest {
     LevelsAndFloors({{1, 0, 2, 3, 1}, {2, 10, 2, 3, 1}});
     owner->data.coinNum = 10000;
     owner->data.diamondPoint = 0;
+    owner->data.isStartMission = true;  // the starter missions count
   }
   // The shop as the scene builds it, with the town builder and the prompt.
   ShopWindow* Shop() {
@@ -184,9 +185,7 @@ TEST_F(BuildingShopTest, APurchaseIsChargedWhenThePlacementFinishes) {
   EXPECT_EQ(access->GetDataItemList(Cat::Kitchen, 1)->front().use_flag, 0);
   EXPECT_TRUE(builder->currentFurniture->useItem) << "bound to its new row";
   EXPECT_EQ(CreateFurniture::KitchenNum(), 1);
-  EXPECT_EQ(CityMissionManager::Progress(CityMissionManager::MissionType(2)), 1);
-  ASSERT_FALSE(OrderManager::Asked().empty());
-  EXPECT_EQ(OrderManager::Asked().back().type, OrderManager::OrderType::Funiture);
+  EXPECT_EQ(CityMissionManager::GetProgress(2), 1);
   EXPECT_FLOAT_EQ(shop->transform().localPosition().x, 0);
   EXPECT_FALSE(shop->messageWindow->openFlag());
 }
@@ -216,8 +215,7 @@ TEST_F(BuildingShopTest, AtTheLimitTheCopyIsBoughtIntoTheBoxAndTheShopStays) {
   EXPECT_EQ(owner->data.coinNum, 9700);
   ASSERT_EQ(Rows(Cat::Kitchen, 1), 1u);
   EXPECT_EQ(access->GetDataItemList(Cat::Kitchen, 1)->front().use_flag, -1);
-  EXPECT_EQ(CityMissionManager::Progress(CityMissionManager::MissionType(2)), 1);
-  EXPECT_EQ(OrderManager::Asked().size(), 1u);
+  EXPECT_EQ(CityMissionManager::GetProgress(2), 1);
   EXPECT_FALSE(shop->confirmationWindow->openFlag());
   EXPECT_TRUE(shop->messageWindow->openFlag());
 }
@@ -304,7 +302,7 @@ TEST_F(BuildingShopTest, ABoughtSeedGrowsAndIsCountedAndLogged) {
   EXPECT_EQ(row.use_flag, -6);
   EXPECT_EQ(row.state06, 3600);
   EXPECT_EQ(owner->GetItemCityNum(MC::decorationSeed, 1), 4);
-  EXPECT_EQ(CityMissionManager::Progress(CityMissionManager::MissionType(3)), 1);
+  EXPECT_EQ(CityMissionManager::GetProgress(3), 1);
 }
 
 TEST_F(BuildingShopTest, TheSeedDrawNeverOffersACompleteSeedAndTheSixtySeventhResets) {

@@ -25,24 +25,17 @@ class BuildingTapTest : public BuildingTest {
     BuildingTest::SetUp();
     building_templates::RegisterAnimations({});
   }
-  // A placed building with a row and, when `rest` >= 0, a timer.
-  FurnitureManager* Placed(Cat type, BC category, int id, float rest = -1, float max = 0,
-                           int food = 0, int useFlag = 0) {
-    if (!owner->GetMstBuilding(category, id)) Master(category, id);
-    Row(type, id, 0, useFlag, 39, 20);
-    if (rest >= 0) {
-      owner->AddBuildingItem(type, id, 0, int(rest), food, 0, 0);
-      auto t = owner->GetBuildingItem(type, id, 0);
-      t->restTime = rest;
-      t->maxTime = max;
-    }
-    FurnitureManager* f = MakeBuilding(type, category, id);
-    f->SetUseItem(false);
-    return f;
-  }
   static bool Played(const std::string& name) {
     return engine::Audio::WasPlayed("Sound/SE/" + name);
   }
+  // A house pet of kind 3 with an open order for any dish; its progress.
+  void CookingOrder() {
+    access->InsertDataItem(Cat::Cat, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
+    owner->LoadUserCat();
+    access->InsertDataItem(Cat::Order, 1, 0, 0, 3, int(OrderManager::OrderType::Cooking), -1, 5, 0,
+                           0, 0, 1, 0, std::string("1000_10"));
+  }
+  int CookingProgress() { return access->GetDataItemList(Cat::Order).at(0).state06; }
 };
 
 TEST_F(BuildingTapTest, EachSoundIdPlaysItsSound) {
@@ -119,13 +112,14 @@ TEST_F(BuildingTapTest, IdleKitchenOpensItsRecipeWindowAtStepTwoNotFive) {
 }
 
 TEST_F(BuildingTapTest, CookingKitchenOnlyPlaysUntilItsDishIsReady) {
+  CookingOrder();
   FurnitureManager* k = Placed(Cat::Kitchen, BC::kitchen, 1, 30, 60, 4);
   int opened = 0;
   building_links::Hooks().recipeWindowCreate = [&](FurnitureManager*) { return ++opened > 0; };
   k->FurnitureTap();
   EXPECT_EQ(opened, 0);
   EXPECT_EQ(k->buildingItem->createNo, 4);
-  EXPECT_TRUE(OrderManager::Asked().empty());
+  EXPECT_EQ(CookingProgress(), 0);
 }
 
 TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
@@ -138,7 +132,11 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   recipe.need_level = "3_1";
   owner->mstRecipeList = {recipe};
   owner->LoadItemCityList(ORMAccessMst::MstItemCategory::food);
+  owner->LoadItemCityList(ORMAccessMst::MstItemCategory::cityMission);
+  owner->data.tutorial = 21;
+  owner->data.isStartMission = true;  // the starter missions count
   const int before = owner->GetItemCityNumFromItemId(4);
+  CookingOrder();
   FurnitureManager* k = Placed(Cat::Kitchen, BC::kitchen, 1, 0, 60, 4);
   std::vector<building_links::Steps::Flight> flights;
   building_links::Hooks().harvestEffect = [&](const auto& f) { flights.push_back(f); };
@@ -146,10 +144,8 @@ TEST_F(BuildingTapTest, ReadyKitchenIsHarvested) {
   EXPECT_EQ(owner->GetItemCityNumFromItemId(4), before + 1);
   EXPECT_EQ(k->buildingItem->createNo, 0);
   EXPECT_EQ(k->buildingItem->maxTime, 0);
-  ASSERT_EQ(OrderManager::Asked().size(), 1u);
-  EXPECT_EQ(OrderManager::Asked()[0].type, OrderManager::OrderType::Cooking);
-  EXPECT_EQ(OrderManager::Asked()[0].target, 4);
-  EXPECT_EQ(CityMissionManager::Progress(CityMissionManager::MissionType::MakeFood), 1);
+  EXPECT_EQ(CookingProgress(), 1);
+  EXPECT_EQ(CityMissionManager::GetProgress(int(CityMissionManager::MissionType::MakeFood)), 1);
   ASSERT_EQ(flights.size(), 1u);
   EXPECT_EQ(flights[0].sprite, "item_4");
   EXPECT_EQ(flights[0].atlas, "Item");
@@ -187,37 +183,44 @@ TEST_F(BuildingTapTest, CookingWithoutItsPetIsCancelled) {
 }
 
 TEST_F(BuildingTapTest, TableTapFollowsItsGuest) {
+  auto* restaurant = engine::GameObject::Create("Restaurant")->AddComponent<RestaurantManager>();
+  Step();
   FurnitureManager* t = Placed(Cat::Table, BC::table, 2);
   t->FurnitureTap();
-  EXPECT_TRUE(RestaurantManager::Calls().empty());
+  EXPECT_FALSE(restaurant->currentFurnitureManager);
   auto order = std::make_shared<SaveData::RestaurantOrder>();
   t->set_restaurantOrder(order);
   t->FurnitureTap();
+  EXPECT_EQ(restaurant->currentFurnitureManager.get(), t) << "the ready window";
+  restaurant->CloseReady();
   order->totalTime = 100;
   order->restTime = 50;
   t->FurnitureTap();
+  EXPECT_EQ(t->restaurantStokeCount, 1) << "a stroke";
+  EXPECT_FALSE(restaurant->currentFurnitureManager);
   order->restTime = 0;
   t->FurnitureTap();
-  using C = RestaurantManager::Call;
-  ASSERT_EQ(RestaurantManager::Calls().size(), 3u);
-  EXPECT_EQ(RestaurantManager::Calls()[0].call, C::OpenReady);
-  EXPECT_EQ(RestaurantManager::Calls()[1].call, C::StrokeRestaurant);
-  EXPECT_EQ(RestaurantManager::Calls()[2].call, C::OpenResult);
+  EXPECT_EQ(restaurant->currentFurnitureManager.get(), t) << "the result";
+  EXPECT_FALSE(t->restaurantOrder());
 }
 
 TEST_F(BuildingTapTest, VisitedTownAndUnboughtBuildingsOnlyPlay) {
-  Master(BC::obstacle, 5).sound_id = 3;
+  Mst_Building& m = Master(BC::obstacle, 5);
+  m.sound_id = 3;
+  m.money_type = 2;
+  m.money = 1;
+  auto* window = engine::GameObject::Create("Removal")->AddComponent<ObstacleRemovalWindow>();
   FurnitureManager* o = Placed(Cat::Obstacle, BC::obstacle, 5);
   o->visitMode = true;
   o->FurnitureTap();
   o->visitMode = false;
   o->useItem.reset();
   o->FurnitureTap();
-  EXPECT_TRUE(ObstacleRemovalWindow::Opened().empty());
+  EXPECT_FALSE(window->furnitureManager);
   EXPECT_TRUE(Played("Gong"));
   o->SetUseItem(false);
   o->FurnitureTap();
-  EXPECT_EQ(ObstacleRemovalWindow::Opened().size(), 1u);
+  EXPECT_EQ(window->furnitureManager.get(), o);
 }
 
 TEST_F(BuildingTapTest, ShorteningPrices) {
@@ -237,12 +240,7 @@ TEST_F(BuildingTapTest, ShorteningPrices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rest);
     FurnitureManager* f = Placed(c.type, c.category, id++, c.guest ? 10 : c.rest, 1000);
-    if (c.guest) {
-      auto order = std::make_shared<SaveData::RestaurantOrder>();
-      order->totalTime = 1000;
-      order->restTime = c.rest;
-      f->set_restaurantOrder(order);
-    }
+    if (c.guest) Guest(f, c.rest, 1000);
     EXPECT_EQ(f->GetShorteningValue(), c.price);
   }
   FurnitureManager* bare = MakeBuilding(Cat::Kitchen, BC::kitchen, 50);

@@ -15,6 +15,7 @@
 #include "town/edit_polygon_collider_city.h"
 #include "town/furniture_animation.h"
 #include "town/furniture_manager.h"
+#include "town/obstacle_event.h"
 
 namespace building_templates {
 
@@ -90,7 +91,7 @@ std::shared_ptr<engine::AnimatorController> Controller(const Mst_Building& row) 
     engine::AnimationClip removal = Squash("removal", 1, false, 0.15f);
     engine::AnimationEvent event;
     event.time = 0.5f;
-    event.functionName = "ObstacleEvent";
+    event.functionName = "Event";  // ObstacleEvent on the same object
     removal.events.push_back(event);
     c->AddState("removal", removal);
   }
@@ -104,6 +105,14 @@ void BuildAnimation(GameObject& root, const Mst_Building& row) {
   auto* animator = root.AddComponent<engine::Animator>();
   animator->runtimeAnimatorController = Controller(row);
   anim->buildingAnimator = animator;
+  if (row.category == 3) root.AddComponent<ObstacleEvent>();
+  if (row.category == int(ORMAccessMst::BuildingCategory::table)) {
+    // The visitor sits behind the table, the dish on it.
+    const float rise = PictureRise(row.size1, row.size2);
+    anim->hamsterSprite = Picture(&root, "Visitor", "", {0, rise + 30, 0.5f});
+    anim->foodSprite = Picture(&root, "Food", "", {0, rise + 10, -0.5f});
+    anim->foodFadeSprite = Picture(&root, "FoodFade", "", {0, rise + 10, -0.6f});
+  }
   anim->CollectSprites();
 }
 
@@ -143,6 +152,35 @@ GameObject* Meter(GameObject* parent, const std::string& name, FurnitureManager*
   }
   meter->SetActive(false);
   return meter;
+}
+
+// The restaurant's states of a table: the picture bobs while the visitor eats.
+std::shared_ptr<engine::AnimatorController> RestaurantController() {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->name = "Restaurant";
+  c->AddState("Cool", Squash("Cool", 1, true, 0));
+  c->AddState("Wait", Squash("Wait", 1.2f, true, 0.03f));
+  c->AddState("Eat", Squash("Eat", 0.5f, true, 0.05f));
+  c->AddState("Angry", Squash("Angry", 0.3f, true, 0));
+  c->AddState("Finish", Squash("Finish", 1, true, 0.02f));
+  return c;
+}
+
+// A table's need flag (the first dish of a waiting order, its own touch box)
+// and its restaurant animator.
+void TableParts(GameObject* go, FurnitureManager* f) {
+  GameObject* need = Child(go, "NeedFlag", {0, 100, -1});
+  f->needFlagObject = need;
+  f->needFlagSprite = Picture(need, "NeedFlagSprite", "");
+  f->needFlagSprite->sortingOrder = 900;
+  f->flagBoxCollider = need->AddComponent<engine::BoxCollider>();
+  f->flagBoxCollider->size = {50, 60, 1};
+  need->AddComponent<FlagTouch>();
+  need->SetActive(false);
+  GameObject* state = Child(go, "Restaurant");
+  auto* animator = state->AddComponent<engine::Animator>();
+  animator->runtimeAnimatorController = RestaurantController();
+  f->restaurantAnimator = animator;
 }
 
 FurnitureManager* Base(GameObject* parent, const std::string& name, ORMAccess::CategoryType type,
@@ -185,6 +223,7 @@ FurnitureManager* Base(GameObject* parent, const std::string& name, ORMAccess::C
   f->flagBoxCollider->size = {50, 60, 1};
   flag->AddComponent<FlagTouch>();
   flag->SetActive(false);
+  if (type == ORMAccess::CategoryType::Table) TableParts(go, f);
   f->sendMeterObject = meters;
   f->meterObject = Meter(go, "Meter", f, true);
   f->coolTimeObject = Meter(go, "CoolTime", f, false);

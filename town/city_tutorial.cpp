@@ -34,6 +34,10 @@ void CityTutorial::Awake() {
   CreateInstance();
 }
 
+CityTutorial::Links& CityTutorial::links() {
+  return ResetStatic<Links>();
+}
+
 void CityTutorial::OnDestroy() {
   if (Instance() == this) {
     S().instance = nullptr;
@@ -44,17 +48,6 @@ void CityTutorial::OnDestroy() {
 bool CityTutorial::SetData(Place place, bool oneBackOK) {
   CityTutorial* t = Instance();
   return t ? t->SetData(int(place), oneBackOK, true) : false;
-}
-
-bool CityTutorial::SetData(int dataIndex, bool oneBackOK, bool tutorialCheck) {
-  if (tutorialCheck && !Tutorial()) return false;
-  SaveData* owner = SaveData::instance();
-  if (!owner || dataIndex >= kSteps) return false;
-  const int current = owner->data.tutorial;
-  if (!((oneBackOK && current - 1 == dataIndex) || dataIndex >= current)) return false;
-  owner->data.tutorial = dataIndex;
-  owner->Save();
-  return true;
 }
 
 std::string CityTutorial::PaperName(PaperTutorialType type) {
@@ -116,17 +109,19 @@ bool CityTutorial::GetPaperFlag(PaperTutorialType type) {
 }
 
 void CityTutorial::OpenPaperTutorial(const std::string& page, engine::GameObject* picture,
-                                     ResourcesBytesLoader* loader) {
+                                     ResourcesBytesLoader* loader, bool tutorialFlow,
+                                     engine::GameObject* orderBoard) {
   if (page.empty()) return;
   if (loader) loader->Set("Sprite/Help/" + page);
   if (picture) picture->SetActive(true);
+  if (tutorialFlow && orderBoard) orderBoard->SendMessage("SetAnimalSortingOrder", false);
 }
 
 bool CityTutorial::CheckStageTutorial(const std::string& page, engine::GameObject* picture,
                                       ResourcesBytesLoader* loader) {
   const SaveData* owner = SaveData::instance();
   if (!owner || owner->data.tutorial != kStageHelpStep) return false;
-  OpenPaperTutorial(page, picture, loader);
+  OpenPaperTutorial(page, picture, loader, true, nullptr);
   return true;
 }
 
@@ -139,6 +134,10 @@ void CityTutorial::End() {
 
 const engine::MethodTable* CityTutorial::GetMethods() const {
   static const engine::MethodTable table(
-      Behaviour::GetMethods(), {engine::Method("CreateInstance", &CityTutorial::CreateInstance)});
+      Behaviour::GetMethods(), {engine::Method("CreateInstance", &CityTutorial::CreateInstance),
+                                engine::Method("NextData", &CityTutorial::NextData),
+                                engine::Method("EndPaper", &CityTutorial::EndPaper),
+                                engine::Method("FinishWorldImage", &CityTutorial::FinishWorldImage),
+                                engine::Method("FinishCare", &CityTutorial::FinishCare)});
   return &table;
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/reset_static.h"
+#include "social/showroom_floor.h"
+#include "social/showroom_furniture_manager.h"
+#include "social/social_links.h"
 #include "social/visit_flags.h"
 #include "state/save_data.h"
 #include "town/box_item.h"
@@ -205,4 +209,45 @@ void CreateFurniture::SetLimitLabel(engine::ui::Label* kitchenLabel,
     kitchenLabel->set_text(std::to_string(KitchenNum()) + "/" + std::to_string(level->kitchen_num));
   if (tableLabel)
     tableLabel->set_text(std::to_string(TableNum()) + "/" + std::to_string(level->table_num));
+}
+
+engine::Ref<CreateShowroomFurniture>& CreateShowroomFurniture::Instance() {
+  return ResetStatic<engine::Ref<CreateShowroomFurniture>>();
+}
+
+void CreateShowroomFurniture::SetShowroomFloors() {
+  showroomFloors.clear();
+  for (ShowroomFloor* f : gameObject()->GetComponentsInChildren<ShowroomFloor>(true))
+    showroomFloors.emplace_back(f);
+}
+
+void CreateShowroomFurniture::Initialize() {
+  Instance() = this;
+  const auto& json = ShowroomManager::ShowroomJson();
+  if (!json || !json->userShowroom) return;
+  const auto& list = *json->userShowroom;
+  const size_t n = std::min(showroomFloors.size(), list.size());
+  for (size_t i = 0; i < showroomFloors.size(); ++i) {
+    ShowroomFloor* floor = showroomFloors[i].get();
+    if (!floor) continue;
+    const bool filled = i < n;
+    if (filled && list[i]) floor->Initialize(*list[i]);
+    floor->gameObject()->SetActive(filled);
+  }
+}
+
+void RegisterShowroomBuilder() {
+  auto& hooks = social_links::Hooks();
+  hooks.fillShowroomFloors = [](engine::GameObject* builder) {
+    if (auto* b = builder ? builder->GetComponent<CreateShowroomFurniture>() : nullptr)
+      b->Initialize();
+  };
+  hooks.showroomBuildingBase = []() -> engine::GameObject* {
+    CreateShowroomFurniture* b = CreateShowroomFurniture::Instance().get();
+    return b && b->buildingBase ? b->buildingBase->gameObject() : nullptr;
+  };
+  hooks.showroomCatBase = []() -> engine::GameObject* {
+    CreateShowroomFurniture* b = CreateShowroomFurniture::Instance().get();
+    return b ? b->catBase.get() : nullptr;
+  };
 }

@@ -19,6 +19,9 @@
 #include "state/save_data.h"
 #include "state/user_tables.h"
 
+class ShowroomFloor;
+class ShowroomFurnitureManager;
+
 class FurnitureManager;
 class ShopItem;
 class BoxItem;
@@ -78,3 +81,28 @@ class CreateFurniture : public engine::Behaviour {
   FurnitureManager* Base(BuildingCategory category) const;
   void CreateCategory(BuildingCategory category);
 };
+
+// The showroom's floor builder: gives the i-th floor record of the loaded
+// showroom list to the i-th floor object and hides the floors left over.
+//
+//   builder->SetShowroomFloors();   // when the scene is made
+//   builder->Initialize();          // the showroom's manager, at its start
+class CreateShowroomFurniture : public engine::Behaviour {
+ public:
+  // The builder of the live showroom (set by Initialize); none at reset.
+  static engine::Ref<CreateShowroomFurniture>& Instance();
+
+  // ---- scene data
+  std::vector<engine::Ref<ShowroomFloor>> showroomFloors;
+  engine::Ref<ShowroomFurnitureManager> buildingBase;
+  engine::Ref<engine::GameObject> catBase;
+
+  // The floor objects among the children, hidden ones too, in order.
+  void SetShowroomFloors();
+  // Nothing past Instance without a loaded list.
+  void Initialize();
+};
+
+// The showroom reaches its floor builder and templates through the
+// friends' links; call with the scenes, after every engine reset.
+void RegisterShowroomBuilder();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/animator.h"
+#include "engine/ui/ui_root.h"
 #include "social/visit_flags.h"
 #include "town/fortune_telling_manager.h"
+#include "town/fortune_telling_scene.h"
+#include "town/stationary_move.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -154,6 +157,42 @@ TEST_F(FortuneTellingTest, VisitAndTutorialRefuse) {
   owner->data.tutorial = 21;
   teller->Open();
   EXPECT_TRUE(teller->_readyWindow->IsOpen());
+}
+
+// The teller as the town builds it: its building's tap opens the offer, the
+// building shows "On" while ready and "Off" while resting, and the reading
+// plays to its end before the result shows.
+TEST_F(FortuneTellingTest, TheTownsTellerReadsWhenItsBuildingIsTapped) {
+  Level(400);
+  engine::GameObject* city = engine::GameObject::Create("City");
+  engine::ui::UiRoot* root = engine::ui::UiRoot::Create("UI");
+  FortuneTellingManager* town = AddFortuneTelling(city, root->gameObject());
+  Step();
+  engine::Transform* building = city->transform().Find("FortuneTelling");
+  ASSERT_NE(building, nullptr);
+  EXPECT_TRUE(town->_buildingAnimator->GetCurrentAnimatorStateInfo(0).IsName("On"));
+  building->gameObject()->SendMessage("TouchEventDown");
+  Step();
+  EXPECT_TRUE(town->_readyWindow->IsOpen());
+  EXPECT_EQ(town->_needCoinLael->text(), "250");
+  town->StartAnimation();
+  StepSeconds(1);
+  EXPECT_TRUE(town->_animationWindow->IsOpen());
+  EXPECT_EQ(owner->data.coinNum, 1000);
+  StepSeconds(2);
+  EXPECT_EQ(owner->data.coinNum, 750);
+  EXPECT_TRUE(town->_resultWindow->IsOpen());
+  EXPECT_GT(Shown(town->_resultEffectObjects), 0);
+  Step();
+  EXPECT_TRUE(town->_buildingAnimator->GetCurrentAnimatorStateInfo(0).IsName("Off"));
+  // Resting, a tap opens the waiting window.
+  town->_resultWindow->Close();
+  StationaryMove::TouchMessage() = false;  // the scene clears it after each frame
+  Step();
+  building->gameObject()->SendMessage("TouchEventDown");
+  Step();
+  EXPECT_TRUE(town->_timerWindow->IsOpen());
+  EXPECT_EQ(Shown(town->_timerEffectObjects), owner->data.fortuneTellingType);
 }
 
 }  // namespace

@@ -487,6 +487,7 @@ void FurnitureManager::OnCloned(const engine::CloneMap& map) {
                   &coolTimeObject, &tutorialFinger, &needFlagObject})
     *r = map.Map(*r);
   timeLabel = map.Map(timeLabel);
+  restaurantAnimator = map.Map(restaurantAnimator);
 }
 
 const engine::MethodTable* FurnitureManager::GetMethods() const {

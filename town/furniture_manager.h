@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -97,6 +98,17 @@ class FurnitureManager : public engine::Behaviour {
   std::string lastAnimState;
   int restaurantStokeCount = 0;
   float restaurantStokeAnimCount = 0;
+  // A table's restaurant states ("Cool", "Wait", "Eat", "Angry", "Finish").
+  engine::Ref<engine::Animator> restaurantAnimator;
+  static constexpr int restaurantAngryCount = 3;
+  static constexpr float restaurantSmileTime = 1.5f;
+  static constexpr float restaurantAngryTime = 3.0f;
+  static constexpr int strokeAngrySprite = 20;
+  static constexpr int waitSprite = 1;
+  static constexpr std::array<int, 2> eatSprites{8, 9};
+  static constexpr std::array<int, 2> strokeSmileSprites{25, 26};
+  static constexpr float eatChangeTime = 0.25f;
+  static constexpr int finishSprite = 14;
   int phaseOld = 0;
   float deleteSeedCount = 0;
 
@@ -146,8 +158,12 @@ class FurnitureManager : public engine::Behaviour {
   void SetFlagSprite();
   void UpdateDecorationSeed();
   void UpdateObstacle();
-  // Filled by the restaurant; nothing yet.
-  void UpdateRestaurant() {}
+  // A table's visitor, dish and need flag by its order (town/furniture_restaurant.cpp).
+  void UpdateRestaurant();
+  // A touch while the visitor eats: smiles, every third an angry pause.
+  void StrokeRestaurant();
+  // The first dish shows at once.
+  void StartEat();
   // Animation event: the meter may show again.
   void AnimationEnd() { completedAnime = false; }
   // The meter object goes with the building.

@@ -122,12 +122,15 @@ void FurnitureManager::FurnitureTap() {
 
 void FurnitureManager::TapTable() {
   if (!order_) return;
-  if (order_->totalTime <= 0)
-    RestaurantManager::OpenReady(this);
-  else if (order_->restTime > 0)
-    RestaurantManager::StrokeRestaurant(this);
+  RestaurantManager* restaurant = RestaurantManager::Instance();
+  if (order_->restTime > 0 && order_->totalTime > 0)
+    StrokeRestaurant();
+  else if (!restaurant)
+    return;
+  else if (order_->totalTime <= 0)
+    restaurant->OpenReady(this);
   else
-    RestaurantManager::OpenResult(this);
+    restaurant->OpenResult(this);
 }
 
 void FurnitureManager::HarvestKitchen() {
@@ -178,6 +181,10 @@ void FurnitureManager::HarvestKitchen() {
     fly(f);
   }
   OrderManager::OrderAddProgress(OrderManager::OrderType::Cooking, food, 1, false, -1, -1);
+  // The cook's care work counts for its own order's care task.
+  if (mstBuilding)
+    OrderManager::OrderAddProgress(OrderManager::OrderType::Care, mstBuilding->category, 1, false,
+                                   kind, -1);
   Play(MainManager::Sound("FoodHarvest"));
   if (mstBuilding && mstBuilding->anim_type == 1 && furnitureAnimation)
     PlayState(furnitureAnimation->buildingAnimator, "stop");

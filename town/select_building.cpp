@@ -27,11 +27,11 @@ StationaryMove* Held() {
 
 // A move step goes to the market's set while it places one, else to the
 // held building; nothing when none is held.
-void Route(void (*market)(), void (StationaryMove::*own)()) {
+void Route(void (ExhibitionSaleManager::*market)(), void (StationaryMove::*own)()) {
   StationaryMove* move = Held();
   if (!move) return;
-  if (ExhibitionSaleManager::IsMove())
-    market();
+  if (ExhibitionSaleManager* set = ExhibitionSaleManager::Placing())
+    (set->*market)();
   else
     (move->*own)();
 }
@@ -60,6 +60,8 @@ void SelectBuilding::BuildingMoveFinish() {
 }
 
 void SelectBuilding::BuildingBox() {
+  // A market set has no box step: one member must not leave the set.
+  if (ExhibitionSaleManager::IsMove()) return;
   if (StationaryMove* move = Held()) move->BoxWork();
 }
 

@@ -168,24 +168,26 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
   select->BuildingMoveCancel();
   select->BuildingReverse();
   select->BuildingBox();
-  EXPECT_EQ(ExhibitionSaleManager::standIn().finish + ExhibitionSaleManager::standIn().cancel +
-                ExhibitionSaleManager::standIn().reverse,
-            0);
+  EXPECT_FALSE(ExhibitionSaleManager::IsMove());
 
   FurnitureManager* bought = Hold(2);
   auto* entry = bought->gameObject()->AddComponent<ShopItem>();
   entry->shopWindow = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
   entry->shopWindow->transform().set_localPosition({-2000, 0, 0});
   bought->stationaryMove->shopItem = entry;
-  ExhibitionSaleManager::standIn().isMove = true;
+  // While the market places a set (none of its members here), the steps
+  // and the box button leave the held building alone; the set's cancel
+  // ends the placing.
+  engine::GameObject::Create("Market")->AddComponent<ExhibitionSaleManager>();
+  Step();
+  ExhibitionSaleManager::IsMove() = true;
   select->BuildingMoveFinish();
-  select->BuildingMoveCancel();
   select->BuildingReverse();
-  EXPECT_EQ(ExhibitionSaleManager::standIn().finish, 1);
-  EXPECT_EQ(ExhibitionSaleManager::standIn().cancel, 1);
-  EXPECT_EQ(ExhibitionSaleManager::standIn().reverse, 1);
+  select->BuildingBox();
+  EXPECT_TRUE(ExhibitionSaleManager::IsMove());
+  select->BuildingMoveCancel();
+  EXPECT_FALSE(ExhibitionSaleManager::IsMove());
   EXPECT_FLOAT_EQ(entry->shopWindow->transform().localPosition().x, -2000) << "not the shop's";
-  ExhibitionSaleManager::standIn().isMove = false;
 
   EXPECT_TRUE(SelectBuilding::PlacingFromShop());
   EXPECT_FALSE(SelectBuilding::PlacingFromBox());

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "social/social_links.h"
+#include "town/create_furniture.h"
 #include "town/edit_polygon_collider_city.h"
 
 void RegisterShowroomFootprint() {
@@ -15,4 +16,5 @@ void RegisterShowroomFootprint() {
     }
     footprint->Set(float(size1), float(size2));
   };
+  RegisterShowroomBuilder();
 }

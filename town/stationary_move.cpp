@@ -279,8 +279,8 @@ void StationaryMove::Update() {
   }
   if (!camera) return;
   const engine::Vector3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
-  if (ExhibitionSaleManager::IsMove())
-    ExhibitionSaleManager::UpdateMove(world);
+  if (ExhibitionSaleManager* market = ExhibitionSaleManager::Placing())
+    market->UpdateMove(world);
   else
     UpdateWorldPosition(world);
 }
@@ -305,16 +305,16 @@ void StationaryMove::CollisionExit() {
 
 void StationaryMove::OnCollisionEnter2D(engine::Collider2D*) {
   if (!catchFlag) return;
-  if (ExhibitionSaleManager::IsMove())
-    ExhibitionSaleManager::CollisionEnter();
+  if (ExhibitionSaleManager* market = ExhibitionSaleManager::Placing())
+    market->CollisionEnter();
   else
     CollisionEnter();
 }
 
 void StationaryMove::OnCollisionExit2D(engine::Collider2D*) {
   if (!catchFlag) return;
-  if (ExhibitionSaleManager::IsMove())
-    ExhibitionSaleManager::CollisionExit();
+  if (ExhibitionSaleManager* market = ExhibitionSaleManager::Placing())
+    market->CollisionExit();
   else
     CollisionExit();
 }

@@ -66,6 +66,8 @@ class Component : public Object {
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   virtual void OnCollisionEnter2D(Collider2D* /*other*/) {}
   virtual void OnCollisionExit2D(Collider2D* /*other*/) {}
+  // Every contact step after Enter while a solid pair still touches.
+  virtual void OnCollisionStay2D(Collider2D* /*other*/) {}
   // After a clone: point references into the template at the clone's objects.
   virtual void OnCloned(const CloneMap& /*map*/) {}
 

@@ -88,6 +88,73 @@ bool ShapesOverlap(const Shape2D& a, const Shape2D& b) {
   return cross || PolygonContains(a.points, b.points[0]) || PolygonContains(b.points, a.points[0]);
 }
 
+namespace {
+void Project(const Shape2D& s, Vector2 axis, float& lo, float& hi) {
+  if (s.circle) {
+    float c = Vector2::Dot(s.center, axis);
+    lo = c - s.radius, hi = c + s.radius;
+    return;
+  }
+  lo = hi = Vector2::Dot(s.points[0], axis);
+  for (auto p : s.points) {
+    float d = Vector2::Dot(p, axis);
+    lo = std::min(lo, d), hi = std::max(hi, d);
+  }
+}
+
+void AddEdgeNormals(const Shape2D& s, std::vector<Vector2>& axes) {
+  if (s.circle) return;
+  ForEachEdge(s.points, [&](Vector2 a, Vector2 b) {
+    Vector2 e = b - a;
+    if (e.sqrMagnitude() > 0) axes.push_back(Vector2{-e.y, e.x}.normalized());
+  });
+}
+
+// From a circle's centre toward the nearest corner of a polygon.
+void AddCornerAxis(const Shape2D& c, const Shape2D& poly, std::vector<Vector2>& axes) {
+  if (!c.circle || poly.circle || poly.points.empty()) return;
+  Vector2 best = poly.points[0];
+  for (auto p : poly.points)
+    if ((p - c.center).sqrMagnitude() < (best - c.center).sqrMagnitude()) best = p;
+  Vector2 d = best - c.center;
+  if (d.sqrMagnitude() > 0) axes.push_back(d.normalized());
+}
+}  // namespace
+
+bool ShapePenetration(const Shape2D& a, const Shape2D& b, Vector2& push) {
+  push = {};
+  auto usable = [](const Shape2D& s) { return s.circle || s.points.size() >= 3; };
+  if (!usable(a) || !usable(b)) return false;
+  static thread_local std::vector<Vector2> axes;  // scratch: nothing allocates at rest
+  axes.clear();
+  if (a.circle && b.circle) {
+    Vector2 d = a.center - b.center;
+    axes.push_back(d.sqrMagnitude() > 0 ? d.normalized() : Vector2{1, 0});
+  }
+  AddEdgeNormals(a, axes);
+  AddEdgeNormals(b, axes);
+  AddCornerAxis(a, b, axes);
+  AddCornerAxis(b, a, axes);
+  float best = -1;
+  for (Vector2 axis : axes) {
+    float a0, a1, b0, b1;
+    Project(a, axis, a0, a1);
+    Project(b, axis, b0, b1);
+    float toLow = a1 - b0;   // move a by -axis
+    float toHigh = b1 - a0;  // move a by +axis
+    float depth = std::min(toLow, toHigh);
+    if (depth <= 0) {
+      push = {};
+      return false;
+    }
+    if (best < 0 || depth < best) {
+      best = depth;
+      push = toLow < toHigh ? axis * -toLow : axis * toHigh;
+    }
+  }
+  return best > 0;
+}
+
 float RayToShape(const Shape2D& s, Vector2 o, Vector2 d) {
   if (ShapeContains(s, o)) return 0;
   if (s.circle) {

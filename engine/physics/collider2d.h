@@ -1,7 +1,8 @@
 #pragma once
 // 2D colliders: boxes, circles and polygons in the xy plane of their object's
 // transform (position, z rotation and scale follow the object). A trigger
-// reports OnTriggerEnter2D/Exit2D; other pairs report OnCollisionEnter2D/Exit2D.
+// reports OnTriggerEnter2D/Exit2D; other pairs report OnCollisionEnter2D,
+// OnCollisionStay2D while they keep touching, and OnCollisionExit2D.
 
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Shape2D {
 
 bool ShapesOverlap(const Shape2D& a, const Shape2D& b);
 bool ShapeContains(const Shape2D& s, Vector2 p);
+// The shortest move of `a` that takes it out of `b` (separating axes; a
+// concave polygon counts as its hull). False when they do not overlap by more
+// than touching, and `push` is then zero.
+bool ShapePenetration(const Shape2D& a, const Shape2D& b, Vector2& push);
 // Distance along a ray (origin, unit direction) to the shape's outline; 0 when
 // the origin is inside; negative when missed.
 float RayToShape(const Shape2D& s, Vector2 origin, Vector2 dir);

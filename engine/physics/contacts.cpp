@@ -9,20 +9,18 @@
 namespace engine {
 namespace {
 
-void Notify(Collider2D* self, Collider2D* other, bool trigger, bool enter) {
-  if (!IsAlive(self) || !IsAlive(other)) return;  // never a missing partner
-  if (!self->gameObject() || !self->gameObject()->activeInHierarchy()) return;
-  // Copy: a handler may add or destroy components.
-  std::vector<Ref<Component>> targets;
-  for (const auto& c : self->gameObject()->components()) targets.emplace_back(c.get());
-  for (auto& r : targets) {
-    Component* c = r.get();
-    if (!c) continue;
-    if (trigger)
-      enter ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
-    else
-      enter ? c->OnCollisionEnter2D(other) : c->OnCollisionExit2D(other);
-  }
+Rigidbody2D* BodyOnOrAbove(Collider2D* c) {
+  return c->gameObject()->GetComponentInParent<Rigidbody2D>();
+}
+
+// Moves a dynamic body's object by `by`, less the frozen axes.
+void Move(Rigidbody2D* body, Vector2 by) {
+  if (body->constraints & kFreezePositionX) by.x = 0;
+  if (body->constraints & kFreezePositionY) by.y = 0;
+  if (by.x == 0 && by.y == 0) return;
+  Transform& t = body->transform();
+  Vector3 p = t.position();
+  t.set_position({p.x + by.x, p.y + by.y, p.z});
 }
 
 std::pair<int, int> KeyOf(int id1, int id2) {
@@ -48,6 +46,34 @@ bool Silent(int bodyA, int bodyB, bool trigger) {
 }
 
 }  // namespace
+
+void ContactPairs::Notify(Collider2D* self, Collider2D* other, bool trigger, Kind kind) {
+  if (!IsAlive(self) || !IsAlive(other)) return;  // never a missing partner
+  if (!self->gameObject() || !self->gameObject()->activeInHierarchy()) return;
+  // Copy: a handler may add or destroy components. The copy's storage is
+  // kept per nesting level (a handler can end contacts, which notifies).
+  if (targets_.size() <= depth_) targets_.resize(depth_ + 1);
+  const size_t level = depth_++;
+  targets_[level].clear();
+  for (const auto& c : self->gameObject()->components()) targets_[level].emplace_back(c.get());
+  // By index into the level: a nested call may move the lists.
+  for (size_t i = 0; i < targets_[level].size(); ++i) {
+    Component* c = targets_[level][i].get();
+    if (!c) continue;
+    switch (kind) {
+      case Kind::Enter:
+        trigger ? c->OnTriggerEnter2D(other) : c->OnCollisionEnter2D(other);
+        break;
+      case Kind::Stay:
+        if (!trigger) c->OnCollisionStay2D(other);
+        break;
+      case Kind::Exit:
+        trigger ? c->OnTriggerExit2D(other) : c->OnCollisionExit2D(other);
+        break;
+    }
+  }
+  --depth_;
+}
 
 void ContactPairs::Gather() {
   live_.clear();
@@ -80,20 +106,42 @@ void ContactPairs::Compare(const Entry& a, const Entry& b) {
                  ShapesOverlap(lo.collider->WorldShape(), hi.collider->WorldShape());
     if (still) {
       c.seen = true;
+      c.fresh = false;
+      c.bodyA = lo.body;
+      c.bodyB = hi.body;
       c.versionA = va;
       c.versionB = vb;
     }
     return;
   }
   if (!ShapesOverlap(lo.collider->WorldShape(), hi.collider->WorldShape())) return;
-  contacts_.emplace(key, Contact{lo.collider, hi.collider,
-                                 lo.collider->isTrigger || hi.collider->isTrigger, true, va, vb});
+  Contact c{lo.collider, hi.collider, lo.collider->isTrigger || hi.collider->isTrigger};
+  c.seen = c.fresh = true;
+  c.bodyA = lo.body;
+  c.bodyB = hi.body;
+  c.versionA = va;
+  c.versionB = vb;
+  contacts_.emplace(key, std::move(c));
   entered_.push_back(key);
 }
 
-void ContactPairs::Queue(const Contact& c, bool enter) {
-  events_.push_back({c.a, c.b, c.trigger, enter, false});
-  events_.push_back({c.b, c.a, c.trigger, enter, false});
+void ContactPairs::Queue(const Contact& c, Kind kind) {
+  events_.push_back({c.a, c.b, c.trigger, kind, false});
+  events_.push_back({c.b, c.a, c.trigger, kind, false});
+}
+
+void ContactPairs::PushOut() {
+  for (auto& [key, c] : contacts_) {
+    if (!c.seen || c.trigger || (c.bodyA != 2 && c.bodyB != 2)) continue;
+    Collider2D* a = c.a.get();
+    Collider2D* b = c.b.get();
+    if (!a || !b) continue;
+    Vector2 push;
+    if (!ShapePenetration(a->WorldShape(), b->WorldShape(), push)) continue;
+    bool both = c.bodyA == 2 && c.bodyB == 2;
+    if (c.bodyA == 2) Move(BodyOnOrAbove(a), both ? push * 0.5f : push);
+    if (c.bodyB == 2) Move(BodyOnOrAbove(b), both ? push * -0.5f : push * -1.0f);
+  }
 }
 
 void ContactPairs::Update(bool (*ignores)(int, int)) {
@@ -115,6 +163,7 @@ void ContactPairs::Update(bool (*ignores)(int, int)) {
     }
   }
   live_.clear();  // holds plain pointers: not kept past this frame step
+  PushOut();
 
   events_.clear();
   for (auto it = contacts_.begin(); it != contacts_.end();) {
@@ -122,13 +171,15 @@ void ContactPairs::Update(bool (*ignores)(int, int)) {
       ++it;
       continue;
     }
-    Queue(it->second, false);
+    Queue(it->second, Kind::Exit);
     it = contacts_.erase(it);
   }
   // New pairs in id order, the order in which their colliders were made.
   std::sort(entered_.begin(), entered_.end());
   for (const Key& k : entered_)
-    if (auto it = contacts_.find(k); it != contacts_.end()) Queue(it->second, true);
+    if (auto it = contacts_.find(k); it != contacts_.end()) Queue(it->second, Kind::Enter);
+  for (const auto& [key, c] : contacts_)
+    if (!c.fresh && !c.trigger) Queue(c, Kind::Stay);
   Deliver();
 }
 
@@ -140,7 +191,7 @@ void ContactPairs::Deliver() {
     if (events_[i].done) continue;
     events_[i].done = true;
     Event e = events_[i];
-    Notify(e.self.get(), e.other.get(), e.trigger, e.enter);
+    Notify(e.self.get(), e.other.get(), e.trigger, e.kind);
   }
   events_.clear();
   delivering_ = false;
@@ -154,8 +205,11 @@ void ContactPairs::End(Collider2D* collider) {
       e.done = true;  // it is stopping: it hears nothing more
     } else if (e.other == collider) {
       e.done = true;
-      if (!e.enter)
+      // A waiting Stay needs nothing: the pair is still kept and ends below.
+      if (e.kind == Kind::Exit)
         ended.push_back(e);
+      else if (e.kind == Kind::Stay)
+        continue;
       else if (Collider2D* partner = e.self.get())  // it never heard of the pair: no Exit
         contacts_.erase(KeyOf(partner->GetInstanceID(), collider->GetInstanceID()));
     }
@@ -163,13 +217,13 @@ void ContactPairs::End(Collider2D* collider) {
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     Contact& c = it->second;
     if (c.a == collider || c.b == collider) {
-      ended.push_back({c.a == collider ? c.b : c.a, collider, c.trigger, false, true});
+      ended.push_back({c.a == collider ? c.b : c.a, collider, c.trigger, Kind::Exit, true});
       it = contacts_.erase(it);
     } else {
       ++it;
     }
   }
-  for (Event& e : ended) Notify(e.self.get(), collider, e.trigger, false);
+  for (Event& e : ended) Notify(e.self.get(), collider, e.trigger, Kind::Exit);
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 // one reports no collision (a trigger pair still reports); pairs without
 // bodies always report. The rule is read every frame, so a body turning
 // dynamic gets Enter for what it overlaps and one turning kinematic Exit.
+// A dynamic body whose solid collider overlaps another is moved out by the
+// shortest move (half each when both are dynamic), less the axes its
+// constraints freeze; the pair then touches and keeps reporting Stay.
 //
 // Physics2D owns one of these; its frame step calls Update and a collider
 // that stops calls End.
@@ -29,10 +32,11 @@ class GameObject;
 class ContactPairs {
  public:
   // Compares this frame's overlaps with the last frame's: pairs that came
-  // apart (or lost a collider) get Exit, then new pairs get Enter, each on
-  // every component of both objects. `ignores(layer1, layer2)` tells the
-  // layers that never touch. A call from inside one of those handlers does
-  // nothing: the next frame compares again.
+  // apart (or lost a collider) get Exit, then new pairs get Enter, then solid
+  // pairs that go on touching get Stay, each on every component of both
+  // objects. Dynamic bodies are pushed out before anything is sent. `ignores(layer1, layer2)` tells
+  // the layers that never touch. A call from inside one of those handlers does nothing: the next
+  // frame compares again.
   void Update(bool (*ignores)(int, int));
   // Ends the contacts of a collider that stops: its partners get Exit at
   // once, while it is still alive. It hears nothing more itself, and a
@@ -45,6 +49,8 @@ class ContactPairs {
     Ref<Collider2D> a, b;  // a has the lower id
     bool trigger = false;
     bool seen = false;
+    bool fresh = false;                   // entered this frame
+    int bodyA = 0, bodyB = 0;             // as Entry::body
     uint32_t versionA = 0, versionB = 0;  // shape versions when last compared
   };
   struct Entry {
@@ -55,23 +61,29 @@ class ContactPairs {
     int id;
     int body;  // 0 none, 1 kinematic, 2 dynamic
   };
-  // One side's Enter or Exit, waiting to be sent.
+  enum class Kind { Enter, Stay, Exit };
+  // One side's Enter, Stay or Exit, waiting to be sent.
   struct Event {
     Ref<Collider2D> self, other;
     bool trigger;
-    bool enter;
+    Kind kind;
     bool done;
   };
   void Gather();
   void Compare(const Entry& a, const Entry& b);
-  void Queue(const Contact& c, bool enter);
+  void PushOut();
+  void Queue(const Contact& c, Kind kind);
   void Deliver();
+  void Notify(Collider2D* self, Collider2D* other, bool trigger, Kind kind);
 
   std::map<Key, Contact> contacts_;
   // Scratch kept between frames so that their storage is reused.
   std::vector<Entry> live_;
   std::vector<Key> entered_;
   std::vector<Event> events_;
+  // The components a handler call walks, one list per nesting level.
+  std::vector<std::vector<Ref<Component>>> targets_;
+  size_t depth_ = 0;
   bool delivering_ = false;
 };
 
