@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/ui/ui_root.h"
+#include "framework/debug.h"
 #include "platform/prefs.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
@@ -117,8 +118,14 @@ TEST_F(BuildingShopTest, TabsListTheirCategoryOncePerIdAndHideWhatIsNotSold) {
   EXPECT_TRUE(shop->shopItemList[0]->seedFlag);
 
   MainManager::IsDebug() = true;
+  const bool build = Debug::isDebugBuild();
+  Debug::set_isDebugBuild(false);
+  shop->SetTabOpen(int(Category::Kitchen), false);
+  EXPECT_EQ(Shown(shop), (std::vector<int>{1, 1, 3})) << "a release build lists what is sold";
+  Debug::set_isDebugBuild(true);
   shop->SetTabOpen(int(Category::Kitchen), false);
   EXPECT_EQ(Shown(shop), (std::vector<int>{1, 1, 2, 3, 4}));  // rows exist: reused
+  Debug::set_isDebugBuild(build);
   MainManager::IsDebug() = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/messages.h"
 #include "engine/core/scenes.h"
+#include "framework/debug.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -99,11 +100,13 @@ void ShopWindow::CreateShopitemList(int changeType) {
     }
     const std::vector<Mst_Building>& buildings = owner->GetBuildingList(baseCategory);
     MainManager* m = MainManager::instance();
+    // The debug switch lists every building, in development builds only.
+    const bool listAll = MainManager::IsDebug() && Debug::isDebugBuild();
     for (const Mst_Building& b : buildings) {
       const bool sold = b.money_type <= 3 && b.release_lv >= 0;
       const bool owned =
           b.acquired != 0 && m && m->GetIdentityNo(OwnedCategory(baseCategory), b.id) != 0;
-      if (!(base == recipeItemBase.get() || MainManager::IsDebug() || sold || owned)) continue;
+      if (!(base == recipeItemBase.get() || listAll || sold || owned)) continue;
       ShopItem* row = nullptr;
       if (index < rows.size()) {
         row = rows[index].get();
