@@ -550,7 +550,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, 255, 0}, cage,
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {10, -160, 0}, cage,
               "OpenOrderManager");
 }
 
@@ -562,7 +562,7 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {-150, 190, 0},
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0},
               list->gameObject(), "Open");
 }
 
@@ -682,7 +682,7 @@ void BuildCage() {
   BuildHarvestEffect(ui);
   AddAlbum(city, floors, {camera, root->camera()}, ui);
 
-  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
+  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -305, 0}, houseObject,
               "OpenCatSelectWindow");
   ReviewWindow* review = AddCageDialogs(ui);
   WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
