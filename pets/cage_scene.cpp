@@ -29,8 +29,8 @@
 #include "pets/cat_info_window.h"
 #include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
-#include "pets/cat_sprite_loader.h"
 #include "pets/cat_skill_select_scene.h"
+#include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
 #include "pets/empty_collision.h"
@@ -47,9 +47,12 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "shop/buy_check_window.h"
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/box_window.h"
+#include "town/box_window_scene.h"
 #include "town/building_links.h"
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
@@ -69,6 +72,7 @@
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
+#include "town/shop_window_scene.h"
 #include "town/shorter_working_window.h"
 
 namespace {
@@ -492,6 +496,19 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The building shop and the item box, opened by the hub.
+void WireBuildingShop(GameObject* ui, GameObject* cage) {
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  ShopWindow* shop =
+      shop_window_scene::Build(ui, builder, engine::FindObjectOfType<BuyCheckWindow>());
+  shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
+  BoxWindow* box = box_window_scene::Build(ui, builder);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) {
+    hub->shopWindow = shop;
+    hub->boxWindow = box;
+  }
+}
+
 // The order board, its card pets and the hub's button that opens it.
 void WireOrderBoard(GameObject* cage, GameObject* ui) {
   auto& links = order_board_links::Hooks();
@@ -683,6 +700,7 @@ void BuildCage() {
   WireRestaurant(cage, ui);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
+  WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }
 
