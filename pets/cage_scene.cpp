@@ -507,6 +507,9 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
+  ClickButton(ui, "BuildingShopButton", Caption("TownShopButton"), {-150, 190, 0}, cage,
+              "OpenShopWindow");
+  ClickButton(ui, "ItemBoxButton", Caption("TownBoxButton"), {10, 190, 0}, cage, "OpenBoxWindow");
 }
 
 // The order board, its card pets and the hub's button that opens it.
@@ -562,8 +565,8 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0},
-              list->gameObject(), "Open");
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0}, list->gameObject(),
+              "Open");
 }
 
 // The market with its view, and the fortune teller with its windows.

@@ -34,8 +34,8 @@ void BoxItem::Init(const std::vector<Tbl_User_Item>& userItemListData, int mater
   if (icon) icon->gameObject()->SetActive(true);
   if (mstBuilding) {
     if (icon) {
-      icon->atlas = shop_atlases::Shop();
-      icon->set_spriteName(FurnitureManager::GetBuildingSpriteName(&*mstBuilding, false));
+      icon->atlas.clear();
+      icon->set_spriteName(FurnitureManager::GetBuildingSpriteName(&*mstBuilding, true));
     }
     if (name) name->set_text(Text(mstBuilding->name));
     continueFlag = true;

@@ -6,7 +6,6 @@
 #include "shell/main_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
-#include "shop/shop_atlases.h"
 #include "state/save_data.h"
 #include "town/city_mission_manager.h"
 #include "town/city_tutorial.h"
@@ -90,8 +89,9 @@ void ShopItem::SetBuilding(const std::optional<Mst_Building>& mst) {
   }
   SetBuyButton();
   if (recipeItemSprite) {
-    recipeItemSprite->atlas = shop_atlases::Shop();
-    recipeItemSprite->set_spriteName("building_" + std::to_string(b.id));
+    // The building's own loose picture, as the town draws it.
+    recipeItemSprite->atlas.clear();
+    recipeItemSprite->set_spriteName(FurnitureManager::GetBuildingSpriteName(&b, true));
   }
   if (payIcon) payIcon->set_spriteName(GetCreateItemSpriteName(coin));
   SetText(recipeMoneyLabel, std::to_string(price));
@@ -124,8 +124,9 @@ void ShopItem::InitSeed() {
   buildingCategory = BC::decoration;
   SetBuyButton();
   if (recipeItemSprite) {
-    recipeItemSprite->atlas = shop_atlases::Shop();
-    recipeItemSprite->set_spriteName("building_seed");
+    recipeItemSprite->atlas.clear();
+    recipeItemSprite->set_spriteName(std::string(FurnitureManager::BuildingSpritePath) +
+                                     "building_seed");
   }
   if (payIcon) payIcon->set_spriteName("coin");
   SetText(recipeMoneyLabel, std::to_string(decoration_seed::kPrice));
