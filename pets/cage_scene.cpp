@@ -29,10 +29,11 @@
 #include "pets/cat_info_window.h"
 #include "pets/cat_needs_scene.h"
 #include "pets/cat_select_window.h"
-#include "pets/cat_sprite_loader.h"
 #include "pets/cat_skill_select_scene.h"
+#include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
+#include "pets/coupling_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
@@ -596,6 +597,11 @@ void WireSkillPet(GameObject* cage, GameObject* ui) {
   cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
+// The pairing window and the pet list's pairing parts.
+void WirePairing(GameObject* ui, CageManager* house) {
+  coupling_scene::Build(ui, house->catSelectWindow.get());
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -683,6 +689,7 @@ void BuildCage() {
   WireRestaurant(cage, ui);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
+  WirePairing(ui, house);
   houseObject->SetActive(true);
 }
 
