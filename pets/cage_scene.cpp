@@ -48,9 +48,12 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "shop/buy_check_window.h"
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/box_window.h"
+#include "town/box_window_scene.h"
 #include "town/building_links.h"
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
@@ -70,6 +73,7 @@
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
+#include "town/shop_window_scene.h"
 #include "town/shorter_working_window.h"
 
 namespace {
@@ -493,6 +497,19 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The building shop and the item box, opened by the hub.
+void WireBuildingShop(GameObject* ui, GameObject* cage) {
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  ShopWindow* shop =
+      shop_window_scene::Build(ui, builder, engine::FindObjectOfType<BuyCheckWindow>());
+  shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
+  BoxWindow* box = box_window_scene::Build(ui, builder);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) {
+    hub->shopWindow = shop;
+    hub->boxWindow = box;
+  }
+}
+
 // The order board, its card pets and the hub's button that opens it.
 void WireOrderBoard(GameObject* cage, GameObject* ui) {
   auto& links = order_board_links::Hooks();
@@ -534,7 +551,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {-150, 255, 0}, cage,
+  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {10, -160, 0}, cage,
               "OpenOrderManager");
 }
 
@@ -546,7 +563,7 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {-150, 190, 0},
+  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0},
               list->gameObject(), "Open");
 }
 
@@ -671,7 +688,7 @@ void BuildCage() {
   BuildHarvestEffect(ui);
   AddAlbum(city, floors, {camera, root->camera()}, ui);
 
-  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -350, 0}, houseObject,
+  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -305, 0}, houseObject,
               "OpenCatSelectWindow");
   ReviewWindow* review = AddCageDialogs(ui);
   WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
@@ -690,6 +707,7 @@ void BuildCage() {
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
+  WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }
 

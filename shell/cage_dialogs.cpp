@@ -97,7 +97,7 @@ NameInputWindow* BuildNameInputWindow(GameObject* ui) {
   dialog->favoriteIcon = dialog->iconObject->GetComponent<engine::ui::SpriteWidget>();
   GameObject* random =
       At(Captioned(dw::Button(body, "RandomButton", "", 120, 44, kNameDepth + 3), "DialogRandom"),
-         0, 0);
+         0, -48);  // under the name row, which sits at 0 while the random button shows
   OnClick(random, go, "ClickRandom");
   dialog->randomObject = random;
   GameObject* ok = At(

@@ -130,6 +130,39 @@ class RestaurantTest : public BuildingTest {
     return names;
   }
 
+  // An order drawn straight from CreateNewOrder for the table.
+  std::shared_ptr<SaveData::RestaurantOrder> Draw(FurnitureManager* t) {
+    t->set_restaurantOrder(nullptr);
+    restaurant->tableList.emplace_back(t);
+    restaurant->CreateNewOrder("Guest", 3, 0);
+    return t->restaurantOrder();
+  }
+  FurnitureManager* Idle() {
+    FurnitureManager* t = Table(0);
+    t->creatingRestaurant = true;  // keeps the table from asking itself
+    return t;
+  }
+  // The ready window with three dish rows and the reward slots.
+  void ReadyWindow() {
+    restaurant->readyWindow = engine::GameObject::Create("Ready")->AddComponent<MessageWindow>();
+    restaurant->feedButton = engine::GameObject::Create("Feed");
+    restaurant->readyVisitButton = engine::GameObject::Create("Visit");
+    for (int i = 0; i < 3; ++i) {
+      auto* row = engine::GameObject::Create("Dish")->AddComponent<RestaurantItem>();
+      row->restaurantManager = restaurant;
+      row->goButton = engine::GameObject::Create("Go");
+      row->boxObject = engine::GameObject::Create("Box");
+      row->volumeLabel = engine::GameObject::Create("Volume")->AddComponent<engine::ui::Label>();
+      restaurant->restaurantItems.emplace_back(row);
+    }
+    for (int i = 0; i < 4; ++i) {
+      restaurant->readyRewardObjects[size_t(i)] = engine::GameObject::Create("Reward");
+      restaurant->readyRewardLabels[size_t(i)] =
+          engine::GameObject::Create("Label")->AddComponent<engine::ui::Label>();
+    }
+    Step();
+  }
+
   RestaurantManager* restaurant = nullptr;
   int shownKind = 0;
   std::vector<int> motions;
@@ -314,23 +347,7 @@ TEST_F(RestaurantTest, JapaneseMadeUpNamesComeFromTheJapanesePools) {
   EXPECT_TRUE(names.count(t->restaurantOrder()->GetName()));
 }
 
-// Orders drawn straight from CreateNewOrder, seeded.
-class RestaurantOrderTest : public RestaurantTest {
- protected:
-  std::shared_ptr<SaveData::RestaurantOrder> Draw(FurnitureManager* t) {
-    t->set_restaurantOrder(nullptr);
-    restaurant->tableList.emplace_back(t);
-    restaurant->CreateNewOrder("Guest", 3, 0);
-    return t->restaurantOrder();
-  }
-  FurnitureManager* Idle() {
-    FurnitureManager* t = Table(0);
-    t->creatingRestaurant = true;  // keeps the table from asking itself
-    return t;
-  }
-};
-
-TEST_F(RestaurantOrderTest, DishCountIsCappedByTheMenuAndAtLeastOne) {
+TEST_F(RestaurantTest, DishCountIsCappedByTheMenuAndAtLeastOne) {
   engine::Random::Seed(1);
   FurnitureManager* t = Idle();
   owner->userLevelList[0].order_num_rate = "2_1";
@@ -342,7 +359,7 @@ TEST_F(RestaurantOrderTest, DishCountIsCappedByTheMenuAndAtLeastOne) {
   for (int k = 0; k < 20; ++k) EXPECT_EQ(Draw(t)->restaurantItemList.size(), 1u);
 }
 
-TEST_F(RestaurantOrderTest, DishesAreDistinctAndInCourseOrder) {
+TEST_F(RestaurantTest, DishesAreDistinctAndInCourseOrder) {
   engine::Random::Seed(2);
   FurnitureManager* t = Idle();
   Menu({3, 1, 2, 0});
@@ -365,7 +382,7 @@ TEST_F(RestaurantOrderTest, DishesAreDistinctAndInCourseOrder) {
   }
 }
 
-TEST_F(RestaurantOrderTest, GroupIdFollowsTheHistory) {
+TEST_F(RestaurantTest, GroupIdFollowsTheHistory) {
   access->InsertDataItem(Cat::Restaurant, 7, 3, 2, 0, 0, 0, 1, 20, 0, 0, 0, 0, "Old");
   FurnitureManager* t = Idle();
   auto o = Draw(t);
@@ -373,7 +390,7 @@ TEST_F(RestaurantOrderTest, GroupIdFollowsTheHistory) {
   EXPECT_EQ(Draw(t)->groupId, 9);
 }
 
-TEST_F(RestaurantOrderTest, CropChanceFollowsTheReleasedFloors) {
+TEST_F(RestaurantTest, CropChanceFollowsTheReleasedFloors) {
   FurnitureManager* t = Idle();
   struct Case {
     const char* floors;
@@ -400,7 +417,7 @@ TEST_F(RestaurantOrderTest, CropChanceFollowsTheReleasedFloors) {
   }
 }
 
-TEST_F(RestaurantOrderTest, AnEmptyMenuAsksForNobody) {
+TEST_F(RestaurantTest, AnEmptyMenuAsksForNobody) {
   Menu({0, 0, 0, 0});
   FurnitureManager* t = Table(0);
   Step(5);
@@ -415,32 +432,8 @@ TEST_F(RestaurantOrderTest, AnEmptyMenuAsksForNobody) {
   EXPECT_TRUE(restaurant->tableList.empty());
 }
 
-// The ready window with its dish rows.
-class RestaurantReadyTest : public RestaurantOrderTest {
- protected:
-  void SetUp() override {
-    RestaurantOrderTest::SetUp();
-    restaurant->readyWindow = engine::GameObject::Create("Ready")->AddComponent<MessageWindow>();
-    restaurant->feedButton = engine::GameObject::Create("Feed");
-    restaurant->readyVisitButton = engine::GameObject::Create("Visit");
-    for (int i = 0; i < 3; ++i) {
-      auto* row = engine::GameObject::Create("Dish")->AddComponent<RestaurantItem>();
-      row->restaurantManager = restaurant;
-      row->goButton = engine::GameObject::Create("Go");
-      row->boxObject = engine::GameObject::Create("Box");
-      row->volumeLabel = engine::GameObject::Create("Volume")->AddComponent<engine::ui::Label>();
-      restaurant->restaurantItems.emplace_back(row);
-    }
-    for (int i = 0; i < 4; ++i) {
-      restaurant->readyRewardObjects[size_t(i)] = engine::GameObject::Create("Reward");
-      restaurant->readyRewardLabels[size_t(i)] =
-          engine::GameObject::Create("Label")->AddComponent<engine::ui::Label>();
-    }
-    Step();
-  }
-};
-
-TEST_F(RestaurantReadyTest, ServingWaitsForEveryDishInStock) {
+TEST_F(RestaurantTest, ServingWaitsForEveryDishInStock) {
+  ReadyWindow();
   Menu({1, 2, 0, 0});
   owner->userLevelList[0].order_num_rate = "2_1";
   FurnitureManager* t = Idle();
@@ -472,7 +465,8 @@ TEST_F(RestaurantReadyTest, ServingWaitsForEveryDishInStock) {
   EXPECT_FLOAT_EQ(o->angryTime, 0);
 }
 
-TEST_F(RestaurantReadyTest, GoButtonLeadsToTheDishesKitchen) {
+TEST_F(RestaurantTest, GoButtonLeadsToTheDishesKitchen) {
+  ReadyWindow();
   std::vector<std::string> asked;
   auto& links = restaurant_links::Hooks();
   links.openBoxWindow = [&](int c, int id) {
@@ -507,10 +501,10 @@ TEST_F(RestaurantReadyTest, GoButtonLeadsToTheDishesKitchen) {
 }
 
 // A finished order's result, with cook levels at 0, 10 and 30 experience.
-class RestaurantResultTest : public RestaurantOrderTest {
+class RestaurantResultTest : public RestaurantTest {
  protected:
   void SetUp() override {
-    RestaurantOrderTest::SetUp();
+    RestaurantTest::SetUp();
     Levels({{1, 0, 1, 1, 1}, {2, 1000, 1, 1, 1}, {3, 3000, 1, 1, 1}});
     const int cook[] = {0, 10, 30};
     for (size_t i = 0; i < 3; ++i) {
@@ -668,7 +662,7 @@ TEST_F(RestaurantResultTest, AFailingWriteChangesNothing) {
   EXPECT_EQ(owner->data.coinNum, coins + 600) << "paid once it can be written";
 }
 
-TEST(RestaurantResultLabels, LabelsAndGaugesOfACookLevel) {
+TEST_F(RestaurantResultTest, LabelsAndGaugesOfACookLevel) {
   Mst_User_Level one, two;
   one.id = 1, two.id = 2, two.cook_exp = 40;
   EXPECT_EQ(CookLevelText({&one, &two}, 12), "Lv.1  12/40");
