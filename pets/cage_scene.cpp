@@ -33,6 +33,7 @@
 #include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
+#include "pets/coupling_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
@@ -616,6 +617,11 @@ void WireSkillPet(GameObject* cage, GameObject* ui) {
   cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
+// The pairing window and the pet list's pairing parts.
+void WirePairing(GameObject* ui, CageManager* house) {
+  coupling_scene::Build(ui, house->catSelectWindow.get());
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -703,6 +709,7 @@ void BuildCage() {
   WireRestaurant(cage, ui);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
+  WirePairing(ui, house);
   WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }
