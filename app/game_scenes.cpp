@@ -2,6 +2,7 @@
 
 #include "ads/ads_links.h"
 #include "app/demo_scene.h"
+#include "app/event_window_links.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
 #include "pets/album_scene.h"
@@ -47,6 +48,7 @@ void RegisterGameScenes() {
   // The event uploads read stage play's event flags (play sits above them).
   event_upload::PlayHooks() = {[] { return StageModeManager::AccumulationEventFlag; },
                                [] { return StageModeManager::EnemyId; }};
+  RegisterEventPlayLinks();
   RegisterStageSelectScenes();
   RegisterLevelMeterBar();
   RegisterPetSampleScene();

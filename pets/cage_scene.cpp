@@ -33,6 +33,7 @@
 #include "pets/cat_sprite_loader.h"
 #include "pets/cat_status_window.h"
 #include "pets/city_ui_scene.h"
+#include "pets/coupling_scene.h"
 #include "pets/empty_collision.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
@@ -47,9 +48,12 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "shop/buy_check_window.h"
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/box_window.h"
+#include "town/box_window_scene.h"
 #include "town/building_links.h"
 #include "town/building_templates.h"
 #include "town/city_tutorial.h"
@@ -70,6 +74,7 @@
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
 #include "town/shop_window.h"
+#include "town/shop_window_scene.h"
 #include "town/shorter_working_window.h"
 
 namespace {
@@ -535,6 +540,22 @@ void WireEmergencyOrder(GameObject* cage) {
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
+// The building shop and the item box, opened by the hub.
+void WireBuildingShop(GameObject* ui, GameObject* cage) {
+  auto* builder = cage->GetComponent<CreateFurniture>();
+  ShopWindow* shop =
+      shop_window_scene::Build(ui, builder, engine::FindObjectOfType<BuyCheckWindow>());
+  shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
+  BoxWindow* box = box_window_scene::Build(ui, builder);
+  if (auto* hub = cage->GetComponent<CageWindowManager>()) {
+    hub->shopWindow = shop;
+    hub->boxWindow = box;
+  }
+  ClickButton(ui, "BuildingShopButton", Caption("TownShopButton"), {-150, 190, 0}, cage,
+              "OpenShopWindow");
+  ClickButton(ui, "ItemBoxButton", Caption("TownBoxButton"), {10, 190, 0}, cage, "OpenBoxWindow");
+}
+
 // The order board, its card pets and the hub's button that opens it.
 void WireOrderBoard(GameObject* cage, GameObject* ui) {
   auto& links = order_board_links::Hooks();
@@ -639,6 +660,11 @@ void WireSkillPet(GameObject* cage, GameObject* ui) {
   cat_skill_select_scene::Build(ui, hub ? hub->coinShopWindow.get() : nullptr);
 }
 
+// The pairing window and the pet list's pairing parts.
+void WirePairing(GameObject* ui, CageManager* house) {
+  coupling_scene::Build(ui, house->catSelectWindow.get());
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -727,6 +753,8 @@ void BuildCage() {
   WireRecipeWindow(cage, ui, camera);
   WireCityUi(cage, ui, house, move, camera, root->camera());
   WireSkillPet(cage, ui);
+  WirePairing(ui, house);
+  WireBuildingShop(ui, cage);
   houseObject->SetActive(true);
 }
 

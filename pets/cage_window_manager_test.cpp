@@ -30,6 +30,7 @@
 #include "town/select_building.h"
 #include "town/shop_window.h"
 #include "town/stationary_move.h"
+#include "town/tab_item.h"
 
 namespace {
 
@@ -40,10 +41,19 @@ class CageWindowManagerTest : public HouseTest {
     engine::CreationBatch batch;
     auto* go = engine::GameObject::Create("Hub");
     hub = go->AddComponent<CageWindowManager>();
-    shop = go->AddComponent<ShopWindow>();
+    shop = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
     shop->messageWindow = AddWindow(false);
+    auto* tableTab = engine::GameObject::Create("Tab")->AddComponent<TabItem>();
+    tableTab->category = int(BuyDiamondWindow::Category::Table);
+    tableTab->shopWindow = shop;
+    shop->tabItemList.emplace_back(tableTab);
     hub->shopWindow = shop;
-    box = go->AddComponent<BoxWindow>();
+    {
+      auto* boxBody = engine::GameObject::Create("Box");
+      boxBody->SetActive(false);  // built on first opening
+      box = boxBody->AddComponent<BoxWindow>();
+      box->messageWindow = AddWindow(false);
+    }
     hub->boxWindow = box;
     recipe = go->AddComponent<RecipeWindow>();
     hub->recipeWindow = recipe;
@@ -100,10 +110,15 @@ TEST_F(CageWindowManagerTest, StaticOpenersReachTheirWindows) {
   CageWindowManager::MoveRecipeCamera(5);
   EXPECT_EQ(FurnitureManager::touchEventDownFurniture().get(), kitchens[1].get());
   CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category::Table);
-  EXPECT_EQ(shop->tabCategory, 43);
+  EXPECT_EQ(shop->baseCategory, 43);
+  EXPECT_TRUE(shop->messageWindow->openFlag());
   CageWindowManager::OpenBoxWindow(2, 13);
-  EXPECT_EQ(box->tabCategory, 2);
-  EXPECT_EQ(box->tabItemId, 13);
+  EXPECT_EQ(box->baseType, 0) << "2 is no purchase category: nothing";
+  EXPECT_FALSE(box->messageWindow->openFlag());
+  CageWindowManager::OpenBoxWindow(43, 13);
+  EXPECT_EQ(box->baseType, int(BoxWindow::Type::Table));
+  EXPECT_EQ(box->selectTab, 13);
+  EXPECT_TRUE(box->messageWindow->openFlag());
   CageWindowManager::OpenAnimalSelectWindow();
   EXPECT_TRUE(animals->create);
   CageWindowManager::OpenEmergencyOrderManager();  // no order window: nothing
@@ -149,9 +164,8 @@ TEST_F(CageWindowManagerTest, ShopAndBoxCancelTheFloorAndAlbumChoicesFirst) {
     EXPECT_FALSE(ExtensionManager::IsRemoveFloorInterior());
     EXPECT_FALSE(AlbumFloorChoice::IsSelectingFloor());
   }
-  EXPECT_EQ(shop->itemNames, 1);
   EXPECT_TRUE(shop->messageWindow->openFlag());
-  EXPECT_EQ(box->created, 1);
+  EXPECT_TRUE(box->messageWindow->openFlag());
   hub->OpenOrderManager();
   EXPECT_TRUE(orders->orderWindow->IsOpen());
 }
@@ -183,18 +197,22 @@ TEST_F(CageWindowManagerTest, ShopAndBoxRefuseTheOtherOnesPlacementAndCancelThei
     StationaryMove* move = HoldNew(c.fromShop);
     move->SetStationary();
     ShopItem* entry = move->shopItem.get();
-    BoxItem* boxEntry = move->boxItem.get();
-    const int shops = shop->itemNames, boxes = box->created;
+    if (entry) entry->shopWindow = shop;
+    shop->transform().set_localPosition({-2000, 0, 0});  // out of sight while placing
+    shop->messageWindow->Close();
+    box->messageWindow->Close();
     if (c.openShop)
       hub->OpenShopWindow();
     else
       hub->OpenBoxWindow();
-    const int opened = c.openShop ? shop->itemNames - shops : box->created - boxes;
-    EXPECT_EQ(opened, c.opens ? 1 : 0) << c.fromShop << c.openShop;
+    const bool opened = (c.openShop ? shop->messageWindow : box->messageWindow)->openFlag();
+    EXPECT_EQ(opened, c.opens) << c.fromShop << c.openShop;
     // A cancelled move is gone; a refused one stays held.
     EXPECT_EQ(StationaryMove::NowStationaryMove().get() == nullptr, c.opens);
     if (c.opens) {
-      EXPECT_EQ(entry ? entry->buyCancel : boxEntry->setCancel, 1);
+      if (entry) {
+        EXPECT_FLOAT_EQ(shop->transform().localPosition().x, 0) << "the cancel brings it back";
+      }
     } else {
       StationaryMove::NowStationaryMove() = nullptr;
     }

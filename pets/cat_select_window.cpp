@@ -225,6 +225,8 @@ void CatSelectWindow::Open() {
       catSelectWindow->closeFinishMethodList.emplace_back(cageManager->gameObject(),
                                                           "CheckCatDisp");
   }
+  SetPairingLayout(false);
+  SetCouplingFlag(false);
   const bool tutorial = CageManager::CatTutorialFlag();
   if (babyButton) babyButton->SetActive(tutorial);
   if (babyBackButton) babyBackButton->SetActive(false);
@@ -318,6 +320,10 @@ const engine::MethodTable* CatSelectWindow::GetMethods() const {
       Behaviour::GetMethods(),
       {engine::Method("Open", &CatSelectWindow::Open),
        engine::Method("TouchSortButton", &CatSelectWindow::TouchSortButton),
-       engine::Method("ReloadScene", &CatSelectWindow::ReloadScene)});
+       engine::Method("ReloadScene", &CatSelectWindow::ReloadScene),
+       engine::Method("OpenCoupling", &CatSelectWindow::OpenCoupling),
+       engine::Method("OpenCouplingDes", &CatSelectWindow::OpenCouplingDes),
+       engine::Method("CloseNormalAndOpenCoupling", &CatSelectWindow::CloseNormalAndOpenCoupling),
+       engine::Method("CloseCouplingAndOpenNormal", &CatSelectWindow::CloseCouplingAndOpenNormal)});
   return &table;
 }

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/panel.h"
 #include "pets/cat_icon.h"
 #include "shell/message_window.h"
 #include "shop/buy_diamond_button.h"
+
+class CouplingCheckWindow;
 
 class CatSelectWindow : public engine::Behaviour {
  public:
@@ -53,9 +56,19 @@ class CatSelectWindow : public engine::Behaviour {
   engine::Ref<engine::GameObject> catBuyButton;
   engine::Ref<engine::ui::Label> catBuyPriceLabel;
   engine::Ref<BuyDiamondButton> catBuyDiamondButton;
-  // Pairing (the pairing work fills the two slots).
+  // Pairing: the left and the right pet of the pair (empty slots none), one
+  // of the found pets' time is over, and the layout is the pairing one.
+  static constexpr int CouplingLevel = 3, BabyCatMax = 30;
   bool couplingFlag = false;
   engine::Ref<CatIcon> couplingCatList[2];
+  bool couplingEnd = false;
+  bool normalOpen = true;
+  engine::Ref<CouplingCheckWindow> couplingCheckWindow;
+  engine::Ref<engine::GameObject> couplingLeft, couplingRight;
+  engine::Ref<CatManager> couplingLeftCat, couplingRightCat;
+  engine::Ref<engine::ui::Label> couplingLeftName, couplingRightName;
+  engine::Ref<engine::ui::Panel> scrollPanel;
+  engine::Ref<engine::GameObject> dragFilter;
 
   // ---- state
   std::vector<engine::Ref<CatIcon>> catIconList;
@@ -76,6 +89,22 @@ class CatSelectWindow : public engine::Behaviour {
   void SetDesLabel();
   void ReloadScene();
   void SetUseFlag(int) {}
+  // ---- pairing (cat_select_window_coupling.cpp)
+  void OpenCoupling();
+  bool CheckCoupling();
+  bool CheckBabyCapacity();
+  void SetCouplingFlag(bool on);
+  void AddCouplingCatArray(CatIcon* icon);
+  void RemoveCouplingCatArray(CatIcon* icon);
+  void OpenCouplingDes();
+  void CloseNormalAndOpenCoupling();
+  void CloseCouplingAndOpenNormal();
+  // A new pet's kind from a pairing, or -1.
+  static int CheckNewCat();
+  // The pet icons' pairing steps, answered by the live house's list.
+  static void RegisterPairingHooks();
+  // Moves the panel and the drag filter to the pairing layout or back.
+  void SetPairingLayout(bool on);
   // Where the n-th icon of the grid sits.
   engine::Vector3 GridPosition(int n) const;
 

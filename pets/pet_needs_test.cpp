@@ -14,6 +14,7 @@
 #include "town/city_level_up_manager.h"
 #include "town/furniture_manager.h"
 #include "town/shop_window.h"
+#include "town/tab_item.h"
 #include "town/stationary_move.h"
 
 namespace {
@@ -204,6 +205,10 @@ TEST_F(PetNeedsTest, TheWaterHintOpensTheShopTwiceARunWhileTheBowlIsNotPlaced) {
   house->pool = bowl->AddComponent<FurnitureManager>();
   auto* shopObject = engine::GameObject::Create("Shop");
   hub->shopWindow = shopObject->AddComponent<ShopWindow>();
+  auto* tableTab = engine::GameObject::Create("Tab")->AddComponent<TabItem>();
+  tableTab->category = int(BuyDiamondWindow::Category::Table);
+  tableTab->shopWindow = hub->shopWindow;
+  hub->shopWindow->tabItemList.emplace_back(tableTab);
   CatManager* pet = OnePet();
   SetNeed(Need::Water);
   Step();
@@ -212,7 +217,7 @@ TEST_F(PetNeedsTest, TheWaterHintOpensTheShopTwiceARunWhileTheBowlIsNotPlaced) {
   EXPECT_FALSE(pet->CheckWaterHint()) << "the bowl is placed";
   bowl->SetActive(false);
   EXPECT_TRUE(pet->CheckWaterHint());
-  EXPECT_EQ(hub->shopWindow->tabCategory, int(BuyDiamondWindow::Category::Table));
+  EXPECT_EQ(hub->shopWindow->baseCategory, int(BuyDiamondWindow::Category::Table));
   EXPECT_TRUE(pet->CheckWaterHint());
   EXPECT_FALSE(pet->CheckWaterHint()) << "two hints a run";
 }

@@ -21,3 +21,13 @@ void SetRankListNull(EventKind kind) {
   s.eventRankListLastWeek.reset();
   if (IsWeeklyKind(kind)) RankingManager::badgeRankList().reset();
 }
+
+void SetEventReward(EventKind kind, std::optional<event_records::EventReward> reward) {
+  EventKindState& s = KindState(kind);
+  s.rewardBeans.clear();
+  if (reward && reward->Rewards(kind == EventKind::NormalEvent))
+    for (const auto& r : *reward->Rewards(kind == EventKind::NormalEvent))
+      if (r)
+        s.rewardBeans.push_back({r->ptNeededEnd, r->presentCatId, r->presentId, r->presentVolume});
+  s.eventReward = std::move(reward);
+}

@@ -60,14 +60,26 @@ struct EventUserRank {
   }
 };
 
+// The NormalEvent spells its members "SelfUserRankDto" and
+// "EventUserRankDtoList", the weekly kinds "selfRankDto" and "eventRankList".
 struct RankListEvent {
   using SelfRank = EventUserRank;
   using EventUserRankList = EventUserRank;
-  std::optional<SelfRank> SelfUserRankDto;
-  std::vector<std::optional<EventUserRankList>> EventUserRankDtoList;
+  using Entries = std::vector<std::optional<EventUserRankList>>;
+  std::optional<SelfRank> SelfUserRankDto, selfRankDto;
+  Entries EventUserRankDtoList, eventRankList;
+  const std::optional<SelfRank>& Self(bool normalEvent) const {
+    return normalEvent ? SelfUserRankDto : selfRankDto;
+  }
+  const Entries& List(bool normalEvent) const {
+    return normalEvent ? EventUserRankDtoList : eventRankList;
+  }
   static constexpr auto Members() {
-    return MemberList(Member("SelfUserRankDto", &RankListEvent::SelfUserRankDto),
-                      Member("EventUserRankDtoList", &RankListEvent::EventUserRankDtoList));
+    using R = RankListEvent;
+    return MemberList(Member("SelfUserRankDto", &R::SelfUserRankDto),
+                      Member("EventUserRankDtoList", &R::EventUserRankDtoList),
+                      Member("selfRankDto", &R::selfRankDto),
+                      Member("eventRankList", &R::eventRankList));
   }
 };
 

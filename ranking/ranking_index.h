@@ -4,6 +4,9 @@
 //
 //   row->Visit();   // bound to the row's visit button
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
@@ -32,3 +35,16 @@ class RankingIndex : public engine::Behaviour {
   }
   const engine::MethodTable* GetMethods() const override;
 };
+
+// The scroll step of a list of rows 90 apart showing `count` entries from
+// `topIndex`, run each frame: nothing while the panel did not move. While
+// the list moves up the top row that left above `limitTop` goes below the
+// lowest, while it moves down the bottom row that left below `limitBottom`
+// goes above the highest, one row per pass; then `fill` rewrites every
+// present row, top first, from entry `topIndex` on. Nothing moves while a
+// present row is inactive.
+void ScrollRankingRows(const engine::Transform& panel, engine::Vector3& oldPnaelPosition,
+                       const std::vector<engine::Ref<RankingIndex>>& indexList, int count,
+                       int& topIndex, const engine::GameObject& limitTop,
+                       const engine::GameObject& limitBottom, const engine::Vector3& offset,
+                       const std::function<void(RankingIndex& row, int j)>& fill);

@@ -2,9 +2,11 @@
 
 #include "ranking/finger_prefs.h"
 #include "ranking/ranking_manager.h"
+#include "ranking/ranking_managers.h"
 #include "shell/dialog_links.h"
 #include "shell/header_links.h"
 #include "social/social_links.h"
+#include "stages/world_manager.h"
 
 void RegisterRankingLinks() {
   RegisterFingerHooks();
@@ -12,6 +14,11 @@ void RegisterRankingLinks() {
   header_links::Hooks().setRankingToStage = [] {
     RankingManager::stageSelectToRankingFlag() = true;
   };
+  WorldManager::Links& world = WorldManager::Hooks();
+  world.eventId = [] { return EventRankingManager::EventId(); };
+  world.weeklyEventId = [] { return WeeklyEventRankingManager::EventId(); };
+  world.battleEventId = [] { return BattleEventRankingManager::EventId(); };
+  world.guildEventId = [] { return GuildEventRankingManager::EventId(); };
   dialog_links::Hooks().stageSelectToRankingFlag = [](bool on) {
     RankingManager::stageSelectToRankingFlag() = on;
   };

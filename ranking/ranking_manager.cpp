@@ -10,6 +10,7 @@
 #include "net/url.h"
 #include "ranking/ranking_index.h"
 #include "ranking/ranking_managers.h"
+#include "ranking/ranking_widgets.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/localization_custom.h"
 #include "shell/scene_manager2.h"
@@ -38,21 +39,12 @@ Statics& S() {
   return ResetStatic<Statics>();
 }
 
-std::string T(int key, Slot slot = Slot::Normal) {
-  return LocalizationCustom::Get(std::to_string(key), slot);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
+using ranking_widgets::SetText;
+using ranking_widgets::Show;
+using ranking_widgets::T;
 int OwnUserId() {
   SaveData* owner = SaveData::instance();
   return owner ? owner->data.user_id : 0;
-}
-bool Present(const RankingIndex* row) {
-  return row && row->gameObject()->activeSelf();
 }
 
 }  // namespace
@@ -404,43 +396,10 @@ void RankingManager::Switch() {
   std::optional<RankList>* cache = ChosenCache();
   if (!cache || !*cache || indexList.empty() || !panel || !limitTop || !limitBottom) return;
   const auto& ranks = (*cache)->rankList;
-  const float movement = panel->transform().localPosition().y - oldPnaelPosition.y;
-  oldPnaelPosition = panel->transform().localPosition();
-  if (movement == 0) return;
-  std::vector<RankingIndex*> rows;
-  for (auto& row : indexList) {
-    if (row && !row->gameObject()->activeSelf()) return;
-    rows.push_back(row.get());
-  }
-  auto y = [](RankingIndex* row) { return row->transform().localPosition().y; };
-  const int count = int(ranks.size());
-  for (size_t pass = 0; pass < rows.size(); ++pass) {
-    RankingIndex *high = nullptr, *low = nullptr;
-    for (RankingIndex* row : rows) {
-      if (!row) continue;
-      if (!high || y(row) > y(high)) high = row;
-      if (!low || y(row) < y(low)) low = row;
-    }
-    if (!high) return;
-    if (movement > 0 && int(rows.size()) + topIndex < count &&
-        high->transform().position().y > limitTop->transform().position().y) {
-      high->transform().set_localPosition(low->transform().localPosition() + offset);
-      ++topIndex;
-    } else if (movement < 0 && topIndex > 0 &&
-               low->transform().position().y < limitBottom->transform().position().y) {
-      low->transform().set_localPosition(high->transform().localPosition() - offset);
-      --topIndex;
-    }
-  }
-  std::stable_sort(rows.begin(), rows.end(), [&](RankingIndex* a, RankingIndex* b) {
-    return (a ? y(a) : 0) > (b ? y(b) : 0);
-  });
-  int j = topIndex;
-  for (RankingIndex* row : rows) {
-    if (j >= count) break;
-    if (Present(row) && ranks[size_t(j)]) Fill(*row, *ranks[size_t(j)], j);
-    ++j;
-  }
+  ScrollRankingRows(panel->transform(), oldPnaelPosition, indexList, int(ranks.size()), topIndex,
+                    *limitTop, *limitBottom, offset, [&](RankingIndex& row, int j) {
+                      if (ranks[size_t(j)]) Fill(row, *ranks[size_t(j)], j);
+                    });
 }
 
 void RankingManager::Update() {

@@ -6,13 +6,14 @@
 //   if (EventRankingManager::CurrentScore() < score) ...
 //   WeeklyEventRankingManager::SaveUserEventData(score);
 //
-// The event windows are still stand-ins: nothing loads an event or its
-// rewards yet, so EventId stays -1 and eventReward() empty.
+// The windows themselves are EventRankingWindow components, one per kind.
 
+#include <string>
 #include <vector>
 
 #include "framework/reset_static.h"
 #include "ranking/event_kind.h"
+#include "ranking/event_ranking_window.h"
 #include "ranking/event_score_upload.h"
 #include "ranking/ranking_manager.h"  // the star leaderboard, also read by the stage result
 
@@ -23,24 +24,22 @@ class RankingFamily {
   static constexpr EventKind kKind = K;
   static EventKindState& State() { return KindState(K); }
   static int& EventId() { return State().EventId; }
+  static int& EventIdTemp() { return State().EventIdTemp; }
   static int& CurrentScore() { return State().CurrentScore; }
   static bool& SaveSuccess() { return State().SaveSuccess; }
+  // True while the kind's balloon preference differs from EventId; setting
+  // it stores EventId there.
+  static bool EventBaloonFlag() { return EventRankingWindow::EventBaloonFlag(K); }
+  static void SetEventBaloonFlag() { EventRankingWindow::SetEventBaloonFlag(K); }
   // The results handed to SaveUserEventData in this process, in order.
   static std::vector<int>& SavedScores() { return State().handed; }
 };
 
-// One row of an event's reward list.
-struct EventRewardBean {
-  int ptNeededEnd = 0;
-  int presentCatId = 0;
-  int presentId = 0;
-  int presentVolume = 0;
-};
-
 class EventRankingManager : public RankingFamily<EventKind::NormalEvent> {
  public:
-  // The current event's rewards; empty until the event screens load one.
-  static std::vector<EventRewardBean>& eventReward() { return ResetStatic<Rewards>().list; }
+  // The current event's present rewards; empty until a reward list arrives.
+  static std::vector<EventRewardBean>& eventReward() { return State().rewardBeans; }
+  static std::string& MarketURL() { return State().MarketURL; }
   static bool& SaveSuccessOldMap() { return State().SaveSuccessOldMap; }
   static void SaveUserEventData(int score) {
     SavedScores().push_back(score);
@@ -57,9 +56,6 @@ class EventRankingManager : public RankingFamily<EventKind::NormalEvent> {
  private:
   struct OldStars {
     int sent = 0;
-  };
-  struct Rewards {
-    std::vector<EventRewardBean> list;
   };
 };
 

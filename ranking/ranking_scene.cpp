@@ -7,8 +7,8 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "ranking/ranking_index.h"
+#include "ranking/ranking_widgets.h"
 #include "shell/dialog_widgets.h"
-#include "shell/touch_message.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ constexpr int kWidth = 430, kHeight = 700;
 constexpr float kListTop = 190, kListHeight = 400;
 const Color kInk{0.25f, 0.15f, 0.08f, 1};
 
-GameObject* At(GameObject* go, Vector3 p) {
-  go->transform().set_localPosition(p);
-  return go;
-}
+using ranking_widgets::At;
 Label* Text(GameObject* parent, const std::string& name, int size, int depth, Vector3 p,
             Color color = kInk) {
   Label* label = dialog_widgets::Text(parent, name, "", size, depth, color);
@@ -37,9 +34,8 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
                    int h, Vector3 p, GameObject* target, const std::string& method,
                    const std::string& param = "", Color color = {0.55f, 0.33f, 0.2f, 1},
                    int depth = kDepth + 6) {
-  GameObject* box = At(dialog_widgets::Button(parent, name, caption, w, h, depth, color), p);
-  box->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, method, param);
-  return box;
+  return ranking_widgets::Button(parent, name, caption, w, h, p, target, method, param, color,
+                                 depth);
 }
 // A grey cover over a tab or period caption that is not chosen.
 GameObject* Cover(GameObject* parent, const std::string& name, int w, int h, Vector3 p) {
@@ -48,8 +44,10 @@ GameObject* Cover(GameObject* parent, const std::string& name, int w, int h, Vec
   return At(box->gameObject(), p);
 }
 
-RankingIndex* BuildRow(GameObject* parent) {
-  constexpr int d = kDepth + 3;
+}  // namespace
+
+RankingIndex* BuildRankingRow(GameObject* parent, int depth) {
+  const int d = depth;
   GameObject* go = CreateChild(parent, "Index");
   auto* row = go->AddComponent<RankingIndex>();
   engine::ui::SolidBox(go, "Back", {1, 0.97f, 0.9f, 1}, kWidth - 40, 82)->depth = d;
@@ -65,11 +63,9 @@ RankingIndex* BuildRow(GameObject* parent) {
   row->point = Text(go, "Point", 22, d + 1, {125, 16, 0}, {0.8f, 0.3f, 0.5f, 1});
   row->stage = Text(go, "Stage", 13, d + 1, {102, -20, 0});
   row->visitButton = Button(go, "VisitButton", "Visit", 56, 26, {165, -20, 0}, go, "Visit", "",
-                            {0.3f, 0.6f, 0.3f, 1});
+                            {0.3f, 0.6f, 0.3f, 1}, d + 3);
   return row;
 }
-
-}  // namespace
 
 RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   MessageWindow* window = dialog_widgets::Window(uiRoot, "RankingWindow", kWidth, kHeight, kDepth);
@@ -106,16 +102,13 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   manager->periodGameobject = periods;
 
   // The clipped list, its rows and the two markers beyond its edges.
-  GameObject* list = At(CreateChild(body, "List"), {0, kListTop - kListHeight / 2, 0});
-  auto* panel = list->AddComponent<engine::ui::Panel>();
-  panel->depth = kDepth + 2;
-  panel->clipping = engine::ui::Clipping::Clip;
-  panel->clipSize = {kWidth - 20, kListHeight};
-  list->AddComponent<engine::ui::ScrollView>();
+  auto* panel = ranking_widgets::ClippedList(body, {0, kListTop - kListHeight / 2, 0}, kWidth - 20,
+                                             int(kListHeight), kDepth + 2);
+  GameObject* list = panel->gameObject();
   manager->panel = panel;
   GameObject* rows = CreateChild(list, "IndexList");
   manager->indexListObject = rows;
-  RankingIndex* original = BuildRow(rows);
+  RankingIndex* original = BuildRankingRow(rows, kDepth + 3);
   At(original->gameObject(), {0, kListHeight / 2 - 45, 0});
   original->gameObject()->SetActive(false);
   manager->indexOriginal = original;

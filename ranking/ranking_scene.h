@@ -6,6 +6,10 @@
 //   RankingManager* ranking = BuildRankingWindow(uiRoot);   // on the stage map
 
 #include "engine/core/game_object.h"
+#include "ranking/ranking_index.h"
 #include "ranking/ranking_manager.h"
 
 RankingManager* BuildRankingWindow(engine::GameObject* uiRoot);
+// One list row (rank, pet, name, date, country, points, stages, visit) with
+// its widgets drawn from `depth` up.
+RankingIndex* BuildRankingRow(engine::GameObject* parent, int depth);

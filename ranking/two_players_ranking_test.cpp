@@ -4,6 +4,8 @@
 
 #include "engine/core/scenes.h"
 #include "net/velkor_json_manager.h"
+#include "ranking/event_ranking_window.h"
+#include "ranking/event_window_scene.h"
 #include "ranking/ranking_fixture.h"
 #include "social/social_links.h"
 #include "social/visit_flags.h"
@@ -78,6 +80,39 @@ TEST_F(TwoPlayersRankingTest, BothRankedAndAVisitFromARowReturnsToTheLeaderboard
   ASSERT_EQ(back->indexList.size(), 2u);
   EXPECT_EQ(back->indexList[0]->playerName->text(), "Bea");
   EXPECT_EQ(Asked("/battle/loadUserRank2"), asked);
+}
+
+TEST_F(TwoPlayersRankingTest, BothPlayAnEventAndSeeEachOtherRanked) {
+  // Each starts the weekly event's window, plays and uploads a better score.
+  auto start = [&](const std::string& device) {
+    Global::deviceId = device;
+    SetRankListNull(EventKind::WeeklyEvent);
+    engine::GameObject* ui = engine::ui::UiRoot::Create()->gameObject();
+    EventRankingWindow* w = BuildEventWindow(ui, EventKind::WeeklyEvent, nullptr, nullptr);
+    StepUntil([&] { return w->eventInfoCheck.has_value(); });
+    return w;
+  };
+  auto play = [&](const std::string& device, int score) {
+    start(device);
+    const size_t before = Asked("/battle_w/insertUserScore");
+    WeeklyEventRankingManager::SaveUserEventData(score);
+    StepUntil([&] { return Asked("/battle_w/insertUserScore") == before + 1; });
+    StepUntil([] { return WeeklyEventRankingManager::SaveSuccess(); });
+  };
+  play(a, 5200);
+  play(b, 6100);
+  for (const auto& [device, own] : {std::pair{a, 2}, std::pair{b, 1}}) {
+    EventRankingWindow* w = start(device);
+    EXPECT_EQ(WeeklyEventRankingManager::CurrentScore(), own == 1 ? 6100 : 5200);
+    w->SetRankingThisWeek();
+    StepUntil([&] { return !w->touchFlag; });
+    ASSERT_EQ(w->indexList.size(), 2u);
+    EXPECT_EQ(w->indexList[0]->playerName->text(), "Bea");
+    EXPECT_EQ(w->indexList[0]->point->text(), "6100");
+    EXPECT_EQ(w->indexList[1]->playerName->text(), "Me");
+    EXPECT_EQ(w->indexList[1]->rank->text(), "2nd");
+    EXPECT_EQ(w->selfRank, own);
+  }
 }
 
 }  // namespace

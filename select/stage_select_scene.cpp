@@ -12,6 +12,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
 #include "play/unlock_manager.h"
+#include "ranking/event_window_scene.h"
 #include "ranking/ranking_scene.h"
 #include "select/no_life_window.h"
 #include "select/select_parts.h"
@@ -267,6 +268,8 @@ void BuildStageSelect() {
   screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
   BuildShopWindows(ui);
   BuildRankingWindow(ui);
+  for (EventKind kind : {EventKind::NormalEvent, EventKind::WeeklyEvent, EventKind::BattleEvent})
+    BuildEventWindow(ui, kind, header, controller);
 }
 
 }  // namespace

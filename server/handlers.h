@@ -81,6 +81,8 @@ Reply FinishVisitor(Call& call);
 // showroom.cpp
 Reply GetShowroomData(Call& call);
 // ranking.cpp
+// The pairs of the player's last status upload; none before one.
+Form StatusPairs(Call& call, int64_t userId);
 Reply UpdateUserScore2(Call& call);
 Reply LoadUserRank2(Call& call);
 Reply LoadRankingList(Call& call);
@@ -91,6 +93,18 @@ Reply InsertEventUserScore(Call& call);
 Reply WInsertUserScore(Call& call);
 Reply GuildSendScore(Call& call);
 Reply BInsertUserScore(Call& call);
+Reply LoadCurrentEvent(Call& call);
+Reply WLoadEventInfo(Call& call);
+Reply GuildEvInfo(Call& call);
+Reply BLoadEventInfo(Call& call);
+Reply LoadEventRewards(Call& call);
+Reply WLoadEventRewards(Call& call);
+Reply GuildLoadEventRewards(Call& call);
+Reply BLoadEventRewards(Call& call);
+Reply LoadEventUserRank(Call& call);
+Reply WLoadEventUserRank(Call& call);
+Reply GuildLoadEventUserRank(Call& call);
+Reply BLoadEventUserRank(Call& call);
 // The nursery (server/babyroom.cpp).
 Reply StartNewBaby(Call& call);
 Reply FinishBabyCare(Call& call);

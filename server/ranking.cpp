@@ -28,13 +28,6 @@ int IntOf(const Form& form, std::string_view key) {
   return std::atoi(Value(form, key).c_str());
 }
 
-Form Status(Call& call, int64_t userId) {
-  Form out;
-  call.db.Run("SELECT form FROM status WHERE user_id = ?;", {userId},
-              [&](const Row& r) { out = Storage::TextForm(r.Text(0)); });
-  return out;
-}
-
 int IconOf(Call& call, int64_t userId) {
   return int(call.db.Int("SELECT icon_id FROM icons WHERE user_id = ?;", {userId}).value_or(0));
 }
@@ -65,7 +58,7 @@ Reply Ranked(Call& call, std::vector<Entry> entries) {
                     {"point", e.point},
                     {"point2", e.point2},
                     {"userName", account ? account->user_name : ""},
-                    {"countryCode", Value(Status(call, e.userId), "country_code")},
+                    {"countryCode", Value(StatusPairs(call, e.userId), "country_code")},
                     {"insertTime", DateTimeText(e.at)}});
   }
   return Json({{"rankList", std::move(list)},
@@ -84,6 +77,13 @@ std::vector<Entry> Scores(Call& call, int category) {
 }
 
 }  // namespace
+
+Form StatusPairs(Call& call, int64_t userId) {
+  Form out;
+  call.db.Run("SELECT form FROM status WHERE user_id = ?;", {userId},
+              [&](const Row& r) { out = Storage::TextForm(r.Text(0)); });
+  return out;
+}
 
 Reply UpdateUserScore2(Call& call) {
   const int category = IntOf(call.form, "category_id");
@@ -110,7 +110,7 @@ Reply LoadRankingList(Call& call) {
   for (const Entry& e : Scores(call, 2)) {
     if (period == 1 && e.at / kDay != today) continue;
     if (period == 2 && e.at / kDay != today - 1) continue;
-    if (!country.empty() && Value(Status(call, e.userId), "country_code") != country) continue;
+    if (!country.empty() && Value(StatusPairs(call, e.userId), "country_code") != country) continue;
     kept.push_back(e);
   }
   return Ranked(call, std::move(kept));
@@ -127,7 +127,7 @@ Reply LoadNadeEsaRank(Call& call) {
   call.db.Run("SELECT user_id, updated FROM status;", {},
               [&](const Row& r) { players.emplace_back(r.Int64(0), r.Int64(1)); });
   for (const auto& [userId, updated] : players) {
-    const int count = std::atoi(Value(Status(call, userId), key).c_str());
+    const int count = std::atoi(Value(StatusPairs(call, userId), key).c_str());
     if (count > 0) entries.push_back({userId, count, 0, updated});
   }
   return Ranked(call, std::move(entries));

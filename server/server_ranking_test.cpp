@@ -133,6 +133,81 @@ TEST_P(ServerRanking, EventResultsCountForTheKindsCurrentEvent) {
   EXPECT_EQ(result(0, 5).best, 500);
 }
 
+TEST_P(ServerRanking, EventInformationInEachKindsSpelling) {
+  const std::string a = Register("Aki"), b = Register("Bea");
+  // No event: the reply has no event in it.
+  auto none = Ask("/battle/LoadCurrentEvent", a);
+  EXPECT_FALSE(none.contains("EventInfoBean"));
+  EXPECT_EQ(none["isTtlStart"], 0);
+
+  ASSERT_TRUE(game.SetRankingEvent(0, 5, R"({"eventName": "冬", "rankingType02": 2,
+      "marketURL": "https://store.example/app", "isTtlStart": 0})"));
+  for (int kind = 1; kind < 4; ++kind)
+    ASSERT_TRUE(game.SetRankingEvent(kind, 8, R"({"isSunday": 0, "rankingType02": 1000})"));
+  Ask("/battle/insertEventUserScore", a, {{"user_value01", "300"}});
+  Ask("/battle_w/insertUserScore", a, {{"user_value01", "700"}});
+  Ask("/battle_3/insertUserScore", b, {{"user_value01", "1"}, {"user_value02", "900"}});
+
+  auto normal = Ask("/battle/LoadCurrentEvent", a);
+  EXPECT_EQ(normal["EventInfoBean"]["eventId"], 5);
+  EXPECT_EQ(normal["EventInfoBean"]["eventName"], "冬");
+  EXPECT_EQ(normal["EventInfoBean"]["activeFlag"], 1);
+  EXPECT_FALSE(normal["EventInfoBean"].contains("marketURL"));
+  EXPECT_EQ(normal["eventUserValue01"], 300);
+  EXPECT_EQ(normal["isTtlStart"], 0);
+  EXPECT_EQ(normal["marketURL"], "https://store.example/app");
+
+  auto weekly = Ask("/battle_w/loadEventInfo", a);
+  EXPECT_EQ(weekly["eventInfoBean"]["eventId"], 8);
+  EXPECT_EQ(weekly["maxScore"], 700);
+  EXPECT_EQ(weekly["isTtlStart"], 1);
+  EXPECT_EQ(weekly["isSunday"], 0);
+  EXPECT_FALSE(weekly.contains("rivalId"));
+
+  // Aki's battle rival is Bea, the one player with a result.
+  auto battle = Ask("/battle_3/loadEventInfo", a);
+  EXPECT_EQ(battle["rivalId"], IdOf(b));
+  EXPECT_EQ(battle["rivalScore"], 900);
+  EXPECT_EQ(battle["rivalName"], "Bea");
+  auto guild = Ask("/guild_2/evInfo", a);
+  EXPECT_EQ(guild["rivalId"], 0);  // nobody in the guild event yet
+  EXPECT_EQ(guild["maxScore2"], 0);
+}
+
+TEST_P(ServerRanking, EventRewardsAndRankings) {
+  const std::string a = Register("Aki"), b = Register("Bea"), c = Register("Cho");
+  ASSERT_TRUE(game.SetRankingEvent(0, 5, R"({"rewards": [{"id": 1, "ptNeededEnd": 3}]})"));
+  ASSERT_TRUE(game.SetRankingEvent(2, 5, R"({"rewards": [{"id": 2}]})"));
+  auto rewards = Ask("/battle/LoadEventRewards", a, {{"event_id", "5"}});
+  ASSERT_EQ(rewards["EventRewardBeanList"].size(), 1u);
+  EXPECT_EQ(rewards["EventRewardBeanList"][0]["ptNeededEnd"], 3);
+  EXPECT_EQ(Ask("/guild_2/loadEventRewards", a, {{"event_id", "5"}})["eventRewardList"].size(), 1u);
+  // Another event's rewards are not the current event's.
+  EXPECT_TRUE(
+      Ask("/battle/LoadEventRewards", a, {{"event_id", "4"}})["EventRewardBeanList"].empty());
+
+  Ask("/guild_2/sendScore", a, {{"point01", "300"}, {"point02", "0"}});
+  now += 10;
+  Ask("/guild_2/sendScore", b, {{"point01", "500"}, {"point02", "0"}});
+  now += 10;
+  Ask("/guild_2/sendScore", a, {{"point01", "400"}, {"point02", "0"}});  // 700 in all
+  auto guild = Ask("/guild_2/loadEventUserRank", b, {{"event_id", "5"}, {"type_id", "0"}});
+  ASSERT_EQ(guild["eventRankList"].size(), 2u);
+  EXPECT_EQ(guild["eventRankList"][0]["userName"], "Aki");
+  EXPECT_EQ(guild["eventRankList"][0]["userValue"], 700);
+  EXPECT_EQ(guild["eventRankList"][0]["deviceId"], "");  // no one else's device id
+  EXPECT_EQ(guild["selfRankDto"]["userRank"], 2);
+  EXPECT_EQ(guild["selfRankDto"]["deviceId"], b);
+  // Last week (event 4) had nobody; Cho has no result this week.
+  EXPECT_TRUE(Ask("/guild_2/loadEventUserRank", b, {{"type_id", "1"}})["eventRankList"].empty());
+  EXPECT_FALSE(Ask("/guild_2/loadEventUserRank", c, {{"type_id", "0"}}).contains("selfRankDto"));
+
+  Ask("/battle/insertEventUserScore", c, {{"user_value01", "90"}});
+  auto normal = Ask("/battle/LoadEventUserRank", c, {{"event_id", "5"}, {"type_id", "1"}});
+  ASSERT_EQ(normal["EventUserRankDtoList"].size(), 1u);
+  EXPECT_EQ(normal["SelfUserRankDto"]["userValue"], 90);
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerStore, ServerRanking, ::testing::ValuesIn(kStores), StoreName);
 
 }  // namespace

@@ -152,16 +152,17 @@ TEST_F(ItemGrantTest, ABoughtKitchenGoesToTheBoxAtTheLimitOrWhenReceived) {
 }
 
 TEST_F(ItemGrantTest, ADecorationSeedIsPlantedGrowing) {
-  Mst_Building flower;
+  Mst_Building flower, seedling;
   flower.id = 4;
   flower.category = 2;
-  owner->decorationList = {flower};
+  seedling.id = 267;  // the seed that grows for 3 hours
+  seedling.category = 2;
+  owner->decorationList = {flower, seedling};
   ShopWindow::seedFlag() = true;
   EXPECT_EQ(Add(Cat::Decoration, 4), -1) << "no seed record";
-  ShopItem::seeds() = {{4, 2}};
-  EXPECT_EQ(Add(Cat::Decoration, 4), 4);
+  EXPECT_EQ(Add(Cat::Decoration, 267), 267);
   const auto rows = Rows(5);  // a new player's decorations beside it
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), std::make_tuple(4, -6, 7200)), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), std::make_tuple(267, -6, 10800)), 1);
 }
 
 TEST_F(ItemGrantTest, FreePlayLiftsLivesToFive) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "shell/localization_custom.h"
 #include "town/box_item.h"
+#include "town/box_window.h"
 #include "town/building_fixture.h"
 #include "town/create_furniture.h"
 #include "town/exhibition_sale_manager.h"
@@ -171,6 +172,8 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
 
   FurnitureManager* bought = Hold(2);
   auto* entry = bought->gameObject()->AddComponent<ShopItem>();
+  entry->shopWindow = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
+  entry->shopWindow->transform().set_localPosition({-2000, 0, 0});
   bought->stationaryMove->shopItem = entry;
   // While the market places a set (none of its members here), the steps
   // and the box button leave the held building alone; the set's cancel
@@ -184,20 +187,25 @@ TEST_F(MovePanelTest, ButtonsGoToTheHeldBuildingOrTheMarketsSet) {
   EXPECT_TRUE(ExhibitionSaleManager::IsMove());
   select->BuildingMoveCancel();
   EXPECT_FALSE(ExhibitionSaleManager::IsMove());
-  EXPECT_EQ(entry->buySuccess + entry->buyCancel, 0);
+  EXPECT_FLOAT_EQ(entry->shopWindow->transform().localPosition().x, -2000) << "not the shop's";
 
   EXPECT_TRUE(SelectBuilding::PlacingFromShop());
   EXPECT_FALSE(SelectBuilding::PlacingFromBox());
-  select->BuildingMoveFinish();  // the building's own finish completes the purchase
-  EXPECT_EQ(entry->buySuccess, 1);
+  select->BuildingMoveFinish();  // the building's own finish ends the purchase
+  EXPECT_FLOAT_EQ(entry->shopWindow->transform().localPosition().x, 0);
   EXPECT_FALSE(StationaryMove::NowStationaryMove());
 
   FurnitureManager* fromBox = Hold(2);
   auto* boxEntry = fromBox->gameObject()->AddComponent<BoxItem>();
+  auto* boxBody = engine::GameObject::Create("Box");
+  boxBody->SetActive(false);
+  boxEntry->boxWindow = boxBody->AddComponent<BoxWindow>();
+  boxEntry->boxWindow->messageWindow =
+      engine::GameObject::Create("BoxWindow")->AddComponent<MessageWindow>();
   fromBox->stationaryMove->boxItem = boxEntry;
   EXPECT_TRUE(SelectBuilding::PlacingFromBox());
   SelectBuilding::BuindlingMoveCancelCode();
-  EXPECT_EQ(boxEntry->setCancel, 1);
+  EXPECT_TRUE(boxEntry->boxWindow->messageWindow->openFlag()) << "the box reopens";
   EXPECT_FALSE(StationaryMove::NowStationaryMove());
 }
 

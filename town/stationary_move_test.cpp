@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "shell/touch_move.h"
+#include "shop/buy_diamond_button.h"
 #include "social/visit_flags.h"
 #include "town/box_item.h"
 #include "town/building_fixture.h"
@@ -248,30 +249,38 @@ TEST_F(StationaryMoveTest, CancelPutsAMovedBuildingBackUnmirrored) {
 TEST_F(StationaryMoveTest, CancelOfANewBuildingDestroysItAndTellsTheShop) {
   FurnitureManager* f = MakeBuilding(Cat::Kitchen, BC::kitchen, 1);
   auto* shop = engine::GameObject::Create("Entry")->AddComponent<ShopItem>();
+  shop->shopWindow = engine::GameObject::Create("Shop")->AddComponent<ShopWindow>();
+  shop->shopWindow->transform().set_localPosition({-2000, 0, 0});
   StationaryMove* m = f->stationaryMove.get();
   m->shopItem = shop;
   m->SetStationary();
   engine::Ref<FurnitureManager> ref(f);
   m->CancelWork();
   Step();
-  EXPECT_EQ(shop->buyCancel, 1);
+  EXPECT_FLOAT_EQ(shop->shopWindow->transform().localPosition().x, 0) << "the shop is back";
   EXPECT_FALSE(ref);
   EXPECT_EQ(StationaryMove::NowStationaryMove().get(), nullptr);
 }
 
-TEST_F(StationaryMoveTest, FinishFromTheShopBuysAndContinuesBelow) {
+TEST_F(StationaryMoveTest, FinishFromTheShopCompletesThePurchaseAndBindsTheRow) {
+  Master(BC::kitchen, 1);
   FurnitureManager* f = MakeBuilding(Cat::Kitchen, BC::kitchen, 1);
   auto* shop = engine::GameObject::Create("Entry")->AddComponent<ShopItem>();
-  shop->continueFlag = true;
+  auto* button = shop->gameObject()->AddComponent<BuyDiamondButton>();
+  button->itemType = BuyDiamondButton::ItemType::Kitchen;
+  shop->buyDiamondButton = button;
+  shop->buildingCategory = BC::kitchen;
+  shop->cityItemId = 1;
+  BuyDiamondButton::itemList()[size_t(button->itemType)].addNum = 1;
+  BuyDiamondButton::itemList()[size_t(button->itemType)].itemPrice = 0;
   StationaryMove* m = f->stationaryMove.get();
   m->InitWallReset();
   m->shopItem = shop;
   m->SetStationary();
   f->transform().set_localPosition({39.5f, 0, 0});
   m->FinishWork();
-  EXPECT_EQ(shop->buySuccess, 1);
-  EXPECT_EQ(shop->setPriceAndBuy, 1);
-  EXPECT_FLOAT_EQ(shop->previousPos.x, 39.5f);
+  ASSERT_TRUE(access->GetDataItemList(Cat::Kitchen, 1));
+  EXPECT_EQ(access->GetDataItemList(Cat::Kitchen, 1)->size(), 1u);
   EXPECT_FALSE(m->shopItem);
 }
 
