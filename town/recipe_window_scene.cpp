@@ -43,7 +43,7 @@ RecipeItem* RowTemplate(GameObject* parent, RecipeWindow* window, int depth) {
     row->foodLevelLabels[i] = TextAt(go, "FoodLevel", 12, {x, -12, 0}, depth + 2);
   }
   row->_fortuneTellingObject =
-      dialog_parts::Picture(go, "Fortune", "fortune_work", 28, 28, depth + 3, {-90, 0, 0});
+      dialog_parts::Picture(go, "Fortune", "Fortune_Effect_Icon_2", 28, 28, depth + 3, {-90, 0, 0});
   row->_normalBaseColor = {0.3f, 0.2f, 0.1f, 1};
   row->_fortuneBaseColor = {0.85f, 0.2f, 0.5f, 1};
   auto* lock = engine::ui::SolidBox(go, "Lock", {0, 0, 0, 0.45f}, 400, 124);
