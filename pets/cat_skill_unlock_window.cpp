@@ -48,7 +48,7 @@ void CatSkillUnlockWindow::OpenUnlockWindow(CatIcon* icon) {
     unlockWindow->openFlag(true);
   }
   unlockValue = icon->hasMstCat ? icon->mstCat.skill_value : 0;
-  if (priceLabel) priceLabel->set_text("x" + std::to_string(unlockValue));
+  if (priceLabel) priceLabel->set_text(std::string("x").append(std::to_string(unlockValue)));
   selectCatIcon = icon;
 }
 

@@ -114,7 +114,7 @@ TEST_F(PairingTest, TwoChoiceSettingHidesTheThirdRowAndLeavesTheFourth) {
   Step();
   EXPECT_FLOAT_EQ(window->magniTimeList[2].frameSprite->alpha(), 0);
   EXPECT_EQ(window->magniTimeList[3].timeLabel->text(), "kept");
-  EXPECT_EQ(window->magniTimeList[1].timeLabel->text(), "4" + Text("254"));
+  EXPECT_EQ(window->magniTimeList[1].timeLabel->text(), std::string("4").append(Text("254")));
 }
 
 TEST_F(PairingTest, ShorteningPriceFollowsTheStartedHours) {

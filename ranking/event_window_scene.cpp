@@ -228,9 +228,12 @@ EventRankingWindow* BuildEventWindow(GameObject* uiRoot, EventKind kind, Header*
   w->touchFillter = dialog_widgets::Filter(message, "TouchFillter", kDepth + 19, 0);
 
   // The locks and the balloon over the header's event button.
+  // Without a header button (the guild window in "Cage") the locks and the
+  // balloon hang on a hidden holder: there is no button for them to mark.
   GameObject* button = header && HeaderButton(header, kind)
                            ? HeaderButton(header, kind).get()
                            : At(CreateChild(uiRoot, name + "Button"), {0, 0, 0});
+  if (!(header && HeaderButton(header, kind))) button->SetActive(false);
   w->eventButtonLockSprite =
       dialog_widgets::Sprite(button, "EventLock", "lock", 34, 40, 40)->gameObject();
   GameObject* levelLock = At(CreateChild(button, "EventLevelLock"), {0, -30, 0});

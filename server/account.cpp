@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "server/form.h"
 #include "server/game_server.h"
 #include "server/handlers.h"
 #include "server/random_text.h"
@@ -48,25 +49,13 @@ Form Kept(Call& call, std::string_view table) {
   return out;
 }
 
-// Cut at every separator, empty pieces kept.
-std::vector<std::string> Pieces(const std::string& text, char separator) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == separator)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
-
 // The pet records of a joined upload ("name_st01_..._st08" joined by "&")
 // as the download's pet array.
 nlohmann::json Cats(const std::string& text) {
   nlohmann::json cats = nlohmann::json::array();
   if (text.empty()) return cats;
-  for (const std::string& record : Pieces(text, '&')) {
-    const auto f = Pieces(record, '_');
+  for (const std::string& record : SplitText(text, '&')) {
+    const auto f = SplitText(record, '_');
     if (f.size() < 11) continue;
     auto n = [&](size_t i) { return std::atoi(f[i].c_str()); };
     cats.push_back({{"name", f[0]},

@@ -25,4 +25,8 @@ Form ParseFormLenient(std::string_view body);
 const std::string& Value(const Form& form, std::string_view key);
 bool Has(const Form& form, std::string_view key);
 
+// The pieces of a joined record text ("a_b&c_d"), empty pieces kept; none
+// for an empty text.
+std::vector<std::string> SplitText(const std::string& text, char separator);
+
 }  // namespace server

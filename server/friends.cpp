@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "server/form.h"
 #include "server/game_server.h"
 #include "server/handlers.h"
 
@@ -102,18 +103,6 @@ Form KeptForm(Call& call, std::string_view table, int64_t userId) {
   return out;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  out.emplace_back();
-  for (char c : text) {
-    if (c == separator)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
 int N(const std::vector<std::string>& f, size_t i) {
   return i < f.size() ? std::atoi(f[i].c_str()) : 0;
 }
@@ -121,8 +110,8 @@ int N(const std::vector<std::string>& f, size_t i) {
 // The placed buildings of an upload ("id_identity_use_x_y_r_max_now_9_10" by "&").
 nlohmann::json Furniture(const std::string& text) {
   nlohmann::json list = nlohmann::json::array();
-  for (const std::string& record : Split(text, '&')) {
-    const auto f = Split(record, '_');
+  for (const std::string& record : SplitText(text, '&')) {
+    const auto f = SplitText(record, '_');
     const int useFlag = N(f, 2);
     if (f.empty() || (useFlag != 0 && useFlag != -6)) continue;
     list.push_back({{"itemId", N(f, 0)},
@@ -141,8 +130,8 @@ nlohmann::json Furniture(const std::string& text) {
 // The pets of an upload ("name_st01_..._st07_kind_use_st08" by "&").
 nlohmann::json Animals(const std::string& text) {
   nlohmann::json list = nlohmann::json::array();
-  for (const std::string& record : Split(text, '&')) {
-    const auto f = Split(record, '_');
+  for (const std::string& record : SplitText(text, '&')) {
+    const auto f = SplitText(record, '_');
     if (f.size() < 11) continue;
     nlohmann::json a = {{"catNo", N(f, 8)}, {"name", f[0]}};
     for (int i = 1; i <= 7; ++i) a["status0" + std::to_string(i)] = N(f, size_t(i));
@@ -155,8 +144,8 @@ nlohmann::json Animals(const std::string& text) {
 // The guests' courses of an upload ("id_use_1_..._10_name" by "&").
 nlohmann::json Courses(const std::string& text) {
   nlohmann::json list = nlohmann::json::array();
-  for (const std::string& record : Split(text, '&')) {
-    const auto f = Split(record, '_');
+  for (const std::string& record : SplitText(text, '&')) {
+    const auto f = SplitText(record, '_');
     if (f.size() < 12) continue;
     nlohmann::json c = {
         {"itemId", N(f, 0)}, {"identityNo", N(f, 4)}, {"name", f.size() > 12 ? f[12] : ""}};
@@ -365,7 +354,7 @@ Reply GetCityData(Call& call) {
                  {"decoration", Furniture(Value(joined, "decoration"))},
                  {"catExtra", cats},
                  {"restaurant", Courses(Value(joined, "restaurant"))},
-                 {"extension", int(Split(floors, ',').size())},
+                 {"extension", int(SplitText(floors, ',').size())},
                  {"userName", account->user_name},
                  {"userComment", account->comment},
                  {"extensionFloor", floors},

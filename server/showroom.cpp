@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "server/form.h"
 #include "server/game_server.h"
 #include "server/handlers.h"
 
@@ -47,19 +48,6 @@ float CentreY(int floor) {
   return float(row - column) * kFloorHeight / 2;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  out.emplace_back();
-  for (char c : text) {
-    if (c == separator)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
-
 struct Placed {
   int id, x, y, r;
   bool decoration;
@@ -67,8 +55,8 @@ struct Placed {
 
 // The placed buildings of an upload ("id_identity_use_x_y_r_..." by "&").
 void Gather(const std::string& text, bool decoration, std::vector<Placed>& out) {
-  for (const std::string& record : Split(text, '&')) {
-    const auto f = Split(record, '_');
+  for (const std::string& record : SplitText(text, '&')) {
+    const auto f = SplitText(record, '_');
     if (f.size() < 6) continue;
     const int use = std::atoi(f[2].c_str());
     if (use != 0 && use != -6) continue;
