@@ -260,7 +260,9 @@ TEST_F(ShowroomTest, TheOwnerWindowOffersAVisitOnlyToARealUserAndTheVisitReturns
   EXPECT_EQ(showroomLoads, 1) << "the visit returns to the showroom";
   EXPECT_TRUE(ShowroomManager::ShowroomMode());
   const int cage = cageLoads;
-  manager->BackCage();
+  // The return loaded the showroom again, which freed the first manager: the
+  // new scene's own one goes back.
+  engine::GameObject::Create("ShowroomManager")->AddComponent<ShowroomManager>()->BackCage();
   Settle(3);
   EXPECT_EQ(cageLoads, cage + 1);
   EXPECT_FALSE(ShowroomManager::ShowroomMode());
