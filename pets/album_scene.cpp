@@ -39,18 +39,9 @@ constexpr int kArrowOrder = 950;
 // The photo stage's view: the floor with a margin, in town pixels.
 constexpr float kStageHalfHeight = 400;
 
-std::string Caption(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
-}
 GameObject* Place(GameObject* o, Vector3 p) {
   o->transform().set_localPosition(p);
   return o;
-}
-GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
-                        Vector3 at, GameObject* target, const char* method, int depth = 60) {
-  GameObject* b = Place(dialog_widgets::Button(parent, name, caption, 150, 56, depth), at);
-  b->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback(target, method));
-  return b;
 }
 
 // A button that closes its window.

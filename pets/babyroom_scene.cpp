@@ -32,9 +32,6 @@ using engine::GameObject;
 using engine::Vector3;
 using namespace house_parts;
 
-std::string Caption(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
-}
 std::string Text(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
 }
@@ -43,12 +40,6 @@ GameObject* At(GameObject* o, Vector3 p) {
   return o;
 }
 // A button whose click runs `fn`.
-GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
-                        Vector3 at, engine::ui::Callback fn, int w = 150) {
-  GameObject* b = At(dialog_widgets::Button(parent, name, caption, w, 56, 60), at);
-  b->GetComponent<engine::ui::Button>()->onClick.push_back(std::move(fn));
-  return b;
-}
 
 // The baby: a pet of the house's kind, kept inside the nursery's rug.
 CatManager* BuildBaby(GameObject* room, engine::Camera* camera) {

@@ -80,20 +80,6 @@
 namespace {
 
 using engine::GameObject;
-
-// A button under `parent` at `at` whose click calls `method` on `target`.
-GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
-                        engine::Vector3 at, GameObject* target, const char* method) {
-  GameObject* b = dialog_widgets::Button(parent, name, caption, 150, 56, 60);
-  b->transform().set_localPosition(at);
-  if (auto* button = b->GetComponent<engine::ui::Button>())
-    button->onClick.push_back(engine::ui::Callback(target, method));
-  return b;
-}
-
-std::string Caption(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
-}
 using engine::Vector3;
 using namespace house_parts;
 

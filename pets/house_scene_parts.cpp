@@ -1,4 +1,7 @@
 #include "pets/house_scene_parts.h"
+#include "engine/ui/button.h"
+#include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -145,6 +148,25 @@ void BuildWindows(GameObject* uiRoot, GameObject* sceneRoot) {
   auto* info = sceneRoot->AddComponent<CatInfoWindow>();
   info->catStatusWindow = infoWindow;
   info->catNameLabel = infoWindow->textMesh;
+}
+
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+
+engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& name,
+                                const std::string& caption, engine::Vector3 at,
+                                engine::ui::Callback fn, int depth, int w) {
+  engine::GameObject* b = dialog_widgets::Button(parent, name, caption, w, 56, depth);
+  b->transform().set_localPosition(at);
+  b->GetComponent<engine::ui::Button>()->onClick.push_back(std::move(fn));
+  return b;
+}
+
+engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& name,
+                                const std::string& caption, engine::Vector3 at,
+                                engine::GameObject* target, const char* method, int depth) {
+  return ClickButton(parent, name, caption, at, engine::ui::Callback(target, method), depth);
 }
 
 }  // namespace house_parts

@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/callback.h"
 #include "shell/message_window.h"
 
 class ExtensionManager;
@@ -32,6 +33,15 @@ engine::SpriteRenderer* Picture(engine::GameObject* parent, const std::string& n
 // The databases, the record owner and the app-wide manager, unless an owner
 // is live; the request client and the native dialogs' bridge unless made.
 void BringUpRecord();
+// A caption in the button language.
+std::string Caption(const char* key);
+// A plain button at `at` that calls `fn` (or `method` on `target`) when clicked.
+engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& name,
+                                const std::string& caption, engine::Vector3 at,
+                                engine::ui::Callback fn, int depth = 60, int w = 150);
+engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& name,
+                                const std::string& caption, engine::Vector3 at,
+                                engine::GameObject* target, const char* method, int depth = 60);
 MessageWindow* Window(engine::GameObject* uiRoot, const std::string& name, int height);
 ExtensionManager* BuildFloors(engine::GameObject* city, MessageWindow* window);
 // The level-up and release windows, the hub and the pet info window.

@@ -39,18 +39,9 @@ constexpr int kBackgroundLayer = 8;  // drawn by the chase camera behind the flo
 constexpr int kFloors = 9;
 constexpr float kStartSize = 35;
 
-std::string Caption(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
-}
 GameObject* Place(GameObject* o, Vector3 p) {
   o->transform().set_localPosition(p);
   return o;
-}
-GameObject* ClickButton(GameObject* parent, const std::string& name, const std::string& caption,
-                        Vector3 at, engine::ui::Callback fn, int depth = 60, int w = 150) {
-  GameObject* b = Place(dialog_widgets::Button(parent, name, caption, w, 56, depth), at);
-  b->GetComponent<engine::ui::Button>()->onClick.push_back(std::move(fn));
-  return b;
 }
 
 // A pet figure of the showroom: not the player's, no love, scale 1.
