@@ -91,6 +91,10 @@ constexpr float kTown = 1.2f * kPixel;
 // units.
 constexpr Vector3 kDragArea{2 * (1400 * kTown / kDragUnit + 300),
                             2 * (800 * kTown / kDragUnit + 500), 1};
+// Where the tutorial's step 18 puts the town camera (drag units) and the
+// free floor it is to look at there (town pixels, on the tile lattice).
+constexpr Vector3 kTutorialTableCamera{-705, -295, 0};
+constexpr Vector3 kTutorialTableSpot{-355.5f, -320, 0};
 
 // The pet template: body, colliders, heart, need bubble, reward star and
 // mark, and the visitor's name plate.
@@ -676,6 +680,13 @@ void BuildCage() {
   camera->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = camera;
   GameObject* area = Child(cameraRoot, "TownArea");
   area->transform().set_localScale(kDragArea);
+  // The tutorial's table step puts the camera at a fixed spot of this root,
+  // where the bought table lands: the root lies so that the spot looks at
+  // free ground of floor 2 beside the first kitchen. The drag area stays
+  // around the town.
+  const Vector3 rootAt = kTutorialTableSpot * kTown - kTutorialTableCamera * kDragUnit;
+  cameraRoot->transform().set_localPosition({rootAt.x, rootAt.y, 0});
+  area->transform().set_localPosition({-rootAt.x / kDragUnit, -rootAt.y / kDragUnit, 0});
   auto* move = camera->gameObject()->AddComponent<TouchMove>();
   move->camera = camera;
   move->background = area;

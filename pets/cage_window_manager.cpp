@@ -1,5 +1,7 @@
 #include "pets/cage_window_manager.h"
 
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/reset_static.h"
 #include "pets/animal_select_window.h"
 #include "pets/care_select_window.h"
@@ -152,6 +154,34 @@ void CageWindowManager::OpenEmergencyOrderManager() {
   if (hub && hub->emergencyOrderManager) hub->emergencyOrderManager->OpenEmergencyOrder();
 }
 
+namespace {
+void Scrolls(engine::ui::ScrollView* view, bool on) {
+  if (view) view->set_enabled(on);
+}
+}  // namespace
+
+void CageWindowManager::LockTutorialWindows(bool tutorial) {
+  CageWindowManager* hub = Instance();
+  if (!hub) return;
+  if (ShopWindow* shop = hub->shopWindow.get()) {
+    if (tutorial) {
+      shop->recipeFlag = false;
+      shop->buildingFlag = true;
+      shop->baseCategory = int(BuyDiamondWindow::Category::Table);
+      shop->selectTab = 1;
+    }
+    Scrolls(shop->uIScrollView.get(), !tutorial);
+  }
+  if (RecipeWindow* recipes = hub->recipeWindow.get()) {
+    Scrolls(recipes->uIScrollView.get(), !tutorial);
+    // The pets' grid scrolls only where the scene puts it in a scroll view.
+    if (recipes->scrollGrid)
+      Scrolls(recipes->scrollGrid->gameObject()->GetComponentInParent<engine::ui::ScrollView>(),
+              !tutorial);
+  }
+  if (!tutorial && hub->careSelectWindow) Scrolls(hub->careSelectWindow->uIScrollView.get(), true);
+}
+
 void CageWindowManager::Awake() {
   H().instance = this;
   if (CityLevelUpManager* l = cityLevelUpManager.get()) l->openReviewWindow = &OpenReviewWindow;
@@ -190,6 +220,7 @@ const engine::MethodTable* CageWindowManager::GetMethods() const {
 void RegisterPetAndTownLinks() {
   shell_links::Hooks().visitMode = [] { return PostManager::VisitMode(); };
   dialog_links::Hooks().cityTutorial = [] { return CityTutorial::Tutorial(); };
+  CityTutorial::links().lockWindows = &CageWindowManager::LockTutorialWindows;
   dialog_links::Hooks().catSelectOpen = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
   record_links::Hooks().openReviewWindow = &CageWindowManager::OpenReviewWindow;
   header_links::Steps& bar = header_links::Hooks();

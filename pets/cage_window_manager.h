@@ -82,6 +82,11 @@ class CageWindowManager : public engine::Behaviour {
   static void OpenCatInfoWindow(int kind, int identity);
   // Opens the visiting pet's urgent order.
   static void OpenEmergencyOrderManager();
+  // The town tutorial's hold on the windows: on, the building shop preset
+  // to the table list with its list fixed and the recipe window's lists
+  // fixed; off, the lists of the shop, the care choice and the recipe
+  // window move again. Nothing without a hub.
+  static void LockTutorialWindows(bool tutorial);
 
   void Awake() override;
   void Start() override;

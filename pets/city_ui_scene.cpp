@@ -1,14 +1,20 @@
 #include "pets/city_ui_scene.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/resources_bytes_loader.h"
+#include "pets/animal_select_window.h"
 #include "pets/babyroom_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/feeling_check_window.h"
@@ -25,6 +31,13 @@
 #include "town/city_mission_item.h"
 #include "town/city_mission_manager.h"
 #include "town/city_tutorial.h"
+#include "town/fortune_telling_manager.h"
+#include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/restaurant_manager.h"
+#include "town/shop_item.h"
+#include "town/shop_window.h"
+#include "town/tutorial_mask.h"
 
 namespace {
 
@@ -39,6 +52,10 @@ constexpr int kBarDepth = 60;        // the bars, over the town's own widgets
 constexpr int kWindowDepth = 300;    // the bars' windows
 constexpr int kTutorialDepth = 400;  // the tutorial over the town's windows
 constexpr int kImageDepth = 2;       // the tutorial's world image, under every widget
+// Panels: the touch masks over every window, the tutorial's box, finger,
+// marker and paper over the masks.
+constexpr int kMaskPanel = 800;
+constexpr int kTutorialPanel = 810;
 const Color kInk{0.25f, 0.16f, 0.08f, 1};
 const Color kBar{1, 0.96f, 0.86f, 0.92f};
 
@@ -114,6 +131,13 @@ CityHeader* BuildHeader(GameObject* ui) {
   h->_fortueEffectSprite = Sprite(fortune, "FortuneEffect", "", 40, 40, {}, kBarDepth + 1);
   h->_fortueEffectLabel =
       Text(h->_fortueEffectSprite->gameObject(), "Time", "", 12, {0, -24, 0}, kBarDepth + 2);
+  // The standby button asks for a reading, the active fortune's icon shows
+  // its effect: the fortune teller tells which.
+  if (auto* teller = engine::FindObjectOfType<FortuneTellingManager>()) {
+    OnTap(h->_fortuneStandbyButton.get(), teller->gameObject(), "OpenEffect");
+    engine::ui::FitCollider(h->_fortueEffectSprite.get());
+    OnTap(h->_fortueEffectSprite->gameObject(), teller->gameObject(), "OpenEffect");
+  }
   h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 40, {116, 0, 0},
                                    nullptr, "", kBarDepth + 1);
   h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, {162, 0, 0}, go,
@@ -258,6 +282,112 @@ void BuildFeelingCheck(GameObject* ui) {
          window->gameObject(), "CloseWindow", kWindowDepth + 64);
 }
 
+// ---- the tutorial's touch masks: each step leaves only its control free
+using Control = std::function<GameObject*()>;
+
+// The first active object named `name` at or under `root`.
+GameObject* ActiveNamed(GameObject* root, std::string_view name) {
+  if (!root || !root->activeInHierarchy()) return nullptr;
+  if (root->name() == name) return root;
+  for (engine::Transform* child : root->transform().children())
+    if (GameObject* hit = ActiveNamed(child->gameObject(), name)) return hit;
+  return nullptr;
+}
+GameObject* ActiveNamed(engine::Component* root, std::string_view name) {
+  return root ? ActiveNamed(root->gameObject(), name) : nullptr;
+}
+// The first active kitchen or table of the town.
+Control Building(ORMAccessMst::BuildingCategory category) {
+  return [category]() -> GameObject* {
+    FurnitureManager* b = CityTutorial::FindBuilding(int(category));
+    return b ? b->gameObject() : nullptr;
+  };
+}
+Control Named(std::string name) {
+  return [name] { return GameObject::Find(name); };
+}
+
+// The control of each step that asks for a touch. The name dialog, the
+// first-pet choice and the help papers take every touch themselves, and
+// the two waits leave nothing free.
+std::vector<std::pair<CityTutorial::Place, Control>> MaskControls(CityTutorial* t,
+                                                                  CageWindowManager* hub) {
+  using P = CityTutorial::Place;
+  using BC = ORMAccessMst::BuildingCategory;
+  engine::Ref<CityTutorial> tutorial(t);
+  engine::Ref<CageWindowManager> h(hub);
+  auto recipes = [h] { return h ? h->recipeWindow.get() : nullptr; };
+  return {
+      {P::First,
+       [tutorial] { return tutorial ? ActiveNamed(tutorial->touchObject.get(), "Tap") : nullptr; }},
+      {P::TapKitchen, Building(BC::kitchen)},
+      {P::SelectRecipe,
+       [recipes]() -> GameObject* {
+         if (RecipeWindow* w = recipes())
+           for (const auto& row : w->recipeItemList)
+             if (GameObject* b = ActiveNamed(row.get(), "Button")) return b;
+         return nullptr;
+       }},
+      {P::SelectHamster,
+       [recipes]() -> GameObject* {
+         if (RecipeWindow* w = recipes())
+           for (const auto& pet : w->careSelectButtonList)
+             if (GameObject* b = ActiveNamed(pet.get(), "Icon")) return b;
+         return nullptr;
+       }},
+      {P::StartCook,
+       [recipes]() -> GameObject* {
+         RecipeWindow* w = recipes();
+         return w ? ActiveNamed(w->confirmationMessageWindow.get(), "OkButton") : nullptr;
+       }},
+      {P::SkipCook, nullptr},
+      {P::CollectFood, Building(BC::kitchen)},
+      {P::TapTable, Building(BC::table)},
+      {P::StartTable,
+       []() -> GameObject* {
+         RestaurantManager* r = RestaurantManager::Instance();
+         return r ? ActiveNamed(r->feedButton.get(), "FeedButton") : nullptr;
+       }},
+      {P::SkipTable, nullptr},
+      {P::CollectTable, Building(BC::table)},
+      {P::LevelUp,
+       [h]() -> GameObject* {
+         CityLevelUpManager* l = h ? h->cityLevelUpManager.get() : nullptr;
+         return l ? ActiveNamed(l->messageWindow.get(), "OkButton") : nullptr;
+       }},
+      {P::ResultTable,
+       []() -> GameObject* {
+         RestaurantManager* r = RestaurantManager::Instance();
+         return r ? ActiveNamed(r->buttonObject.get(), "OkButton") : nullptr;
+       }},
+      {P::ShopTable, Named("BuildingShopButton")},
+      // The table's row, then the confirmation's yes.
+      {P::BuyTable,
+       [h]() -> GameObject* {
+         ShopWindow* shop = h ? h->shopWindow.get() : nullptr;
+         if (!shop) return nullptr;
+         if (GameObject* yes = ActiveNamed(shop->confirmationWindow.get(), "YesButton")) return yes;
+         for (const auto& row : shop->shopItemList)
+           if (row && row->type == int(BC::table))
+             if (GameObject* frame = ActiveNamed(row.get(), "Frame")) return frame;
+         return nullptr;
+       }},
+      {P::PutTable, [] { return ActiveNamed(GameObject::Find("SelectBuilding"), "FinishButton"); }},
+      {P::ToPuzzle, Named("StageButton")},
+  };
+}
+
+void BuildTutorialMasks(const CityUiParts& p, CityTutorial* t) {
+  GameObject* root = Node(p.ui, "CityTutorialMasks");
+  t->colliderList.assign(CityTutorial::kSteps, {});
+  for (auto& [step, control] : MaskControls(t, p.cage->GetComponent<CageWindowManager>())) {
+    TutorialMask* mask = TutorialMask::Create(root, "Mask" + std::to_string(int(step)), p.uiCamera,
+                                              p.camera, kMaskPanel);
+    mask->target = std::move(control);
+    t->colliderList[size_t(step)] = mask->gameObject();
+  }
+}
+
 // ---- the tutorial's own layer
 void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWindow* first) {
   GameObject* root = Node(p.ui, "CityTutorialRoot");
@@ -273,6 +403,7 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   t->worldImage = image;
 
   GameObject* window = Node(root, "Window", {0, CityTutorial::TopWindowY, 0});
+  window->AddComponent<engine::ui::Panel>()->depth = kTutorialPanel;
   auto* box = engine::ui::SolidBox(window, "Box", {1, 1, 0.97f, 0.96f}, 420, 110);
   box->depth = kTutorialDepth;
   t->messageLabel = Text(window, "Message", "", 18, {0, 4, 0}, kTutorialDepth + 1);
@@ -289,6 +420,7 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   t->window = window;
 
   GameObject* fingers = Node(root, "Fingers");
+  fingers->AddComponent<engine::ui::Panel>()->depth = kTutorialPanel;
   t->fingerList.emplace_back(
       Sprite(fingers, "Finger", "tutorial_finger", 64, 64, {}, kTutorialDepth + 6));
   t->fingerList.emplace_back(
@@ -297,6 +429,7 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   t->fingers = fingers;
 
   GameObject* marker = Node(root, "Marker");
+  marker->AddComponent<engine::ui::Panel>()->depth = kTutorialPanel;
   SpriteWidget* arrow =
       Sprite(marker, "Arrow", "direction_1", 40, 40, {0, 60, 0}, kTutorialDepth + 4);
   arrow->transform().set_localEulerAngles({0, 0, -90});  // pointing down at the building
@@ -306,6 +439,7 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   t->worldToScreenNGUIObject = follow;
 
   GameObject* paper = Node(p.ui, "PaperTutorial");
+  paper->AddComponent<engine::ui::Panel>()->depth = kTutorialPanel + 10;
   auto* frame = engine::ui::SolidBox(paper, "Frame", {0, 0, 0, 0.6f}, 460, 810);
   frame->depth = kTutorialDepth + 20;
   engine::ui::FitCollider(frame);
@@ -334,6 +468,10 @@ void RegisterLinks() {
   l.openNoLifeWindow = [] {
     if (CageWindowManager* hub = CageWindowManager::Instance()) hub->OpenNoLifeWindow();
   };
+  l.loveMaxAnimalNo = [] { return AnimalSelectWindow::LoveMaxAnimalNo(); };
+  FortuneTellingManager::CityMissionProgress() = [] {
+    CityMissionManager::AddMissionProgress(CityMissionManager::MissionType::FortuneTelling, 1);
+  };
 }
 
 }  // namespace
@@ -345,5 +483,8 @@ void AddCityUi(const CityUiParts& p) {
   BuildMissions(p.ui, header);
   BuildFeelingCheck(p.ui);
   InitialAnimalWindow* first = BuildInitialAnimal(p.ui, p.house);
-  if (auto* t = p.cage->GetComponent<CityTutorial>()) BuildTutorialLayer(p, t, first);
+  if (auto* t = p.cage->GetComponent<CityTutorial>()) {
+    BuildTutorialLayer(p, t, first);
+    BuildTutorialMasks(p, t);
+  }
 }

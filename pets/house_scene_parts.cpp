@@ -139,6 +139,7 @@ void BuildWindows(GameObject* uiRoot, GameObject* sceneRoot) {
   levelUp->cropLimit = engine::ui::CreateChild(levelUp->releaseObject.get(), "Crop");
   levelUp->cropLimit->SetActive(false);
   levelUp->releaseWindow = Window(uiRoot, "ReleaseWindow", 200);
+  ClickButton(body, "OkButton", "OK", {0, -95, 0}, sceneRoot, "Close");
 
   auto* hub = sceneRoot->AddComponent<CageWindowManager>();
   hub->cityLevelUpManager = levelUp;

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics2d.h"
+#include "engine/ui/widget.h"
 #include "framework/reset_static.h"
 #include "framework/resources.h"
 #include "social/visit_flags.h"
@@ -50,6 +51,9 @@ engine::GameObject* FurnitureManager::CopyResource(const std::string& path) {
 void FurnitureManager::SetLayerCollisions() {
   for (Layer l : {Layer::Building, Layer::BuildingAnimal, Layer::BuildingPileUp})
     engine::Physics2D::IgnoreLayerCollision(int(l), int(Layer::Animal));
+  // Widgets' colliders take touches only: a building or a pet under a
+  // window or a touch mask does not bump into it.
+  for (int l = 0; l < 32; ++l) engine::Physics2D::IgnoreLayerCollision(l, engine::ui::kLayer);
 }
 
 void FurnitureManager::SetRestaurantOrder(std::shared_ptr<SaveData::RestaurantOrder> o) {

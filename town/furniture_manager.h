@@ -45,7 +45,7 @@ class FurnitureManager : public engine::Behaviour {
 
   // Physics layers of the object's body.
   enum class Layer : int { Building = 11, BuildingAnimal = 12, Animal = 13, BuildingPileUp = 16 };
-  // Held buildings touch other buildings, never pets.
+  // Held buildings touch other buildings, never pets nor widgets.
   static void SetLayerCollisions();
 
   // The object whose meter is shown, or none.

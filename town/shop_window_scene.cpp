@@ -113,8 +113,8 @@ void BuildTabs(GameObject* body, ShopWindow* shop) {
   shop->tabNotices = {nullptr, notices[0], nullptr, notices[2]};
 }
 
-void BuildConfirmation(GameObject* uiRoot, ShopWindow* shop) {
-  MessageWindow* w = Dialog(uiRoot, "ShopConfirmationWindow", 400, 440, kDepth + 20);
+void BuildConfirmation(GameObject* parent, ShopWindow* shop) {
+  MessageWindow* w = Dialog(parent, "ShopConfirmationWindow", 400, 440, kDepth + 20);
   GameObject* body = w->window.get();
   constexpr int d = kDepth + 24;
   shop->confirmationWindow = w;
@@ -243,7 +243,9 @@ ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* 
   grid->maxPerLine = 2;
   shop->itemGrid = grid;
   shop->shopItemBase = RowTemplate(gridObject, shop, builder, buyWindow);
-  BuildConfirmation(uiRoot, shop);
+  // The confirmation leaves the screen with the shop while a bought
+  // building is placed.
+  BuildConfirmation(body, shop);
   BuildNewItems(uiRoot, body, shop, builder, buyWindow);
   Click(body, "CloseButton", Caption("15"), 150, 50, kDepth + 2, {0, -325, 0}, window->gameObject(),
         "Close");

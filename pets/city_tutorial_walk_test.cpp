@@ -1,0 +1,179 @@
+// A brand-new player walks the town tutorial in the whole "Cage" scene on
+// the shipped master data, tapping the controls each step points at, from
+// the name dialog to the first stage; the touch masks let each step's
+// control through and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_root.h"
+#include "pets/cage_scene.h"
+#include "pets/cage_window_manager.h"
+#include "shell/shell_scenes.h"
+#include "state/save_data.h"
+#include "testing/tap_widget.h"
+#include "testing/temp_data_dir.h"
+#include "town/city_tutorial.h"
+#include "town/create_furniture.h"
+#include "town/furniture_manager.h"
+#include "town/recipe_window.h"
+#include "town/shop_item.h"
+#include "town/shop_window.h"
+
+namespace {
+
+using engine::GameObject;
+using P = CityTutorial::Place;
+
+// The first active object named `name` at or under `root`.
+GameObject* Under(GameObject* root, std::string_view name) {
+  if (!root || !root->activeInHierarchy()) return nullptr;
+  if (root->name() == name) return root;
+  for (engine::Transform* child : root->transform().children())
+    if (GameObject* hit = Under(child->gameObject(), name)) return hit;
+  return nullptr;
+}
+GameObject* Under(std::string_view root, std::string_view name) {
+  return Under(GameObject::Find(root), name);
+}
+
+class CityTutorialWalkTest : public testkit::DataDirTest {
+ protected:
+  void LoadCage() {
+    RegisterShellScenes();
+    RegisterCageScene();
+    RegisterPetAndTownLinks();
+    // The puzzle lives above the house; a stand-in shows that it was asked for.
+    engine::Scenes::Register("Stage", [] { GameObject::Create("StageStandIn"); });
+    engine::Scenes::LoadScene("Cage");
+    Step(60);  // the name dialog's opening
+    owner = SaveData::instance();
+    ASSERT_NE(owner, nullptr);
+    GameObject* ui = GameObject::Find("Cage UI Root");
+    ASSERT_NE(ui, nullptr);
+    root = ui->GetComponent<engine::ui::UiRoot>();
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    town = camera->GetComponent<engine::Camera>();
+  }
+  int StepNow() const { return owner->data.tutorial; }
+  // Frames until the tutorial stands at `step`; false when it never does.
+  bool StepUntil(P step, float seconds = 3, float dt = engine::Engine::kFixedStep) {
+    for (float t = 0; t < seconds; t += dt) {
+      if (StepNow() == int(step)) return true;
+      Step(1, dt);
+    }
+    return StepNow() == int(step);
+  }
+  // A finger on a widget, as the player's touch reaches it.
+  void Tap(GameObject* control) {
+    ASSERT_NE(control, nullptr);
+    testkit::TapWidget(root, control, [&] { Step(); });
+    Step(20);  // the windows' tweens
+  }
+  // Waits up to `seconds` for the control to show, then taps it.
+  void Tap(std::string_view window, std::string_view control, float seconds = 3) {
+    GameObject* go = Under(window, control);
+    for (float t = 0; !go && t < seconds; t += engine::Engine::kFixedStep) {
+      Step();
+      go = Under(window, control);
+    }
+    ASSERT_NE(go, nullptr) << window << "/" << control;
+    Step(30);  // its window's opening
+    Tap(go);
+  }
+  // A finger on a building of the town, through the town camera.
+  void TapBuilding(FurnitureManager* building) {
+    ASSERT_NE(building, nullptr);
+    const engine::Vector3 at = building->transform().TransformPoint({0, 20, 0});
+    const engine::Vector3 p = town->WorldToScreenPoint(at);
+    engine::InputDevice::TouchDown(0, {p.x, p.y});
+    Step();
+    engine::InputDevice::TouchUp(0);
+    Step(20);
+  }
+  FurnitureManager* Kitchen() const { return CityTutorial::FindBuilding(1); }
+  FurnitureManager* Table() const { return CityTutorial::FindBuilding(2); }
+  CageWindowManager* Hub() const { return CageWindowManager::Instance(); }
+
+  SaveData* owner = nullptr;
+  engine::ui::UiRoot* root = nullptr;
+  engine::Camera* town = nullptr;
+};
+
+TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
+  LoadCage();
+  ASSERT_EQ(StepNow(), int(P::NameInput));
+  // 0: the name dialog with a random name, then the first pet.
+  Tap("NameInputWindow", "OkButton");
+  ASSERT_NE(Under("InitialAnimalWindow", "Animal1"), nullptr) << "the first-pet choice opens";
+  Tap("InitialAnimalWindow", "Animal1");
+  Tap("InitialAnimalCheckWindow", "YesButton");
+  ASSERT_TRUE(StepUntil(P::First));
+  // 1: the box takes the tap; a tap on the shop meanwhile is held off.
+  Tap(GameObject::Find("BuildingShopButton"));
+  EXPECT_EQ(StepNow(), int(P::First)) << "the mask holds the shop button back";
+  EXPECT_FALSE(Hub()->shopWindow->messageWindow->IsOpen());
+  Tap("CityTutorialRoot", "Tap");
+  ASSERT_EQ(StepNow(), int(P::TapKitchen));
+  // 2: the kitchen opens its recipes and the cooking paper (3).
+  TapBuilding(Kitchen());
+  ASSERT_TRUE(StepUntil(P::CookingHelp));
+  Tap("PaperTutorial", "Close");
+  ASSERT_EQ(StepNow(), int(P::SelectRecipe));
+  // 4: the first recipe, 5: the first pet, 6: start.
+  RecipeWindow* recipes = Hub()->recipeWindow.get();
+  ASSERT_FALSE(recipes->recipeItemList.empty());
+  Tap(Under(recipes->recipeItemList.front()->gameObject(), "Button"));
+  ASSERT_EQ(StepNow(), int(P::SelectHamster));
+  ASSERT_FALSE(recipes->careSelectButtonList.empty());
+  Tap(Under(recipes->careSelectButtonList.front().get(), "Icon"));
+  ASSERT_EQ(StepNow(), int(P::StartCook));
+  Tap("RecipeConfirmationWindow", "OkButton");
+  ASSERT_EQ(StepNow(), int(P::SkipCook));
+  // 7: the dish cooks; 8: its harvest sends the player to the table.
+  ASSERT_TRUE(StepUntil(P::CollectFood, 120, 0.1f)) << "recipe 1 cooks in 60 s";
+  TapBuilding(Kitchen());
+  ASSERT_TRUE(StepUntil(P::TapTable));
+  // 9: the table's ready window and its paper (10), 11: serve.
+  TapBuilding(Table());
+  ASSERT_TRUE(StepUntil(P::TableHelp));
+  Tap("PaperTutorial", "Close");
+  ASSERT_EQ(StepNow(), int(P::StartTable));
+  Tap("RestaurantReadyWindow", "FeedButton");
+  ASSERT_EQ(StepNow(), int(P::SkipTable));
+  // 12: the guest eats; 13: the result levels the town up (14).
+  ASSERT_TRUE(StepUntil(P::CollectTable, 60, 0.1f)) << "recipe 1 is eaten in 25 s";
+  TapBuilding(Table());
+  ASSERT_TRUE(StepUntil(P::LevelUp, 5)) << "the first result reaches level 2";
+  Tap("CityLevelUpWindow", "OkButton");
+  ASSERT_EQ(StepNow(), int(P::ResultTable));
+  Tap("RestaurantResultWindow", "OkButton");
+  ASSERT_EQ(StepNow(), int(P::ShopTable));
+  // 16: the shop opens on the tables (17), one is bought and placed (18).
+  Tap(GameObject::Find("StageButton"));
+  EXPECT_EQ(StepNow(), int(P::ShopTable)) << "the mask holds the stage button back";
+  Tap(GameObject::Find("BuildingShopButton"));
+  ASSERT_EQ(StepNow(), int(P::BuyTable));
+  GameObject* row = nullptr;
+  for (const auto& item : Hub()->shopWindow->shopItemList)
+    if (!row && item && item->type == 2) row = Under(item->gameObject(), "Frame");
+  Tap(row);
+  Tap("ShopConfirmationWindow", "YesButton");
+  ASSERT_EQ(StepNow(), int(P::PutTable));
+  Tap("SelectBuilding", "FinishButton");
+  ASSERT_TRUE(StepUntil(P::ToPuzzle)) << "the bought table is placed";
+  EXPECT_EQ(CreateFurniture::TableNum(), 2);
+  // 19: the stage button leaves for the first stage (20).
+  Tap(GameObject::Find("StageButton"));
+  EXPECT_EQ(StepNow(), int(P::PuzzleHelp));
+  StepSeconds(3);
+  EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Stage");
+}
+
+}  // namespace
