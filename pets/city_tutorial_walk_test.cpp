@@ -11,15 +11,20 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_root.h"
+#include "pets/animal_select_window.h"
 #include "pets/cage_scene.h"
 #include "pets/cage_window_manager.h"
+#include "pets/care_select_window.h"
 #include "shell/shell_scenes.h"
 #include "state/save_data.h"
 #include "testing/tap_widget.h"
 #include "testing/temp_data_dir.h"
+#include "town/city_mission_manager.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
+#include "town/fortune_telling_manager.h"
 #include "town/furniture_manager.h"
 #include "town/recipe_window.h"
 #include "town/shop_item.h"
@@ -42,7 +47,8 @@ GameObject* Under(std::string_view root, std::string_view name) {
   return Under(GameObject::Find(root), name);
 }
 
-class CityTutorialWalkTest : public testkit::DataDirTest {
+// The whole house and town of a new player, as the game registers it.
+class CageTownTest : public testkit::DataDirTest {
  protected:
   void LoadCage() {
     RegisterShellScenes();
@@ -50,6 +56,10 @@ class CityTutorialWalkTest : public testkit::DataDirTest {
     RegisterPetAndTownLinks();
     // The puzzle lives above the house; a stand-in shows that it was asked for.
     engine::Scenes::Register("Stage", [] { GameObject::Create("StageStandIn"); });
+    Reload();
+  }
+  // The town again, as after a scene change.
+  void Reload() {
     engine::Scenes::LoadScene("Cage");
     Step(60);  // the name dialog's opening
     owner = SaveData::instance();
@@ -105,6 +115,8 @@ class CityTutorialWalkTest : public testkit::DataDirTest {
   engine::ui::UiRoot* root = nullptr;
   engine::Camera* town = nullptr;
 };
+
+class CityTutorialWalkTest : public CageTownTest {};
 
 TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   LoadCage();
@@ -174,6 +186,107 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   EXPECT_EQ(StepNow(), int(P::PuzzleHelp));
   StepSeconds(3);
   EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Stage");
+}
+
+// While the tutorial runs the hub keeps the shop on the tables and the
+// lists still; once it is over they move again.
+class CageTutorialWindowsTest : public CageTownTest {};
+
+TEST_F(CageTutorialWindowsTest, TheTutorialPresetsTheShopAndHoldsTheListsUntilItEnds) {
+  LoadCage();
+  ShopWindow* shop = Hub()->shopWindow.get();
+  RecipeWindow* recipes = Hub()->recipeWindow.get();
+  ASSERT_TRUE(shop && recipes && shop->uIScrollView && recipes->uIScrollView);
+  ASSERT_TRUE(CityTutorial::Tutorial()) << "a new player starts the tutorial";
+  EXPECT_FALSE(shop->recipeFlag);
+  EXPECT_TRUE(shop->buildingFlag);
+  EXPECT_EQ(shop->baseCategory, 43) << "the tables";
+  EXPECT_EQ(shop->selectTab, 1);
+  EXPECT_FALSE(shop->uIScrollView->enabled());
+  EXPECT_FALSE(recipes->uIScrollView->enabled());
+  // The care choice's list, held by hand, is freed with the others.
+  auto* careList = Hub()->careSelectWindow->gameObject()->AddComponent<engine::ui::ScrollView>();
+  careList->set_enabled(false);
+  Hub()->careSelectWindow->uIScrollView = careList;
+  CityTutorial::Instance()->Finish();
+  EXPECT_FALSE(CityTutorial::Tutorial());
+  EXPECT_TRUE(shop->uIScrollView->enabled());
+  EXPECT_TRUE(recipes->uIScrollView->enabled());
+  EXPECT_TRUE(careList->enabled());
+}
+
+TEST_F(CageTutorialWindowsTest, AFinishedPlayersTownLeavesTheShopAndListsAlone) {
+  LoadCage();
+  owner->data.tutorial = CityTutorial::kFinishedStep;
+  owner->Save();
+  Reload();
+  ASSERT_FALSE(CityTutorial::Tutorial());
+  ShopWindow* shop = Hub()->shopWindow.get();
+  EXPECT_EQ(shop->baseCategory, 42) << "the shop opens on its kitchens";
+  EXPECT_TRUE(shop->uIScrollView->enabled());
+  EXPECT_TRUE(Hub()->recipeWindow->uIScrollView->enabled());
+}
+
+// The header's links to the house and the fortune teller.
+class CageHeaderLinksTest : public CageTownTest {
+ protected:
+  void Finished() {
+    owner->data.tutorial = CityTutorial::kFinishedStep;
+    owner->Save();
+    Reload();
+  }
+};
+
+TEST_F(CageHeaderLinksTest, TheLoveMarkShowsWhileAPetAtFullLoveWaits) {
+  LoadCage();
+  GameObject* mark = GameObject::Find("CityHeader")->transform().Find("LoveMax")->gameObject();
+  Step();
+  EXPECT_FALSE(mark->activeSelf());
+  AnimalSelectWindow::LoveMaxAnimalNo() = 3;
+  Step();
+  EXPECT_TRUE(mark->activeSelf());
+  AnimalSelectWindow::LoveMaxAnimalNo() = 0;
+  Step();
+  EXPECT_FALSE(mark->activeSelf());
+}
+
+TEST_F(CageHeaderLinksTest, TheFortuneIconsOpenTheOfferOrTheActiveFortune) {
+  LoadCage();
+  Finished();
+  auto* teller = engine::FindObjectOfType<FortuneTellingManager>();
+  ASSERT_NE(teller, nullptr);
+  // Rested: the standby button asks for a reading.
+  owner->data.fortuneTellingFlag = 1;
+  owner->data.fortuneTellingCoolTime = 0;
+  Step(2);
+  Tap("CityHeader", "FortuneStandby");
+  EXPECT_TRUE(teller->_readyWindow->IsOpen());
+  EXPECT_EQ(owner->data.fortuneTellingFlag, 0) << "the offer was seen";
+  teller->CloseFirstWindow();
+  Step(30);
+  // A fortune at work: its icon shows what it does.
+  owner->data.fortuneTellingType = 2;
+  owner->data.fortuneTellingTime = 600;
+  owner->data.fortuneTellingCoolTime = 10000;
+  Step(2);
+  Tap("CityHeader", "FortuneEffect");
+  EXPECT_TRUE(teller->_effectWindow->IsOpen());
+  EXPECT_FALSE(teller->_readyWindow->IsOpen());
+}
+
+TEST_F(CageHeaderLinksTest, AReadingCountsForTheStarterFortuneMission) {
+  LoadCage();
+  Finished();
+  owner->data.isStartMission = true;
+  auto* teller = engine::FindObjectOfType<FortuneTellingManager>();
+  ASSERT_NE(teller, nullptr);
+  const int before = CityMissionManager::GetProgress(5);
+  teller->Open();
+  teller->StartAnimation();
+  teller->SkipAnimation();
+  Step(5);
+  EXPECT_TRUE(teller->_resultWindow->IsOpen());
+  EXPECT_EQ(CityMissionManager::GetProgress(5), before + 1) << "mission 5 counts fortunes";
 }
 
 }  // namespace
