@@ -671,6 +671,12 @@ void BuildCage() {
   const Vector3 two = ExtensionManager::FloorCentres()[1];
   GameObject* cameraRoot = GameObject::Create("CameraRoot");
   cameraRoot->transform().set_localScale({kDragUnit, kDragUnit, 1});
+  // The tutorial's table step puts the camera at a fixed spot of this root,
+  // where the bought table lands: the root lies so that the spot looks at
+  // free ground of floor 2 beside the first kitchen. The drag area stays
+  // around the town.
+  const Vector3 rootAt = kTutorialTableSpot * kTown - kTutorialTableCamera * kDragUnit;
+  cameraRoot->transform().set_localPosition({rootAt.x, rootAt.y, 0});
   auto* camera = Child(cameraRoot, "Main Camera")->AddComponent<engine::Camera>();
   camera->gameObject()->set_tag("MainCamera");
   camera->transform().set_position({two.x * kTown, two.y * kTown, -10});
@@ -680,12 +686,6 @@ void BuildCage() {
   camera->gameObject()->AddComponent<TouchEventCamera>()->targetCamera = camera;
   GameObject* area = Child(cameraRoot, "TownArea");
   area->transform().set_localScale(kDragArea);
-  // The tutorial's table step puts the camera at a fixed spot of this root,
-  // where the bought table lands: the root lies so that the spot looks at
-  // free ground of floor 2 beside the first kitchen. The drag area stays
-  // around the town.
-  const Vector3 rootAt = kTutorialTableSpot * kTown - kTutorialTableCamera * kDragUnit;
-  cameraRoot->transform().set_localPosition({rootAt.x, rootAt.y, 0});
   area->transform().set_localPosition({-rootAt.x / kDragUnit, -rootAt.y / kDragUnit, 0});
   auto* move = camera->gameObject()->AddComponent<TouchMove>();
   move->camera = camera;

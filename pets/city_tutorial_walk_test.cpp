@@ -138,18 +138,17 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   ASSERT_TRUE(StepUntil(P::CookingHelp));
   Tap("PaperTutorial", "Close");
   ASSERT_EQ(StepNow(), int(P::SelectRecipe));
-  // 4: the first recipe, 5: the first pet, 6: start.
-  RecipeWindow* recipes = Hub()->recipeWindow.get();
-  ASSERT_FALSE(recipes->recipeItemList.empty());
-  Tap(Under(recipes->recipeItemList.front()->gameObject(), "Button"));
+  // 4: the recipe the finger points at, 5: the first pet, 6: start.
+  Tap(CityTutorial::Instance()->fingerList.front()->gameObject());
   ASSERT_EQ(StepNow(), int(P::SelectHamster));
+  RecipeWindow* recipes = Hub()->recipeWindow.get();
   ASSERT_FALSE(recipes->careSelectButtonList.empty());
   Tap(Under(recipes->careSelectButtonList.front().get(), "Icon"));
   ASSERT_EQ(StepNow(), int(P::StartCook));
   Tap("RecipeConfirmationWindow", "OkButton");
   ASSERT_EQ(StepNow(), int(P::SkipCook));
   // 7: the dish cooks; 8: its harvest sends the player to the table.
-  ASSERT_TRUE(StepUntil(P::CollectFood, 120, 0.1f)) << "recipe 1 cooks in 60 s";
+  ASSERT_TRUE(StepUntil(P::CollectFood, 200, 0.1f)) << "the first recipes cook in 1 or 2 min";
   TapBuilding(Kitchen());
   ASSERT_TRUE(StepUntil(P::TapTable));
   // 9: the table's ready window and its paper (10), 11: serve.
@@ -160,7 +159,7 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   Tap("RestaurantReadyWindow", "FeedButton");
   ASSERT_EQ(StepNow(), int(P::SkipTable));
   // 12: the guest eats; 13: the result levels the town up (14).
-  ASSERT_TRUE(StepUntil(P::CollectTable, 60, 0.1f)) << "recipe 1 is eaten in 25 s";
+  ASSERT_TRUE(StepUntil(P::CollectTable, 60, 0.1f)) << "a guest eats in half a minute";
   TapBuilding(Table());
   ASSERT_TRUE(StepUntil(P::LevelUp, 5)) << "the first result reaches level 2";
   Tap("CityLevelUpWindow", "OkButton");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
@@ -321,12 +322,22 @@ std::vector<std::pair<CityTutorial::Place, Control>> MaskControls(CityTutorial* 
       {P::First,
        [tutorial] { return tutorial ? ActiveNamed(tutorial->touchObject.get(), "Tap") : nullptr; }},
       {P::TapKitchen, Building(BC::kitchen)},
+      // The row under the finger (the first row when none is).
       {P::SelectRecipe,
-       [recipes]() -> GameObject* {
-         if (RecipeWindow* w = recipes())
-           for (const auto& row : w->recipeItemList)
-             if (GameObject* b = ActiveNamed(row.get(), "Button")) return b;
-         return nullptr;
+       [recipes, tutorial]() -> GameObject* {
+         RecipeWindow* w = recipes();
+         if (!w || !tutorial || tutorial->fingerList.empty() || !tutorial->fingerList[0])
+           return nullptr;
+         const Vector3 tip = tutorial->fingerList[0]->transform().position();
+         GameObject* first = nullptr;
+         for (const auto& row : w->recipeItemList) {
+           GameObject* b = ActiveNamed(row.get(), "Button");
+           auto* box = b ? b->GetComponent<engine::BoxCollider2D>() : nullptr;
+           if (!box) continue;
+           if (box->OverlapPoint({tip.x, tip.y})) return b;
+           if (!first) first = b;
+         }
+         return first;
        }},
       {P::SelectHamster,
        [recipes]() -> GameObject* {
