@@ -17,6 +17,7 @@
 #include "pets/cage_scene.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
+#include "pets/city_ui_scene.h"
 #include "shell/shell_scenes.h"
 #include "state/save_data.h"
 #include "testing/tap_widget.h"
@@ -35,16 +36,11 @@ namespace {
 using engine::GameObject;
 using P = CityTutorial::Place;
 
-// The first active object named `name` at or under `root`.
 GameObject* Under(GameObject* root, std::string_view name) {
-  if (!root || !root->activeInHierarchy()) return nullptr;
-  if (root->name() == name) return root;
-  for (engine::Transform* child : root->transform().children())
-    if (GameObject* hit = Under(child->gameObject(), name)) return hit;
-  return nullptr;
+  return ActiveNamed(root, name);
 }
 GameObject* Under(std::string_view root, std::string_view name) {
-  return Under(GameObject::Find(root), name);
+  return ActiveNamed(GameObject::Find(root), name);
 }
 
 // The whole house and town of a new player, as the game registers it.

@@ -286,14 +286,7 @@ void BuildFeelingCheck(GameObject* ui) {
 // ---- the tutorial's touch masks: each step leaves only its control free
 using Control = std::function<GameObject*()>;
 
-// The first active object named `name` at or under `root`.
-GameObject* ActiveNamed(GameObject* root, std::string_view name) {
-  if (!root || !root->activeInHierarchy()) return nullptr;
-  if (root->name() == name) return root;
-  for (engine::Transform* child : root->transform().children())
-    if (GameObject* hit = ActiveNamed(child->gameObject(), name)) return hit;
-  return nullptr;
-}
+using ::ActiveNamed;
 GameObject* ActiveNamed(engine::Component* root, std::string_view name) {
   return root ? ActiveNamed(root->gameObject(), name) : nullptr;
 }
@@ -455,8 +448,10 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   frame->depth = kTutorialDepth + 20;
   engine::ui::FitCollider(frame);
   GameObject* picture = Node(paper, "Picture", {0, 40, 0});
-  picture->transform().set_localScale({1, 1, 1});
-  picture->AddComponent<engine::SpriteRenderer>()->sortingOrder = kTutorialDepth + 21;
+  picture->transform().set_localScale({100, 100, 1});  // 400 px at 100 px a unit
+  // A picture, not a widget: it sorts with the widgets by their draw order.
+  picture->AddComponent<engine::SpriteRenderer>()->sortingOrder =
+      (kTutorialPanel + 10) * 1000 + kTutorialDepth + 21;
   t->paperResources = picture->AddComponent<ResourcesBytesLoader>();
   Button(paper, "Close", Caption("OK"), 160, 56, {0, -250, 0}, p.cage, "EndPaper",
          kTutorialDepth + 22);
@@ -486,6 +481,14 @@ void RegisterLinks() {
 }
 
 }  // namespace
+
+GameObject* ActiveNamed(GameObject* root, std::string_view name) {
+  if (!root || !root->activeInHierarchy()) return nullptr;
+  if (root->name() == name) return root;
+  for (engine::Transform* child : root->transform().children())
+    if (GameObject* hit = ActiveNamed(child->gameObject(), name)) return hit;
+  return nullptr;
+}
 
 void AddCityUi(const CityUiParts& p) {
   RegisterLinks();

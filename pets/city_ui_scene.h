@@ -7,6 +7,8 @@
 //
 //   AddCityUi({ui, cage, house, move, camera, uiCamera});
 
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 
@@ -23,3 +25,7 @@ struct CityUiParts {
 };
 
 void AddCityUi(const CityUiParts& parts);
+
+// The first active object named `name` at or under `root`; none when there
+// is none (the touch masks find their controls by name).
+engine::GameObject* ActiveNamed(engine::GameObject* root, std::string_view name);
