@@ -18,6 +18,7 @@
 #include "shell/name_input_window.h"
 #include "shell/touch_message.h"
 #include "shell/touch_move.h"
+#include "shell/town_entrances.h"
 #include "shell/world_to_screen.h"
 #include "state/cage_cats.h"
 #include "town/city_footer.h"
@@ -130,15 +131,21 @@ CityHeader* BuildHeader(GameObject* ui) {
   return h;
 }
 
-// ---- the footer: the lives and the stage button
+// ---- the footer: the lives and the stage button; the town's entrances
+// (shell/town_entrances.h) sit in it beside them and in the row above it
 CityFooter* BuildFooter(GameObject* ui) {
-  GameObject* go = Node(ui, "CityFooter", {0, -372, 0});
+  GameObject* go = Node(ui, "CityFooter", {0, -360, 0});
   auto* f = go->AddComponent<CityFooter>();
-  engine::ui::SolidBox(go, "Bar", kBar, 450, 56)->depth = kBarDepth;
-  Sprite(go, "Heart", "heart", 38, 34, {-196, 0, 0}, kBarDepth + 1);
-  f->lifeNumLabel = Text(go, "LifeNum", "", 18, {-196, -1, 0}, kBarDepth + 2);
-  f->lifeTimeLabel = Text(go, "LifeTime", "", 18, {-140, 0, 0}, kBarDepth + 2);
-  PictureButton(go, "StageButton", "btn_play", 48, {100, 0, 0}, go, "StageStart", kBarDepth + 1);
+  // The bar lies under the entrances it holds.
+  engine::ui::SolidBox(go, "Bar", kBar, 450, 80)->depth = town_entrances::kDepth - 1;
+  Sprite(go, "Heart", "heart", 38, 34, {-198, 12, 0}, kBarDepth + 1);
+  f->lifeNumLabel = Text(go, "LifeNum", "", 18, {-198, 11, 0}, kBarDepth + 2);
+  f->lifeTimeLabel = Text(go, "LifeTime", "", 14, {-198, -20, 0}, kBarDepth + 2);
+  // Left of the centre, under the tutorial's finger of its last step.
+  SpriteWidget* stage =
+      Sprite(go, "StageButton", "btn_stage", 132, 44, {-12, 14, 0}, kBarDepth + 1);
+  engine::ui::FitCollider(stage);
+  OnTap(stage->gameObject(), go, "StageStart");
   return f;
 }
 
