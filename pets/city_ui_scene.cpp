@@ -76,9 +76,9 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
 }
 // A picture that takes taps.
 GameObject* PictureButton(GameObject* parent, const std::string& name, const std::string& sprite,
-                          int size, Vector3 at, GameObject* target, const std::string& method,
+                          int w, int h, Vector3 at, GameObject* target, const std::string& method,
                           int depth) {
-  SpriteWidget* s = Sprite(parent, name, sprite, size, size, at, depth);
+  SpriteWidget* s = Sprite(parent, name, sprite, w, h, at, depth);
   engine::ui::FitCollider(s);
   if (target) OnTap(s->gameObject(), target, method);
   return s->gameObject();
@@ -109,15 +109,15 @@ CityHeader* BuildHeader(GameObject* ui) {
   h->coinNumList.emplace_back(Text(coins, "CoinNum", "", 20, {14, 0, 0}, kBarDepth + 2));
   h->loveMaxFlag = Sprite(go, "LoveMax", "heart", 22, 22, {-205, 18, 0}, kBarDepth + 3);
   h->loveMaxFlag->gameObject()->SetActive(false);
-  GameObject* fortune = Node(go, "Fortune", {70, 0, 0});
+  GameObject* fortune = Node(go, "Fortune", {66, 0, 0});
   h->_fortuneStandbyButton =
-      PictureButton(fortune, "FortuneStandby", "clover", 40, {}, nullptr, "", kBarDepth + 1);
+      PictureButton(fortune, "FortuneStandby", "clover", 40, 40, {}, nullptr, "", kBarDepth + 1);
   h->_fortueEffectSprite = Sprite(fortune, "FortuneEffect", "", 40, 40, {}, kBarDepth + 1);
   h->_fortueEffectLabel =
       Text(h->_fortueEffectSprite->gameObject(), "Time", "", 12, {0, -24, 0}, kBarDepth + 2);
-  h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 40, {116, 0, 0},
+  h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 48, 40, {112, 0, 0},
                                    nullptr, "", kBarDepth + 1);
-  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, {162, 0, 0}, go,
+  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, 42, {160, 0, 0}, go,
                                     "ClickBabyroomButton", kBarDepth + 1);
   h->babyroomNotice =
       Sprite(h->babyroomButton.get(), "Notice", "new", 24, 14, {14, 18, 0}, kBarDepth + 3)
@@ -126,8 +126,8 @@ CityHeader* BuildHeader(GameObject* ui) {
       Text(h->babyroomButton.get(), "Name", Body("BabyRoom"), 11, {0, -24, 0}, kBarDepth + 2)
           ->gameObject();
   h->babyroomTimeLabel = Text(h->babyroomButton.get(), "Time", "", 11, {0, -24, 0}, kBarDepth + 2);
-  h->missionButton = PictureButton(go, "MissionButton", "btn_mission", 42, {206, 0, 0}, nullptr, "",
-                                   kBarDepth + 1);
+  h->missionButton = PictureButton(go, "MissionButton", "btn_mission", 42, 37, {203, 0, 0}, nullptr,
+                                   "", kBarDepth + 1);
   return h;
 }
 
@@ -142,10 +142,8 @@ CityFooter* BuildFooter(GameObject* ui) {
   f->lifeNumLabel = Text(go, "LifeNum", "", 18, {-198, 11, 0}, kBarDepth + 2);
   f->lifeTimeLabel = Text(go, "LifeTime", "", 14, {-198, -20, 0}, kBarDepth + 2);
   // Left of the centre, under the tutorial's finger of its last step.
-  SpriteWidget* stage =
-      Sprite(go, "StageButton", "btn_stage", 132, 44, {-12, 14, 0}, kBarDepth + 1);
-  engine::ui::FitCollider(stage);
-  OnTap(stage->gameObject(), go, "StageStart");
+  PictureButton(go, "StageButton", "btn_stage", 132, 44, {-12, 14, 0}, go, "StageStart",
+                kBarDepth + 1);
   return f;
 }
 
@@ -234,7 +232,7 @@ InitialAnimalWindow* BuildInitialAnimal(GameObject* ui, CageManager* house) {
   GameObject* body = select->window.get();
   for (int kind = 1; kind <= 3; ++kind) {
     const std::string k = std::to_string(kind);
-    GameObject* b = PictureButton(body, "Animal" + k, CatManager::GetImageNameNGUI(kind), 100,
+    GameObject* b = PictureButton(body, "Animal" + k, CatManager::GetImageNameNGUI(kind), 100, 100,
                                   {float(kind - 2) * 125, 10, 0}, nullptr, "", kTutorialDepth + 13);
     OnTap(b, select->gameObject(), "ClickAnimal", k);
   }
