@@ -74,7 +74,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   OnTap(b, target, method, param);
   return b;
 }
-// A picture that takes taps.
+// A picture w x h that takes taps, or a square one of side `size`.
 GameObject* PictureButton(GameObject* parent, const std::string& name, const std::string& sprite,
                           int w, int h, Vector3 at, GameObject* target, const std::string& method,
                           int depth) {
@@ -82,6 +82,11 @@ GameObject* PictureButton(GameObject* parent, const std::string& name, const std
   engine::ui::FitCollider(s);
   if (target) OnTap(s->gameObject(), target, method);
   return s->gameObject();
+}
+GameObject* PictureButton(GameObject* parent, const std::string& name, const std::string& sprite,
+                          int size, Vector3 at, GameObject* target, const std::string& method,
+                          int depth) {
+  return PictureButton(parent, name, sprite, size, size, at, target, method, depth);
 }
 std::string Body(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
@@ -111,13 +116,13 @@ CityHeader* BuildHeader(GameObject* ui) {
   h->loveMaxFlag->gameObject()->SetActive(false);
   GameObject* fortune = Node(go, "Fortune", {66, 0, 0});
   h->_fortuneStandbyButton =
-      PictureButton(fortune, "FortuneStandby", "clover", 40, 40, {}, nullptr, "", kBarDepth + 1);
+      PictureButton(fortune, "FortuneStandby", "clover", 40, {}, nullptr, "", kBarDepth + 1);
   h->_fortueEffectSprite = Sprite(fortune, "FortuneEffect", "", 40, 40, {}, kBarDepth + 1);
   h->_fortueEffectLabel =
       Text(h->_fortueEffectSprite->gameObject(), "Time", "", 12, {0, -24, 0}, kBarDepth + 2);
   h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 48, 40, {112, 0, 0},
                                    nullptr, "", kBarDepth + 1);
-  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, 42, {160, 0, 0}, go,
+  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, {160, 0, 0}, go,
                                     "ClickBabyroomButton", kBarDepth + 1);
   h->babyroomNotice =
       Sprite(h->babyroomButton.get(), "Notice", "new", 24, 14, {14, 18, 0}, kBarDepth + 3)
@@ -232,7 +237,7 @@ InitialAnimalWindow* BuildInitialAnimal(GameObject* ui, CageManager* house) {
   GameObject* body = select->window.get();
   for (int kind = 1; kind <= 3; ++kind) {
     const std::string k = std::to_string(kind);
-    GameObject* b = PictureButton(body, "Animal" + k, CatManager::GetImageNameNGUI(kind), 100, 100,
+    GameObject* b = PictureButton(body, "Animal" + k, CatManager::GetImageNameNGUI(kind), 100,
                                   {float(kind - 2) * 125, 10, 0}, nullptr, "", kTutorialDepth + 13);
     OnTap(b, select->gameObject(), "ClickAnimal", k);
   }
