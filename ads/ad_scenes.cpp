@@ -11,6 +11,7 @@
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
+#include "shell/town_entrances.h"
 
 namespace {
 
@@ -64,11 +65,9 @@ void BuildCageAds(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "UnityAdsButton");
   auto* button = owner->AddComponent<UnityAdsButton>();
   button->cageHideButton = false;
-  GameObject* b =
-      At(dw::Button(uiRoot, "VideoButton",
-                    LocalizationCustom::Get("655", LocalizationCustom::LocalizeType::Button), 150,
-                    48, 30, {0.3f, 0.55f, 0.8f, 1}),
-         {150, -300, 0});
+  GameObject* b = town_entrances::Button(
+      uiRoot, "VideoButton",
+      LocalizationCustom::Get("VideoButton", LocalizationCustom::LocalizeType::Button));
   b->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "Show", "");
   b->SetActive(false);
   button->buttonObject = b;

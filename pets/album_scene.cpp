@@ -237,10 +237,10 @@ void AddAlbum(GameObject* city, ExtensionManager* floors,
   for (engine::Camera* c : houseCameras) album->offCamera.emplace_back(c);
   album->offObject = houseUi;
   album->cancelButton = ClickButton(houseUi, "AlbumCancelButton", Caption("AlbumCancel"),
-                                    {110, -250, 0}, album->gameObject(), "Cancel");
+                                    {110, -205, 0}, album->gameObject(), "Cancel");
   album->cancelButton->SetActive(false);
-  GameObject* open = ClickButton(houseUi, "AlbumButton", Caption("AlbumButton"), {-145, -160, 0},
-                                 album->gameObject(), "OpenSelect");
+  GameObject* open =
+      Entrance(houseUi, "AlbumButton", Caption("AlbumButton"), album->gameObject(), "OpenSelect");
   album->selectHideObjects.emplace_back(open);
   WireArrows(floors, album);
 }

@@ -541,9 +541,8 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
-  ClickButton(ui, "BuildingShopButton", Caption("TownShopButton"), {-150, 190, 0}, cage,
-              "OpenShopWindow");
-  ClickButton(ui, "ItemBoxButton", Caption("TownBoxButton"), {10, 190, 0}, cage, "OpenBoxWindow");
+  Entrance(ui, "BuildingShopButton", Caption("TownShopButton"), cage, "OpenShopWindow");
+  Entrance(ui, "ItemBoxButton", Caption("TownBoxButton"), cage, "OpenBoxWindow");
 }
 
 // The order board, its card pets and the hub's button that opens it.
@@ -587,8 +586,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  ClickButton(ui, "OrderBoardButton", Caption("OrderBoardTitle"), {10, -160, 0}, cage,
-              "OpenOrderManager");
+  Entrance(ui, "OrderBoardButton", Caption("OrderBoardTitle"), cage, "OpenOrderManager");
 }
 
 // The animals list, opened through the hub and by the nursery's new pet.
@@ -599,8 +597,7 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  ClickButton(ui, "AnimalListButton", Caption("AnimalListTitle"), {10, -100, 0}, list->gameObject(),
-              "Open");
+  Entrance(ui, "AnimalListButton", Caption("AnimalListTitle"), list->gameObject(), "Open");
 }
 
 // The market with its view, and the fortune teller with its windows.
@@ -731,8 +728,7 @@ void BuildCage() {
   BuildHarvestEffect(ui);
   AddAlbum(city, floors, {camera, root->camera()}, ui);
 
-  ClickButton(ui, "CatSelectButton", Caption("93"), {0, -305, 0}, houseObject,
-              "OpenCatSelectWindow");
+  Entrance(ui, "CatSelectButton", Caption("93"), houseObject, "OpenCatSelectWindow");
   ReviewWindow* review = AddCageDialogs(ui);
   WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
   BuildMovePanels(ui, camera, root->camera(), city);

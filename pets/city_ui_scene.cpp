@@ -25,6 +25,7 @@
 #include "shell/name_input_window.h"
 #include "shell/touch_message.h"
 #include "shell/touch_move.h"
+#include "shell/town_entrances.h"
 #include "shell/world_to_screen.h"
 #include "state/cage_cats.h"
 #include "town/city_footer.h"
@@ -91,14 +92,19 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   OnTap(b, target, method, param);
   return b;
 }
-// A picture that takes taps.
+// A picture w x h that takes taps, or a square one of side `size`.
 GameObject* PictureButton(GameObject* parent, const std::string& name, const std::string& sprite,
-                          int size, Vector3 at, GameObject* target, const std::string& method,
+                          int w, int h, Vector3 at, GameObject* target, const std::string& method,
                           int depth) {
-  SpriteWidget* s = Sprite(parent, name, sprite, size, size, at, depth);
+  SpriteWidget* s = Sprite(parent, name, sprite, w, h, at, depth);
   engine::ui::FitCollider(s);
   if (target) OnTap(s->gameObject(), target, method);
   return s->gameObject();
+}
+GameObject* PictureButton(GameObject* parent, const std::string& name, const std::string& sprite,
+                          int size, Vector3 at, GameObject* target, const std::string& method,
+                          int depth) {
+  return PictureButton(parent, name, sprite, size, size, at, target, method, depth);
 }
 std::string Body(const char* key) {
   return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
@@ -126,7 +132,7 @@ CityHeader* BuildHeader(GameObject* ui) {
   h->coinNumList.emplace_back(Text(coins, "CoinNum", "", 20, {14, 0, 0}, kBarDepth + 2));
   h->loveMaxFlag = Sprite(go, "LoveMax", "heart", 22, 22, {-205, 18, 0}, kBarDepth + 3);
   h->loveMaxFlag->gameObject()->SetActive(false);
-  GameObject* fortune = Node(go, "Fortune", {70, 0, 0});
+  GameObject* fortune = Node(go, "Fortune", {66, 0, 0});
   h->_fortuneStandbyButton =
       PictureButton(fortune, "FortuneStandby", "clover", 40, {}, nullptr, "", kBarDepth + 1);
   h->_fortueEffectSprite = Sprite(fortune, "FortuneEffect", "", 40, 40, {}, kBarDepth + 1);
@@ -139,9 +145,9 @@ CityHeader* BuildHeader(GameObject* ui) {
     engine::ui::FitCollider(h->_fortueEffectSprite.get());
     OnTap(h->_fortueEffectSprite->gameObject(), teller->gameObject(), "OpenEffect");
   }
-  h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 40, {116, 0, 0},
+  h->_marketButton = PictureButton(go, "MarketButton", "btn_furniture_shop", 48, 40, {112, 0, 0},
                                    nullptr, "", kBarDepth + 1);
-  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, {162, 0, 0}, go,
+  h->babyroomButton = PictureButton(go, "BabyroomButton", "BabyRoom_Icon", 42, {160, 0, 0}, go,
                                     "ClickBabyroomButton", kBarDepth + 1);
   h->babyroomNotice =
       Sprite(h->babyroomButton.get(), "Notice", "new", 24, 14, {14, 18, 0}, kBarDepth + 3)
@@ -150,20 +156,24 @@ CityHeader* BuildHeader(GameObject* ui) {
       Text(h->babyroomButton.get(), "Name", Body("BabyRoom"), 11, {0, -24, 0}, kBarDepth + 2)
           ->gameObject();
   h->babyroomTimeLabel = Text(h->babyroomButton.get(), "Time", "", 11, {0, -24, 0}, kBarDepth + 2);
-  h->missionButton = PictureButton(go, "MissionButton", "btn_mission", 42, {206, 0, 0}, nullptr, "",
-                                   kBarDepth + 1);
+  h->missionButton = PictureButton(go, "MissionButton", "btn_mission", 42, 37, {203, 0, 0}, nullptr,
+                                   "", kBarDepth + 1);
   return h;
 }
 
-// ---- the footer: the lives and the stage button
+// ---- the footer: the lives and the stage button; the town's entrances
+// (shell/town_entrances.h) sit in it beside them and in the row above it
 CityFooter* BuildFooter(GameObject* ui) {
-  GameObject* go = Node(ui, "CityFooter", {0, -372, 0});
+  GameObject* go = Node(ui, "CityFooter", {0, -360, 0});
   auto* f = go->AddComponent<CityFooter>();
-  engine::ui::SolidBox(go, "Bar", kBar, 450, 56)->depth = kBarDepth;
-  Sprite(go, "Heart", "heart", 38, 34, {-196, 0, 0}, kBarDepth + 1);
-  f->lifeNumLabel = Text(go, "LifeNum", "", 18, {-196, -1, 0}, kBarDepth + 2);
-  f->lifeTimeLabel = Text(go, "LifeTime", "", 18, {-140, 0, 0}, kBarDepth + 2);
-  PictureButton(go, "StageButton", "btn_play", 48, {100, 0, 0}, go, "StageStart", kBarDepth + 1);
+  // The bar lies under the entrances it holds.
+  engine::ui::SolidBox(go, "Bar", kBar, 450, 80)->depth = town_entrances::kDepth - 1;
+  Sprite(go, "Heart", "heart", 38, 34, {-198, 12, 0}, kBarDepth + 1);
+  f->lifeNumLabel = Text(go, "LifeNum", "", 18, {-198, 11, 0}, kBarDepth + 2);
+  f->lifeTimeLabel = Text(go, "LifeTime", "", 14, {-198, -20, 0}, kBarDepth + 2);
+  // Left of the centre, under the tutorial's finger of its last step.
+  PictureButton(go, "StageButton", "btn_stage", 132, 44, {-12, 14, 0}, go, "StageStart",
+                kBarDepth + 1);
   return f;
 }
 

@@ -179,10 +179,12 @@ CouplingCheckWindow* Build(GameObject* uiRoot, CatSelectWindow* list) {
   w->parameterObject = Node(body, "Parameter", {0, -20, 0});
   AddStatus(w, w->parameterObject.get());
   AddOutcome(w, body);
-  GameObject* footer = Node(uiRoot, "CouplingFooter", {230, -330, 0});
+  // The pairing's mark sits on the pet list's entrance in the footer, by its
+  // top right corner: the nursery icon, or the running pairing's time.
+  GameObject* footer = Node(uiRoot, "CouplingFooter", {-100, -328, 0});
   w->footerBabyObject = Node(footer, "Baby");
-  w->footerRestLabel = TextAt(w->footerBabyObject.get(), "RestTime", {0, -30, 0}, 14, 61);
-  w->footerBabyIcon = Sprite(footer, "BabyIcon", "BabyRoom_Icon", 40, 40, 60)->gameObject();
+  w->footerRestLabel = TextAt(w->footerBabyObject.get(), "RestTime", {0, 0, 0}, 11, 61);
+  w->footerBabyIcon = Sprite(footer, "BabyIcon", "BabyRoom_Icon", 26, 26, 60)->gameObject();
   if (list) {
     list->couplingCheckWindow = w;
     AddListParts(list);

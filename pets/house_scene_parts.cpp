@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/town_entrances.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -168,6 +169,19 @@ engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& n
                                 const std::string& caption, engine::Vector3 at,
                                 engine::GameObject* target, const char* method, int depth) {
   return ClickButton(parent, name, caption, at, engine::ui::Callback(target, method), depth);
+}
+
+engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
+                             const std::string& caption, engine::ui::Callback fn) {
+  engine::GameObject* b = town_entrances::Button(parent, name, caption);
+  b->GetComponent<engine::ui::Button>()->onClick.push_back(std::move(fn));
+  return b;
+}
+
+engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
+                             const std::string& caption, engine::GameObject* target,
+                             const char* method) {
+  return Entrance(parent, name, caption, engine::ui::Callback(target, method));
 }
 
 }  // namespace house_parts

@@ -185,12 +185,9 @@ void BuildShowroom() {
 
 // The entrance in the house, beside the other big windows' buttons.
 void BuildShowroomButton(GameObject* uiRoot) {
-  ClickButton(uiRoot, "ShowroomButton", Caption("Showroom"), {150, -160, 0},
-              engine::ui::Callback([] {
-                if (CageWindowManager* hub = CageWindowManager::Instance())
-                  hub->ClickShowroomButton();
-              }),
-              40, 110);
+  Entrance(uiRoot, "ShowroomButton", Caption("Showroom"), engine::ui::Callback([] {
+             if (CageWindowManager* hub = CageWindowManager::Instance()) hub->ClickShowroomButton();
+           }));
 }
 
 }  // namespace

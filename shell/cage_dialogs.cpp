@@ -426,7 +426,7 @@ ReviewWindow* BuildReviewWindow(GameObject* ui) {
   return review;
 }
 
-// The gear button at the bottom right; its entries fan out above it.
+// The gear button in the footer; its entries fan out above it.
 void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, MessageWindow* contact) {
   auto* filter = engine::ui::SolidBox(ui, "GearFillter", {0, 0, 0, 0.25f}, 2000, 2000);
   filter->depth = 40;
@@ -434,15 +434,17 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
   filter->gameObject()->AddComponent<engine::ui::Button>();
   filter->gameObject()->SetActive(false);
 
-  auto* box = engine::ui::SolidBox(ui, "GearButton", {0.4f, 0.4f, 0.45f, 1}, 70, 70);
+  // A clear box takes the taps; the gear picture on it turns as the menu opens.
+  auto* box = engine::ui::SolidBox(ui, "GearButton", {1, 1, 1, 0}, 56, 56);
   box->depth = 50;
   engine::ui::FitCollider(box);
   box->gameObject()->AddComponent<engine::ui::Button>();
-  GameObject* go = At(box->gameObject(), 170, -350);
+  // In the town's footer, between the stage button and the shop.
+  GameObject* go = At(box->gameObject(), 95, -352);
   auto* gear = go->AddComponent<GearSetting>();
   gear->gearTime = 0.3f;
   gear->fillter = filter->gameObject();
-  gear->gearSprite = dw::Sprite(go, "Gear", "Sprite/Setting/gear", 56, 56, 51);
+  gear->gearSprite = dw::Sprite(go, "Gear", "Sprite/Setting/gear", 46, 46, 61);
   gear->gearSprite->transform().set_localEulerAngles({0, 0, 180});
   OnClick(go, go, "Open");
   OnClick(filter->gameObject(), go, "Open");

@@ -8,6 +8,7 @@
 #include "shell/main_manager.h"
 #include "shell/shell_scenes.h"
 #include "shell/touch_message.h"
+#include "shell/town_entrances.h"
 #include "shop/collection_roulette.h"
 #include "shop/roulette_manager.h"
 #include "state/game_databases.h"
@@ -113,9 +114,7 @@ void BuildRouletteWindows(GameObject* uiRoot) {
       engine::ui::CreateChild(owner, "BuyDiamondButtonDummy")->AddComponent<BuyDiamondButton>();
   grant->onClickFlag = false;
   wheel->buyDiamondButtonDummy = grant;
-  GameObject* entry = At(
-      dw::Button(uiRoot, "RouletteButton", ButtonText("331"), 120, 48, 30, {0.85f, 0.35f, 0.3f, 1}),
-      {-150, -300, 0});
+  GameObject* entry = town_entrances::Button(uiRoot, "RouletteButton", ButtonText("331"));
   entry->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "TouchStart", "");
   entry->SetActive(false);
   wheel->rouletteButtonObject = entry;

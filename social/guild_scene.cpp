@@ -7,6 +7,7 @@
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/name_input_window.h"
+#include "shell/town_entrances.h"
 #include "social/guild_manager.h"
 #include "social/guild_rows.h"
 #include "social/social_scenes.h"
@@ -143,9 +144,7 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "GuildManager");
   auto* guild = owner->AddComponent<GuildManager>();
 
-  GameObject* entrance = dialog_widgets::Button(uiRoot, "GuildButton", Body("GuildTitle"), 110, 60,
-                                                40, {0.6f, 0.45f, 0.75f, 1});
-  entrance->transform().set_localPosition({170, -250, 0});
+  GameObject* entrance = town_entrances::Button(uiRoot, "GuildButton", Body("GuildTitle"));
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "GuildMy"));
 

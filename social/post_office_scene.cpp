@@ -7,6 +7,7 @@
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/town_entrances.h"
 #include "social/post_office.h"
 #include "social/social_scenes.h"
 
@@ -166,12 +167,10 @@ void BuildPostOffice(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "PostManager");
   auto* post = owner->AddComponent<PostManager>();
 
-  GameObject* entrance = dialog_widgets::Button(uiRoot, "PostButton", Body("PostOffice"), 110, 60,
-                                                40, {0.8f, 0.4f, 0.35f, 1});
-  entrance->transform().set_localPosition({-50, -250, 0});
+  GameObject* entrance = town_entrances::Button(uiRoot, "PostButton", Body("PostOffice"));
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "Click"));
-  post->flagObject = Mark(entrance, "Flag", "ranking_star", 24, {45, 25, 0}, 42);
+  post->flagObject = Mark(entrance, "Flag", "ranking_star", 24, {26, 22, 0}, 43);
 
   MessageWindow* window = Window(owner, "PostWindow", Body("PostOffice"), 400, 420);
   post->postWindow = window;

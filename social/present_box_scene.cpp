@@ -9,6 +9,7 @@
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/town_entrances.h"
 #include "shell/ui_notice.h"
 #include "social/present_box.h"
 #include "social/social_scenes.h"
@@ -23,11 +24,11 @@ using social_scenes::TextAt;
 
 void BuildBadge(GameObject* entrance) {
   GameObject* badge = engine::ui::CreateChild(entrance, "Badge");
-  badge->transform().set_localPosition({50, 25, 0});
+  badge->transform().set_localPosition({26, 22, 0});
   auto* notice = badge->AddComponent<UINotice>();
   notice->_uiNoticeType = UINoticeType::Present;
-  notice->_flag = dialog_widgets::Sprite(badge, "Flag", "ranking_star", 28, 28, 42);
-  notice->_count = TextAt(notice->_flag->gameObject(), "Count", 16, {0, 0, 0}, 43);
+  notice->_flag = dialog_widgets::Sprite(badge, "Flag", "ranking_star", 28, 28, 43);
+  notice->_count = TextAt(notice->_flag->gameObject(), "Count", 16, {0, 0, 0}, 44);
 }
 
 void BuildRowTemplate(GiftWinodw* box, GameObject* list) {
@@ -57,11 +58,9 @@ void BuildPresentBox(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "GiftWinodw");
   auto* box = owner->AddComponent<GiftWinodw>();
 
-  GameObject* entrance = dialog_widgets::Button(
+  GameObject* entrance = town_entrances::Button(
       uiRoot, "PresentButton",
-      LocalizationCustom::Get("PresentBox", LocalizationCustom::LocalizeType::Button), 110, 60, 40,
-      {0.35f, 0.5f, 0.8f, 1});
-  entrance->transform().set_localPosition({70, -250, 0});
+      LocalizationCustom::Get("PresentBox", LocalizationCustom::LocalizeType::Button));
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "ClickOpenButton"));
   BuildBadge(entrance);

@@ -15,6 +15,7 @@
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/setting.h"
+#include "shell/town_entrances.h"
 #include "shop/buy_diamond_button.h"
 #include "social/comment_input_window.h"
 #include "social/friend_manager.h"
@@ -69,18 +70,16 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "FriendManager");
   auto* friends = owner->AddComponent<FriendManager>();
 
-  GameObject* bus = dialog_widgets::Button(uiRoot, "FriendButton", Body("SocialFriends"), 110, 60,
-                                           40, {0.35f, 0.55f, 0.8f, 1});
-  bus->transform().set_localPosition({-170, -250, 0});
+  GameObject* bus = town_entrances::Button(uiRoot, "FriendButton", Body("SocialFriends"));
   bus->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "OpenFriendWindow"));
   friends->busObject = bus;
   friends->flagObject =
-      dialog_widgets::Sprite(bus, "Flag", "ranking_star", 24, 24, 42)->gameObject();
-  friends->flagObject->transform().set_localPosition({45, 25, 0});
+      dialog_widgets::Sprite(bus, "Flag", "ranking_star", 24, 24, 43)->gameObject();
+  friends->flagObject->transform().set_localPosition({26, 22, 0});
   friends->visitedObject =
       dialog_widgets::Text(bus, "Visited", "!", 24, 43, {0.9f, 0.2f, 0.2f, 1})->gameObject();
-  friends->visitedObject->transform().set_localPosition({-45, 25, 0});
+  friends->visitedObject->transform().set_localPosition({-26, 22, 0});
   friends->visitedObject->SetActive(false);
 
   MessageWindow* window = Window(owner, "FriendWindow", Body("SocialFriends"), 420, 660);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
+#include "shell/town_entrances.h"
 #include "town/restaurant_scene.h"
 
 namespace {
@@ -58,9 +59,7 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
   GameObject* button = engine::ui::CreateChild(uiRoot, "MenuButtonRoot");
   auto [menu, window, body] =
       dialog_parts::Build<RecipeMenuWindow>(uiRoot, "RecipeMenuWindow", "MenuWindow", 440, 640);
-  GameObject* open = dialog_widgets::Button(button, "MenuButton", Body("RestaurantMenu"), 120, 50,
-                                            30, {0.85f, 0.5f, 0.2f, 1});
-  open->transform().set_localPosition({-150, -100, 0});
+  GameObject* open = town_entrances::Button(button, "MenuButton", Body("RestaurantMenu"));
   open->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(menu->gameObject(), "Open"));
 

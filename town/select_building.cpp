@@ -94,6 +94,9 @@ void SelectBuilding::Update() {
   slide.Update(move != nullptr, low, engine::Time::deltaTime);
   panel->transform().set_localPosition(slide.Position());
   panel->alpha = slide.T();
+  // Fully out, the clear panel lies over the footer's buttons: it is off
+  // there, so that it takes none of their taps.
+  panel->gameObject()->SetActive(slide.T() > 0);
   UpdateButtons(move ? move->furnitureManager.get() : nullptr);
   if (moveParent && !move) moveParent->SetActive(false);
   UpdateGrid(move != nullptr);

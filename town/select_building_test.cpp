@@ -77,10 +77,12 @@ TEST_F(MovePanelTest, SlidesInOverItsTimeWhileABuildingIsHeld) {
   Step();
   EXPECT_EQ(PanelAt(), (Vector3{10, -150, 0}));
   EXPECT_EQ(select->panel->alpha, 0);
+  EXPECT_FALSE(select->panel->gameObject()->activeSelf()) << "out of sight, it takes no taps";
   EXPECT_FALSE(select->gridContent->activeSelf());
   FurnitureManager* held = Hold(2);
   Step(7);  // 7 / 60 s of 0.35 s: a third of the way
   EXPECT_NEAR(select->panel->alpha, 1.0f / 3, 1e-4);
+  EXPECT_TRUE(select->panel->gameObject()->activeSelf());
   EXPECT_NEAR(PanelAt().y, 50 - 200 * 2.0f / 3, 1e-3);
   Step(20);  // held at 0.35 s
   EXPECT_EQ(PanelAt(), (Vector3{10, 50, 0}));
@@ -100,6 +102,7 @@ TEST_F(MovePanelTest, SlidesInOverItsTimeWhileABuildingIsHeld) {
   Step(21);
   EXPECT_EQ(PanelAt(), (Vector3{10, -150, 0}));
   EXPECT_EQ(select->panel->alpha, 0);
+  EXPECT_FALSE(select->panel->gameObject()->activeSelf());
   EXPECT_FALSE(select->gridContent->activeSelf());
   EXPECT_FALSE(select->moveParent->activeSelf());
   EXPECT_FALSE(SelectBuilding::ObjectDown());

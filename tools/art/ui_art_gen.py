@@ -849,6 +849,169 @@ def gem_pile():
     return svg
 
 
+# --- the town's entrances -----------------------------------------------------------
+
+@symbol
+def stall_symbol(svg):
+    """The building shop: a stall under a striped awning."""
+    path(svg, k.rounded_rect(18, 44, 64, 42, 5), "#FFF3E0", 5)
+    path(svg, k.rounded_rect(30, 56, 18, 30, 3), "#8A5A3C", 4)
+    path(svg, k.rounded_rect(56, 56, 18, 16, 3), "#A8DCFF", 4)
+    path(svg, "M12 40 V30 H88 V40" + "".join(" Q%s 52 %s 40" % (k.fmt(88 - 7.6 - 15.2 * i), k.fmt(88 - 15.2 * (i + 1)))
+                                             for i in range(5)) + "Z", "#F0504A", 5)
+    for i in range(5):
+        if i % 2:
+            x = 12 + 15.2 * i
+            svg.add('<path d="M%s 30 H%s V40 Q%s 50 %s 40Z" fill="#FFFFFF"/>' % (
+                k.fmt(x), k.fmt(x + 15.2), k.fmt(x + 7.6), k.fmt(x)))
+    path(svg, k.rounded_rect(10, 20, 80, 12, 5), "#F0504A", 5)
+
+
+@symbol
+def box_symbol(svg):
+    """The item box: a cardboard box with its flaps open."""
+    path(svg, k.polygon([(14, 36), (30, 22), (50, 34), (34, 48)]), "#F2C283", 5)
+    path(svg, k.polygon([(86, 36), (70, 22), (50, 34), (66, 48)]), "#F2C283", 5)
+    path(svg, k.rounded_polygon([(20, 40), (80, 40), (80, 84), (20, 84)], 5), "#D99A52", 5)
+    path(svg, k.rounded_rect(40, 40, 20, 16, 2), "#FFE8A8", 4)
+    path(svg, "M30 72 H48", "none", 4, "#A8682E")
+
+
+@symbol
+def board_symbol(svg):
+    """The order board: pinned notes on a cork board."""
+    path(svg, "M30 84 V90 M70 84 V90", "none", 7)
+    path(svg, k.rounded_rect(10, 16, 80, 68, 8), "#C98A4E", 5)
+    path(svg, k.rounded_rect(18, 24, 64, 52, 4), "#E8C08A", 4)
+    for x, y, w, h, c in ((24, 30, 24, 30, "#FFFFFF"), (54, 34, 22, 22, "#FFD0E0"), (30, 60, 20, 12, "#FFF3A8")):
+        path(svg, k.rounded_rect(x, y, w, h, 2), c, 3)
+    for x, y in ((36, 31), (65, 35), (40, 61)):
+        svg.add('<circle cx="%d" cy="%d" r="4" fill="#F0504A" stroke="%s" stroke-width="2.5"/>' % (x, y, INK))
+    path(svg, "M28 42 H44 M28 50 H40", "none", 3, "#B8763A")
+
+
+def face_symbol(svg, cx, cy, s=1.0):
+    place_picture(svg, hamster("joy", 80), cx, cy + 4 * s, 84 * s)
+
+
+@symbol
+def pet_list_symbol(svg):
+    """The pets in the house: a list, a face on each line."""
+    path(svg, k.rounded_rect(18, 12, 64, 78, 8), "#FFFFFF", 5)
+    path(svg, k.rounded_rect(36, 6, 28, 14, 5), "#B0B4BC", 4)
+    for i, colour in enumerate(("#F4B878", "#E8E0D8", "#B98A66")):
+        y = 34 + 20 * i
+        svg.add('<circle cx="33" cy="%d" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (y, colour, INK))
+        path(svg, "M46 %d H70" % y, "none", 5, "#C8A27A")
+
+
+@symbol
+def album_symbol(svg):
+    """The photo album: a book with a photo on its cover."""
+    path(svg, k.rounded_rect(16, 12, 68, 78, 8), "#FF7AA8", 5)
+    path(svg, "M28 12 V90", "none", 4, "#C03A6A")
+    path(svg, k.rounded_rect(36, 26, 40, 40, 3), "#FFFFFF", 4)
+    svg.add('<rect x="41" y="31" width="30" height="24" fill="#A8DCFF"/>')
+    path(svg, "M41 55 L52 42 L60 50 L65 45 L71 55Z", "#7BD86A", 2.5)
+    svg.add('<circle cx="64" cy="38" r="4" fill="#FFD45C"/>')
+    path(svg, k.heart(56, 78, 6), "#FFFFFF", 3)
+
+
+@symbol
+def showroom_symbol(svg):
+    """The showroom: a house with a big window and a star over it."""
+    path(svg, k.rounded_rect(20, 46, 60, 40, 5), "#FFF3E0", 5)
+    path(svg, k.rounded_polygon([(12, 50), (50, 20), (88, 50)], 5), "#8A5AE0", 5)
+    path(svg, k.rounded_rect(30, 56, 40, 22, 4), "#A8DCFF", 4)
+    path(svg, k.rounded_rect(36, 64, 28, 10, 4), "#FF7AA8", 3)
+    path(svg, k.star(50, 16, 12, 5, 1), "#FFD45C", 3)
+
+
+@symbol
+def menu_symbol(svg):
+    """The restaurant's menu: a card beside a fork and a knife."""
+    path(svg, k.rounded_rect(30, 12, 46, 76, 6), "#FFFFFF", 5)
+    path(svg, "M38 28 H68 M38 42 H62 M38 56 H68 M38 70 H58", "none", 4, "#C8A27A")
+    path(svg, "M16 20 V44 Q16 50 20 52 V88 M12 20 V40 M20 20 V40", "none", 4)
+    path(svg, "M84 88 V20 Q94 30 92 54 H84", "#E8ECF2", 4)
+
+
+@symbol
+def mailbox_symbol(svg):
+    """The post office: a round-topped post box on its stand."""
+    path(svg, k.rounded_rect(44, 70, 12, 22, 3), "#8A5A3C", 4)
+    path(svg, "M22 72 V38 Q22 14 50 14 Q78 14 78 38 V72Z", "#F0504A", 5)
+    path(svg, k.rounded_rect(34, 34, 32, 8, 3), "#5A2A2A", 3)
+    path(svg, k.rounded_rect(36, 50, 28, 16, 3), "#FFFFFF", 3)
+    path(svg, "M36 50 L50 60 L64 50", "none", 3)
+
+
+@symbol
+def shield_symbol(svg):
+    """The guild: a shield with a crown on its crest."""
+    path(svg, "M50 10 L84 22 V46 Q84 76 50 92 Q16 76 16 46 V22Z", "#7EC8F5", 5)
+    path(svg, "M50 10 V92 M16 46 H84", "none", 3, "#3F86C8")
+    path(svg, k.rounded_polygon([(32, 60), (32, 36), (42, 46), (50, 30), (58, 46), (68, 36), (68, 60)], 3),
+         "#FFD45C", 4)
+
+
+def friends_symbol(svg, cx, cy, s=1.0):
+    for x, y, r, skin in ((-14, -2, 20, "#FFD8B0"), (16, 4, 18, "#F4B878")):
+        x, y, r = cx + x * s, cy + y * s, r * s
+        svg.shaded(k.circle(x, y, r), (k.mix(skin, "#FFFFFF", 0.4), skin, k.mix(skin, "#000000", 0.2)), width=4,
+                   shine=False)
+        for dx in (-6, 6):
+            svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (k.fmt(x + dx * s), k.fmt(y - 2 * s),
+                                                                  k.fmt(2.6 * s), INK))
+        path(svg, "M%s %s Q%s %s %s %s" % tuple(k.fmt(v) for v in (
+            x - 5 * s, y + 7 * s, x, y + 11 * s, x + 5 * s, y + 7 * s)), "none", 3)
+
+
+@symbol
+def wheel_symbol(svg):
+    """The prize wheel: coloured wedges under a pointer."""
+    colours = ("#F0504A", "#FFD45C", "#4FC24A", "#3F9AE8", "#FF7AA8", "#FFFFFF")
+    for i, c in enumerate(colours):
+        a0, a1 = math.radians(60 * i - 90), math.radians(60 * (i + 1) - 90)
+        svg.add('<path d="M50 54 L%s %s A34 34 0 0 1 %s %sZ" fill="%s"/>' % (
+            k.fmt(50 + 34 * math.cos(a0)), k.fmt(54 + 34 * math.sin(a0)),
+            k.fmt(50 + 34 * math.cos(a1)), k.fmt(54 + 34 * math.sin(a1)), c))
+    svg.add('<circle cx="50" cy="54" r="34" fill="none" stroke="%s" stroke-width="5"/>' % INK)
+    svg.add('<circle cx="50" cy="54" r="7" fill="#FFE066" stroke="%s" stroke-width="3"/>' % INK)
+    path(svg, k.rounded_polygon([(40, 8), (60, 8), (50, 28)], 3), "#FFFFFF", 4)
+
+
+def video_symbol(svg, cx, cy, s=1.0):
+    place_picture(svg, video_icon(), cx, cy, 84 * s)
+
+
+ENTRANCES = [  # (picture, button tones, symbol)
+    ("btn_building_shop", RED, stall_symbol), ("btn_item_box", WOOD, box_symbol),
+    ("btn_order_board", GREEN, board_symbol), ("btn_animal_list", GOLD, face_symbol),
+    ("btn_pet_list", PINK, pet_list_symbol), ("btn_album", BLUE, album_symbol),
+    ("btn_showroom", GOLD, showroom_symbol), ("btn_restaurant_menu", RED, menu_symbol),
+    ("btn_post_office", BLUE, mailbox_symbol), ("btn_present", PINK, gift_symbol),
+    ("btn_guild", k.tones("#8A5AE0"), shield_symbol), ("btn_friends", GREEN, friends_symbol),
+    ("btn_roulette", GOLD, wheel_symbol), ("btn_video", BLUE, video_symbol),
+]
+
+
+def caption_plate(w=72, h=18):
+    """The plate a caption of the town's entrances is written on."""
+    svg = sized(w, h)
+    vw, vh = svg.view
+    svg.shaded(k.rounded_rect(3, 3, vw - 6, vh - 6, vh / 2 - 3), CREAM, width=5, shine=False)
+    return svg
+
+
+def entrance_buttons():
+    out = [(name, round_button(tones, lambda s_, x, y, sym=sym: sym(s_, x, y, 0.78), (64, 56)))
+           for name, tones, sym in ENTRANCES]
+    out.append(("entrance_caption", caption_plate()))
+    out.append(("btn_stage", wide_button(GREEN, play_symbol, 132, 44)))
+    return out
+
+
 # --- pictures named per language -------------------------------------------------
 
 def word_banner(w, h, tones, words, size, picture=None):
@@ -946,6 +1109,7 @@ def pictures():
     out += [("combo_%d" % n, combo(n)) for n in range(1, 5)]
     out += stars_gauge_bits()
     out += feature_buttons()
+    out += entrance_buttons()
     out += item_pictures()
     out.append(("btn_difficult", round_button(k.tones("#8A5AE0"), lambda s_, x, y: crown_symbol(s_, x, y, 0.75),
                                               (110, 110))))

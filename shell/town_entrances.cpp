@@ -1,0 +1,88 @@
+#include "shell/town_entrances.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "shell/dialog_widgets.h"
+
+namespace town_entrances {
+
+namespace {
+
+constexpr float kFooterY = -352;  // in the footer's bar
+constexpr float kRowY = -276;     // the row above the footer
+constexpr float kColumnX = -186;  // the column down the left side
+constexpr float kSlot = 75;       // 450 pixels across, six to a row
+constexpr float kColumnStep = 72;
+constexpr int kCaptionWidth = 72;
+constexpr int kCaptionHeight = 18;
+constexpr int kCaptionSize = 12;
+constexpr int kSmallestCaption = 9;
+const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+
+constexpr float Row(int slot) {
+  return -2.5f * kSlot + kSlot * float(slot);
+}
+constexpr float Column(int slot) {
+  return 166 - kColumnStep * float(slot);
+}
+
+}  // namespace
+
+const std::vector<Entrance>& Table() {
+  static const std::vector<Entrance> table = {
+      // The footer: the pet list left of the stage button, the shop at the
+      // right, where the tutorial's finger points at them.
+      {"CatSelectButton", "btn_pet_list", {-128, kFooterY, 0}},
+      {"BuildingShopButton", "btn_building_shop", {182, kFooterY, 0}},
+      // The row above the footer.
+      {"AnimalListButton", "btn_animal_list", {Row(0), kRowY, 0}},
+      {"AlbumButton", "btn_album", {Row(1), kRowY, 0}},
+      {"ShowroomButton", "btn_showroom", {Row(2), kRowY, 0}},
+      {"OrderBoardButton", "btn_order_board", {Row(3), kRowY, 0}},
+      {"MenuButton", "btn_restaurant_menu", {Row(4), kRowY, 0}},
+      {"ItemBoxButton", "btn_item_box", {Row(5), kRowY, 0}},
+      // The left column: letters, gifts and the guild, then the entrances
+      // that come and go (friends, the wheel, the video offer).
+      {"PostButton", "btn_post_office", {kColumnX, Column(0), 0}},
+      {"PresentButton", "btn_present", {kColumnX, Column(1), 0}},
+      {"GuildButton", "btn_guild", {kColumnX, Column(2), 0}},
+      {"FriendButton", "btn_friends", {kColumnX, Column(3), 0}},
+      {"RouletteButton", "btn_roulette", {kColumnX, Column(4), 0}},
+      {"VideoButton", "btn_video", {kColumnX, Column(5), 0}},
+  };
+  return table;
+}
+
+const Entrance* Find(const std::string& name) {
+  for (const Entrance& e : Table())
+    if (name == e.name) return &e;
+  return nullptr;
+}
+
+engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
+                           const std::string& caption, int depth) {
+  const Entrance* entrance = Find(name);
+  if (!entrance) engine::log::Warning("town_entrances: no place for \"" + name + "\"");
+  engine::ui::SpriteWidget* picture = dialog_widgets::Sprite(
+      parent, name, entrance ? entrance->picture : "", kWidth, kHeight, depth);
+  engine::GameObject* go = picture->gameObject();
+  if (entrance) go->transform().set_localPosition(entrance->at);
+  // The caption's plate takes taps too: the collider covers both.
+  engine::BoxCollider2D* box = engine::ui::FitCollider(picture);
+  box->size = {float(kWidth), float(kHeight) / 2 - kCaptionY + kCaptionHeight / 2.0f};
+  box->offset = {0, (float(kHeight) / 2 + kCaptionY - kCaptionHeight / 2.0f) / 2};
+  go->AddComponent<engine::ui::Button>();
+
+  engine::ui::SpriteWidget* plate = dialog_widgets::Sprite(
+      go, "CaptionPlate", "entrance_caption", kCaptionWidth, kCaptionHeight, depth + 1);
+  plate->transform().set_localPosition({0, float(kCaptionY), 0});
+  engine::ui::Label* label =
+      dialog_widgets::Text(go, "Caption", caption, kCaptionSize, depth + 2, kInk);
+  label->transform().set_localPosition({0, float(kCaptionY), 0});
+  // A long caption is drawn smaller until it fits its plate.
+  while (label->fontSize > kSmallestCaption && label->printedSize().x > kCaptionWidth - 8)
+    --label->fontSize;
+  return go;
+}
+
+}  // namespace town_entrances

@@ -1,0 +1,41 @@
+#pragma once
+// The town's entrances to its features: each a picture button with its
+// caption (font text) on a plate under it, at its place in one table: the
+// footer's buttons beside the lives and the stage button, the row above the
+// footer, and the column down the left side. The builders of the features
+// make their entrance by name and bind its click; the table gives the
+// picture and the place.
+//
+//   GameObject* post = town_entrances::Button(uiRoot, "PostButton", Body("PostOffice"));
+//   post->GetComponent<engine::ui::Button>()->onClick.push_back(Callback(owner, "Click"));
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace town_entrances {
+
+struct Entrance {
+  const char* name;     // the button's object name
+  const char* picture;  // its picture
+  engine::Vector3 at;   // the picture's centre in the town's interface
+};
+// Every entrance, the footer's first.
+const std::vector<Entrance>& Table();
+const Entrance* Find(const std::string& name);
+
+inline constexpr int kWidth = 64;  // picture size
+inline constexpr int kHeight = 56;
+inline constexpr int kCaptionY = -30;  // the caption plate's centre under the picture
+inline constexpr int kDepth = 40;
+
+// The entrance `name` of the table under `parent` with `caption`, at its
+// place, taking taps on its picture and its caption; it carries an
+// engine::ui::Button for the caller's click. A name not in the table is
+// logged and made at the interface's centre with no picture.
+engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
+                           const std::string& caption, int depth = kDepth);
+
+}  // namespace town_entrances
