@@ -409,8 +409,8 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   // The world image lies under the bars and the name dialog.
   GameObject* image = Node(root, "WorldImage");
   engine::ui::SolidBox(image, "Sky", {0.62f, 0.82f, 0.95f, 1}, 460, 810)->depth = kImageDepth;
-  Sprite(image, "Cloud1", "cloud", 140, 80, {-120, 200, 0}, kImageDepth + 1);
-  Sprite(image, "Cloud2", "cloud", 110, 64, {130, 120, 0}, kImageDepth + 1);
+  Sprite(image, "Cloud1", "cloud_puff", 140, 80, {-120, 200, 0}, kImageDepth + 1);
+  Sprite(image, "Cloud2", "cloud_puff", 110, 64, {130, 120, 0}, kImageDepth + 1);
   Sprite(image, "Ground", "ground", 460, 300, {0, -250, 0}, kImageDepth + 1);
   Sprite(image, "Pet", "chara_1_1", 120, 120, {0, -60, 0}, kImageDepth + 2);
   image->SetActive(false);
