@@ -6,6 +6,7 @@
 #include "ads/tv_manager.h"
 #include "ads/unity_ads_button.h"
 #include "engine/physics/collider2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
@@ -79,8 +80,10 @@ void BuildCageAds(GameObject* uiRoot) {
   auto* tv = tvObject->AddComponent<TVManager>();
   tv->_adController = Placement(tvObject, "TVAd", AdSetting::TVCMInterstitial);
   tv->_adController->onEnable = false;
-  GameObject* screen =
-      At(dw::Button(tvObject, "Screen", "TV", 80, 60, 30, {0.2f, 0.2f, 0.25f, 1}), {170, 250, 0});
+  // Over the town under the header, clear of its badges and the columns.
+  engine::ui::SpriteWidget* set = dw::Sprite(tvObject, "Screen", "tv_screen", 80, 60, 30);
+  engine::ui::FitCollider(set);
+  GameObject* screen = At(set->gameObject(), {40, 176, 0});
   screen->AddComponent<TouchMessage>()->sendObjects.emplace_back(tvObject, "TouchTV", "");
   screen->SetActive(false);
   engine::Ref<GameObject> shown = screen;

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_scenes.h"
 #include "app/start_stars.h"
@@ -21,6 +25,7 @@
 #include "shell/name_input_window.h"
 #include "shell/town_entrances.h"
 #include "testing/temp_data_dir.h"
+#include "town/select_building.h"
 
 namespace {
 
@@ -115,38 +120,97 @@ TEST_F(CageEntrancesTest, EachEntranceIsAPictureWithItsCaptionNotABox) {
   EXPECT_EQ(std::size(kCaptions), town_entrances::Table().size()) << "an entrance left out here";
 }
 
-TEST_F(CageEntrancesTest, EntrancesLieOnTheScreenApartFromTheBarsAndEachOther) {
-  // The 9:16 screen is 450 x 800 interface pixels about its centre.
+// What no entrance or other button may cover: the bars' level, coins and
+// badges, the footer's lives and stage button, the gear, the daily buttons.
+const char* const kKept[] = {"CityHeader/Bar",
+                             "Header/Bar",
+                             "Header/btn_help",
+                             "CityFooter/Heart",
+                             "CityFooter/LifeNum",
+                             "CityFooter/LifeTime",
+                             "CityFooter/StageButton",
+                             "GearButton",
+                             "DailyLoopButtons/MissionButton",
+                             "DailyLoopButtons/CollectionBookButton"};
+
+// Checks that `r` lies on the 9:16 screen (450 x 800 interface pixels about
+// its centre), clear of what is kept and of what was placed before it.
+void ExpectPlaced(const std::string& name, const Rect& r,
+                  std::vector<std::pair<std::string, Rect>>& placed) {
   const Rect screen{-225, -400, 450, 800};
-  // What no entrance may cover: the bars' level, coins and badges, the
-  // footer's lives and stage button, the gear, the daily buttons.
-  const char* kept[] = {"CityHeader/Bar",
-                        "Header/Bar",
-                        "Header/btn_help",
-                        "CityFooter/Heart",
-                        "CityFooter/LifeNum",
-                        "CityFooter/LifeTime",
-                        "CityFooter/StageButton",
-                        "GearButton",
-                        "DailyLoopButtons/MissionButton",
-                        "DailyLoopButtons/CollectionBookButton"};
+  EXPECT_TRUE(screen.xMin() <= r.xMin() && r.xMax() <= screen.xMax() && screen.yMin() <= r.yMin() &&
+              r.yMax() <= screen.yMax())
+      << name << " " << Text(r) << " off the screen";
+  for (const auto& [other, o] : placed)
+    EXPECT_FALSE(Overlap(r, o)) << name << " " << Text(r) << " on " << other << " " << Text(o);
+  for (const char* path : kKept) {
+    GameObject* k = GameObject::Find(path);
+    ASSERT_NE(k, nullptr) << path;
+    const Rect b = k->GetComponent<engine::ui::Widget>()->worldBounds();
+    EXPECT_FALSE(Overlap(r, b)) << name << " " << Text(r) << " on " << path << " " << Text(b);
+  }
+  placed.emplace_back(name, r);
+}
+
+TEST_F(CageEntrancesTest, EntrancesLieOnTheScreenApartFromTheBarsAndEachOther) {
   std::vector<std::pair<std::string, Rect>> placed;
   for (const town_entrances::Entrance& e : town_entrances::Table()) {
     GameObject* go = Named(e.name);
     ASSERT_NE(go, nullptr) << e.name;
-    const Rect r = Covered(go);
-    EXPECT_TRUE(screen.xMin() <= r.xMin() && r.xMax() <= screen.xMax() &&
-                screen.yMin() <= r.yMin() && r.yMax() <= screen.yMax())
-        << e.name << " " << Text(r) << " off the screen";
-    for (const auto& [other, o] : placed)
-      EXPECT_FALSE(Overlap(r, o)) << e.name << " " << Text(r) << " on " << other << " " << Text(o);
-    for (const char* path : kept) {
-      GameObject* k = GameObject::Find(path);
-      ASSERT_NE(k, nullptr) << path;
-      const Rect b = k->GetComponent<engine::ui::Widget>()->worldBounds();
-      EXPECT_FALSE(Overlap(r, b)) << e.name << " " << Text(r) << " on " << path << " " << Text(b);
+    ExpectPlaced(e.name, Covered(go), placed);
+  }
+}
+
+// The buttons that come and go: the building move panel's, the album's
+// photo mode's, the urgent order and the video offer's television. Each is
+// a picture with its caption, placed like the entrances, apart from them and
+// from each other (they can show together).
+const struct Shown {
+  const char* path;
+  const char* caption;  // nullptr: a picture alone
+} kShown[] = {
+    {"SelectBuilding/Panel/FinishButton", "けってい"},
+    {"SelectBuilding/Panel/CancelButton", "もどす"},
+    {"SelectBuilding/Panel/BoxButton", "しまう"},
+    {"SelectBuilding/Panel/ReverceButton", "はんてん"},
+    {"AlbumCancelButton", "やめる"},
+    {"EmergencyOrderButton", nullptr},  // its plate holds the time left
+    {"TV/Screen", nullptr},
+};
+
+TEST_F(CageEntrancesTest, ButtonsThatComeAndGoArePicturesOnTheScreenApartFromTheRest) {
+  std::vector<std::pair<std::string, Rect>> placed;
+  for (const town_entrances::Entrance& e : town_entrances::Table())
+    placed.emplace_back(e.name, Covered(Named(e.name)));
+  for (const Shown& b : kShown) {
+    SCOPED_TRACE(b.path);
+    // Inactive objects are not found by path: walk down from the first name.
+    const std::string path = b.path;
+    const std::string first = path.substr(0, path.find('/'));
+    GameObject* go = Named(first);
+    ASSERT_NE(go, nullptr);
+    if (first.size() < path.size()) {
+      engine::Transform* t = go->transform().Find(path.substr(first.size() + 1));
+      ASSERT_NE(t, nullptr);
+      go = t->gameObject();
     }
-    placed.emplace_back(e.name, r);
+    // Shown for the measure, with what holds it; the move panel at its
+    // place when slid in.
+    for (engine::Transform* t = &go->transform(); t; t = t->parent())
+      t->gameObject()->SetActive(true);
+    if (auto* select = Named("SelectBuilding")->GetComponent<SelectBuilding>())
+      select->panel->transform().set_localPosition(select->slide.defaultPos);
+    auto* picture = go->GetComponent<engine::ui::SpriteWidget>();
+    ASSERT_NE(picture, nullptr) << "drawn as a plain box";
+    EXPECT_EQ(go->GetComponent<engine::ui::TextureWidget>(), nullptr);
+    EXPECT_TRUE(engine::Sprites::Exists(picture->spriteName())) << picture->spriteName();
+    EXPECT_FALSE(picture->sprite()->placeholder()) << picture->spriteName();
+    if (b.caption) {
+      engine::Transform* caption = go->transform().Find("Caption");
+      ASSERT_NE(caption, nullptr);
+      EXPECT_EQ(caption->gameObject()->GetComponent<engine::ui::Label>()->text(), b.caption);
+    }
+    ExpectPlaced(b.path, Covered(go), placed);
   }
 }
 
@@ -200,6 +264,100 @@ TEST_F(CageEntrancesTest, TheStageButtonWithALifeGoesToTheStage) {
   ASSERT_TRUE(TapObject("StageButton", error)) << error;
   Step(90);
   EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Stage");
+}
+
+namespace layers {
+
+// The lowest and highest draw order of the widgets under `go`, shown or not.
+std::pair<int, int> Orders(GameObject* go) {
+  int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+  for (auto* w : go->GetComponentsInChildren<engine::ui::Widget>(true)) {
+    low = std::min(low, w->drawOrder());
+    high = std::max(high, w->drawOrder());
+  }
+  return {low, high};
+}
+
+// The windows the town opens, from the house, its bars and its entrances.
+const char* const kWindows[] = {
+    "CatSelectWindow",       "CatStatusWindow",     "AnimalSelectWindow",
+    "AlbumSelectWindow",     "OrderWindow",         "RecipeMenuWindow",
+    "RecipeWindow",          "ItemBoxWindow",       "BuildingShopWindow",
+    "NewItemWindow",         "PostManager",         "GiftWinodw",
+    "GuildManager",          "FriendManager",       "Setting",
+    "NewsListWindow",        "ContactWindow",       "ShopWindow",
+    "CoinShopWindow",        "DailyMissionManager", "CityMissionListWindow",
+    "CityLevelUpWindow",     "NameInputWindow",     "InitialAnimalWindow",
+    "EmergencyOrderManager", "RoulettePanel",
+};
+// What a window must cover: the bars, their badges, the entrances.
+const char* const kBars[] = {"CityHeader",          "CityFooter",       "Header",
+                             "GearButton",          "DailyLoopButtons", "TV",
+                             "EmergencyOrderButton"};
+// The tutorial's box, finger, marker, paper and touch masks.
+const char* const kTutorial[] = {"CityTutorialRoot/Window", "CityTutorialRoot/Fingers",
+                                 "CityTutorialRoot/Marker", "PaperTutorial", "CityTutorialMasks"};
+
+}  // namespace layers
+
+TEST_F(CageEntrancesTest, WindowsDrawOverTheBarsAndEntrancesAndUnderTheTutorial) {
+  int barsTop = std::numeric_limits<int>::min();
+  std::string topBar;
+  auto bar = [&](const std::string& name) {
+    GameObject* go = Named(name);
+    ASSERT_NE(go, nullptr) << name;
+    if (const int high = layers::Orders(go).second; high > barsTop) {
+      barsTop = high;
+      topBar = name;
+    }
+  };
+  for (const char* name : layers::kBars) bar(name);
+  for (const town_entrances::Entrance& e : town_entrances::Table()) bar(e.name);
+
+  int tutorialBottom = std::numeric_limits<int>::max();
+  for (const char* path : layers::kTutorial) {
+    const std::string p = path;
+    GameObject* go = Named(p.substr(0, p.find('/')));
+    ASSERT_NE(go, nullptr) << path;
+    if (p.find('/') != std::string::npos)
+      go = go->transform().Find(p.substr(p.find('/') + 1))->gameObject();
+    tutorialBottom = std::min(tutorialBottom, layers::Orders(go).first);
+  }
+
+  for (const char* name : layers::kWindows) {
+    SCOPED_TRACE(name);
+    GameObject* go = Named(name);
+    ASSERT_NE(go, nullptr);
+    const auto [low, high] = layers::Orders(go);
+    EXPECT_GT(low, barsTop) << "under " << topBar;
+    EXPECT_LT(high, tutorialBottom);
+  }
+}
+
+// A window opened from the footer draws over the header's level and coins
+// where they lie under it: the screen shows the window there.
+TEST_F(CageEntrancesTest, TheBuildingShopHidesTheHeaderUnderIt) {
+  std::string error;
+  ASSERT_TRUE(TapObject("BuildingShopButton", error)) << error;
+  Step(40);
+  GameObject* shop = Named("BuildingShopWindow");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->GetComponentInChildren<MessageWindow>(true)->openFlag());
+  const int bodyLow = layers::Orders(shop).first;
+  for (const char* path : {"CityHeader/Exp/Level", "CityHeader/Coin/CoinNum", "CityHeader/Bar"}) {
+    GameObject* go = GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    EXPECT_LT(go->GetComponent<engine::ui::Widget>()->drawOrder(), bodyLow) << path;
+  }
+  // Its body is a picture as large as the window, so no town shows through.
+  engine::Transform* body = shop->transform().Find("Window/Body");
+  ASSERT_NE(body, nullptr);
+  auto* picture = body->gameObject()->GetComponent<engine::ui::SpriteWidget>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->sprite()->placeholder());
+  const Rect r = picture->worldBounds();
+  EXPECT_GE(r.width, 440 - 1);
+  EXPECT_GE(r.height, 700 - 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pets/house_scene_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/town_entrances.h"
 #include "shop/shop_hooks.h"
 #include "social/screenshot_button.h"
 #include "social/showroom_floor.h"
@@ -236,8 +237,10 @@ void AddAlbum(GameObject* city, ExtensionManager* floors,
   album->onCamera = album->albumPanel->GetComponentInChildren<engine::Camera>(true);
   for (engine::Camera* c : houseCameras) album->offCamera.emplace_back(c);
   album->offObject = houseUi;
-  album->cancelButton = ClickButton(houseUi, "AlbumCancelButton", Caption("AlbumCancel"),
-                                    {110, -205, 0}, album->gameObject(), "Cancel");
+  album->cancelButton = town_entrances::PictureButton(houseUi, "AlbumCancelButton", "btn_cancel",
+                                                      Caption("AlbumCancel"), {110, -100, 0}, 60);
+  album->cancelButton->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(album->gameObject(), "Cancel"));
   album->cancelButton->SetActive(false);
   GameObject* open =
       Entrance(houseUi, "AlbumButton", Caption("AlbumButton"), album->gameObject(), "OpenSelect");

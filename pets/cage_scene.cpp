@@ -24,6 +24,7 @@
 #include "pets/animal_select_scene.h"
 #include "pets/animal_select_window.h"
 #include "pets/bed_manager.h"
+#include "pets/cage_layers.h"
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
 #include "pets/cat_info_window.h"
@@ -48,6 +49,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_move.h"
+#include "shell/town_entrances.h"
 #include "shop/buy_check_window.h"
 #include "social/emergency_order_manager.h"
 #include "state/cage_cats.h"
@@ -425,16 +427,19 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   select->camera = town;
   struct Entry {
     const char* name;
+    const char* picture;
     const char* key;
     const char* method;
-  } entries[] = {{"FinishButton", "MoveFinish", "BuildingMoveFinish"},
-                 {"CancelButton", "MoveCancel", "BuildingMoveCancel"},
-                 {"BoxButton", "MoveBox", "BuildingBox"},
-                 {"ReverceButton", "MoveMirror", "BuildingReverse"}};
+  } entries[] = {{"FinishButton", "btn_move_finish", "MoveFinish", "BuildingMoveFinish"},
+                 {"CancelButton", "btn_cancel", "MoveCancel", "BuildingMoveCancel"},
+                 {"BoxButton", "btn_move_box", "MoveBox", "BuildingBox"},
+                 {"ReverceButton", "btn_move_mirror", "MoveMirror", "BuildingReverse"}};
   for (int i = 0; i < 4; ++i) {
-    GameObject* b =
-        dialog_widgets::Button(bar, entries[i].name, Caption(entries[i].key), 96, 56, kDepth + 1);
-    b->transform().set_localPosition({-159 + 106.0f * i, 0, 0});
+    // Four to a row at the entrances' spacing, clear of the urgent order
+    // at the right.
+    GameObject* b = town_entrances::PictureButton(bar, entries[i].name, entries[i].picture,
+                                                  Caption(entries[i].key),
+                                                  {-112.5f + 75.0f * i, 0, 0}, kDepth + 1);
     b->GetComponent<engine::ui::Button>()->onClick.push_back(
         engine::ui::Callback(root, entries[i].method));
     if (i == 2) {
@@ -748,6 +753,8 @@ void BuildCage() {
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
   WireBuildingShop(ui, cage);
+  // Every window over the bars, under the tutorial.
+  cage_layers::LiftWindows(ui);
   houseObject->SetActive(true);
 }
 

@@ -17,6 +17,7 @@
 #include "framework/resources_bytes_loader.h"
 #include "pets/animal_select_window.h"
 #include "pets/babyroom_manager.h"
+#include "pets/cage_layers.h"
 #include "pets/cage_window_manager.h"
 #include "pets/feeling_check_window.h"
 #include "pets/initial_animal_window.h"
@@ -56,8 +57,8 @@ constexpr int kTutorialDepth = 400;  // the tutorial over the town's windows
 constexpr int kImageDepth = 2;       // the tutorial's world image, under every widget
 // Panels: the touch masks over every window, the tutorial's box, finger,
 // marker and paper over the masks.
-constexpr int kMaskPanel = 800;
-constexpr int kTutorialPanel = 810;
+constexpr int kMaskPanel = cage_layers::kTutorialMasks;
+constexpr int kTutorialPanel = cage_layers::kTutorial;
 const Color kInk{0.25f, 0.16f, 0.08f, 1};
 const Color kBar{1, 0.96f, 0.86f, 0.92f};
 

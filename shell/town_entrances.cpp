@@ -63,12 +63,19 @@ engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
                            const std::string& caption, int depth) {
   const Entrance* entrance = Find(name);
   if (!entrance) engine::log::Warning("town_entrances: no place for \"" + name + "\"");
-  engine::ui::SpriteWidget* picture = dialog_widgets::Sprite(
-      parent, name, entrance ? entrance->picture : "", kWidth, kHeight, depth);
-  engine::GameObject* go = picture->gameObject();
-  if (entrance) go->transform().set_localPosition(entrance->at);
+  return PictureButton(parent, name, entrance ? entrance->picture : "", caption,
+                       entrance ? entrance->at : engine::Vector3{}, depth);
+}
+
+engine::GameObject* PictureButton(engine::GameObject* parent, const std::string& name,
+                                  const std::string& picture, const std::string& caption,
+                                  engine::Vector3 at, int depth) {
+  engine::ui::SpriteWidget* sprite =
+      dialog_widgets::Sprite(parent, name, picture, kWidth, kHeight, depth);
+  engine::GameObject* go = sprite->gameObject();
+  go->transform().set_localPosition(at);
   // The caption's plate takes taps too: the collider covers both.
-  engine::BoxCollider2D* box = engine::ui::FitCollider(picture);
+  engine::BoxCollider2D* box = engine::ui::FitCollider(sprite);
   box->size = {float(kWidth), float(kHeight) / 2 - kCaptionY + kCaptionHeight / 2.0f};
   box->offset = {0, (float(kHeight) / 2 + kCaptionY - kCaptionHeight / 2.0f) / 2};
   go->AddComponent<engine::ui::Button>();

@@ -38,4 +38,10 @@ inline constexpr int kDepth = 40;
 engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
                            const std::string& caption, int depth = kDepth);
 
+// A button drawn as an entrance is, outside the table: `picture` at `at`
+// under `parent` with `caption` on its plate, taking taps on both.
+engine::GameObject* PictureButton(engine::GameObject* parent, const std::string& name,
+                                  const std::string& picture, const std::string& caption,
+                                  engine::Vector3 at, int depth = kDepth);
+
 }  // namespace town_entrances

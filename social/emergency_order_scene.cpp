@@ -3,11 +3,13 @@
 // not-enough windows.
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/town_entrances.h"
 #include "social/emergency_order_manager.h"
 #include "social/social_scenes.h"
 
@@ -37,14 +39,17 @@ void BuildEmergencyOrder(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "EmergencyOrderManager");
   auto* order = owner->AddComponent<EmergencyOrderManager>();
 
-  GameObject* button = dialog_widgets::Button(uiRoot, "EmergencyOrderButton", "", 90, 90, 40,
-                                              {0.95f, 0.75f, 0.3f, 1});
-  button->transform().set_localPosition({-300, 150, 0});
+  // At the right, under the daily buttons and above the entrances' row; the
+  // time left is written on its plate, the asking pet's face on its corner.
+  GameObject* button = town_entrances::PictureButton(uiRoot, "EmergencyOrderButton",
+                                                     "btn_emergency_order", "", {186, -170, 0});
   button->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "OpenEmergencyOrder"));
-  order->buttonPetSprite = dialog_widgets::Sprite(button, "Pet", "", 64, 64, 41);
-  order->buttonPetSprite->transform().set_localPosition({0, 8, 0});
-  order->buttonTimeLabel = TextAt(button, "Time", 14, {0, -36, 0}, 42);
+  order->buttonPetSprite =
+      dialog_widgets::Sprite(button, "Pet", "", 30, 30, town_entrances::kDepth + 3);
+  order->buttonPetSprite->transform().set_localPosition({22, 18, 0});
+  order->buttonTimeLabel =
+      button->transform().Find("Caption")->gameObject()->GetComponent<engine::ui::Label>();
   button->SetActive(false);
   order->button = button;
 

@@ -217,6 +217,11 @@ void BuildNewItems(GameObject* uiRoot, GameObject* body, ShopWindow* shop, Creat
 ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* prompt) {
   MessageWindow* window = dw::Window(uiRoot, "BuildingShopWindow", 440, 700, kDepth);
   GameObject* body = window->window.get();
+  // The body is a picture in place of the plain frame: the town stays hidden
+  // between the rows.
+  if (engine::Transform* frame = body->transform().Find("Frame"))
+    frame->gameObject()->SetActive(false);
+  dw::Sprite(body, "Body", "window_body", 440, 700, kDepth);
   // The shop sits on the window's body: it is enabled each time the shop opens.
   auto* shop = body->AddComponent<ShopWindow>();
   shop->messageWindow = window;

@@ -1004,6 +1004,71 @@ def caption_plate(w=72, h=18):
     return svg
 
 
+def tick_symbol(svg, cx, cy, s=1.0):
+    pts = (cx - 20 * s, cy + 2 * s, cx - 6 * s, cy + 16 * s, cx + 22 * s, cy - 14 * s)
+    path(svg, "M%s %s L%s %s L%s %s" % tuple(k.fmt(v) for v in pts), "none", 16 * s)
+    path(svg, "M%s %s L%s %s L%s %s" % tuple(k.fmt(v) for v in pts), "none", 8 * s, "#FFFFFF")
+
+
+def mirror_symbol(svg, cx, cy, s=1.0):
+    """Turning a building over: two halves facing across a line."""
+    for sx, fill in ((-1, "#FFFFFF"), (1, "#FFE066")):
+        path(svg, k.rounded_polygon([(cx + sx * 6 * s, cy - 22 * s), (cx + sx * 30 * s, cy + 18 * s),
+                                     (cx + sx * 6 * s, cy + 18 * s)], 3), fill, 5)
+    path(svg, "M%s %s V%s" % (k.fmt(cx), k.fmt(cy - 30 * s), k.fmt(cy + 28 * s)), "none", 4)
+
+
+def alarm_symbol(svg, cx, cy, s=1.0):
+    """An urgent order: a bell ringing."""
+    path(svg, "M%s %s Q%s %s %s %s Q%s %s %s %s H%s Q%s %s %s %s Q%s %s %s %sZ" % tuple(k.fmt(v) for v in (
+        cx, cy - 26 * s, cx - 22 * s, cy - 24 * s, cx - 22 * s, cy, cx - 22 * s, cy + 12 * s, cx - 30 * s,
+        cy + 18 * s, cx + 30 * s, cx + 22 * s, cy + 12 * s, cx + 22 * s, cy, cx + 22 * s, cy - 24 * s, cx,
+        cy - 26 * s)), "#FFE066", 5)
+    svg.add('<circle cx="%s" cy="%s" r="%s" fill="#FFE066" stroke="%s" stroke-width="4"/>' % (
+        k.fmt(cx), k.fmt(cy + 24 * s), k.fmt(6 * s), INK))
+
+
+def tv_picture(w=80, h=60):
+    """The video offer's television: a wooden set with a screen and aerials."""
+    svg = sized(w, h)
+    vw, vh = svg.view
+    cx = vw / 2
+    path(svg, "M%s 20 L%s 6 M%s 20 L%s 6" % (k.fmt(cx - 4), k.fmt(cx - 22), k.fmt(cx + 4), k.fmt(cx + 22)),
+         "none", 4)
+    svg.shaded(k.rounded_rect(6, 20, vw - 12, vh - 26, 12), WOOD, width=5)
+    path(svg, k.rounded_rect(16, 29, vw - 56, vh - 44, 8), "#3A4A6A", 4)
+    path(svg, "M24 40 Q34 34 44 40", "none", 3, "#A8DCFF")
+    for i in range(2):
+        svg.add('<circle cx="%s" cy="%s" r="5" fill="#FFD45C" stroke="%s" stroke-width="3"/>' % (
+            k.fmt(vw - 24), k.fmt(40 + 18 * i), INK))
+    return svg
+
+
+def window_body(w, h):
+    """A window's body: a cream sheet in a wooden rim."""
+    svg = Svg(w, h, (w, h))
+    svg.shaded(k.rounded_rect(3, 3, w - 6, h - 6, 22), WOOD, width=5, shine=False)
+    path(svg, k.rounded_rect(13, 13, w - 26, h - 26, 14), "#FFF6E6", 4)
+    return svg
+
+
+# The buttons of the building move panel, the urgent order and the album's
+# photo mode: a round picture with its caption on a plate, as an entrance.
+TOWN_BUTTONS = [
+    ("btn_move_finish", GREEN, tick_symbol), ("btn_cancel", RED, lambda s_, x, y, sc: close_symbol(s_, x, y, sc * 1.2)),
+    ("btn_move_box", WOOD, box_symbol), ("btn_move_mirror", BLUE, mirror_symbol),
+    ("btn_emergency_order", PINK, alarm_symbol),
+]
+
+
+def town_buttons():
+    out = [(name, round_button(tones, lambda s_, x, y, sym=sym: sym(s_, x, y, 0.78), (64, 56)))
+           for name, tones, sym in TOWN_BUTTONS]
+    out.append(("tv_screen", tv_picture()))
+    out.append(("window_body", window_body(440, 700)))
+    return out
+
+
 def entrance_buttons():
     out = [(name, round_button(tones, lambda s_, x, y, sym=sym: sym(s_, x, y, 0.78), (64, 56)))
            for name, tones, sym in ENTRANCES]
@@ -1110,6 +1175,7 @@ def pictures():
     out += stars_gauge_bits()
     out += feature_buttons()
     out += entrance_buttons()
+    out += town_buttons()
     out += item_pictures()
     out.append(("btn_difficult", round_button(k.tones("#8A5AE0"), lambda s_, x, y: crown_symbol(s_, x, y, 0.75),
                                               (110, 110))))
