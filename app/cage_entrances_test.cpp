@@ -288,7 +288,7 @@ const char* const kWindows[] = {
     "NewsListWindow",        "ContactWindow",       "ShopWindow",
     "CoinShopWindow",        "DailyMissionManager", "CityMissionListWindow",
     "CityLevelUpWindow",     "NameInputWindow",     "InitialAnimalWindow",
-    "EmergencyOrderManager", "RoulettePanel",
+    "EmergencyOrderManager", "RoulettePanel",       "HeaderHelp",
 };
 // What a window must cover: the bars, their badges, the entrances.
 const char* const kBars[] = {"CityHeader",          "CityFooter",       "Header",

@@ -9,8 +9,10 @@ namespace cage_layers {
 
 namespace {
 
-// Dimming filters of windows that hold no MessageWindow themselves.
-constexpr std::string_view kFilters[] = {"RouletteFillter", "CityMissionRotateFilter"};
+// Windows that hold no MessageWindow: dimming filters of windows, and the
+// top bar's help papers.
+constexpr std::string_view kFilters[] = {"RouletteFillter", "CityMissionRotateFilter", "HeaderHelp",
+                                         "CatHelp"};
 // The tutorial's own parts keep their band.
 constexpr std::string_view kTutorialParts[] = {"CityTutorialRoot", "PaperTutorial",
                                                "CityTutorialMasks"};
@@ -22,12 +24,12 @@ bool Listed(const List& list, std::string_view name) {
   return false;
 }
 
-}  // namespace
-
 bool IsWindow(engine::GameObject* go) {
   if (!go || Listed(kTutorialParts, go->name())) return false;
   return Listed(kFilters, go->name()) || go->GetComponentInChildren<MessageWindow>(true);
 }
+
+}  // namespace
 
 void LiftWindows(engine::GameObject* uiRoot) {
   if (!uiRoot) return;

@@ -22,14 +22,11 @@ inline constexpr int kWindows = 300;
 inline constexpr int kTutorialMasks = 800;
 inline constexpr int kTutorial = 810;
 
-// Moves every window under `uiRoot` (a child holding a MessageWindow, or a
-// window's filter) into the window band: a panel at kWindows on the child
-// when it has none, and kWindows added to each panel under it, so the
-// order inside a window and between windows stays as built. A panel already
-// at or above the tutorial's band is left where it is.
+// Moves every window under `uiRoot` into the window band: a child holding
+// a MessageWindow, a window's dimming filter, the top bar's help papers.
+// Each gets a panel at kWindows when it has none, and kWindows added to each
+// panel under it, so the order inside a window and between windows stays as
+// built. A panel already in the tutorial's band or above stays where it is.
 void LiftWindows(engine::GameObject* uiRoot);
-
-// Whether the top-level child `go` of the interface is in the window band.
-bool IsWindow(engine::GameObject* go);
 
 }  // namespace cage_layers
