@@ -398,8 +398,6 @@ class BlockManager : public engine::Behaviour {
 
   // ---- filled by the coming judge, scoring, powers, refill, hints and effects
   bool SetReach();
-  // SetReach on a board known to have no move.
-  bool RepairReach();
   void SetLockDoorFinish();
   void SetLineSprite();
   BossGauge* CreateBossGauge(const std::string& faceSpriteName);
@@ -526,6 +524,8 @@ class BlockManager : public engine::Behaviour {
   void ListReach(Block* b, int color);
   // The deal's reach candidates, read from the dealt colours in deal order.
   void ListDealReach();
+  // SetReach on a board known to have no move.
+  bool RepairReach();
   std::vector<uint8_t> reachListed_;  // places in reachBlockList, row by row
   size_t reachListedCount_ = 0;       // the list's length when they were read
 };

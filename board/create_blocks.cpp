@@ -211,9 +211,9 @@ void BlockManager::DealColor(Block* cell, const Block::Attribute& a, int r, int 
     return k;
   };
   if (tutorialIndex == -1) {
-    // One draw among the colours that complete no run; when every colour
-    // would, among all of them.
-    // The list holds the colours 0 to its size - 1, each once.
+    // One draw among the colours that complete no run (the list holds the
+    // colours 0 to its size - 1, each once); when every colour would, among
+    // all of them.
     const int n = int(colorList.size());
     auto listed = [n](int k) { return k >= 0 && k < n; };
     int lo = closes(1, 0), hi = closes(0, 1);
