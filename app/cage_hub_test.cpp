@@ -1,0 +1,180 @@
+// The house's window hub and counters as the game builds them: the dialogs
+// the other folders make reach the hub, and the coins show on one counter.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/game_scenes.h"
+#include "app/start_stars.h"
+#include "app/tap_script.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/label.h"
+#include "net/scripted_server.h"
+#include "pets/cage_window_manager.h"
+#include "shell/header.h"
+#include "shell/message_window.h"
+#include "shell/name_input_window.h"
+#include "shop/buy_check_window.h"
+#include "shop/coin_shop.h"
+#include "shop/diamond_shop.h"
+#include "state/save_data.h"
+#include "testing/temp_data_dir.h"
+#include "town/city_header.h"
+#include "town/recipe_item.h"
+#include "town/recipe_window.h"
+#include "town/shop_window.h"
+
+namespace {
+
+// The house of a player past the tutorial (a stage cleared), its first
+// visit's name dialog closed, its requests held by a scripted server.
+class CageHubTest : public testkit::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    server_.emplace();
+    ASSERT_TRUE(WriteStartStars({3}));
+    RegisterGameScenes();
+    engine::Scenes::LoadScene("Cage");
+    Step(2);
+    if (auto* name = engine::FindObjectOfType<NameInputWindow>())
+      if (name->window->openFlag()) name->window->Close();
+    Step(30);
+    hub = CageWindowManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    owner = SaveData::instance();
+    ASSERT_NE(owner, nullptr);
+  }
+  void TearDown() override {
+    server_.reset();
+    DataDirTest::TearDown();
+  }
+  CageWindowManager* hub = nullptr;
+  SaveData* owner = nullptr;
+
+ private:
+  std::optional<net::ScriptedServer> server_;
+};
+
+// The first dish the player may cook in the first idle kitchen.
+RecipeItem* FirstDish(RecipeWindow* window) {
+  window->Create(static_cast<FurnitureManager*>(nullptr));
+  for (const auto& row : window->recipeItemList)
+    if (row && row->gameObject()->activeSelf() && row->isRelease() && row->recipe) return row.get();
+  return nullptr;
+}
+
+struct Purse {
+  const char* name;
+  int belowPrice;  // coins held, against the dish's price
+  bool prompt;     // the not-enough prompt opens
+};
+void PrintTo(const Purse& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class CageRecipePromptTest : public CageHubTest, public ::testing::WithParamInterface<Purse> {};
+
+TEST_P(CageRecipePromptTest, ADishStartedOpensThePromptOnlyWhenCoinsAreShort) {
+  const Purse& p = GetParam();
+  ASSERT_NE(hub->recipeWindow.get(), nullptr);
+  ASSERT_NE(hub->buyCheckWindow.get(), nullptr) << "the shops' prompt reaches the hub";
+  EXPECT_EQ(hub->recipeWindow->buyCheckWindow.get(), hub->buyCheckWindow.get());
+  ASSERT_NE(hub->shopWindow.get(), nullptr);
+  EXPECT_EQ(hub->shopWindow->buyCheckWindow.get(), hub->buyCheckWindow.get())
+      << "the building shop's short prompt is the same";
+  RecipeItem* dish = FirstDish(hub->recipeWindow.get());
+  ASSERT_NE(dish, nullptr);
+  const int price = dish->recipe->money;
+  ASSERT_GT(price, 0);
+  owner->data.coinNum = price - p.belowPrice;
+  hub->recipeWindow->SetCreateFood(dish);
+  Tbl_User_Item cook;
+  cook.item_id = 1;
+  hub->recipeWindow->SelectAnimal(cook);
+  hub->recipeWindow->CheckMaterial();
+  Step(20);
+  BuyCheckWindow* prompt = hub->buyCheckWindow.get();
+  ASSERT_NE(prompt->messageWindow.get(), nullptr);
+  EXPECT_EQ(prompt->messageWindow->openFlag(), p.prompt);
+  if (p.prompt) {
+    EXPECT_EQ(prompt->currencyType, 1) << "coins";
+    EXPECT_EQ(owner->data.coinNum, price - p.belowPrice) << "nothing paid";
+    // The prompt's button leads to the coin exchange.
+    prompt->ClickCheckWindow();
+    Step(20);
+    ASSERT_NE(prompt->coinShopWindow.get(), nullptr);
+    EXPECT_TRUE(prompt->coinShopWindow->openFlag());
+  } else {
+    EXPECT_EQ(owner->data.coinNum, 0) << "the dish is paid";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cage, CageRecipePromptTest,
+                         ::testing::Values(Purse{"OneCoinShort", 1, true},
+                                           Purse{"ExactlyThePrice", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CageHubTest, TheHubsShopOpenersOpenTheShopsDialogs) {
+  ASSERT_NE(hub->coinShopWindow.get(), nullptr);
+  ASSERT_NE(hub->diamondShopWindow.get(), nullptr);
+  hub->OpenCoinShopWindow();
+  Step(20);
+  EXPECT_TRUE(hub->coinShopWindow->openFlag());
+  EXPECT_NE(hub->coinShopWindow->GetComponentInChildren<CoinShop>(true), nullptr)
+      << "the coin exchange, not a stand-in";
+  hub->coinShopWindow->Close();
+  hub->OpenDiamondShopWindow();
+  Step(20);
+  EXPECT_TRUE(hub->diamondShopWindow->openFlag());
+  auto* diamonds = engine::FindObjectOfType<DiamondShop>();
+  ASSERT_NE(diamonds, nullptr);
+  EXPECT_EQ(diamonds->messageWindow.get(), hub->diamondShopWindow.get());
+}
+
+TEST_F(CageHubTest, TheStageButtonWithoutALifeOpensTheNoLivesDialog) {
+  ASSERT_NE(hub->noLifeWindow.get(), nullptr);
+  owner->data.chancePoint = 0;
+  std::string error;
+  ASSERT_TRUE(TapObject("StageButton", error)) << error;
+  Step(30);
+  EXPECT_TRUE(hub->noLifeWindow->openFlag());
+  EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Cage");
+}
+
+// The coin labels shown in the house.
+std::vector<engine::ui::Label*> CoinLabels(int coins) {
+  std::vector<engine::ui::Label*> shown;
+  for (auto* label : engine::FindObjectsOfType<engine::ui::Label>())
+    if (label->text() == std::to_string(coins)) shown.push_back(label);
+  return shown;
+}
+
+TEST_F(CageHubTest, TheCoinsShowOnceOnTheTopBarAndRollThere) {
+  Header* bar = engine::FindObjectOfType<Header>();
+  CityHeader* town = engine::FindObjectOfType<CityHeader>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(town, nullptr);
+  owner->data.coinNum = 4321;
+  Step(70);
+  const std::vector<engine::ui::Label*> shown = CoinLabels(4321);
+  ASSERT_EQ(shown.size(), 1u) << "one coin counter";
+  EXPECT_TRUE(shown[0]->gameObject()->transform().IsChildOf(&bar->transform())) << "on the top bar";
+  ASSERT_EQ(town->coinNumList.size(), 1u);
+  EXPECT_EQ(town->coinNumList[0].get(), shown[0]) << "the town header's counter";
+
+  // Coins still flying in are held back; once landed, 600 coins roll in
+  // steps of 600 / 60.
+  CityHeader::AddMinusCoin(600);
+  owner->data.coinNum += 600;
+  Step(5);
+  EXPECT_EQ(shown[0]->text(), "4321");
+  CityHeader::AddMinusCoin(-600);
+  Step(1);
+  EXPECT_EQ(shown[0]->text(), "4331");
+  Step(59);
+  EXPECT_EQ(shown[0]->text(), "4921");
+}
+
+}  // namespace
