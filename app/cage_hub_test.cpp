@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "net/scripted_server.h"
 #include "pets/cage_window_manager.h"
+#include "pets/harvest_effect.h"
 #include "shell/header.h"
 #include "shell/message_window.h"
 #include "shell/name_input_window.h"
@@ -49,6 +50,20 @@ class CageHubTest : public testkit::DataDirTest {
   void TearDown() override {
     server_.reset();
     DataDirTest::TearDown();
+  }
+  // Where a flight of the harvest effect is just before it lands.
+  engine::Vector3 AlmostLanded(HarvestEffect::EffectType type, engine::Vector3 start) {
+    HarvestEffect* fx = HarvestEffect::Instance();
+    if (!fx) return {};
+    fx->SetHarvestEffect(1, engine::tween::EaseType::Linear, engine::tween::EaseType::Linear, type,
+                         "coin", 0, false, start, {1, 1, 1}, 0.5f, nullptr, 0, "");
+    for (const auto& item : fx->itemList)
+      if (item && item->gameObject()->activeSelf()) {
+        // 0.5 s of flight at 60 frames a second; stop two frames short.
+        Step(28);
+        return item->transform().position();
+      }
+    return {};
   }
   CageWindowManager* hub = nullptr;
   SaveData* owner = nullptr;
@@ -175,6 +190,31 @@ TEST_F(CageHubTest, TheCoinsShowOnceOnTheTopBarAndRollThere) {
   EXPECT_EQ(shown[0]->text(), "4331");
   Step(59);
   EXPECT_EQ(shown[0]->text(), "4921");
+}
+
+TEST_F(CageHubTest, HarvestFlightsLandOnTheCoinCounterAndTheItemBox) {
+  ASSERT_NE(HarvestEffect::Instance(), nullptr);
+  CityHeader* town = engine::FindObjectOfType<CityHeader>();
+  ASSERT_NE(town, nullptr);
+  ASSERT_FALSE(town->coinNumList.empty());
+  engine::GameObject* box = engine::GameObject::Find("ItemBoxButton");
+  ASSERT_NE(box, nullptr);
+  const struct {
+    HarvestEffect::EffectType type;
+    engine::Vector3 target;
+  } flights[] = {
+      {HarvestEffect::EffectType::Coin, town->coinNumList[0]->transform().position()},
+      {HarvestEffect::EffectType::Box, box->transform().position()},
+  };
+  const engine::Vector3 start{0, 0, 0};
+  for (const auto& f : flights) {
+    SCOPED_TRACE(int(f.type));
+    const engine::Vector3 at = AlmostLanded(f.type, start);
+    const float whole = (f.target - start).magnitude();
+    ASSERT_GT(whole, 0.0f);
+    EXPECT_LT((f.target - at).magnitude(), whole * 0.15f) << "lands on its target";
+    Step(30);
+  }
 }
 
 }  // namespace

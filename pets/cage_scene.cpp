@@ -556,6 +556,17 @@ void ShareCoinCounter(GameObject* ui) {
   bar->coinNum = nullptr;
 }
 
+// Where the harvest flights land: coins on the coin counter, boxes on the
+// item box's entrance.
+void AimHarvestFlights(GameObject* ui) {
+  auto* fx = ui->GetComponentInChildren<HarvestEffect>(true);
+  if (!fx) return;
+  if (auto* town = ui->GetComponentInChildren<CityHeader>(true))
+    if (!town->coinNumList.empty() && town->coinNumList.front())
+      fx->coinObject = town->coinNumList.front()->gameObject();
+  fx->boxObject = GameObject::Find("ItemBoxButton");
+}
+
 // The visiting pet's urgent order, built by the friends' window builder.
 void WireEmergencyOrder(GameObject* cage) {
   if (auto* hub = cage->GetComponent<CageWindowManager>())
@@ -784,6 +795,7 @@ void BuildCage() {
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
   WireBuildingShop(ui, cage);
+  AimHarvestFlights(ui);
   houseObject->SetActive(true);
 }
 
