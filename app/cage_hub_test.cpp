@@ -3,24 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/game_scenes.h"
-#include "app/start_stars.h"
+#include "app/house_test_fixture.h"
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
-#include "net/scripted_server.h"
 #include "pets/cage_window_manager.h"
 #include "pets/harvest_effect.h"
 #include "shell/header.h"
 #include "shell/message_window.h"
-#include "shell/name_input_window.h"
 #include "shop/buy_check_window.h"
 #include "shop/coin_shop.h"
 #include "shop/diamond_shop.h"
 #include "state/save_data.h"
-#include "testing/temp_data_dir.h"
 #include "town/city_header.h"
 #include "town/recipe_item.h"
 #include "town/recipe_window.h"
@@ -28,28 +22,15 @@
 
 namespace {
 
-// The house of a player past the tutorial (a stage cleared), its first
-// visit's name dialog closed, its requests held by a scripted server.
-class CageHubTest : public testkit::DataDirTest {
+// The game's house, with its hub and the player record at hand.
+class CageHubTest : public HouseTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    server_.emplace();
-    ASSERT_TRUE(WriteStartStars({3}));
-    RegisterGameScenes();
-    engine::Scenes::LoadScene("Cage");
-    Step(2);
-    if (auto* name = engine::FindObjectOfType<NameInputWindow>())
-      if (name->window->openFlag()) name->window->Close();
-    Step(30);
+    HouseTest::SetUp();
     hub = CageWindowManager::Instance();
     ASSERT_NE(hub, nullptr);
     owner = SaveData::instance();
     ASSERT_NE(owner, nullptr);
-  }
-  void TearDown() override {
-    server_.reset();
-    DataDirTest::TearDown();
   }
   // Where a flight of the harvest effect is just before it lands.
   engine::Vector3 AlmostLanded(HarvestEffect::EffectType type, engine::Vector3 start) {
@@ -67,9 +48,6 @@ class CageHubTest : public testkit::DataDirTest {
   }
   CageWindowManager* hub = nullptr;
   SaveData* owner = nullptr;
-
- private:
-  std::optional<net::ScriptedServer> server_;
 };
 
 // The first dish the player may cook in the first idle kitchen.
