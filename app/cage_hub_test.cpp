@@ -8,6 +8,8 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
 #include "pets/cage_window_manager.h"
+#include "pets/cat_icon.h"
+#include "pets/cat_skill_unlock_window.h"
 #include "pets/harvest_effect.h"
 #include "shell/header.h"
 #include "shell/message_window.h"
@@ -124,6 +126,21 @@ TEST_F(CageHubTest, TheHubsShopOpenersOpenTheShopsDialogs) {
   auto* diamonds = engine::FindObjectOfType<DiamondShop>();
   ASSERT_NE(diamonds, nullptr);
   EXPECT_EQ(diamonds->messageWindow.get(), hub->diamondShopWindow.get());
+}
+
+TEST_F(CageHubTest, ASkillUnlockShortOfCoinsOpensTheCoinExchange) {
+  const auto unlocks = engine::FindObjectsOfType<CatSkillUnlockWindow>(true);
+  ASSERT_FALSE(unlocks.empty());
+  CatSkillUnlockWindow* unlock = unlocks.front();
+  unlock->selectCatIcon = engine::GameObject::Create("Pet")->AddComponent<CatIcon>();
+  unlock->unlockValue = 100;
+  owner->data.coinNum = 99;
+  unlock->Unlock();
+  Step(20);
+  EXPECT_EQ(owner->data.coinNum, 99) << "nothing paid";
+  ASSERT_NE(unlock->coinShopWindow.get(), nullptr);
+  EXPECT_EQ(unlock->coinShopWindow.get(), hub->coinShopWindow.get());
+  EXPECT_TRUE(hub->coinShopWindow->openFlag());
 }
 
 TEST_F(CageHubTest, TheStageButtonWithoutALifeOpensTheNoLivesDialog) {
