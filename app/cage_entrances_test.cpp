@@ -5,22 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
-#include "app/game_scenes.h"
-#include "app/start_stars.h"
+#include "app/house_test_fixture.h"
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
-#include "net/scripted_server.h"
 #include "net/url.h"
 #include "shell/message_window.h"
-#include "shell/name_input_window.h"
 #include "shell/town_entrances.h"
-#include "testing/temp_data_dir.h"
 
 namespace {
 
@@ -55,34 +50,7 @@ Rect Covered(GameObject* go) {
   return r;
 }
 
-// The house of a player past the tutorial (a stage cleared), its first
-// visit's name dialog closed, its requests held by a scripted server.
-class CageEntrancesTest : public testkit::DataDirTest {
- protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    server_.emplace();
-    ASSERT_TRUE(WriteStartStars({3}));
-    RegisterGameScenes();
-    engine::Scenes::LoadScene("Cage");
-    Step(2);
-    if (auto* name = engine::FindObjectOfType<NameInputWindow>())
-      if (name->window->openFlag()) name->window->Close();
-    Step(30);
-  }
-  void TearDown() override {
-    server_.reset();
-    DataDirTest::TearDown();
-  }
-  bool Sent(const std::string& path) const {
-    for (const auto& r : server_->sent)
-      if (r->url.find(path) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::optional<net::ScriptedServer> server_;
-};
+class CageEntrancesTest : public HouseTest {};
 
 // Every entrance, with its caption in Japanese (the first button language).
 const struct Caption {
