@@ -6,25 +6,20 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/game_scenes.h"
-#include "app/start_stars.h"
+#include "app/house_test_fixture.h"
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
-#include "net/scripted_server.h"
 #include "net/url.h"
 #include "shell/message_window.h"
-#include "shell/name_input_window.h"
 #include "shell/town_entrances.h"
-#include "testing/temp_data_dir.h"
 #include "town/select_building.h"
 
 namespace {
@@ -60,34 +55,7 @@ Rect Covered(GameObject* go) {
   return r;
 }
 
-// The house of a player past the tutorial (a stage cleared), its first
-// visit's name dialog closed, its requests held by a scripted server.
-class CageEntrancesTest : public testkit::DataDirTest {
- protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    server_.emplace();
-    ASSERT_TRUE(WriteStartStars({3}));
-    RegisterGameScenes();
-    engine::Scenes::LoadScene("Cage");
-    Step(2);
-    if (auto* name = engine::FindObjectOfType<NameInputWindow>())
-      if (name->window->openFlag()) name->window->Close();
-    Step(30);
-  }
-  void TearDown() override {
-    server_.reset();
-    DataDirTest::TearDown();
-  }
-  bool Sent(const std::string& path) const {
-    for (const auto& r : server_->sent)
-      if (r->url.find(path) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::optional<net::ScriptedServer> server_;
-};
+class CageEntrancesTest : public HouseTest {};
 
 // Every entrance, with its caption in Japanese (the first button language).
 const struct Caption {
@@ -334,7 +302,7 @@ TEST_F(CageEntrancesTest, WindowsDrawOverTheBarsAndEntrancesAndUnderTheTutorial)
   }
 }
 
-// A window opened from the footer draws over the header's level and coins
+// A window opened from the footer draws over the header's level and badges
 // where they lie under it: the screen shows the window there.
 TEST_F(CageEntrancesTest, TheBuildingShopHidesTheHeaderUnderIt) {
   std::string error;
@@ -344,11 +312,9 @@ TEST_F(CageEntrancesTest, TheBuildingShopHidesTheHeaderUnderIt) {
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(shop->GetComponentInChildren<MessageWindow>(true)->openFlag());
   const int bodyLow = layers::Orders(shop).first;
-  for (const char* path : {"CityHeader/Exp/Level", "CityHeader/Coin/CoinNum", "CityHeader/Bar"}) {
-    GameObject* go = GameObject::Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    EXPECT_LT(go->GetComponent<engine::ui::Widget>()->drawOrder(), bodyLow) << path;
-  }
+  // Every widget of the header, its level, coins and badges, shown or not.
+  for (const char* bar : {"CityHeader", "Header"})
+    EXPECT_LT(layers::Orders(Named(bar)).second, bodyLow) << bar;
   // Its body is a picture as large as the window, so no town shows through.
   engine::Transform* body = shop->transform().Find("Window/Body");
   ASSERT_NE(body, nullptr);

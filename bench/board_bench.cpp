@@ -259,10 +259,14 @@ struct FastForward {
 
 void BM_Deal(benchmark::State& state) {
   BlockManager* board = BuildPlain(kSeed);
+  uint64_t allocs = 0;
   for (auto _ : state) {
+    const uint64_t a0 = bench::Allocations();
     board->CreateBlocks();
+    allocs += bench::Allocations() - a0;
     benchmark::ClobberMemory();
   }
+  state.counters["allocs/deal"] = double(allocs) / double(state.iterations());
   CheckBoard(state, *board, EveryMoveCount(*board));
   engine::Engine::Reset();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "board/block_manager.h"
 #include "board/board_sound.h"
@@ -463,15 +465,18 @@ void Block::ChangeBlockColor(int color) {
   const Attribute& a = attribute();
   if (!sprite) return;
   if (!a.spriteNames.empty()) {
-    std::string name =
+    const std::string& picture =
         a.spriteNames[color >= 0 && color < int(a.spriteNames.size()) ? size_t(color) : 0];
     if (colorFlower != 0) {
+      std::string name = picture;
       const std::string& from = blockManager->spriteNamesSeedNo;
       if (auto at = name.find(from); at != std::string::npos)
         name.replace(at, from.size(), blockManager->spriteNamesColorSeedNo);
       name.append("_").append(std::to_string(colorFlower));
+      sprite->set_spriteName(std::move(name));
+    } else {
+      sprite->set_spriteName(picture);
     }
-    sprite->set_spriteName(name);
     sprite->color = engine::Color::white();
   } else {
     sprite->color = {1, 1, 1, 0};

@@ -509,7 +509,7 @@ class BlockManager : public engine::Behaviour {
   const engine::MethodTable* GetMethods() const override;
 
  private:
-  void DealColor(Block* cell, int r, int c);
+  void DealColor(Block* cell, const Block::Attribute& a, int r, int c);
   void ApplyCellCode(Block* cell, char32_t code);
   void PlaceStartBoosters();
   const std::vector<std::string>* StageTable() const;
@@ -521,10 +521,11 @@ class BlockManager : public engine::Behaviour {
   // for a cell whose kind shows no colours.
   static constexpr int kNoDealColor = -1000000;
   std::vector<int> dealColors_;
-  // What a re-deal reads once of each place; empty when it reads the cells.
-  enum : uint8_t { kDealSwaps = 1, kDealTakesPart = 2 };
-  std::vector<uint8_t> dealFlags_;
   void ListReach(Block* b, int color);
+  // The deal's reach candidates, read from the dealt colours in deal order.
+  void ListDealReach();
+  // SetReach on a board known to have no move.
+  bool RepairReach();
   std::vector<uint8_t> reachListed_;  // places in reachBlockList, row by row
   size_t reachListedCount_ = 0;       // the list's length when they were read
 };

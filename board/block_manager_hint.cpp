@@ -126,7 +126,8 @@ void BlockManager::UpdateHint() {
 // ---- search and re-deal
 
 bool BlockManager::SameCheckAll() {
-  return EachMove(*this, [](Block*, Block*) { return true; });
+  moveSearchBoard.Copy(*this);
+  return moveSearchBoard.AnyMove();
 }
 
 void BlockManager::Reset() {
@@ -146,7 +147,10 @@ Block* BlockManager::CheckSameCheckBlock(int x, int y) const {
 }
 
 bool BlockManager::SetReach() {
-  if (SameCheckAll()) return true;
+  return SameCheckAll() || RepairReach();
+}
+
+bool BlockManager::RepairReach() {
   // A candidate was recorded before cell codes, doors and bars applied, so
   // it counts only when the board then has a move.
   const size_t tries = reachBlockList.size();

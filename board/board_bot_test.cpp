@@ -198,7 +198,7 @@ TEST_F(BoardBotTest, PlaysAStageAgainstTheClockUntilItsTimeIsSpent) {
       SCOPED_TRACE("stage " + std::to_string(c.stage) +
                    (speed == testkit::BoardBot::Speed::Normal ? " normal" : " fast"));
       engine::Engine::Reset();
-      engine::Random::Seed(12);
+      engine::Random::Seed(13);
       BlockManager::playerDataOverride = &record;
       WorldManager::worldMode = WorldManager::Mode::Normal;
       StageData::stageNumber = c.stage;

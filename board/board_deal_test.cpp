@@ -182,3 +182,50 @@ TEST_F(BoardDealRule, EveryStageOfBothWorldsDealsWithoutARunAndWithAMove) {
 }
 
 }  // namespace
+
+// ---- the colour draw on a plain board
+
+namespace {
+
+TEST_F(BoardDealRule, EachColourIsDrawnFromThoseThatCompleteNoRun) {
+  engine::Random::Seed(11);
+  BlockManager* b = Build(std::string(99, '0'), {"5"});
+  // The colour the two cells left of (dx 1) or above (dy 1) share, or -1.
+  auto SharedPair = [](BlockManager* m, int x, int y, int dx, int dy) {
+    if (x - 2 * dx < 0 || y - 2 * dy < 0) return -1;
+    const int k = At(m, x - dx, y - dy)->blockColor;
+    return At(m, x - 2 * dx, y - 2 * dy)->blockColor == k ? k : -1;
+  };
+  ASSERT_EQ(b->blockColorTotal, 5);
+  int drawn[5] = {0, 0, 0, 0, 0};
+  int cells = 0;
+  for (int deal = 0; deal < 40; ++deal) {
+    if (deal > 0) b->CreateBlocks();
+    for (int y = 0; y < 11; ++y)
+      for (int x = 0; x < 9; ++x) {
+        const int k = At(b, x, y)->blockColor;
+        ASSERT_GE(k, 0);
+        ASSERT_LT(k, 5);
+        // Five colours leave at least three open for every cell.
+        EXPECT_NE(k, SharedPair(b, x, y, 1, 0)) << x << "," << y;
+        EXPECT_NE(k, SharedPair(b, x, y, 0, 1)) << x << "," << y;
+        ++drawn[k];
+        ++cells;
+      }
+  }
+  // The five colours play alike: each near a fifth of the cells.
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GT(drawn[k], cells * 15 / 100) << k;
+    EXPECT_LT(drawn[k], cells * 25 / 100) << k;
+  }
+}
+
+TEST_F(BoardDealRule, OneColourFillsEveryCellThoughItCompletesRuns) {
+  // Every draw completes a run from the third cell on: the colour stays.
+  BlockManager* b = Build(std::string(99, '0'), {"1"});
+  ASSERT_EQ(b->blockColorTotal, 1);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(At(b, x, y)->blockColor, 0) << x << "," << y;
+}
+
+}  // namespace

@@ -144,9 +144,11 @@ TEST_F(BoardGimmickTest, FlowersCloversAndEatingCases) {
          b->eatBlockBreakFlag = true;
          EXPECT_FALSE(b->EatBlockCheck({At(b, 0, 0)}, false));
          EXPECT_EQ(At(b, 1, 0)->type, +Type::Normal);
+         EXPECT_EQ(At(b, 0, 1)->type, +Type::Normal);
          b->eatBlockBreakFlag = false;
          EXPECT_TRUE(b->EatBlockCheck({At(b, 0, 0)}, false));
-         EXPECT_EQ(At(b, 1, 0)->type, +Type::EatBlock);
+         // The corner eater takes one of its two neighbours, at random.
+         EXPECT_NE(At(b, 1, 0)->type == +Type::EatBlock, At(b, 0, 1)->type == +Type::EatBlock);
        }},
       {"the slow kind never changes the game speed and its gauge stays hidden", Fill("k"),
        [](BlockManager* b) {

@@ -2,8 +2,10 @@
 // goal counters, the board string's cell codes, a deal without ready-made
 // runs, the pre-stage boosters.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "board/block_manager.h"
 #include "board/board_parts.h"
@@ -140,19 +142,7 @@ void BlockManager::CreateBlocks() {
   for (int k = 0; k < blockColorTotal; ++k) colorList.push_back(k);
 
   dealColors_.assign(size_t(blockTotalX) * size_t(blockTotalY), kNoDealColor);
-  // A re-deal without a layout changes no kind: which places swap and take
-  // part in runs is read once.
-  dealFlags_.clear();
-  if (!firstCreate && tutorialIndex == -1) {
-    dealFlags_.assign(size_t(blockTotalX) * size_t(blockTotalY), 0);
-    for (int r = 0; r < blockTotalY; ++r)
-      for (int c = 0; c < blockTotalX; ++c)
-        if (const Block* b = blocks[size_t(r)][size_t(c)]) {
-          uint8_t& f = dealFlags_[size_t(r) * size_t(blockTotalX) + size_t(c)];
-          f = uint8_t((CheckswapPossible(c, r) ? kDealSwaps : 0) |
-                      (b->attribute().sameCheckFlag ? kDealTakesPart : 0));
-        }
-  }
+  const engine::Vector3 scale = blockBase->transform().localScale();
   for (int r = 0; r < blockTotalY; ++r) {
     for (int c = 0; c < blockTotalX; ++c) {
       Block*& slot = blocks[size_t(r)][size_t(c)];
@@ -166,8 +156,9 @@ void BlockManager::CreateBlocks() {
       Block* cell = slot;
       const float x = (float(c) - float(blockTotalX - 1) / 2) * blockOffsetX;
       const float y = -(float(r) - float(blockTotalY - 1) / 2) * blockOffsetY;
-      cell->transform().set_localPosition({x, y, cell->transform().localPosition().z});
-      cell->transform().set_localScale(blockBase->transform().localScale());
+      engine::Transform& place = cell->transform();
+      place.set_localPosition({x, y, place.localPosition().z});
+      place.set_localScale(scale);
       if (cell->sprite) cell->sprite->transform().set_localEulerAngles({0, 0, 0});
       cell->releaseFlag = false;
       cell->set_status(Block::Status::Wait);
@@ -175,13 +166,13 @@ void BlockManager::CreateBlocks() {
       cell->indexY = r;
       cell->set_blockPos({0, 0, 0});
       if (firstCreate) cell->SetType(int(Type::Normal), true, true);
-      DealColor(cell, r, c);
+      DealColor(cell, attribute(cell->type), r, c);
       if (!board.empty()) {
         ApplyCellCode(cell, board[size_t(c + r * blockTotalX)]);
         if (cell->attribute().enemyFlag) enemyTotal += 1;
       }
       dealColors_[size_t(r) * size_t(blockTotalX) + size_t(c)] =
-          cell->attribute().spriteNames.size() >= 4 ? cell->blockColor : kNoDealColor;
+          attribute(cell->type).spriteNames.size() >= 4 ? cell->blockColor : kNoDealColor;
       // The tiles keep their pictures from the first construction on.
       if (firstCreate && cell->background)
         if (auto* t = cell->background->transform().Find("Background"))
@@ -196,140 +187,139 @@ void BlockManager::CreateBlocks() {
     SetLockDoorFinish();
   }
   firstCreate = false;
-  SetReach();
+  // The reach candidates serve only a board without a move.
+  if (!SameCheckAll()) {
+    ListDealReach();
+    RepairReach();
+  }
 }
 
-void BlockManager::DealColor(Block* cell, int r, int c) {
+void BlockManager::DealColor(Block* cell, const Block::Attribute& a, int r, int c) {
+  // Kinds without colour pictures, or with a fixed colour, keep theirs.
+  if (a.spriteNames.size() < 4 || a.onlyColor != -1 || colorList.empty()) return;
   const int R = blockReleaseCount;
-  // The pool's storage is kept from cell to cell.
-  static thread_local std::vector<int> pool;
-  pool.assign(colorList.begin(), colorList.end());
-  const size_t draws = pool.size();
-  // Cells left and above are dealt: their colours as the row and column
-  // tests see them, from the deal's own record of them.
-  auto sameColourAt = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < blockTotalX && y < blockTotalY &&
-           dealColors_[size_t(y) * size_t(blockTotalX) + size_t(x)] == cell->blockColor;
+  const int width = blockTotalX;
+  auto dealtAt = [&](int x, int y) { return dealColors_[size_t(y) * size_t(width) + size_t(x)]; };
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < blockTotalY; };
+  // The colour that the R - 1 dealt cells left of (dx 1) or above (dy 1)
+  // this one share, which would complete a run here; else kNoDealColor.
+  auto closes = [&](int dx, int dy) {
+    if (R < 2 || !inside(c - dx * (R - 1), r - dy * (R - 1))) return kNoDealColor;
+    const int k = dealtAt(c - dx, r - dy);
+    for (int s = 2; s < R; ++s)
+      if (dealtAt(c - s * dx, r - s * dy) != k) return kNoDealColor;
+    return k;
   };
-  auto flagsAt = [&](int x, int y) -> int {
-    if (x < 0 || y < 0 || x >= blockTotalX || y >= blockTotalY) return 0;
-    return dealFlags_[size_t(y) * size_t(blockTotalX) + size_t(x)];
-  };
-  auto swaps = [&](int x, int y) {
-    return dealFlags_.empty() ? CheckswapPossible(x, y) : (flagsAt(x, y) & kDealSwaps) != 0;
-  };
-  auto reach = [&](int color, int x, int y) {
-    if (dealFlags_.empty()) return CheckSameCheckAndSwapPossibleBlockAdd(color, x, y);
-    if ((flagsAt(x, y) & (kDealSwaps | kDealTakesPart)) == (kDealSwaps | kDealTakesPart))
-      ListReach(blocks[size_t(y)][size_t(x)], color);
-  };
-  // Without a layout the draws only set the colour value; the picture
-  // follows once, for the colour that stays.
-  bool drawn = false;
-  struct Paint {
-    Block* cell;
-    const bool* drawn;
-    ~Paint() {
-      if (*drawn) cell->ChangeBlockColor(cell->blockColor);
+  if (tutorialIndex == -1) {
+    // One draw among the colours that complete no run (the list holds the
+    // colours 0 to its size - 1, each once); when every colour would, among
+    // all of them.
+    const int n = int(colorList.size());
+    auto listed = [n](int k) { return k >= 0 && k < n; };
+    int lo = closes(1, 0), hi = closes(0, 1);
+    lo = listed(lo) ? lo : n;
+    hi = listed(hi) && hi != lo ? hi : n;
+    if (lo > hi) std::swap(lo, hi);
+    const int open = n - (lo < n) - (hi < n);
+    int k = engine::Random::Range(0, open > 0 ? open : n);
+    if (open > 0) {
+      k += k >= lo;
+      k += k >= hi;
     }
-  } paint{cell, &drawn};
-  for (size_t draw = 0; draw < draws; ++draw) {
-    const size_t at = size_t(engine::Random::Range(0, int(pool.size())));
-    const int k = pool[at];
-    pool.erase(pool.begin() + std::ptrdiff_t(at));
-    if (draw == 0 || tutorialIndex != -1) {
-      const auto& a = cell->attribute();
-      if (a.spriteNames.size() < 4 || a.onlyColor != -1) return;
-    }
-    if (tutorialIndex == -1) {
-      cell->blockColor = k;
-      drawn = true;
+    cell->ChangeBlockColor(colorList[size_t(k)]);
+  } else {
+    const int k = colorList[size_t(engine::Random::Range(0, int(colorList.size())))];
+    const auto& layout = StageData::tutorialStageData[size_t(tutorialIndex)].FirstColor;
+    const size_t i = size_t(c + r * blockTotalX);
+    const int v = i < layout.size() ? layout[i] : k;
+    if (v < blockColorTotal) {
+      cell->ChangeBlockColor(v);
+    } else if (v == 7) {
+      cell->ChangeBlockColor(0);
+      cell->SetType(int(Type::LineYRelease), true, true);
+    } else if (v == 8) {
+      cell->ChangeBlockColor(1);
+      cell->SetType(int(Type::LineXRelease), true, true);
+    } else if (v == 10) {
+      cell->SetType(int(Type::SameColorRelease), true, true);
+    } else if (v == 11) {
+      cell->ChangeBlockColor(2);
+      cell->SetType(int(Type::Bomb), true, true);
     } else {
-      const auto& layout = StageData::tutorialStageData[size_t(tutorialIndex)].FirstColor;
-      const size_t i = size_t(c + r * blockTotalX);
-      const int v = i < layout.size() ? layout[i] : k;
-      if (v < blockColorTotal) {
-        cell->ChangeBlockColor(v);
-      } else if (v == 7) {
-        cell->ChangeBlockColor(0);
-        cell->SetType(int(Type::LineYRelease), true, true);
-      } else if (v == 8) {
-        cell->ChangeBlockColor(1);
-        cell->SetType(int(Type::LineXRelease), true, true);
-      } else if (v == 10) {
-        cell->SetType(int(Type::SameColorRelease), true, true);
-      } else if (v == 11) {
-        cell->ChangeBlockColor(2);
-        cell->SetType(int(Type::Bomb), true, true);
-      } else {
-        cell->ChangeBlockColor(v);  // 9 and other values match no dealt colour
-      }
+      cell->ChangeBlockColor(v);  // 9 and other values match no dealt colour
     }
-    sideReachBlockLeft = nullptr;
-    lengthReachBlockUp = nullptr;
-    sideReachBlockRight = cell;
-    lengthReachBlockDown = cell;
-    if (R < 2) return;
-    bool reject = false;
-    // The row to the left, then the column above.
-    for (int axis = 0; axis < 2 && !reject; ++axis) {
-      int m = 0;
-      Block* farthest = nullptr;
-      for (int step = 1;; ++step) {
-        const int bx = axis == 0 ? c - step : c, by = axis == 0 ? r : r - step;
-        if (!sameColourAt(bx, by)) break;
-        ++m;
-        if (m >= R - 1) {
-          reject = true;
-          break;
-        }
-        if (m == R - 2) farthest = blocks[size_t(by)][size_t(bx)];
-      }
-      if (reject) break;
-      (axis == 0 ? sideReachBlockLeft : lengthReachBlockUp) = farthest;
-      if (m == R - 3) {
-        const int gx = axis == 0 ? c - m - 1 : c, gy = axis == 0 ? r : r - m - 1;
-        const int bx = axis == 0 ? c - m - 2 : c, by = axis == 0 ? r : r - m - 2;
-        Block* G = cell->GetBlock(gx, gy);
-        if (G && G->attribute().swapPossible && G->swapPossibleCustom && sameColourAt(bx, by)) {
-          if (axis == 0) {
-            reach(k, gx, r + 1);
-            reach(k, gx, r - 1);
-          } else {
-            reach(k, c + 1, gy);
-            reach(k, c - 1, gy);
+  }
+}
+
+void BlockManager::ListDealReach() {
+  const int R = blockReleaseCount;
+  const int width = blockTotalX;
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < blockTotalY; };
+  for (int r = 0; r < blockTotalY; ++r)
+    for (int c = 0; c < width; ++c) {
+      Block* cell = blocks[size_t(r)][size_t(c)];
+      if (!cell) continue;
+      const Block::Attribute& a = attribute(cell->type);
+      if (a.spriteNames.size() < 4 || a.onlyColor != -1) continue;
+      const int color = cell->blockColor;
+      sideReachBlockLeft = nullptr;
+      lengthReachBlockUp = nullptr;
+      sideReachBlockRight = cell;
+      lengthReachBlockDown = cell;
+      if (R < 2) continue;
+      auto sameColourAt = [&](int x, int y) {
+        return inside(x, y) && dealColors_[size_t(y) * size_t(width) + size_t(x)] == color;
+      };
+      auto reach = [&](int x, int y) { CheckSameCheckAndSwapPossibleBlockAdd(color, x, y); };
+      // The row to the left, then the column above.
+      Block* closing[2] = {nullptr, nullptr};
+      bool run = false;
+      for (int axis = 0; axis < 2 && !run; ++axis) {
+        const int dx = axis == 0 ? 1 : 0, dy = 1 - dx;
+        int m = 0;
+        while (m < R - 1 && sameColourAt(c - (m + 1) * dx, r - (m + 1) * dy)) ++m;
+        run = m >= R - 1;  // every colour completed a run here: no candidates
+        // This cell closes a run of R - 1: its farthest cell.
+        if (m > 0 && m == R - 2) closing[axis] = blocks[size_t(r - m * dy)][size_t(c - m * dx)];
+        // One gap G short of a run, B beyond it: a block of this colour
+        // moved into G from either side completes it.
+        if (m == R - 3) {
+          const int gx = c - (m + 1) * dx, gy = r - (m + 1) * dy;
+          if (CheckswapPossible(gx, gy) && sameColourAt(gx - dx, gy - dy)) {
+            reach(gx + dy, gy + dx);
+            reach(gx - dy, gy - dx);
           }
         }
       }
+      if (run) continue;
+      sideReachBlockLeft = closing[0];
+      lengthReachBlockUp = closing[1];
+      const int x = c, y = r;
+      if (Block* A = sideReachBlockLeft) {
+        if (CheckswapPossible(A->indexX - 1, A->indexY)) {
+          reach(A->indexX - 2, A->indexY);
+          reach(A->indexX - 1, A->indexY + 1);
+          reach(A->indexX - 1, A->indexY - 1);
+        }
+        if (CheckswapPossible(x + 1, y)) {
+          reach(x + 2, y);
+          reach(x + 1, y + 1);
+          reach(x + 1, y - 1);
+        }
+      }
+      if (Block* U = lengthReachBlockUp) {
+        if (CheckswapPossible(U->indexX, U->indexY - 1)) {
+          reach(U->indexX, U->indexY - 2);
+          reach(U->indexX - 1, U->indexY - 1);
+          reach(U->indexX + 1, U->indexY - 1);
+        }
+        if (CheckswapPossible(x, y + 1)) {
+          reach(x, y + 2);
+          reach(x - 1, y + 1);
+          reach(x + 1, y + 1);
+        }
+      }
     }
-    if (reject) continue;
-    const int x = c, y = r;
-    if (Block* A = sideReachBlockLeft) {
-      if (swaps(A->indexX - 1, A->indexY)) {
-        reach(k, A->indexX - 2, A->indexY);
-        reach(k, A->indexX - 1, A->indexY + 1);
-        reach(k, A->indexX - 1, A->indexY - 1);
-      }
-      if (swaps(x + 1, y)) {
-        reach(k, x + 2, y);
-        reach(k, x + 1, y + 1);
-        reach(k, x + 1, y - 1);
-      }
-    }
-    if (Block* U = lengthReachBlockUp) {
-      if (swaps(U->indexX, U->indexY - 1)) {
-        reach(k, U->indexX, U->indexY - 2);
-        reach(k, U->indexX - 1, U->indexY - 1);
-        reach(k, U->indexX + 1, U->indexY - 1);
-      }
-      if (swaps(x, y + 1)) {
-        reach(k, x, y + 2);
-        reach(k, x - 1, y + 1);
-        reach(k, x + 1, y + 1);
-      }
-    }
-    return;
-  }
 }
 
 void BlockManager::PlaceStartBoosters() {

@@ -50,9 +50,19 @@ class MoveSearchBoard {
         if (Stands(Index(x, y), Index(x - 1, y)) && fn(x, y, x - 1, y)) return true;
     return false;
   }
-  // Whether any legal move exists; stops at the first.
+  // Whether any legal move exists; stops at the first. The answer does not
+  // depend on the order, so the walk goes row by row, both pairs of each
+  // cell together: a move near the top is found having read only the rows
+  // it needs.
   bool AnyMove() const {
-    return EachMove([](int, int, int, int) { return true; });
+    for (int y = 0; y < height_; ++y) {
+      ReadRows(y + std::max(runLength_, 1) + 1);
+      for (int x = 0; x < width_; ++x) {
+        if (y > 0 && Stands(Index(x, y), Index(x, y - 1))) return true;
+        if (x > 0 && Stands(Index(x, y), Index(x - 1, y))) return true;
+      }
+    }
+    return false;
   }
 
   int width() const { return width_; }

@@ -43,6 +43,7 @@
 #include "shell/cage_dialogs.h"
 #include "shell/cat_atlas_list.h"
 #include "shell/dialog_widgets.h"
+#include "shell/header.h"
 #include "shell/localization_custom.h"
 #include "shell/review_window.h"
 #include "shell/shell_links.h"
@@ -58,6 +59,7 @@
 #include "town/box_window_scene.h"
 #include "town/building_links.h"
 #include "town/building_templates.h"
+#include "town/city_header.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/exhibition_sale_scene.h"
@@ -529,20 +531,63 @@ void BuildTownTimerWindows(GameObject* cage, GameObject* ui) {
   ObstacleRemovalWindow::Build(ui);
 }
 
+// The dialogs the other folders' builders made, on the hub: the shops'
+// not-enough prompt (the recipe window's short-coin prompt) and the coin
+// shop, diamond shop and no-lives dialogs the top bar holds. A house built
+// without the shops keeps the fields empty and the openers do nothing.
+void WireShopDialogs(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  if (!hub) return;
+  // The prompts are hidden dialogs: look among inactive objects too.
+  const std::vector<BuyCheckWindow*> prompts = ui->GetComponentsInChildren<BuyCheckWindow>(true);
+  if (!prompts.empty()) hub->buyCheckWindow = prompts.front();
+  if (Header* bar = ui->GetComponentInChildren<Header>(true)) {
+    hub->coinShopWindow = bar->coinShopWindow;
+    hub->diamondShopWindow = bar->diamondShopWindow;
+    hub->noLifeWindow = bar->noLifeWindow;
+  }
+}
+
+// One coin counter in the house: the top bar's coin label is the town
+// header's, which rolls and holds back the coins still flying in, so the bar
+// leaves it alone and the header's own coin slot goes.
+void ShareCoinCounter(GameObject* ui) {
+  Header* bar = ui->GetComponentInChildren<Header>(true);
+  CityHeader* town = ui->GetComponentInChildren<CityHeader>(true);
+  if (!bar || !town || !bar->coinNum) return;
+  if (GameObject* own = town->coinObject.get()) engine::Destroy(own);
+  town->coinObject = nullptr;
+  town->coinNumList = {bar->coinNum};
+  bar->coinNum = nullptr;
+}
+
+// Where the harvest flights land: coins on the coin counter, boxes on the
+// item box's entrance.
+void AimHarvestFlights(GameObject* ui) {
+  auto* fx = ui->GetComponentInChildren<HarvestEffect>(true);
+  if (!fx) return;
+  if (auto* town = ui->GetComponentInChildren<CityHeader>(true))
+    if (!town->coinNumList.empty() && town->coinNumList.front())
+      fx->coinObject = town->coinNumList.front()->gameObject();
+  fx->boxObject = GameObject::Find("ItemBoxButton");
+}
+
 // The visiting pet's urgent order, built by the friends' window builder.
 void WireEmergencyOrder(GameObject* cage) {
   if (auto* hub = cage->GetComponent<CageWindowManager>())
     hub->emergencyOrderManager = engine::FindObjectOfType<EmergencyOrderManager>();
 }
 
-// The building shop and the item box, opened by the hub.
+// The building shop and the item box, opened by the hub; the shop's short
+// prompt is the hub's.
 void WireBuildingShop(GameObject* ui, GameObject* cage) {
   auto* builder = cage->GetComponent<CreateFurniture>();
+  auto* hub = cage->GetComponent<CageWindowManager>();
   ShopWindow* shop =
-      shop_window_scene::Build(ui, builder, engine::FindObjectOfType<BuyCheckWindow>());
+      shop_window_scene::Build(ui, builder, hub ? hub->buyCheckWindow.get() : nullptr);
   shop->openPetListAfterLoad = [] { CatSelectWindow::CatSelectOpenFlag() = true; };
   BoxWindow* box = box_window_scene::Build(ui, builder);
-  if (auto* hub = cage->GetComponent<CageWindowManager>()) {
+  if (hub) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
@@ -741,6 +786,7 @@ void BuildCage() {
   // A builder may add another; it runs in this walk too.
   const auto& builders = shell_links::Hooks().buildCageWindows;
   for (size_t i = 0; i < builders.size(); ++i) builders[i](ui);
+  WireShopDialogs(cage, ui);
   WireEmergencyOrder(cage);
   BuildTownTimerWindows(cage, ui);
   cat_needs_scene::AddNeeds(house->catBase.get(), root->camera());
@@ -750,9 +796,11 @@ void BuildCage() {
   WireRestaurant(cage, ui);
   WireRecipeWindow(cage, ui, camera);
   WireCityUi(cage, ui, house, move, camera, root->camera());
+  ShareCoinCounter(ui);
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
   WireBuildingShop(ui, cage);
+  AimHarvestFlights(ui);
   // Every window over the bars, under the tutorial.
   cage_layers::LiftWindows(ui);
   houseObject->SetActive(true);

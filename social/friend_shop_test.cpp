@@ -1,3 +1,5 @@
+#include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"
 #include "platform/prefs.h"
 #include "shell/localization_custom.h"
@@ -112,6 +114,38 @@ TEST_F(FriendShopTest, RefusedAndUnreadablePurchasesGrantNothing) {
     friends->ApplyBuyFriendShop(reply, Shop({Row(1)}));
     EXPECT_EQ(friends->buyFailureText->text(), text(c.key));
     EXPECT_EQ(owner->data.coinNum, 1000);
+  }
+}
+
+// The confirmation asks about the cell's name with the building shop's
+// texts: words that fit friend points too.
+TEST_F(FriendShopTest, TheConfirmationAsksToGetTheCell) {
+  using Cat = BuyDiamondWindow::Category;
+  struct Case {
+    const char* language;
+    Cat category;
+    const char* title;
+  } cases[] = {
+      {"Japanese", Cat::Diamond, "「Name1」をてにいれますか？"},
+      {"English", Cat::Diamond, "Get Name1?"},
+      {"Japanese", Cat::Recipe, "「Name1」のレシピをてにいれますか？"},
+      {"English", Cat::Recipe, "Get the Name1 recipe?"},
+  };
+  FriendShopItem* base = friends->friendShopItemBase.get();
+  base->itemName =
+      engine::ui::CreateChild(base->gameObject(), "Name")->AddComponent<engine::ui::Label>();
+  base->itemIcon =
+      engine::ui::CreateChild(base->gameObject(), "Icon")->AddComponent<engine::ui::SpriteWidget>();
+  friends->itemName = engine::ui::CreateChild(ui, "Title")->AddComponent<engine::ui::Label>();
+  friends->ApplyFriendShop(Shop({Row(1)}));
+  FriendShopItem* cell = friends->friendShopItemList[0].get();
+  cell->itemName->set_text("Name1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    LocalizationCustom::SetLanguage(c.language, LocalizationCustom::LocalizeType::Normal);
+    cell->category = c.category;
+    cell->OpenConfirmation();
+    EXPECT_EQ(friends->itemName->text(), c.title);
   }
 }
 

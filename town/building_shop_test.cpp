@@ -176,6 +176,38 @@ TEST_F(BuildingShopTest, TheVolumeLineCountsUnplacedOfOwnedWithoutGrowingSeeds) 
   EXPECT_TRUE(shop->seedHelpObject->activeSelf());
 }
 
+// The confirmation asks about the row's name in words that fit coins and
+// diamonds alike (the friend shop asks with the same texts).
+TEST_F(BuildingShopTest, TheConfirmationAsksToGetTheRowInEachLanguage) {
+  struct Case {
+    const char* language;
+    bool recipe;
+    const char* text;
+  } cases[] = {
+      {"Japanese", false, "「Name1」をてにいれますか？"},
+      {"English", false, "Get Name1?"},
+      {"Chinese", false, "要获得「Name1」吗？"},
+      {"Taiwan", false, "要獲得「Name1」嗎？"},
+      {"Japanese", true, "「Name1」のレシピをてにいれますか？"},
+      {"English", true, "Get the Name1 recipe?"},
+      {"Chinese", true, "要获得「Name1」的食谱吗？"},
+      {"Taiwan", true, "要獲得「Name1」的食譜嗎？"},
+  };
+  Sold(BC::kitchen, 1, 300);
+  ShopWindow* shop = OpenOn(int(Category::Kitchen));
+  ShopItem* row = RowOf(shop, 1);
+  ASSERT_TRUE(row);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + (c.recipe ? " recipe" : " building"));
+    LocalizationCustom::SetLanguage(c.language, LocalizationCustom::LocalizeType::Normal);
+    if (c.recipe)
+      shop->OpenConfirmationWindow(nullptr, "Name1", true, false, false);
+    else
+      row->OpenConfirmationWindow();
+    EXPECT_EQ(shop->buyItemName->text(), c.text);
+  }
+}
+
 TEST_F(BuildingShopTest, APurchaseIsChargedWhenThePlacementFinishes) {
   Sold(BC::kitchen, 1, 300);
   ShopWindow* shop = OpenOn(int(Category::Kitchen));
