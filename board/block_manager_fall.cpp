@@ -2,7 +2,6 @@
 // refill of one cell with the fall of its column, new blocks (random or
 // tutorial colours, owed ingredients, keys) and diagonal slides.
 
-#include <cmath>
 #include <string>
 
 #include "board/block_manager.h"
@@ -91,6 +90,7 @@ void BlockManager::UpdateJudge() {
     passes = true;
   }
   if (passes) {
+    passKeyBefore_ = PassKey();
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
         Block* cell = blocks[size_t(y)][size_t(x)];
@@ -100,18 +100,10 @@ void BlockManager::UpdateJudge() {
       }
     for (int y = blockTotalY - 1; y >= 0; --y)
       for (int x = 0; x < blockTotalX; ++x) Nadare(x, y, blocks[size_t(y)][size_t(x)]);
+    passKeyAfter_ = PassKey();
   }
-  const float skipped = fallSkip;
-  fallSkip = 0;
   if (!judgeFlag) return;
-  if (changeFlag) changeTime += dt + skipped;
-  // Fast-forward ends the wait at once, but not before a board at rest has
-  // had its move search, which draws from the game's stream as in the wait.
-  const bool searched = !cantSameCheckFlag && releaseTotal == 0;
-  if (changeFlag && engine::Time::fastForward && changeTime <= kChangeWait && searched) {
-    engine::Time::Skip(kChangeWait - changeTime);
-    changeTime = std::nextafter(kChangeWait, 1.0f);
-  }
+  if (changeFlag) changeTime += dt;
   if (fallTotal <= 0 && swapTotal <= 0 && (!changeFlag || changeTime > kChangeWait)) {
     changeTime = 0;
     changeFlag = false;
