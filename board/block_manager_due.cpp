@@ -61,7 +61,8 @@ int BlockManager::FramesUntilDue() const {
   // since changes nothing again.
   const bool passIdle = passKeyBefore_ == passKeyAfter_ && PassKey() == passKeyAfter_;
   if (judgeFlag && !passIdle) return 1;
-  if (!judgeFlag) frames = std::min(frames, FramesUntilTimer(judgeTimer, dt, judgeSpan, false));
+  if (!judgeFlag && !passIdle)
+    frames = std::min(frames, FramesUntilTimer(judgeTimer, dt, judgeSpan, false));
   if (judgeFlag) {
     if (fallTotal <= 0 && swapTotal <= 0) {
       if (!changeFlag) return 1;
@@ -84,8 +85,7 @@ int BlockManager::FramesUntilDue() const {
       frames = std::min(frames, FramesUntilTimer(hintTimer, dt, hintTime, false));
     }
   }
-  // Holes wander into cells as they go: looked at every frame.
-  if (blackHoleNum > 0) return 1;
+  // The holes' wander only shows, and a quiet frame moves them as a frame does.
   return std::max(frames, 1);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 
 namespace engine::due {
 namespace {
@@ -38,6 +39,11 @@ void Remove(DueSource* source) {
 
 int FramesToNext(int most) {
   Prune();
+  // A frame time that changes (a new time scale, the smoothing catching up)
+  // is stepped through frame by frame.
+  const float next =
+      std::min(Time::unscaledDeltaTime, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.0f);
+  if (next != Time::deltaTime || Time::smoothDeltaTime != Time::deltaTime) return 1;
   int frames = DueSource::kNever;
   for (const Entry& e : Sources()) {
     frames = std::min(frames, e.source->FramesUntilDue());

@@ -13,7 +13,9 @@
 //     void QuietFrame() override { Update(); }
 //   };
 //
-// An answer may come too early (it costs a step), never too late.
+// An answer may come too early (it costs a step), never too late. Sources
+// are asked only while the clock is steady: the coming frames have the
+// deltaTime and smoothDeltaTime of the last one.
 
 #include <memory>
 

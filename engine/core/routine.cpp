@@ -118,9 +118,11 @@ void RunPhase(bool endOfFrame) {
 }
 
 // Frames until a clock that gains `step` a frame reaches `until`, as the
-// engine adds it (float steps into a double); a frame early at worst.
-int FramesUntilClock(double now, double until, float step) {
-  if (step <= 0) return DueSource::kNever;
+// engine adds it (float steps into a double); a frame early at worst. Before
+// the first frame the step is not known yet.
+int FramesUntilClock(double now, double until, float step, bool stopped) {
+  if (stopped) return DueSource::kNever;
+  if (step <= 0) return 1;
   const double left = until - 1e-9 - now;
   if (left <= 0) return 1;
   const double estimate = std::ceil(left / step);
@@ -144,11 +146,12 @@ class RoutineWaits : public DueSource {
       const Wait& w = e->handle.promise().wait;
       switch (w.kind) {
         case Wait::Kind::ScaledUntil:
-          frames = std::min(frames, FramesUntilClock(Time::TimeExact(), w.until, Time::deltaTime));
+          frames = std::min(frames, FramesUntilClock(Time::TimeExact(), w.until, Time::deltaTime,
+                                                     Time::timeScale <= 0));
           break;
         case Wait::Kind::RealUntil:
           frames = std::min(frames, FramesUntilClock(Time::RealtimeExact(), w.until,
-                                                     Time::unscaledDeltaTime));
+                                                     Time::unscaledDeltaTime, false));
           break;
         case Wait::Kind::Completion:
           break;  // whatever completes it is due itself

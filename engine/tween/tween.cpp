@@ -199,6 +199,7 @@ class TweenEnds : public DueSource {
  public:
   TweenEnds() { due::Add(this); }
   int FramesUntilDue() const override {
+    if (Time::timeScale <= 0) return kNever;  // a stopped clock holds every tween
     const double dt = Time::deltaTime;
     int frames = kNever;
     for (const auto& p : Tweens().all) {
