@@ -520,6 +520,8 @@ class BlockManager : public engine::Behaviour, public engine::DueSource {
   uint64_t PassKey() const;
   uint64_t passKeyBefore_ = 0;
   uint64_t passKeyAfter_ = 1;
+  bool passSent_ = false;  // the pass sent a release hook
+  bool PassIdle() const { return passKeyBefore_ == passKeyAfter_ && PassKey() == passKeyAfter_; }
   // The deal's colours of the cells dealt so far, row by row; kNoDealColor
   // for a cell whose kind shows no colours.
   static constexpr int kNoDealColor = -1000000;

@@ -59,7 +59,7 @@ int BlockManager::FramesUntilDue() const {
   // The judge step: its pass runs every frame while judgeFlag is up, else
   // once a span. A pass that changed nothing on a board that has not changed
   // since changes nothing again.
-  const bool passIdle = passKeyBefore_ == passKeyAfter_ && PassKey() == passKeyAfter_;
+  const bool passIdle = PassIdle();
   if (judgeFlag && !passIdle) return 1;
   if (!judgeFlag && !passIdle)
     frames = std::min(frames, FramesUntilTimer(judgeTimer, dt, judgeSpan, false));

@@ -89,8 +89,10 @@ void BlockManager::UpdateJudge() {
     judgeTimer = 0;
     passes = true;
   }
-  if (passes) {
+  // Under fast-forward a pass known to change nothing is left out.
+  if (passes && !(engine::Time::fastForward && PassIdle())) {
     passKeyBefore_ = PassKey();
+    passSent_ = false;
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
         Block* cell = blocks[size_t(y)][size_t(x)];
@@ -100,7 +102,8 @@ void BlockManager::UpdateJudge() {
       }
     for (int y = blockTotalY - 1; y >= 0; --y)
       for (int x = 0; x < blockTotalX; ++x) Nadare(x, y, blocks[size_t(y)][size_t(x)]);
-    passKeyAfter_ = PassKey();
+    // A release hook may change what the key does not hold.
+    passKeyAfter_ = passSent_ ? ~passKeyBefore_ : PassKey();
   }
   if (!judgeFlag) return;
   if (changeFlag) changeTime += dt;
@@ -133,6 +136,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
   Block* c = blocks[size_t(idxY)][size_t(idxX)];
   const Block::Attribute& a = c->attribute();
   // A hook may change the board; the record's list is not changed by sends.
+  passSent_ = passSent_ || !a.releaseFinishMethodList.empty();
   for (const CallMethod& m : a.releaseFinishMethodList) m.Send();
   if (c->changeType != 0) {
     c->releaseFlag = false;
