@@ -11,6 +11,7 @@ namespace {
 struct Entry {
   DueSource* source;
   std::shared_ptr<LifeToken> life;
+  bool tweens = false;
   bool removed = false;
 };
 
@@ -28,8 +29,8 @@ void Prune() {
 }
 }  // namespace
 
-void Add(DueSource* source, std::shared_ptr<LifeToken> life) {
-  if (source) Sources().push_back({source, std::move(life)});
+void Add(DueSource* source, std::shared_ptr<LifeToken> life, bool tweens) {
+  if (source) Sources().push_back({source, std::move(life), tweens});
 }
 
 void Remove(DueSource* source) {
@@ -56,8 +57,9 @@ int FramesToNext(int most) {
 // By index: a quiet frame adds no source, but one may remove itself.
 void RunQuietFrame() {
   auto& v = Sources();
-  for (size_t i = 0; i < v.size(); ++i)
-    if (Usable(v[i])) v[i].source->QuietFrame();
+  for (bool tweens : {false, true})
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i].tweens == tweens && Usable(v[i])) v[i].source->QuietFrame();
 }
 
 }  // namespace engine::due

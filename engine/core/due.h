@@ -35,14 +35,16 @@ class DueSource {
 };
 
 namespace due {
-// A source is asked until removed or, with `life`, until its owner dies.
-void Add(DueSource* source, std::shared_ptr<LifeToken> life = nullptr);
+// A source is asked until removed or, with `life`, until its owner dies. A
+// quiet frame runs the sources in the order they were added, those of the
+// tween slot (`tweens`) after all others, as a frame runs Update first.
+void Add(DueSource* source, std::shared_ptr<LifeToken> life = nullptr, bool tweens = false);
 void Remove(DueSource* source);
 // The frames the next step stands for: the earliest due frame of all
 // sources, at most `most`; 1 when no source expects anything, since parts
 // that are no sources may be busy.
 int FramesToNext(int most);
-// Runs one quiet frame on every source, in the order they were added.
+// Runs one quiet frame on every source.
 void RunQuietFrame();
 }  // namespace due
 

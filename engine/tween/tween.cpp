@@ -197,7 +197,7 @@ void Advance() {
 // and in the frame it ends; the frames between only move its object.
 class TweenEnds : public DueSource {
  public:
-  TweenEnds() { due::Add(this); }
+  TweenEnds() { due::Add(this, nullptr, true); }
   int FramesUntilDue() const override {
     if (Time::timeScale <= 0) return kNever;  // a stopped clock holds every tween
     const double dt = Time::deltaTime;
