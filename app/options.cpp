@@ -133,7 +133,7 @@ const AppOption kOptions[] = {
     {"--draw-every-frame", "", "headless: draw each frame as the window does (for measuring)",
      [](AppOptions& o, const std::string&, std::string&) { return o.drawEveryFrame = true; }},
     {"--fast-forward", "",
-     "headless: tweens and timed waits end in the step they start (a swap settles in a few frames)",
+     "headless: frames in which nothing is due run quiet (a swap settles in a few steps)",
      [](AppOptions& o, const std::string&, std::string&) { return o.fastForward = true; }},
     {"--scale", "S",
      "headless: draw the frame S times larger (1 to 4; 2 gives 900 x 1600 screenshots)",

@@ -46,7 +46,7 @@ struct AppOptions {
   std::string replies;          // answer requests from the files of this folder
   std::string bundles;          // answer bundle downloads from the files of this folder
   bool drawEveryFrame = false;  // headless: draw every frame, not only the one read
-  bool fastForward = false;     // headless: tweens and timed waits end in the step they start
+  bool fastForward = false;     // headless: frames with nothing due run quiet
   float scale = 1;              // headless: frame pixels per screen pixel
   std::string artNames;         // headless: write the picture names the scene asks for here
 };

@@ -10,6 +10,7 @@
 #include "board/board_sound.h"
 #include "board/boss_gauge.h"
 #include "board/clover.h"
+#include "engine/core/due.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -208,11 +209,16 @@ void Block::UpdateSwap(float smooth) {
     set_blockPosX(s * (theirs.x - mine.x));
     set_blockPosY(s * (theirs.y - mine.y));
   }
-  if (!swapSuccess && engine::Time::fastForward && swapTimer < kRefusedSwapTime) {
-    engine::Time::Skip(kRefusedSwapTime - swapTimer);
-    swapTimer = kRefusedSwapTime;
-  }
   if (!swapSuccess && swapTimer >= kRefusedSwapTime) SwapFinish();
+}
+
+// One frame of a fall: the hang, then gravity; true once it lands.
+bool Block::FallStep(float& wait, float& speed, float& height, float dt, float smooth) {
+  wait -= dt;
+  if (wait > 0) return false;
+  speed += smooth * BlockManager::gravity;
+  height = height + speed * smooth;
+  return height <= 0;
 }
 
 void Block::UpdateFall(float dt, float smooth) {
@@ -221,28 +227,17 @@ void Block::UpdateFall(float dt, float smooth) {
     blockManager->fallTotal -= 1;
     return;
   }
-  if (blockManager->FastFalls()) {
-    // The hang and the whole fall in this step, landing as a fall does.
-    const float g = std::fabs(BlockManager::gravity);
-    const float height = std::max(blockPosValue_.y, 0.0f);
-    const float skipped = std::max(fallWaitTimer, 0.0f) + (g > 0 ? std::sqrt(2 * height / g) : 0);
-    engine::Time::Skip(skipped);
-    blockManager->fallSkip = std::max(blockManager->fallSkip, skipped);
-    fallWaitTimer = 0;
-    set_blockPosY(0);
-  } else {
-    fallWaitTimer -= dt;
-    if (fallWaitTimer > 0) return;
-  }
-  posMoveY += smooth * BlockManager::gravity;
-  set_blockPosY(blockPosValue_.y + posMoveY * smooth);
+  float height = blockPosValue_.y;
+  const bool landed = FallStep(fallWaitTimer, posMoveY, height, dt, smooth);
+  if (fallWaitTimer > 0) return;
+  set_blockPosY(height);
   set_blockPosX(0);
   if (sprite) {
     sprite->transform().set_localScale(attribute().spriteScale);
     sprite->transform().set_localEulerAngles({0, 0, 0});
     sprite->transform().set_localPosition(blockPosValue_);
   }
-  if (blockPosValue_.y <= 0) {
+  if (landed) {
     posMoveY = 0;
     set_blockPosY(0);
     blockManager->fallTotal -= 1;
@@ -252,6 +247,31 @@ void Block::UpdateFall(float dt, float smooth) {
     if (attribute().clearBlockFlag) ClearBlockTweenStart();
     CheckKeyBottom();
   }
+}
+
+int Block::FramesUntilDue() const {
+  const float dt = engine::Time::deltaTime;
+  const float smooth = engine::Time::smoothDeltaTime;
+  constexpr int kMost = 600;
+  switch (statusValue_) {
+    case Status::Wait:
+      return engine::DueSource::kNever;  // the idle animation only shows
+    case Status::Swap: {
+      if (blackHoleAnimeFlag || (swapSuccess && sprite)) return engine::DueSource::kNever;
+      if (swapSuccess) return 1;
+      float timer = swapTimer;
+      return engine::FramesUntil(kMost, [&] {
+        timer += smooth;
+        return timer >= kRefusedSwapTime;
+      });
+    }
+    case Status::Fall: {
+      if (type == int(Type::Empty) || dt <= 0) return 1;
+      float wait = fallWaitTimer, speed = posMoveY, height = blockPosValue_.y;
+      return engine::FramesUntil(kMost, [&] { return FallStep(wait, speed, height, dt, smooth); });
+    }
+  }
+  return 1;
 }
 
 void Block::UpdateLoopPlate(float dt) {
@@ -293,8 +313,6 @@ void Block::SwapStart(Block* partner, bool success, engine::tween::EaseType ease
       args.path = path;
       args.time = BlockManager::swapTime * float(path.size());
       args.easeType = easeType;
-      // A slide runs beside falls that keep their time (see FastFalls).
-      args.keepTime = true;
       engine::tween::MoveTo(sprite ? sprite->gameObject() : nullptr, args);
     } else {
       tweenSwapTable.easeType = easeType;

@@ -118,6 +118,9 @@ class Block : public engine::Behaviour {
   int indexY = 0;
 
   // ---- motion
+  // Fast-forward: frames until this cell's own step next changes the board
+  // (a landing, a refused swap's return), kNever while it rests.
+  int FramesUntilDue() const;
   bool swapSuccess = false;
   float swapTimer = 0;
   Block* swapBlock = nullptr;
@@ -279,6 +282,8 @@ class Block : public engine::Behaviour {
   void UpdateWait(float dt);
   void UpdateSwap(float smooth);
   void UpdateFall(float dt, float smooth);
+  // One frame of a fall on the given values; true once it lands.
+  static bool FallStep(float& wait, float& speed, float& height, float dt, float smooth);
   void UpdateLoopPlate(float dt);
   void ResetPicture();
 

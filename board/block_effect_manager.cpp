@@ -29,6 +29,15 @@ void BlockEffectManager::Start() {
       BoardOrFirstLoaded(blockManager ? blockManager->typeChangeEffect : nullptr);
 }
 
+void BlockEffectManager::Awake() {
+  engine::due::Add(this, life());
+}
+
+int BlockEffectManager::FramesUntilDue() const {
+  const bool making = isActiveAndEnabled() && blockManager && createNumCount < CreateCount;
+  return making ? 1 : kNever;
+}
+
 void BlockEffectManager::Update() {
   if (createNumCount >= CreateCount || !blockManager) return;
   createNumCount += OneFrameCreate;

@@ -5,10 +5,11 @@
 // pools an earlier stage left and gives them this board's templates.
 
 #include "engine/core/component.h"
+#include "engine/core/due.h"
 
 class BlockManager;
 
-class BlockEffectManager : public engine::Behaviour {
+class BlockEffectManager : public engine::Behaviour, public engine::DueSource {
  public:
   static constexpr int CreateCount = 99;
   static constexpr int OneFrameCreate = 1;
@@ -16,6 +17,9 @@ class BlockEffectManager : public engine::Behaviour {
   BlockManager* blockManager = nullptr;
   int createNumCount = 0;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
+  // Fast-forward: each frame that still makes copies is due.
+  int FramesUntilDue() const override;
 };

@@ -129,14 +129,32 @@ bool BlockEffectBase::FreeCheck() {
   return true;
 }
 
-// Fast-forward fades an effect out in one step.
 void BlockEffectBase::Fade(float speed, bool toPicture) {
-  if (engine::Time::fastForward && speed > 0 && alpha > 0) {
-    engine::Time::Skip(alpha / speed);
-    alpha = 0;
-  }
+  fadeSpeed_ = speed;
   alpha -= engine::Time::deltaTime * speed;
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+void BlockEffectBase::Awake() {
+  engine::due::Add(this, life());
+}
+
+// Due in the frame whose free check finds the fade run out; before its first
+// fade an effect's speed is not known yet.
+int BlockEffectBase::FramesUntilDue() const {
+  if (!isActiveAndEnabled()) return kNever;
+  const float dt = engine::Time::deltaTime;
+  if (fadeSpeed_ <= 0 || dt <= 0) return 1;
+  float a = alpha;
+  return engine::FramesUntil(600, [&] {
+    if (a <= kFreeAlpha) return true;
+    a -= dt * fadeSpeed_;
+    return false;
+  });
+}
+
+void BlockEffectBase::QuietFrame() {
+  if (isActiveAndEnabled()) Update();
 }
 
 void BlockEffectBase::FadeStep(float speed) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/due.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/render/particles.h"
@@ -24,14 +25,18 @@ class Block;
 class BlockManager;
 
 // What every effect shares: the picture, the fade and the free check.
-class BlockEffectBase : public engine::Behaviour {
+class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
  public:
   static constexpr float kFreeAlpha = -10;
 
   engine::ui::SpriteWidget* sprite = nullptr;
   float alpha = 0;
 
+  void Awake() override;
   void OnCloned(const engine::CloneMap& map) override { sprite = map.Map(sprite); }
+  // Fast-forward: due when the free check will find the fade run out.
+  int FramesUntilDue() const override;
+  void QuietFrame() override;
   // The completion target of the scale tweens; it does nothing.
   void ScaleTweenComplete() {}
   const engine::MethodTable* GetMethods() const override;
@@ -45,6 +50,9 @@ class BlockEffectBase : public engine::Behaviour {
   void Fade(float speed, bool toPicture = true);
   void ResetPicture();
   engine::GameObject* picture() const { return sprite ? sprite->gameObject() : nullptr; }
+
+ private:
+  float fadeSpeed_ = 0;  // of the last fade, 0 before the first
 };
 
 // Pools hold weak handles, so a pool left over from an earlier scene shows

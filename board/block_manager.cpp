@@ -4,7 +4,6 @@
 #include "board/board_sound.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/ui/tweener.h"
 #include "stages/stage_data.h"
 
@@ -90,20 +89,6 @@ std::vector<Block*> BlockManager::Cells(const std::function<bool(const Block*)>&
 bool BlockManager::CheckFree(bool typeChangeCheck) const {
   if (releaseFlag || fallTotal > 0 || releaseTotal > 0 || swapTotal > 0) return false;
   return !(typeChangeCheck && TypeChangeEffectActive());
-}
-
-bool BlockManager::FastFalls() const {
-  if (!engine::Time::fastForward) return false;
-  // Asked by every falling cell: once a frame is enough, since empty cells
-  // appear only when releases finish, before the cells fall.
-  if (fastFallsFrame_ != engine::Time::frameCount) {
-    fastFallsFrame_ = engine::Time::frameCount;
-    fastFalls_ = true;
-    for (const auto& row : blocks)
-      for (const Block* cell : row)
-        if (cell && cell->attribute().emptyFlag) fastFalls_ = false;
-  }
-  return fastFalls_;
 }
 
 std::vector<Block*> BlockManager::GetColorBlock() const {

@@ -20,6 +20,7 @@
 #include "board/board_links.h"
 #include "board/move_search.h"
 #include "engine/core/component.h"
+#include "engine/core/due.h"
 #include "engine/render/camera.h"
 #include "shell/call_method.h"
 #include "state/save_data.h"
@@ -37,7 +38,7 @@ class DamageEffect;
 class TimeBombBlockEffect;
 class MessageWindow;
 
-class BlockManager : public engine::Behaviour {
+class BlockManager : public engine::Behaviour, public engine::DueSource {
  public:
   enum class Type {
     Normal = 0,
@@ -366,14 +367,11 @@ class BlockManager : public engine::Behaviour {
 
   // ---- queries
   bool CheckFree(bool typeChangeCheck) const;
-  // Whether falls end in the step they start: under the engine's
-  // fast-forward, while no empty cell waits on the board. An empty cell is
-  // filled by the slides, whose choice of block depends on which columns are
-  // still falling, so falls beside one keep their real time.
-  bool FastFalls() const;
-  // The longest fall that FastFalls ended at once since the judge step last
-  // ran: the waits of the judge step count it as time gone by.
-  float fallSkip = 0;
+  // Fast-forward: frames until the board's next due change, from its own
+  // steps and its cells'; a quiet frame runs the board's step and the steps
+  // of its moving cells.
+  int FramesUntilDue() const override;
+  void QuietFrame() override;
   std::vector<Block*> GetColorBlock() const;
   std::vector<Block*> GetNormalBlock() const;
   std::optional<std::vector<Block*>> GetNormalBlock(int num, bool xCheck, bool yCheck) const;
@@ -504,6 +502,7 @@ class BlockManager : public engine::Behaviour {
   void BlackHoleMove();
 
   // ---- engine steps
+  void Awake() override;
   void Start() override {}  // building waits for the stage controller's Init
   void Update() override;
   const engine::MethodTable* GetMethods() const override;
@@ -515,8 +514,14 @@ class BlockManager : public engine::Behaviour {
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;
-  mutable int fastFallsFrame_ = -1;
-  mutable bool fastFalls_ = false;
+  // What the judge step's refill and slide pass reads, folded into one
+  // number: taken before and after each pass, so a board that has not
+  // changed since a pass that did nothing is known to stay as it is.
+  uint64_t PassKey() const;
+  uint64_t passKeyBefore_ = 0;
+  uint64_t passKeyAfter_ = 1;
+  bool passSent_ = false;  // the pass sent a release hook
+  bool PassIdle() const { return passKeyBefore_ == passKeyAfter_ && PassKey() == passKeyAfter_; }
   // The deal's colours of the cells dealt so far, row by row; kNoDealColor
   // for a cell whose kind shows no colours.
   static constexpr int kNoDealColor = -1000000;

@@ -2,7 +2,6 @@
 // refill of one cell with the fall of its column, new blocks (random or
 // tutorial colours, owed ingredients, keys) and diagonal slides.
 
-#include <cmath>
 #include <string>
 
 #include "board/block_manager.h"
@@ -90,7 +89,10 @@ void BlockManager::UpdateJudge() {
     judgeTimer = 0;
     passes = true;
   }
-  if (passes) {
+  // Under fast-forward a pass known to change nothing is left out.
+  if (passes && !(engine::Time::fastForward && PassIdle())) {
+    passKeyBefore_ = PassKey();
+    passSent_ = false;
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
         Block* cell = blocks[size_t(y)][size_t(x)];
@@ -100,18 +102,11 @@ void BlockManager::UpdateJudge() {
       }
     for (int y = blockTotalY - 1; y >= 0; --y)
       for (int x = 0; x < blockTotalX; ++x) Nadare(x, y, blocks[size_t(y)][size_t(x)]);
+    // A release hook may change what the key does not hold.
+    passKeyAfter_ = passSent_ ? ~passKeyBefore_ : PassKey();
   }
-  const float skipped = fallSkip;
-  fallSkip = 0;
   if (!judgeFlag) return;
-  if (changeFlag) changeTime += dt + skipped;
-  // Fast-forward ends the wait at once, but not before a board at rest has
-  // had its move search, which draws from the game's stream as in the wait.
-  const bool searched = !cantSameCheckFlag && releaseTotal == 0;
-  if (changeFlag && engine::Time::fastForward && changeTime <= kChangeWait && searched) {
-    engine::Time::Skip(kChangeWait - changeTime);
-    changeTime = std::nextafter(kChangeWait, 1.0f);
-  }
+  if (changeFlag) changeTime += dt;
   if (fallTotal <= 0 && swapTotal <= 0 && (!changeFlag || changeTime > kChangeWait)) {
     changeTime = 0;
     changeFlag = false;
@@ -141,6 +136,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
   Block* c = blocks[size_t(idxY)][size_t(idxX)];
   const Block::Attribute& a = c->attribute();
   // A hook may change the board; the record's list is not changed by sends.
+  passSent_ = passSent_ || !a.releaseFinishMethodList.empty();
   for (const CallMethod& m : a.releaseFinishMethodList) m.Send();
   if (c->changeType != 0) {
     c->releaseFlag = false;

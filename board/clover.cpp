@@ -52,6 +52,17 @@ void Clover::ColorBreak() {
   }
 }
 
+void Clover::Awake() {
+  engine::due::Add(this, life());
+}
+
+int Clover::FramesUntilDue() const {
+  if (!isActiveAndEnabled() || broken || !spriteRef) return kNever;
+  for (size_t i = 0; i < Count(leafList); ++i)
+    if (!leafList[i].broken) return kNever;
+  return 1;
+}
+
 void Clover::Update() {
   if (broken || !spriteRef) return;
   for (size_t i = 0; i < Count(leafList); ++i)

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/due.h"
 #include "engine/render/particles.h"
 #include "engine/ui/sprite_widget.h"
 
 class Block;
 class BlockManager;
 
-class Clover : public engine::Behaviour {
+class Clover : public engine::Behaviour, public engine::DueSource {
  public:
   enum class LeafPosition { Top = 0, Right = 1, Under = 2, Left = 3, Max = 4 };
 
@@ -48,7 +49,10 @@ class Clover : public engine::Behaviour {
   // Breaks the marked leaves.
   void ColorBreak();
 
+  void Awake() override;
   void Update() override;
+  // Fast-forward: due once every leaf is broken and the whole clover shows.
+  int FramesUntilDue() const override;
   void OnCloned(const engine::CloneMap& map) override;
 
  private:

@@ -17,6 +17,27 @@ void CountDown::ShowNumber(int n) {
   if (numberSprite) numberSprite->set_spriteName("num_" + std::to_string(n));
 }
 
+void CountDown::Awake() {
+  engine::due::Add(this, life());
+}
+
+int CountDown::FramesUntilDue() const {
+  if (!isActiveAndEnabled() || !backSprite) return kNever;
+  const bool drains = (!frontObject || !frontObject->activeSelf()) && countDownFlag;
+  float fill = backSprite->fillAmount;
+  if (!drains) return fill > 0 ? kNever : 1;
+  const float dt = engine::Time::deltaTime;
+  if (dt <= 0) return 1;
+  return engine::FramesUntil(600, [&] {
+    fill -= dt;
+    return fill <= 0;
+  });
+}
+
+void CountDown::QuietFrame() {
+  if (isActiveAndEnabled()) Update();
+}
+
 void CountDown::Update() {
   if (!backSprite) return;
   if ((!frontObject || !frontObject->activeSelf()) && countDownFlag)

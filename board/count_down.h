@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/due.h"
 #include "engine/ui/sprite_widget.h"
 
-class CountDown : public engine::Behaviour {
+class CountDown : public engine::Behaviour, public engine::DueSource {
  public:
   struct SendObject {
     engine::Ref<engine::GameObject> sendObject;
@@ -33,8 +34,12 @@ class CountDown : public engine::Behaviour {
   void End();
   void CountDownStop() { countDownFlag = false; }
 
+  void Awake() override;
   void OnEnable() override { Init(); }
   void Update() override;
+  // Fast-forward: due at each change of number; the drain between is quiet.
+  int FramesUntilDue() const override;
+  void QuietFrame() override;
   const engine::MethodTable* GetMethods() const override;
 
  private:

@@ -1,7 +1,7 @@
 // The board's fast-forward against normal speed: for seeded stages the hint
 // bot plays every move of the budget both ways, and the games end alike:
 // the same moves, cells, score and counters. Fast-forward gets there in far
-// fewer frames.
+// fewer steps.
 
 #include <sstream>
 #include <string>
@@ -55,23 +55,16 @@ struct Case {
 
 // Plain boards, three and five colours, then stages of the gimmicks the
 // later worlds bring in (ingredients, obstacles, holes, doors and keys,
-// combinations that change cells, ...), some under a second seed.
+// combinations that change cells, ...), some under a second seed; releases
+// that start while other cells still fall, ingredients reaching the bottom,
+// side hits, slides into cells kept empty by fixed blocks, and the stages
+// against the clock (120, 156, 180, 240, 300).
 constexpr Case kCases[] = {
     {1, 12},   {1, 5},    {4, 12},   {4, 31},   {7, 12},   {10, 12},  {11, 12},  {11, 40},
-    {21, 12},  {40, 12},  {50, 12},  {70, 12},  {70, 9},   {100, 12}, {130, 12}, {140, 12},
-    {150, 12}, {160, 12}, {190, 12}, {200, 12}, {250, 12}, {250, 3},  {310, 13},
-};
-
-// Games that still part ways: a release that starts while other cells are
-// still falling (an ingredient reaching the bottom, a side hit), or a slide
-// into a cell kept empty by a fixed block, overlaps timed steps whose order
-// the fast-forward does not yet keep. On the stages against the clock (120,
-// 156, 180, 240, 300) steps that overlap at normal speed are skipped one
-// after the other, so the clock runs out after fewer moves. Run them with
-// --gtest_also_run_disabled_tests.
-constexpr Case kDiffering[] = {
-    {63, 12},  {161, 12}, {170, 12}, {210, 12}, {215, 12}, {230, 12}, {285, 12}, {314, 12},
-    {358, 12}, {120, 12}, {156, 12}, {180, 12}, {240, 12}, {300, 12}, {270, 12}, {310, 12},
+    {21, 12},  {40, 12},  {50, 12},  {63, 12},  {70, 12},  {70, 9},   {100, 12}, {120, 12},
+    {130, 12}, {140, 12}, {150, 12}, {156, 12}, {160, 12}, {161, 12}, {170, 12}, {180, 12},
+    {190, 12}, {200, 12}, {210, 12}, {215, 12}, {230, 12}, {240, 12}, {250, 12}, {250, 3},
+    {270, 12}, {285, 12}, {300, 12}, {310, 12}, {310, 13}, {314, 12}, {358, 12},
 };
 
 class FastForwardBoard : public BoardTest, public testing::WithParamInterface<Case> {
@@ -126,7 +119,5 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastForwardStages, FastForwardBoard, testing::ValuesIn(kCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_FastForwardDiffering, FastForwardBoard,
-                         testing::ValuesIn(kDiffering), CaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "board/board_sound.h"
+#include "engine/core/due.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "play/effect.h"
@@ -110,23 +111,40 @@ TEST_F(StageControllerTest, TheClockWaitsForTheFirstSwapAndStopsWithThePauseMenu
   EXPECT_NEAR(gauge->restTime, 58, 0.05);
 }
 
-TEST_F(StageControllerTest, UnderFastForwardTheClockCountsTheSkippedTime) {
+// Something due 5 s from now, as a wait would be.
+struct DueIn : engine::DueSource {
+  int frames;
+  explicit DueIn(int f) : frames(f) { engine::due::Add(this); }
+  ~DueIn() override { engine::due::Remove(this); }
+  int FramesUntilDue() const override { return frames; }
+};
+
+TEST_F(StageControllerTest, UnderFastForwardTheClockCountsTheQuietFrames) {
   Start(Record({{O::TouchTotal, "0"}, {O::TimeTotal, "60"}}));
   TimeGauge* gauge = c()->timeGauge.get();
   Swap();
-  StepSeconds(1);
+  StepSeconds(2);  // past the board's first frames, which make its effects
   const float before = gauge->restTime;
+  const int start = engine::Time::frameCount;
+  {
+    DueIn wait(300);
+    engine::Time::fastForward = true;
+    Step();
+    engine::Time::fastForward = false;
+  }
+  const int frames = engine::Time::frameCount - start;
+  EXPECT_GT(frames, 1);
+  EXPECT_NEAR(gauge->restTime, before - frames / 60.0f, 0.01);
+  // The clock runs out in a frame of its own, and stops at 0.
   engine::Time::fastForward = true;
-  engine::Time::Skip(5);  // a wait of 5 s ended at once
-  Step();
-  engine::Time::fastForward = false;
-  EXPECT_NEAR(gauge->restTime, before - 5 - 1.0f / 60, 0.01);
-  // Seconds skipped past the end run the clock out, as at normal speed.
-  engine::Time::fastForward = true;
-  engine::Time::Skip(120);
+  int steps = 0;
+  for (; steps < 60 * 120 && gauge->restTime > 0; ++steps) Step();
+  const int out = engine::Time::frameCount;
   Step();
   engine::Time::fastForward = false;
   EXPECT_EQ(gauge->restTime, 0);
+  EXPECT_LT(steps, out - start - frames);
+  EXPECT_NEAR(float(out - start) / 60, before, 0.05);
 }
 
 TEST_F(StageControllerTest, InABattleThePauseMenuStopsNothing) {

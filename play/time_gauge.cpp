@@ -8,11 +8,33 @@
 #include "play/stage_mode_manager.h"
 #include "shell/main_manager.h"
 
+bool TimeGauge::Counting() const {
+  return !stop && stageModeManager && !stageModeManager->TimeGaugeStop();
+}
+
+void TimeGauge::Awake() {
+  engine::due::Add(this, life());
+}
+
+int TimeGauge::FramesUntilDue() const {
+  if (!isActiveAndEnabled() || !Counting()) return kNever;
+  const float step = speed * engine::Time::smoothDeltaTime;
+  if (step <= 0) return restTime > 0 ? kNever : 1;
+  float rest = restTime;
+  return engine::FramesUntil(600, [&] {
+    const float before = rest;
+    rest = std::clamp(rest - step, 0.0f, std::max(maxTime, 0.0f));
+    return (before > 0 && rest <= 0) || (before > CountDownTime && rest <= CountDownTime);
+  });
+}
+
+void TimeGauge::QuietFrame() {
+  if (isActiveAndEnabled()) Update();
+}
+
 void TimeGauge::Update() {
   const float before = restTime;
-  // Time the fast-forward skipped is time gone by for the clock too.
-  if (!stop && stageModeManager && !stageModeManager->TimeGaugeStop())
-    restTime -= speed * (engine::Time::smoothDeltaTime + float(engine::Time::lastSkip));
+  if (Counting()) restTime -= speed * engine::Time::smoothDeltaTime;
   restTime = std::clamp(restTime, 0.0f, std::max(maxTime, 0.0f));
   if (before > CountDownTime && restTime <= CountDownTime)
     if (MainManager* main = MainManager::instance())

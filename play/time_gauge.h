@@ -5,12 +5,13 @@
 
 #include "board/board_links.h"
 #include "engine/core/component.h"
+#include "engine/core/due.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 
 class StageModeManager;
 
-class TimeGauge : public engine::Behaviour, public BoardTimeGauge {
+class TimeGauge : public engine::Behaviour, public BoardTimeGauge, public engine::DueSource {
  public:
   static constexpr float TimeGaugeSpeed = 1.0f / 30;
   static constexpr float CountDownTime = 5;
@@ -32,6 +33,13 @@ class TimeGauge : public engine::Behaviour, public BoardTimeGauge {
   // Adds whole seconds of at least 1, only with addTimeFlag or continueFlag.
   void AddTime(float seconds, bool continueFlag) override;
 
+  void Awake() override;
   void OnEnable() override { Init(); }
   void Update() override;
+  // Fast-forward: due when the count passes 5 s and when it runs out.
+  int FramesUntilDue() const override;
+  void QuietFrame() override;
+
+ private:
+  bool Counting() const;
 };

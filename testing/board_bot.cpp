@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/block_manager.h"
+#include "engine/core/due.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -63,6 +64,7 @@ bool BoardBot::Finished() const {
 }
 
 void BoardBot::Tick() {
+  inputSent_ = phase_ != Phase::Idle;  // every phase but Idle moves the finger
   engine::Camera* eye = board_->eyeCamera;
   auto screen = [eye](const Block* b) {
     const engine::Vector3 p = eye->WorldToScreenPoint(b->transform().position());
@@ -79,6 +81,7 @@ void BoardBot::Tick() {
       engine::InputDevice::MouseMove(screen(from_));
       engine::InputDevice::MouseButton(0, true);
       phase_ = Phase::Pressed;
+      inputSent_ = true;
       return;
     case Phase::Pressed:
       engine::InputDevice::MouseMove((screen(from_) + screen(to_)) * 0.5f);
@@ -96,6 +99,13 @@ void BoardBot::Tick() {
 }
 
 int BoardBot::Play(int maxFrames) {
+  // The finger is due in every frame it moves in.
+  struct Finger : engine::DueSource {
+    const bool& sent;
+    explicit Finger(const bool& s) : sent(s) { engine::due::Add(this); }
+    ~Finger() override { engine::due::Remove(this); }
+    int FramesUntilDue() const override { return sent ? 1 : kNever; }
+  } finger(inputSent_);
   const bool was = engine::Time::fastForward;
   engine::Time::fastForward = speed_ == Speed::FastForward;
   int frames = 0;

@@ -3,8 +3,8 @@
 // chosen hintBlockA and hintBlockB, it presses on the first and drags to the
 // second through injected input, as a finger would, and counts the moves the
 // board accepts against a budget. At Speed::FastForward its frames run with
-// the engine's fast-forward on: each tween and wait ends in the step it
-// starts, the same game in far fewer frames.
+// the engine's fast-forward on: the frames in which nothing is due run quiet,
+// the same game in far fewer steps.
 //
 //   testkit::BoardBot bot(board, 20, testkit::BoardBot::Speed::FastForward);
 //   bot.Play(60 * 600);   // until the moves are spent or the stalemate
@@ -74,6 +74,7 @@ class BoardBot {
   const Block* from_ = nullptr;
   const Block* to_ = nullptr;
   std::vector<std::string> drags_;
+  bool inputSent_ = false;  // by the last Tick
 };
 
 }  // namespace testkit

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/due.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -21,14 +22,14 @@ EngineState& Flags() {
 double g_fixedClock = 0;  // scaled time reached by physics steps
 
 // Physics steps of fixedDeltaTime until they catch up with scaled time; while
-// one runs, deltaTime reads as the step's length. Time skipped in
-// fast-forward has none.
+// one runs, deltaTime reads as the step's length. The quiet frames of
+// fast-forward have none.
 void RunFixedSteps() {
   if (Time::fixedDeltaTime <= 0) return;
   World& w = World::Get();
   float frameDelta = Time::deltaTime;
   int budget = int(Time::maximumDeltaTime / Time::fixedDeltaTime) + 1;
-  g_fixedClock += Time::lastSkip;  // skipped time has no physics steps
+  g_fixedClock += Time::lastSkip;  // quiet frames have no physics steps
   while (g_fixedClock + Time::fixedDeltaTime <= Time::TimeExact() + 1e-9 && budget-- > 0) {
     g_fixedClock += Time::fixedDeltaTime;
     Time::fixedTime = static_cast<float>(g_fixedClock);
@@ -145,8 +146,17 @@ void Schedule::Fill(Slot slot, SlotFunction step, SlotFunction reset) {
 
 void Engine::Step(float realDelta) {
   World& w = World::Get();
-  Time::Advance(realDelta);
   w.set_inFrame(true);
+  if (Time::fastForward) {
+    // The frames before the next due one, with only the sources' own work.
+    constexpr int kMostQuiet = 60 * 60;
+    const int frames = due::FramesToNext(kMostQuiet);
+    for (int i = 1; i < frames; ++i) {
+      Time::AdvanceQuiet(realDelta);
+      due::RunQuietFrame();
+    }
+  }
+  Time::Advance(realDelta);
   // The table is fixed once main runs: a plain walk, nothing copied.
   for (const SlotRow& row : g_rows)
     if (row.inFrame && row.step) row.step();

@@ -1,8 +1,11 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
+#include "engine/core/due.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -36,19 +39,11 @@ void NextFrame::await_suspend(Routine::Handle h) const {
   h.promise().wait = Wait{};
   h.promise().wait.frame = Time::frameCount;
 }
-// Fast-forward: the wait is over at the next routines slot and its seconds
-// count as skipped. A scaled wait under a stopped clock still waits.
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  const bool skip = Time::fastForward && Time::timeScale > 0 && seconds > 0;
-  if (skip) Time::Skip(seconds);
-  h.promise().wait =
-      Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + (skip ? 0 : seconds), {}, {}};
+  h.promise().wait = Wait{Wait::Kind::ScaledUntil, Time::TimeExact() + seconds, {}, {}};
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  const bool skip = Time::fastForward && seconds > 0;
-  if (skip) Time::Skip(seconds, true);
-  h.promise().wait =
-      Wait{Wait::Kind::RealUntil, Time::RealtimeExact() + (skip ? 0 : seconds), {}, {}};
+  h.promise().wait = Wait{Wait::Kind::RealUntil, Time::RealtimeExact() + seconds, {}, {}};
 }
 
 namespace {
@@ -121,6 +116,53 @@ void RunPhase(bool endOfFrame) {
     if (Ready(e.handle.promise().wait, endOfFrame)) Resume(e);
   }
 }
+
+// Frames until a clock that gains `step` a frame reaches `until`, as the
+// engine adds it (float steps into a double); a frame early at worst. Before
+// the first frame the step is not known yet.
+int FramesUntilClock(double now, double until, float step, bool stopped) {
+  if (stopped) return DueSource::kNever;
+  if (step <= 0) return 1;
+  const double left = until - 1e-9 - now;
+  if (left <= 0) return 1;
+  const double estimate = std::ceil(left / step);
+  if (estimate > 4096) return int(std::min(estimate - 1, double(DueSource::kNever)));
+  double t = now;
+  return FramesUntil(int(estimate) + 2, [&] {
+    t += step;
+    return t >= until - 1e-9;
+  });
+}
+
+// Fast-forward: a timed wait is due in the frame its clock reaches its end;
+// frame waits and conditions are looked at every frame.
+class RoutineWaits : public DueSource {
+ public:
+  RoutineWaits() { due::Add(this); }
+  int FramesUntilDue() const override {
+    int frames = kNever;
+    for (const auto& e : Running().entries) {
+      if (e->stopped || !OwnerUsable(*e)) continue;
+      const Wait& w = e->handle.promise().wait;
+      switch (w.kind) {
+        case Wait::Kind::ScaledUntil:
+          frames = std::min(frames, FramesUntilClock(Time::TimeExact(), w.until, Time::deltaTime,
+                                                     Time::timeScale <= 0));
+          break;
+        case Wait::Kind::RealUntil:
+          frames = std::min(frames, FramesUntilClock(Time::RealtimeExact(), w.until,
+                                                     Time::unscaledDeltaTime, false));
+          break;
+        case Wait::Kind::Completion:
+          break;  // whatever completes it is due itself
+        default:
+          return 1;
+      }
+    }
+    return frames;
+  }
+};
+const RoutineWaits kWaits;
 }  // namespace
 
 namespace routines {

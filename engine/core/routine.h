@@ -132,9 +132,7 @@ struct EndOfFrame {
   }
   void await_resume() const {}
 };
-// Scaled seconds: stops while the time scale is 0. Under Time::fastForward
-// the wait ends at the next routines slot and its seconds count as skipped
-// (as for the real-time wait).
+// Scaled seconds: stops while the time scale is 0.
 struct WaitForSeconds {
   float seconds;
   explicit WaitForSeconds(float s) : seconds(s) {}

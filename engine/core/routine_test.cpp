@@ -153,8 +153,8 @@ TEST_F(RoutineTest, RoutineOnInactiveObjectDoesNotStart) {
   EXPECT_TRUE(Logged("cannot start"));
 }
 
-// Fast-forward: timed waits end at the next routines slot and the clocks
-// move on by what they skipped; skipped time has no physics steps.
+// Fast-forward: the frames before a timed wait ends run quiet, so it ends in
+// the frame it ends in at normal speed; quiet frames have no physics steps.
 class FastForwardWait : public RoutineTest {
  protected:
   void SetUp() override {
@@ -169,22 +169,28 @@ class FixedCounter : public engine::Behaviour {
   void FixedUpdate() override { ++steps; }
 };
 
-TEST_F(FastForwardWait, TimedWaitsEndTheNextFrameAndTheClocksSkipTheLongest) {
+TEST_F(FastForwardWait, TimedWaitsEndInTheirNormalFramesOneStepEach) {
   auto* other = engine::GameObject::Create("other")->AddComponent<Host>();
   auto* fixed = engine::GameObject::Create("fixed")->AddComponent<FixedCounter>();
-  // At double speed 30 scaled seconds are 15 real ones, 4 real seconds 8
-  // scaled ones. Waits begun between frames are skipped by the next frame.
+  // At double speed 4 real seconds are 240 frames, 30 scaled ones 900,
+  // counted from the frame that knows the frame time.
   engine::Time::timeScale = 2;
+  Step();
   host->StartCoroutine(host->Scaled(30));
   other->StartCoroutine(other->Real(4));
   Step();
-  EXPECT_TRUE(host->finished);
+  EXPECT_EQ(engine::Time::frameCount, 241);
   EXPECT_TRUE(other->finished);
-  EXPECT_NEAR(engine::Time::lastSkip, 30, 1e-9);
-  EXPECT_NEAR(engine::Time::TimeExact(), 2.0 / 60 + 30, 1e-6);
-  EXPECT_NEAR(engine::Time::RealtimeExact(), 1.0 / 60 + 15, 1e-6);
-  // Physics keeps the pace of the frames: 0.02 s steps over 2/60 s, not 30 s.
-  EXPECT_LE(fixed->steps, 2);
+  EXPECT_FALSE(host->finished);
+  Step();
+  EXPECT_EQ(engine::Time::frameCount, 901);
+  EXPECT_TRUE(host->finished);
+  EXPECT_NEAR(engine::Time::lastSkip, 659 * 2.0 / 60, 1e-4);
+  EXPECT_NEAR(engine::Time::TimeExact(), 30 + 2.0 / 60, 1e-4);
+  EXPECT_NEAR(engine::Time::RealtimeExact(), 15 + 1.0 / 60, 1e-4);
+  // Physics keeps the pace of the three whole frames only: 0.02 s steps
+  // over 2/60 s each, not 30 s.
+  EXPECT_LE(fixed->steps, 6);
 }
 
 TEST_F(FastForwardWait, AScaledWaitStillStopsAtTimeScaleZero) {

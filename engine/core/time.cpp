@@ -6,8 +6,7 @@ namespace engine {
 namespace {
 double g_time = 0;
 double g_real = 0;
-double g_skipScaled = 0;  // the longest skips of this frame
-double g_skipReal = 0;
+double g_quiet = 0;  // scaled time of the quiet frames since the last whole one
 }  // namespace
 
 double Time::TimeExact() {
@@ -17,20 +16,10 @@ double Time::RealtimeExact() {
   return g_real;
 }
 
-void Time::Skip(double seconds, bool real) {
-  const double scale = std::max(timeScale, 0.0f);
-  const double scaled = real ? seconds * scale : seconds;
-  const double unscaled = real ? seconds : (scale > 0 ? seconds / scale : 0);
-  g_skipScaled = std::max(g_skipScaled, scaled);
-  g_skipReal = std::max(g_skipReal, unscaled);
-}
-
-void Time::Advance(float realDelta) {
+// One frame of the clocks, the same for quiet frames and whole ones.
+void Time::AdvanceFrame(float realDelta) {
   realDelta = std::max(realDelta, 0.0f);
-  lastSkip = g_skipScaled;
-  g_time += g_skipScaled;
-  g_real += realDelta + g_skipReal;
-  g_skipScaled = g_skipReal = 0;
+  g_real += realDelta;
   unscaledDeltaTime = realDelta;
   float clamped = std::min(realDelta, maximumDeltaTime);
   deltaTime = clamped * std::max(timeScale, 0.0f);
@@ -42,8 +31,19 @@ void Time::Advance(float realDelta) {
   ++frameCount;
 }
 
+void Time::Advance(float realDelta) {
+  AdvanceFrame(realDelta);
+  lastSkip = g_quiet;
+  g_quiet = 0;
+}
+
+void Time::AdvanceQuiet(float realDelta) {
+  AdvanceFrame(realDelta);
+  g_quiet += deltaTime;
+}
+
 void Time::Reset() {
-  g_time = g_real = g_skipScaled = g_skipReal = lastSkip = 0;
+  g_time = g_real = g_quiet = lastSkip = 0;
   fastForward = false;
   deltaTime = unscaledDeltaTime = smoothDeltaTime = 0;
   timeScale = 1;

@@ -17,25 +17,25 @@ struct Time {
   static inline float fixedDeltaTime = 0.02f;          // seconds of one physics step
   static inline float fixedTime = 0;                   // scaled time of the last physics step
 
-  // Fast-forward, for headless play: tweens and timed waits complete in the
-  // step they start, and the clocks move on by what they skipped (Skip).
+  // Fast-forward, for headless play: a step runs the frames before the next
+  // due change as quiet frames (engine/core/due.h), so the same game plays
+  // in far fewer steps.
   static inline bool fastForward = false;
-  // Scaled seconds the last Advance added for skipped waits, beyond the
-  // frame's own time; deltaTime never includes them.
+  // Scaled seconds of the quiet frames run before this frame; deltaTime never
+  // includes them.
   static inline double lastSkip = 0;
 
   // Scaled and real time as doubles, for waits that must not drift.
   static double TimeExact();
   static double RealtimeExact();
 
-  // Fast-forward: `seconds` of this frame were skipped, scaled ones or, when
-  // `real`, real ones (each converted by the time scale of now). The next
-  // Advance moves each clock on by the longest stretch skipped in the frame,
-  // since skips of one frame run side by side. Does nothing else.
-  static void Skip(double seconds, bool real = false);
-
   static void Advance(float realDelta);  // engine use
+  // Engine use: a quiet frame, counted into the next frame's lastSkip.
+  static void AdvanceQuiet(float realDelta);
   static void Reset();
+
+ private:
+  static void AdvanceFrame(float realDelta);
 };
 
 }  // namespace engine

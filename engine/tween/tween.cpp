@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/due.h"
 #include "engine/core/engine.h"
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
@@ -165,16 +166,6 @@ void Step(Tween& tw, float dt) {
     return;
   }
   if (!go->activeInHierarchy()) return;
-  if (Time::fastForward && dt > 0 && tw.args.loopType == LoopType::None && !tw.args.keepTime) {
-    // The whole tween, its delay included, in this step.
-    if (!tw.begun) Begin(tw, *go);
-    Time::Skip(tw.args.delay + tw.duration);
-    const bool local = IsLocal(tw);
-    Write(go->transform(), tw.kind, local,
-          Masked(tw, Read(go->transform(), tw.kind, local), tw.to));
-    Complete(tw);
-    return;
-  }
   std::optional<double> played = tw.clock.Wait(dt, tw.args.delay);
   if (!played) return;
   if (!tw.begun) Begin(tw, *go);
@@ -193,17 +184,45 @@ void Step(Tween& tw, float dt) {
 void Advance() {
   auto& all = Tweens().all;
   const int frame = Time::frameCount;
-  // Tweens made during the walk wait a frame. In fast-forward a tween made
-  // before the walk moves in the frame it was made.
+  // Tweens made during the walk wait a frame.
   const size_t count = all.size();
-  const bool fast = Time::fastForward;
   for (size_t i = 0; i < count; ++i) {
     Tween& tw = *all[i];
-    const bool now = fast && !tw.args.keepTime;
-    if (!tw.dead && (now || tw.createdFrame != frame)) Step(tw, Time::deltaTime);
+    if (!tw.dead && tw.createdFrame != frame) Step(tw, Time::deltaTime);
   }
   std::erase_if(all, [](const std::unique_ptr<Tween>& tw) { return tw->dead; });
 }
+
+// Fast-forward: a single play is due in the frame it begins (its delay over)
+// and in the frame it ends; the frames between only move its object.
+class TweenEnds : public DueSource {
+ public:
+  TweenEnds() { due::Add(this, nullptr, true); }
+  int FramesUntilDue() const override {
+    if (Time::timeScale <= 0) return kNever;  // a stopped clock holds every tween
+    const double dt = Time::deltaTime;
+    int frames = kNever;
+    for (const auto& p : Tweens().all) {
+      const Tween& tw = *p;
+      if (tw.dead || tw.args.loopType != LoopType::None) continue;
+      const GameObject* go = tw.target.get();
+      if (!go) return 1;  // ends unseen, but ends
+      if (!go->activeInHierarchy()) continue;
+      if (dt <= 0) return 1;
+      ProgressClock clock = tw.clock;
+      frames = std::min(frames, FramesUntil(std::min(frames, 4096), [&] {
+                          const std::optional<double> played = clock.Wait(dt, tw.args.delay);
+                          if (!played) return false;
+                          return !tw.begun || clock.Run(*played, tw.duration, tw.args.loopType) ==
+                                                  ProgressClock::Tick::Ended;
+                        }));
+      if (frames <= 1) return 1;
+    }
+    return frames;
+  }
+  void QuietFrame() override { Advance(); }
+};
+const TweenEnds kEnds;
 
 void Start(GameObject* go, Kind kind, Mode mode, const TweenArgs& args) {
   if (!IsAlive(go)) return;

@@ -14,11 +14,8 @@
 // starting the frame after they were made. A tween of a destroyed object ends
 // silently; one of an inactive object waits until it is active again.
 //
-// Under engine::Time::fastForward a tween that does not loop ends at its
-// first advance, in the frame it was made (its delay and whole time count as
-// skipped); one made by a completion ends in the next frame. A tween with
-// keepTime plays as at normal speed, and a stopped clock (time scale 0)
-// still holds tweens.
+// Under engine::Time::fastForward a single play is due (engine/core/due.h) in
+// the frame it begins and in the frame it ends: the frames between are quiet.
 
 #include <optional>
 #include <string>
@@ -47,8 +44,6 @@ struct TweenArgs {
   float delay = 0;             // seconds before the tween starts
   EaseType easeType = kDefaultEase;
   LoopType loopType = LoopType::None;
-  // Plays its real time under fast-forward too.
-  bool keepTime = false;
   bool isLocal = false;  // move and rotate in the parent's space
   // Completion: onComplete is sent to onCompleteTarget (default: the tweened
   // object) with onCompleteParams; nothing is sent for an empty name. The

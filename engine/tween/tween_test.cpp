@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "testing/engine_fixture.h"
@@ -321,59 +322,72 @@ TEST_F(TweenTest, AbsentObjectsAreIgnored) {
   Step();
 }
 
-// Fast-forward: each tween ends in the step that first advances it, at its
-// exact end, and the clocks move on by the longest stretch skipped.
+// Fast-forward: the frames before a tween begins or ends run quiet, so it
+// ends in the frame it ends in at normal speed, in a step or two.
 class FastForwardTween : public TweenTest {
  protected:
   void SetUp() override {
     TweenTest::SetUp();
     Time::fastForward = true;
+    Step();  // a frame, so that the frame time is known
+  }
+  // Steps until `done`; the steps taken.
+  int StepUntil(const std::function<bool()>& done) {
+    int steps = 0;
+    while (!done() && steps < 1000) {
+      Step();
+      ++steps;
+    }
+    return steps;
   }
 };
 
-TEST_F(FastForwardTween, EndsAtOnceWithItsCompletionAndTheClockSkipsItsDelayAndTime) {
+TEST_F(FastForwardTween, EndsInItsNormalFrameWithFewSteps) {
   TweenArgs a = Args(0.5f, EaseType::EaseOutBounce);
   a.x = 40;
   a.y = -8;
   a.delay = 0.25f;
   a.onComplete = "Done";
   MoveTo(obj, a);
-  Step();
+  // The delay is over 15 frames on and the tween ends 30 frames later.
+  const int steps = StepUntil([&] { return !receiver->calls.empty(); });
   EXPECT_EQ(Pos(), Vector3(40, -8, 0));
   ASSERT_EQ(receiver->calls.size(), 1u);
-  EXPECT_EQ(receiver->calls[0].frame, 1);
+  EXPECT_EQ(receiver->calls[0].frame, 46);
+  EXPECT_EQ(steps, 2);
   EXPECT_FALSE(IsRunning(obj));
-  EXPECT_NEAR(Time::TimeExact(), 1.0 / 60, 1e-9);
-  Step();
-  // The next frame: its own 1/60 s plus the 0.75 s skipped; deltaTime is the frame's.
-  EXPECT_NEAR(Time::TimeExact(), 2.0 / 60 + 0.75, 1e-6);
-  EXPECT_NEAR(Time::RealtimeExact(), 2.0 / 60 + 0.75, 1e-6);
+  EXPECT_NEAR(Time::TimeExact(), 46.0 / 60, 1e-6);
+  EXPECT_NEAR(Time::lastSkip, 29.0 / 60, 1e-6);
   EXPECT_FLOAT_EQ(Time::deltaTime, 1.0f / 60);
-  EXPECT_EQ(receiver->calls.size(), 1u);
 }
 
-TEST_F(FastForwardTween, SideBySideTweensSkipTheLongestOnly) {
+TEST_F(FastForwardTween, SideBySideTweensEndInTheirOwnFrames) {
   GameObject* other = GameObject::Create("Other");
   TweenArgs a = Args(0.3f);
   a.x = 5;
   MoveTo(obj, a);
   a.time = 1.25f;
   ScaleTo(other, a);
-  Step(2);
+  Step();
+  EXPECT_EQ(Time::frameCount, 19);
   EXPECT_EQ(Pos().x, 5.0f);
+  EXPECT_LT(other->transform().localScale().x, 5.0f);
+  EXPECT_TRUE(IsRunning(other));
+  Step();
+  EXPECT_EQ(Time::frameCount, 76);
   EXPECT_EQ(other->transform().localScale().x, 5.0f);
-  EXPECT_NEAR(Time::TimeExact(), 2.0 / 60 + 1.25, 1e-6);
+  EXPECT_FALSE(IsRunning(other));
 }
 
-// A tween started by a completion ends one frame later, so a chain of
-// completions never runs away within one frame.
+// A tween started by a completion begins to move the frame after.
 class Chain : public Behaviour {
  public:
-  int links = 0;
+  std::vector<int> frames;
   void Next() {
-    if (++links >= 3) return;
+    frames.push_back(Time::frameCount);
+    if (frames.size() >= 3) return;
     TweenArgs a;
-    a.x = float(links);
+    a.x = float(frames.size());
     a.time = 0.2f;
     a.onComplete = "Next";
     MoveTo(gameObject(), a);
@@ -384,48 +398,35 @@ class Chain : public Behaviour {
   }
 };
 
-TEST_F(FastForwardTween, ATweenMadeByACompletionEndsTheNextFrame) {
+TEST_F(FastForwardTween, AChainOfCompletionsKeepsItsNormalFrames) {
   auto* chain = GameObject::Create("Chain")->AddComponent<Chain>();
-  chain->links = -1;
   chain->Next();
-  Step();
-  EXPECT_EQ(chain->links, 1);
-  Step();
-  EXPECT_EQ(chain->links, 2);
-  Step();
-  EXPECT_EQ(chain->links, 3);
+  const int steps = StepUntil([&] { return chain->frames.size() >= 3; });
+  EXPECT_EQ(chain->frames, (std::vector<int>{1, 13, 25}));
+  EXPECT_EQ(steps, 2);
   EXPECT_FALSE(IsRunning(chain->gameObject()));
 }
 
-TEST_F(FastForwardTween, LoopsTweensThatKeepTimeAndAStoppedClockPlayAsAtNormalSpeed) {
+TEST_F(FastForwardTween, LoopsAndAStoppedClockPlayAsAtNormalSpeed) {
   TweenArgs a = Args(0.5f);
   a.x = 10;
   a.loopType = LoopType::Loop;
   a.onComplete = "Done";
   MoveTo(obj, a);
   Step(15);
+  EXPECT_EQ(Time::frameCount, 16);
   EXPECT_NEAR(Pos().x, 5, 1e-3f);
   EXPECT_TRUE(IsRunning(obj));
-
-  // One that keeps its time plays it out.
-  GameObject* timed = GameObject::Create("Timed");
-  TweenArgs k = Args(0.5f);
-  k.x = 30;
-  k.keepTime = true;
-  MoveTo(timed, k);
-  Step(15);
-  EXPECT_NEAR(timed->transform().localPosition().x, 15, 1e-3f);
-  Step(15);
-  EXPECT_EQ(timed->transform().localPosition().x, 30.0f);
-  EXPECT_FALSE(IsRunning(timed));
 
   GameObject* held = GameObject::Create("Held");
   Time::timeScale = 0;
   MoveTo(held, Vector3(3, 0, 0), 0.2f);
   Step(5);
   EXPECT_EQ(held->transform().localPosition().x, 0.0f);
+  // Frames whose time still changes (the smoothing catching up) run whole.
   Time::timeScale = 1;
-  Step();
+  StepUntil([&] { return !IsRunning(held); });
+  EXPECT_EQ(Time::frameCount, 33);
   EXPECT_EQ(held->transform().localPosition().x, 3.0f);
   EXPECT_TRUE(receiver->calls.empty());
 }
