@@ -18,6 +18,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
 #include "net/url.h"
+#include "shell/gear_setting.h"
 #include "shell/message_window.h"
 #include "shell/town_entrances.h"
 #include "town/select_building.h"
@@ -55,7 +56,14 @@ Rect Covered(GameObject* go) {
   return r;
 }
 
-class CageEntrancesTest : public HouseTest {};
+class CageEntrancesTest : public HouseTest {
+ protected:
+  void OpenGearMenu() {
+    std::string error;
+    ASSERT_TRUE(TapObject("GearButton", error)) << error;
+    Step(30);  // the menu opens in 0.3 s
+  }
+};
 
 // Every entrance, with its caption in Japanese (the first button language).
 const struct Caption {
@@ -146,39 +154,84 @@ const struct Shown {
     {"TV/Screen", nullptr},
 };
 
+// The object at `path`, shown with what holds it; the move panel at its
+// place when slid in. nullptr when there is none.
+GameObject* Show(const std::string& path) {
+  // Inactive objects are not found by path: walk down from the first name.
+  const std::string first = path.substr(0, path.find('/'));
+  GameObject* go = Named(first);
+  if (!go) return nullptr;
+  if (first.size() < path.size()) {
+    engine::Transform* t = go->transform().Find(path.substr(first.size() + 1));
+    if (!t) return nullptr;
+    go = t->gameObject();
+  }
+  for (engine::Transform* t = &go->transform(); t; t = t->parent())
+    t->gameObject()->SetActive(true);
+  if (auto* select = Named("SelectBuilding")->GetComponent<SelectBuilding>())
+    select->panel->transform().set_localPosition(select->slide.defaultPos);
+  return go;
+}
+
+// Checks that `go` is drawn as a picture, not a box, with `caption` (when
+// given) on its plate.
+void ExpectPicture(GameObject* go, const char* caption) {
+  auto* picture = go->GetComponent<engine::ui::SpriteWidget>();
+  ASSERT_NE(picture, nullptr) << "drawn as a plain box";
+  EXPECT_EQ(go->GetComponent<engine::ui::TextureWidget>(), nullptr);
+  EXPECT_TRUE(engine::Sprites::Exists(picture->spriteName())) << picture->spriteName();
+  EXPECT_FALSE(picture->sprite()->placeholder()) << picture->spriteName();
+  if (caption) {
+    engine::Transform* label = go->transform().Find("Caption");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject()->GetComponent<engine::ui::Label>()->text(), caption);
+  }
+}
+
 TEST_F(CageEntrancesTest, ButtonsThatComeAndGoArePicturesOnTheScreenApartFromTheRest) {
   std::vector<std::pair<std::string, Rect>> placed;
   for (const town_entrances::Entrance& e : town_entrances::Table())
     placed.emplace_back(e.name, Covered(Named(e.name)));
   for (const Shown& b : kShown) {
     SCOPED_TRACE(b.path);
-    // Inactive objects are not found by path: walk down from the first name.
-    const std::string path = b.path;
-    const std::string first = path.substr(0, path.find('/'));
-    GameObject* go = Named(first);
+    GameObject* go = Show(b.path);
     ASSERT_NE(go, nullptr);
-    if (first.size() < path.size()) {
-      engine::Transform* t = go->transform().Find(path.substr(first.size() + 1));
-      ASSERT_NE(t, nullptr);
-      go = t->gameObject();
-    }
-    // Shown for the measure, with what holds it; the move panel at its
-    // place when slid in.
-    for (engine::Transform* t = &go->transform(); t; t = t->parent())
-      t->gameObject()->SetActive(true);
-    if (auto* select = Named("SelectBuilding")->GetComponent<SelectBuilding>())
-      select->panel->transform().set_localPosition(select->slide.defaultPos);
-    auto* picture = go->GetComponent<engine::ui::SpriteWidget>();
-    ASSERT_NE(picture, nullptr) << "drawn as a plain box";
-    EXPECT_EQ(go->GetComponent<engine::ui::TextureWidget>(), nullptr);
-    EXPECT_TRUE(engine::Sprites::Exists(picture->spriteName())) << picture->spriteName();
-    EXPECT_FALSE(picture->sprite()->placeholder()) << picture->spriteName();
-    if (b.caption) {
-      engine::Transform* caption = go->transform().Find("Caption");
-      ASSERT_NE(caption, nullptr);
-      EXPECT_EQ(caption->gameObject()->GetComponent<engine::ui::Label>()->text(), b.caption);
-    }
+    ExpectPicture(go, b.caption);
     ExpectPlaced(b.path, Covered(go), placed);
+  }
+}
+
+// The gear's menu entries, bottom up, with their captions in Japanese.
+const struct GearEntry {
+  const char* button;
+  const char* caption;
+} kGearEntries[] = {
+    {"SettingButton", "設定"},
+    {"NewsButton", "お知らせ"},
+    {"ContactButton", "お問い合わせ"},
+};
+
+// Open, the menu's entries are pictures with their captions, on the screen
+// clear of the entrances, the bars, the urgent order, the TV and each other.
+TEST_F(CageEntrancesTest, TheOpenGearMenusEntriesArePicturesApartFromTheRest) {
+  std::vector<std::pair<std::string, Rect>> placed;
+  for (const town_entrances::Entrance& e : town_entrances::Table())
+    placed.emplace_back(e.name, Covered(Named(e.name)));
+  // The buttons that come and go in the town's own view; the move panel's
+  // and the photo mode's belong to modes that the menu's filter covers.
+  for (const char* path : {"EmergencyOrderButton", "TV/Screen"}) {
+    GameObject* go = Show(path);
+    ASSERT_NE(go, nullptr) << path;
+    placed.emplace_back(path, Covered(go));
+  }
+  OpenGearMenu();
+  for (const GearEntry& e : kGearEntries) {
+    SCOPED_TRACE(e.button);
+    GameObject* go = GameObject::Find(e.button);
+    ASSERT_NE(go, nullptr) << "not shown";
+    ExpectPicture(go, e.caption);
+    EXPECT_FLOAT_EQ(go->GetComponent<engine::ui::Widget>()->finalAlpha(), 1);
+    ExpectPlaced(e.button, Covered(go), placed);
   }
 }
 
@@ -187,6 +240,7 @@ struct Target {
   const char* button;
   const char* window;        // the window it opens, or
   std::string (*request)();  // the request it sends
+  bool inGearMenu = false;   // shown once the gear's menu is open
 };
 void PrintTo(const Target& t, std::ostream* os) {
   *os << t.button;
@@ -197,9 +251,14 @@ class CageEntranceTapTest : public CageEntrancesTest,
 
 TEST_P(CageEntranceTapTest, ReachesItsTarget) {
   const Target& t = GetParam();
+  if (t.inGearMenu) OpenGearMenu();
   std::string error;
   ASSERT_TRUE(TapObject(t.button, error)) << error;
   Step(20);
+  if (t.inGearMenu) {
+    EXPECT_FALSE(Named("GearFillter")->activeSelf()) << "the menu folds";
+    EXPECT_FALSE(engine::FindObjectOfType<GearSetting>()->openFlag);
+  }
   if (t.window) {
     GameObject* w = Named(t.window);
     ASSERT_NE(w, nullptr);
@@ -224,7 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"PostButton", "PostLevelWindow", nullptr},
                       Target{"PresentButton", "GiftWindow", nullptr},
                       Target{"GuildButton", nullptr, &URL::GuildMy},
-                      Target{"ShowroomButton", nullptr, &URL::GetShowroomData}),
+                      Target{"ShowroomButton", nullptr, &URL::GetShowroomData},
+                      // The gear's menu: its entries reach their windows
+                      // over the filter.
+                      Target{"SettingButton", "Setting", nullptr, true},
+                      Target{"NewsButton", nullptr, &URL::GetNews, true},
+                      Target{"ContactButton", "ContactWindow", nullptr, true}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(CageEntrancesTest, TheStageButtonWithALifeGoesToTheStage) {
@@ -248,15 +312,34 @@ std::pair<int, int> Orders(GameObject* go) {
 
 // The windows the town opens, from the house, its bars and its entrances.
 const char* const kWindows[] = {
-    "CatSelectWindow",       "CatStatusWindow",     "AnimalSelectWindow",
-    "AlbumSelectWindow",     "OrderWindow",         "RecipeMenuWindow",
-    "RecipeWindow",          "ItemBoxWindow",       "BuildingShopWindow",
-    "NewItemWindow",         "PostManager",         "GiftWinodw",
-    "GuildManager",          "FriendManager",       "Setting",
-    "NewsListWindow",        "ContactWindow",       "ShopWindow",
-    "CoinShopWindow",        "DailyMissionManager", "CityMissionListWindow",
-    "CityLevelUpWindow",     "NameInputWindow",     "InitialAnimalWindow",
-    "EmergencyOrderManager", "RoulettePanel",       "HeaderHelp",
+    "CatSelectWindow",
+    "CatStatusWindow",
+    "AnimalSelectWindow",
+    "AlbumSelectWindow",
+    "OrderWindow",
+    "RecipeMenuWindow",
+    "RecipeWindow",
+    "ItemBoxWindow",
+    "BuildingShopWindow",
+    "NewItemWindow",
+    "PostManager",
+    "GiftWinodw",
+    "GuildManager",
+    "FriendManager",
+    "Setting",
+    "NewsListWindow",
+    "ContactWindow",
+    "ShopWindow",
+    "CoinShopWindow",
+    "DailyMissionManager",
+    "CityMissionListWindow",
+    "CityLevelUpWindow",
+    "NameInputWindow",
+    "InitialAnimalWindow",
+    "EmergencyOrderManager",
+    "RoulettePanel",
+    "HeaderHelp",
+    "GearMenu",
 };
 // What a window must cover: the bars, their badges, the entrances.
 const char* const kBars[] = {"CityHeader",          "CityFooter",       "Header",
@@ -268,19 +351,22 @@ const char* const kTutorial[] = {"CityTutorialRoot/Window", "CityTutorialRoot/Fi
 
 }  // namespace layers
 
-TEST_F(CageEntrancesTest, WindowsDrawOverTheBarsAndEntrancesAndUnderTheTutorial) {
-  int barsTop = std::numeric_limits<int>::min();
-  std::string topBar;
+// The highest draw order of the bars and the entrances, and whose it is.
+std::pair<int, std::string> BarsTop() {
+  std::pair<int, std::string> top{std::numeric_limits<int>::min(), ""};
   auto bar = [&](const std::string& name) {
     GameObject* go = Named(name);
-    ASSERT_NE(go, nullptr) << name;
-    if (const int high = layers::Orders(go).second; high > barsTop) {
-      barsTop = high;
-      topBar = name;
-    }
+    EXPECT_NE(go, nullptr) << name;
+    if (!go) return;
+    if (const int high = layers::Orders(go).second; high > top.first) top = {high, name};
   };
   for (const char* name : layers::kBars) bar(name);
   for (const town_entrances::Entrance& e : town_entrances::Table()) bar(e.name);
+  return top;
+}
+
+TEST_F(CageEntrancesTest, WindowsDrawOverTheBarsAndEntrancesAndUnderTheTutorial) {
+  const auto [barsTop, topBar] = BarsTop();
 
   int tutorialBottom = std::numeric_limits<int>::max();
   for (const char* path : layers::kTutorial) {
@@ -300,6 +386,24 @@ TEST_F(CageEntrancesTest, WindowsDrawOverTheBarsAndEntrancesAndUnderTheTutorial)
     EXPECT_GT(low, barsTop) << "under " << topBar;
     EXPECT_LT(high, tutorialBottom);
   }
+}
+
+// The open gear menu's filter dims the town, its bars and entrances, and
+// draws under the menu's entries, which show over it.
+TEST_F(CageEntrancesTest, TheGearFilterDrawsOverTheTownAndUnderTheMenu) {
+  OpenGearMenu();
+  const auto [barsTop, topBar] = BarsTop();
+  GameObject* filter = Named("GearFillter");
+  ASSERT_NE(filter, nullptr);
+  ASSERT_TRUE(filter->activeInHierarchy());
+  const int dim = filter->GetComponent<engine::ui::Widget>()->drawOrder();
+  EXPECT_GT(dim, barsTop) << "under " << topBar;
+  // It covers the whole screen.
+  const Rect r = filter->GetComponent<engine::ui::Widget>()->worldBounds();
+  EXPECT_TRUE(r.xMin() <= -225 && r.xMax() >= 225 && r.yMin() <= -400 && r.yMax() >= 400)
+      << Text(r);
+  for (const GearEntry& e : kGearEntries)
+    EXPECT_GT(layers::Orders(Named(e.button)).first, dim) << e.button;
 }
 
 // A window opened from the footer draws over the header's level and badges

@@ -9,10 +9,10 @@ namespace cage_layers {
 
 namespace {
 
-// Windows that hold no MessageWindow: dimming filters of windows, and the
-// top bar's help papers.
+// Windows that hold no MessageWindow: dimming filters of windows, the top
+// bar's help papers, and the gear's menu with its filter.
 constexpr std::string_view kFilters[] = {"RouletteFillter", "CityMissionRotateFilter", "HeaderHelp",
-                                         "CatHelp"};
+                                         "CatHelp", "GearMenu"};
 // The tutorial's own parts keep their band.
 constexpr std::string_view kTutorialParts[] = {"CityTutorialRoot", "PaperTutorial",
                                                "CityTutorialMasks"};

@@ -23,7 +23,8 @@ inline constexpr int kTutorialMasks = 800;
 inline constexpr int kTutorial = 810;
 
 // Moves every window under `uiRoot` into the window band: a child holding
-// a MessageWindow, a window's dimming filter, the top bar's help papers.
+// a MessageWindow, a window's dimming filter, the top bar's help papers,
+// the gear's menu.
 // Each gets a panel at kWindows when it has none, and kWindows added to each
 // panel under it, so the order inside a window and between windows stays as
 // built. A panel already in the tutorial's band or above stays where it is.

@@ -15,6 +15,7 @@
 #include "shell/news_manager.h"
 #include "shell/review_window.h"
 #include "shell/setting.h"
+#include "shell/town_entrances.h"
 #include "shell/ui_localize_custom.h"
 
 namespace {
@@ -426,21 +427,36 @@ ReviewWindow* BuildReviewWindow(GameObject* ui) {
   return review;
 }
 
-// The gear button in the footer; its entries fan out above it.
+// The gear in the footer, between the stage button and the shop.
+constexpr Vector3 kGearAt{95, -352, 0};
+// Depths inside the gear's menu, which the scene lifts as one window: the
+// filter dims the town under the entries.
+constexpr int kGearFilterDepth = 40, kGearEntryDepth = 50;
+// The entries open in a column over the gear, clear of the entrances' row
+// above the footer (an entry is a picture with its caption under it).
+constexpr float kFirstEntryY = 156, kEntryStep = 80;
+
+// The gear button in the footer; its entries fan out above it. The entries
+// and the filter live in "GearMenu", a window of their own over the town.
 void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, MessageWindow* contact) {
-  auto* filter = engine::ui::SolidBox(ui, "GearFillter", {0, 0, 0, 0.25f}, 2000, 2000);
-  filter->depth = 40;
+  GameObject* menu = At(engine::ui::CreateChild(ui, "GearMenu"), kGearAt.x, kGearAt.y);
+  constexpr Color kDim{0, 0, 0, 0.25f};
+  auto* filter = engine::ui::SolidBox(menu, "GearFillter", kDim, 2000, 2000);
+  filter->depth = kGearFilterDepth;
   engine::ui::FitCollider(filter);
-  filter->gameObject()->AddComponent<engine::ui::Button>();
+  // A finger on it leaves its shade as it is.
+  auto* fold = filter->gameObject()->AddComponent<engine::ui::Button>();
+  fold->hover = fold->pressed = kDim;
+  At(filter->gameObject(), -kGearAt.x, -kGearAt.y);  // over the whole screen
   filter->gameObject()->SetActive(false);
 
   // A clear box takes the taps; the gear picture on it turns as the menu opens.
   auto* box = engine::ui::SolidBox(ui, "GearButton", {1, 1, 1, 0}, 56, 56);
   box->depth = 50;
   engine::ui::FitCollider(box);
-  box->gameObject()->AddComponent<engine::ui::Button>();
-  // In the town's footer, between the stage button and the shop.
-  GameObject* go = At(box->gameObject(), 95, -352);
+  auto* press = box->gameObject()->AddComponent<engine::ui::Button>();
+  press->hover = press->pressed = box->color;  // the box stays clear
+  GameObject* go = At(box->gameObject(), kGearAt.x, kGearAt.y);
   auto* gear = go->AddComponent<GearSetting>();
   gear->gearTime = 0.3f;
   gear->fillter = filter->gameObject();
@@ -451,26 +467,34 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
 
   struct Entry {
     const char* name;
+    const char* picture;
     const char* captionKey;
     GameObject* target;
     const char* method;
-    float y;
   } entries[] = {
-      {"SettingButton", "DialogSettings", setting->gameObject(), "Open", 90},
-      {"NewsButton", "DialogNews", news->gameObject(), "Open", 160},
-      {"ContactButton", "81", contact->gameObject(), "Open", 230},
+      {"SettingButton", "btn_setting", "DialogSettings", setting->gameObject(), "Open"},
+      {"NewsButton", "btn_news", "DialogNews", news->gameObject(), "Open"},
+      {"ContactButton", "btn_contact", "81", contact->gameObject(), "Open"},
   };
   const engine::tween::Curve rise({{0, 0, 0, 2}, {1, 1, 0, 0}});
   const engine::tween::Curve widen({{0, -0.5f, 0, 0}, {1, 0, 0, 0}});
+  float y = kFirstEntryY;
   for (const Entry& e : entries) {
     GameObject* button =
-        At(Captioned(dw::Button(go, e.name, "", 140, 50, 52), e.captionKey), -15, e.y);
+        Captioned(town_entrances::PictureButton(menu, e.name, e.picture,
+                                                LocalizationCustom::Get(e.captionKey, Slot::Button),
+                                                {0, y, 0}, kGearEntryDepth),
+                  e.captionKey);
+    y += kEntryStep;
     OnClick(button, e.target, e.method);
     OnClick(button, go, "Open");  // folds the menu
     GearSetting::GearComponent entry;
     entry.target = button;
     entry.sprite = button->GetComponent<engine::ui::Widget>();
-    entry.label = button->transform().GetChild(0)->gameObject()->GetComponent<engine::ui::Label>();
+    entry.spriteSub =
+        button->transform().Find("CaptionPlate")->gameObject()->GetComponent<engine::ui::Widget>();
+    entry.label =
+        button->transform().Find("Caption")->gameObject()->GetComponent<engine::ui::Label>();
     entry.posCurve = rise;
     entry.sclXCurve = widen;
     gear->gearComponentList.push_back(entry);

@@ -996,6 +996,39 @@ ENTRANCES = [  # (picture, button tones, symbol)
 ]
 
 
+@symbol
+def sliders_symbol(svg):
+    """The settings: three sliders, each knob at its own place."""
+    for y, x, c in ((24, 64, "#FFD45C"), (50, 34, "#FF7AA8"), (76, 56, "#7EC8F5")):
+        path(svg, "M14 %d H86" % y, "none", 12)
+        path(svg, "M14 %d H86" % y, "none", 5, "#FFFFFF")
+        path(svg, k.rounded_rect(x - 9, y - 12, 18, 24, 6), c, 4)
+
+
+@symbol
+def megaphone_symbol(svg):
+    """The news: a loud horn calling out."""
+    path(svg, k.rounded_rect(30, 62, 14, 24, 5), "#8A5A3C", 4)
+    path(svg, k.rounded_polygon([(12, 40), (30, 40), (70, 16), (70, 84), (30, 64), (12, 64)], 5), "#FFFFFF", 5)
+    path(svg, k.rounded_rect(64, 12, 12, 76, 6), "#FFD45C", 5)
+    path(svg, "M84 38 Q92 50 84 62", "none", 5)
+
+
+@symbol
+def talk_question_symbol(svg):
+    """Contact: a speech balloon holding a question mark."""
+    path(svg, "M24 16 H76 Q90 16 90 30 V58 Q90 72 76 72 H48 L28 88 L32 72 H24 Q10 72 10 58 V30 Q10 16 24 16Z",
+         "#FFFFFF", 5)
+    question_symbol(svg, 50, 41, 0.8)
+
+
+# The gear menu's entries, drawn as the entrances are.
+GEAR_MENU = [  # (picture, button tones, symbol)
+    ("btn_setting", GREEN, sliders_symbol), ("btn_news", RED, megaphone_symbol),
+    ("btn_contact", BLUE, talk_question_symbol),
+]
+
+
 def caption_plate(w=72, h=18):
     """The plate a caption of the town's entrances is written on."""
     svg = sized(w, h)
@@ -1071,7 +1104,7 @@ def town_buttons():
 
 def entrance_buttons():
     out = [(name, round_button(tones, lambda s_, x, y, sym=sym: sym(s_, x, y, 0.78), (64, 56)))
-           for name, tones, sym in ENTRANCES]
+           for name, tones, sym in ENTRANCES + GEAR_MENU]
     out.append(("entrance_caption", caption_plate()))
     out.append(("btn_stage", wide_button(GREEN, play_symbol, 132, 44)))
     return out
