@@ -48,7 +48,8 @@ int BlockManager::FramesUntilDue() const {
   int frames = kNever;
   for (const auto& row : blocks)
     for (const Block* c : row) {
-      if (!c->isActiveAndEnabled()) continue;
+      // A resting cell is never due.
+      if (c->status() == Block::Status::Wait || !c->isActiveAndEnabled()) continue;
       frames = std::min(frames, c->FramesUntilDue());
       if (frames <= 1) return 1;
     }

@@ -90,13 +90,15 @@ void BlockManager::UpdateJudge() {
     passes = true;
   }
   // Under fast-forward a pass known to change nothing is left out.
-  if (passes && !(engine::Time::fastForward && PassIdle())) {
-    passKeyBefore_ = PassKey();
+  const bool idleKnown = passes && engine::Time::fastForward && passKeyBefore_ == passKeyAfter_;
+  const uint64_t key = passes ? PassKey() : 0;
+  if (passes && !(idleKnown && key == passKeyAfter_)) {
+    passKeyBefore_ = key;
     passSent_ = false;
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
         Block* cell = blocks[size_t(y)][size_t(x)];
-        if (cell->attribute().emptyFlag && cell->status() == Block::Status::Wait)
+        if (cell->status() == Block::Status::Wait && cell->attribute().emptyFlag)
           BlockReleaseAndCreate(x, y);
         cell->nadareMoveList.clear();
       }
