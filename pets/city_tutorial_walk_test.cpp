@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_root.h"
+#include "net/web_request.h"
 #include "pets/animal_select_window.h"
 #include "pets/cage_scene.h"
 #include "pets/cage_window_manager.h"
@@ -50,6 +52,13 @@ class CageTownTest : public testkit::DataDirTest {
     RegisterShellScenes();
     RegisterCageScene();
     RegisterPetAndTownLinks();
+    // Offline: every request fails at once, so the visitor the table waits
+    // for comes from the local names, whatever the machine's network does.
+    net::SetTransport([](const std::string&, const platform::http::FormPairs&, float) {
+      auto r = std::make_shared<net::ScriptedRequest>();
+      r->Fail("offline");
+      return r;
+    });
     // The puzzle lives above the house; a stand-in shows that it was asked for.
     engine::Scenes::Register("Stage", [] { GameObject::Create("StageStandIn"); });
     Reload();
