@@ -36,12 +36,6 @@ struct Span {
   }
 };
 
-Rect Clip(Rect r, Rect to) {
-  const float x0 = std::max(r.xMin(), to.xMin()), y0 = std::max(r.yMin(), to.yMin());
-  const float x1 = std::min(r.xMax(), to.xMax()), y1 = std::min(r.yMax(), to.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 TutorialMask* TutorialMask::Create(engine::GameObject* parent, const std::string& name,
@@ -108,7 +102,7 @@ void TutorialMask::Layout() {
   engine::GameObject* control = target ? target() : nullptr;
   if (control && control->activeInHierarchy())
     if (std::optional<Rect> r = ScreenRectOf(*control)) {
-      const Rect h = Clip(*r, screen);
+      const Rect h = engine::ui::Intersect(*r, screen);
       if (h.width > 0 && h.height > 0) hole_ = h;
     }
   if (!hole_) {
