@@ -103,6 +103,7 @@ class SqliteStorage : public Storage {
     return db_.ExecuteScript(sql) || Fail(db_.lastError());
   }
   bool LockSchema() override { return true; }  // BEGIN IMMEDIATE holds it
+  const char* LockClause() const override { return ""; }
 
  private:
   // Declared first, so the kept statements are finalised before it closes.
