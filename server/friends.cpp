@@ -261,9 +261,9 @@ Reply AddFriend(Call& call) {
   const auto full = [&](int64_t id) {
     return Count(call, "SELECT COUNT(*) FROM friends WHERE user_id = ?;", {id}) >= kFriendMax;
   };
-  // The other player's row is held too: his count cannot grow meanwhile.
+  // Friends are added one at a time: neither player's count grows meanwhile.
   const bool accepted = other != Me(call) && call.db.AccountById(other).has_value() &&
-                        call.db.LockAccount(other) && !IsFriend(call, Me(call), other) &&
+                        call.db.LockNamed("friends") && !IsFriend(call, Me(call), other) &&
                         !full(Me(call)) && !full(other);
   if (accepted)
     for (auto [a, b] : {std::pair{Me(call), other}, std::pair{other, Me(call)}})

@@ -186,6 +186,12 @@ class PostgresStorage : public Storage {
     return PQresultStatus(r.get()) == PGRES_TUPLES_OK || Failed(r.get());
   }
   const char* LockClause() const override { return " FOR UPDATE"; }
+  bool LockNamed(std::string_view name) override {
+    // FNV-1a: the same number in every process for the same name.
+    uint64_t key = 1469598103934665603ull;
+    for (unsigned char c : name) key = (key ^ c) * 1099511628211ull;
+    return Run("SELECT pg_advisory_xact_lock(?);", {int64_t(key)}, nullptr);
+  }
 
  private:
   std::string Message() const {

@@ -20,6 +20,7 @@ constexpr int kAtOnce = 20;
 struct Player {
   std::string device;
   int64_t id = 0;
+  std::string invitation;
 };
 
 class Races : public ::testing::TestWithParam<StoreKind> {
@@ -35,7 +36,7 @@ class Races : public ::testing::TestWithParam<StoreKind> {
   int Port(int i) const { return i % 2 ? two.port() : one.port(); }
   Player NewPlayer(int i = 0) {
     const auto r = PostTo(Port(i), "/user/updateUserStatus", "device_id=&user_name=p");
-    return {r.value("deviceId", ""), r.value("user_id", int64_t(0))};
+    return {r.value("deviceId", ""), r.value("user_id", int64_t(0)), r.value("resistered_id", "")};
   }
   // Runs the operator's statement on the shared store.
   void Exec(const std::string& sql, const Params& params = {}) {
@@ -175,6 +176,39 @@ TEST_P(Races, ARuleThatReadsThenWritesHoldsForTwentyCopiesAtOnce) {
          EXPECT_EQ(CountOf(replies, "result", 1), 1);
          EXPECT_EQ(CountOf(replies, "result", 2), kAtOnce - 1) << "the others find it answered";
          EXPECT_EQ(t.Int("SELECT count(*) FROM post_letters WHERE sender_id = ?;", {a.id}), 1);
+       }},
+      {"a like counts once per player and stage",
+       [](Races& t) {
+         const Player a = t.NewPlayer(), b = t.NewPlayer(1);
+         PostTo(t.Port(0), "/user/insertPostingStage",
+                "device_id=" + b.device + "&stage_data=5,20,0,0,0,0");
+         const int64_t stage = t.Int("SELECT max(id) FROM posted_stages;", {});
+         t.AtOnce("/user/updatePostingStage", [&](int) {
+           return "device_id=" + a.device + "&psId=" + std::to_string(stage) + "&star=3&good=1";
+         });
+         EXPECT_EQ(t.Int("SELECT good FROM posted_stages WHERE id = ?;", {stage}), 1);
+         EXPECT_EQ(t.Int("SELECT play_count FROM posted_stages WHERE id = ?;", {stage}), kAtOnce);
+       }},
+      {"an invitation code counts once for the new player",
+       [](Races& t) {
+         const Player inviter = t.NewPlayer(), fresh = t.NewPlayer(1);
+         const auto replies = t.AtOnce("/user/submitInviteCode", [&](int) {
+           return "device_id=" + fresh.device + "&invite_code=" + inviter.invitation;
+         });
+         EXPECT_EQ(CountOf(replies, "error_code", 0), 1);
+         EXPECT_EQ(CountOf(replies, "error_code", 2), kAtOnce - 1) << "entered already";
+         EXPECT_EQ(t.Int("SELECT count(*) FROM invites WHERE inviter_id = ?;", {inviter.id}), 1);
+       }},
+      {"two players adding each other at once become friends once",
+       [](Races& t) {
+         const Player a = t.NewPlayer(), b = t.NewPlayer(1);
+         t.AtOnce("/Friend/AddFriend", [&](int i) {
+           const Player& me = i % 2 ? a : b;
+           const Player& other = i % 2 ? b : a;
+           return "deviceId=" + me.device + "&friendId=" + std::to_string(other.id) + "&addFlag=1";
+         });
+         EXPECT_EQ(t.Int("SELECT count(*) FROM friends WHERE user_id = ?;", {a.id}), 1);
+         EXPECT_EQ(t.Int("SELECT count(*) FROM friends WHERE user_id = ?;", {b.id}), 1);
        }},
   };
   for (const Case& c : cases) {

@@ -105,6 +105,10 @@ class Storage {
   std::optional<Account> AccountById(int64_t userId);
   // Holds another account's row the same way; false when the store failed.
   bool LockAccount(int64_t userId);
+  // Holds a lock of that name until the transaction ends: the requests that
+  // take it run one at a time (a rule over two players' rows, which could
+  // not be taken in one order).
+  virtual bool LockNamed(std::string_view name) = 0;
   std::optional<Account> AccountByRegisteredId(const std::string& resisteredId);
 
   int schemaVersion();
