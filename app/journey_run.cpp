@@ -1,5 +1,6 @@
 #include "app/journey_run.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/render/image.h"
 #include "server/process_fixture.h"
+#include "state/save_data.h"
 #include "tools/contact_sheet.h"
 
 namespace journey_run {
@@ -45,6 +47,41 @@ std::string Problems(const Journey& j, const Outcome& o) {
   if (!j.taps.empty() && o.Line("taps missed: ") != "0")
     add("taps missed: " + o.Line("taps missed: "));
   return problems;
+}
+
+std::string RecordText(const std::string& dataDir) {
+  sqlite3* db = nullptr;
+  const std::string path = dataDir + "/user.db";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "";
+  }
+  using Str = SaveData::tbl_data_str_index;
+  const std::string skipped = std::to_string(int(Str::deviceId)) + "," +
+                              std::to_string(int(Str::logoutTime)) + "," +
+                              std::to_string(int(Str::loginTime));
+  const std::string queries[] = {
+      "SELECT 'int', * FROM Tbl_Data_Int ORDER BY Id",
+      "SELECT 'str', * FROM Tbl_Data_Str WHERE Id NOT IN (" + skipped + ") ORDER BY Id",
+      "SELECT 'stage', * FROM Tbl_Stage ORDER BY Game_Mode, Stage_Id",
+      "SELECT 'item', * FROM Tbl_User_Item ORDER BY rowid",
+      "SELECT 'score', Score, Name FROM Tbl_Score ORDER BY rowid",
+  };
+  std::string text;
+  for (const std::string& q : queries) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* v = sqlite3_column_text(st, c);
+        text += (c ? "|" : "") + std::string(v ? reinterpret_cast<const char*>(v) : "NULL");
+      }
+      text += "\n";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return text;
 }
 
 bool WriteContactSheet(const std::string& folder) {

@@ -34,6 +34,11 @@ Outcome RunGame(const Journey& j, const std::string& dir, const std::string& scr
 // findings, missed taps; "" when nothing is.
 std::string Problems(const Journey& j, const Outcome& o);
 
+// The player's record in `dataDir` as text, one line a row of each table,
+// without what differs from run to run by nature: the device's id and the
+// wall-clock times of the last login and logout. "" without a record.
+std::string RecordText(const std::string& dataDir);
+
 // Draws the contact sheet of every journey's last frame found in `folder`
 // (NAME.png), in table order, into `folder`/contact_sheet.png (written whole:
 // journeys running side by side may each redraw it).
