@@ -36,6 +36,7 @@
 #include "pets/city_ui_scene.h"
 #include "pets/coupling_scene.h"
 #include "pets/empty_collision.h"
+#include "pets/feeling_check_window.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
 #include "pets/pet_window_links.h"
@@ -116,8 +117,11 @@ CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Cam
   pet->heartSprite->color = {1, 1, 1, 0};
   // The need bubble, hidden until the needs show it.
   pet->fukidasiSprite = Picture(go, "Fukidasi", "Sprite/Feeling/fukidasi", 901);
+  // The need sits in the bubble, which already carries the pictures' scale.
   pet->feelingSprite =
-      Picture(pet->fukidasiSprite->gameObject(), "Feeling", "Sprite/Feeling/ham_feeling_1", 902);
+      Child(pet->fukidasiSprite->gameObject(), "Feeling")->AddComponent<engine::SpriteRenderer>();
+  pet->feelingSprite->SetSprite("Sprite/Feeling/ham_feeling_1");
+  pet->feelingSprite->sortingOrder = 902;
   pet->fukidasiSprite->gameObject()->SetActive(false);
   GameObject* mark = Child(go, "CityStrokeOk", {0, 120, 0});
   pet->cityStrokeOkSprite = Picture(mark, "Mark", "Sprite/Feeling/level_star", 903);
@@ -591,6 +595,10 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
+  // The need hint is about the water bowl: its shop button opens the tables.
+  shop->tabOpenCategory = int(BuyDiamondWindow::Category::Table);
+  for (FeelingCheckWindow* hint : ui->GetComponentsInChildren<FeelingCheckWindow>(true))
+    hint->shopWindow = shop;
   Entrance(ui, "BuildingShopButton", Caption("TownShopButton"), cage, "OpenShopWindow");
   Entrance(ui, "ItemBoxButton", Caption("TownBoxButton"), cage, "OpenBoxWindow");
 }

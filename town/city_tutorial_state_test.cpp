@@ -1,6 +1,8 @@
 // The town tutorial's state and its entry points, with and without a
 // tutorial in the scene.
 
+#include "framework/resources.h"
+#include "framework/text_asset.h"
 #include "shell/localization_custom.h"
 #include "town/city_tutorial.h"
 #include "town/town_fixture.h"
@@ -99,6 +101,15 @@ TEST_F(CityTutorialStateTest, EndFinishesAndSaves) {
   owner->data.tutorial = 20;
   CityTutorial::End();
   EXPECT_EQ(owner->data.tutorial, 21);
+}
+
+TEST_F(CityTutorialStateTest, EveryPaperTypeHasItsPageInBothLanguages) {
+  for (const char* prefix : {"help_ready_jp_", "help_ready_en_"})
+    for (const char* page : {"6", "8", "11", "14", "1", "16", "17", "18", "19"})
+      EXPECT_NE(Resources::Load(std::string("Sprite/Help/") + prefix + page,
+                                ResourceTypeOf<TextAsset>(), true),
+                nullptr)
+          << prefix << page;
 }
 
 }  // namespace

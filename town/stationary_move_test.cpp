@@ -2,6 +2,8 @@
 // overlaps while held, the walls on finishing, and finish, cancel, box and
 // mirror.
 
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "shell/touch_move.h"
@@ -70,6 +72,35 @@ TEST_F(StationaryMoveTest, ShortHoldIsATapAndSixTenthsCatch) {
   m->TouchEventUp();
   EXPECT_EQ(f->taps, 1);  // no tap while held
   EXPECT_FALSE(TouchMove::OtherCatch());
+}
+
+TEST_F(StationaryMoveTest, EachTouchHoldsFromZero) {
+  struct Case {
+    const char* name;
+    std::vector<float> touches;  // seconds held, the finger lifted after each
+    bool caught;
+  };
+  const Case cases[] = {
+      {"an almost-hold and a short touch", {0.59f, 0.02f}, false},
+      {"many short taps", {0.2f, 0.2f, 0.2f, 0.2f}, false},
+      {"one hold of 0.6 s", {0.6f}, true},
+      {"a short tap then a hold", {0.3f, 0.6f}, true},
+  };
+  for (const Case& c : cases) {
+    auto* go = engine::GameObject::Create("Tapped");
+    auto* f = go->AddComponent<TappedBuilding>();
+    auto* m = go->AddComponent<StationaryMove>();
+    m->furnitureManager = f;
+    for (size_t i = 0; i < c.touches.size(); ++i) {
+      Hold(m, c.touches[i]);
+      if (i + 1 < c.touches.size()) m->TouchEventUp();
+    }
+    EXPECT_EQ(m->catchFlag, c.caught) << c.name;
+    m->TouchEventUp();
+    m->InitStationary();
+    engine::Destroy(go);
+    Step();
+  }
 }
 
 TEST_F(StationaryMoveTest, MovedFingerIsNoTap) {
