@@ -226,8 +226,15 @@ Header* BuildTopBar(GameObject* uiRoot) {
                                           &bar->strokeRankingButton, &bar->screenShotButton,
                                           &bar->interchangeButton,   &bar->collectionButton,
                                           &bar->gachaButton,         &bar->achieveButton};
+  // Two rows under the town's header, between the town's entrance columns
+  // and beside the video offer's television (top middle): the four always
+  // shown first, then the visit (or its return), the prize wheel and the
+  // achievements, which come and go.
+  const engine::Vector3 housePlaces[] = {{-48, 114, 0}, {-48, 114, 0}, {-116, 186, 0},
+                                         {-48, 186, 0}, {120, 186, 0}, {-116, 114, 0},
+                                         {40, 114, 0},  {120, 114, 0}};
   for (int i = 0; i < 8; ++i)
-    *houseRefs[i] = Button(go, houseButtons[i], 64, 56, {-190, 250.0f - 64 * i, 0}, nullptr, "");
+    *houseRefs[i] = Button(go, houseButtons[i], 64, 56, housePlaces[i], nullptr, "");
   bar->furnitureShopButton =
       Button(go, "btn_furniture_shop", 96, 80, {-170, -340, 0}, go, "OpenFurnitureShopWindow");
   bar->inviteWindowButton = Button(go, "btn_invite", 64, 56, {190, 130, 0}, nullptr, "");

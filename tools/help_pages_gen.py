@@ -12,10 +12,6 @@ and language (the base names come from the localisation table):
                                                    building shop, cooking, the
                                                    animals list, the tables,
                                                    the menu, the nursery
-    help_ready_jp_11, 14, 16, 17, 18 (and _en_)    the friends, the roulette,
-                                                   the post office, the
-                                                   fortune teller, the
-                                                   collection
 
 Each page shows a picture, its number and one line in its language (the
 Japanese pages in Japanese script).
@@ -116,16 +112,6 @@ SINGLE_PAGES = [
             ["お客さんに出す料理を", "メニューからえらぼう"], ["Choose from the menu", "the dishes to serve."]),
         19: (row(ui.hamster("sleep"), ui.heart_icon()), ["子どものペットをお世話して", "大きく育てよう"],
              ["Take care of the baby pet", "and watch it grow."]),
-        11: (row(ui.friends_icon(), ui.pet(2), ui.heart_icon()), ["友達の町へ遊びに行って", "ペットをなでてあげよう"],
-             ["Visit your friends' towns", "and stroke their pets."]),
-        14: (row(ui.wide_button(ui.GOLD, ui.wheel_symbol, 90, 70), ui.gem(), ui.coin()),
-             ["動画を見てルーレットを回すと", "ごほうびがもらえるよ"], ["Watch a video to spin the wheel", "and win a reward."]),
-        16: (row(ui.wide_button(ui.GREEN, ui.mailbox_symbol, 90, 70), building.dish(3, 0), ui.pet(1)),
-             ["郵便局で友達に", "食べ物をおねがいしよう"], ["At the post office, ask", "your friends for food."]),
-        17: (row(ui.star_icon(), ui.hamster("joy"), ui.star_icon()), ["占いの館で", "今日の運だめしをしよう"],
-             ["Visit the fortune teller", "and try your luck today."]),
-        18: (row(ui.trophy(), ui.wide_button(ui.PINK, ui.book_symbol, 90, 70), ui.star_icon()),
-             ["集めたものは", "コレクションで見られるよ"], ["See everything you collected", "in the collection."]),
     }),
 ]
 

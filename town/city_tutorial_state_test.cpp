@@ -103,13 +103,20 @@ TEST_F(CityTutorialStateTest, EndFinishesAndSaves) {
   EXPECT_EQ(owner->data.tutorial, 21);
 }
 
-TEST_F(CityTutorialStateTest, EveryPaperTypeHasItsPageInBothLanguages) {
-  for (const char* prefix : {"help_ready_jp_", "help_ready_en_"})
-    for (const char* page : {"6", "8", "11", "14", "1", "16", "17", "18", "19"})
-      EXPECT_NE(Resources::Load(std::string("Sprite/Help/") + prefix + page,
-                                ResourceTypeOf<TextAsset>(), true),
-                nullptr)
-          << prefix << page;
+TEST_F(CityTutorialStateTest, APaperWithoutItsPageIsNotOpenedNorMarkedSeen) {
+  engine::GameObject* paper = Make()->paperTutorial.get();
+  struct Case {
+    Paper type;
+    bool shipped;  // the page's picture is among the game's help pages
+  };
+  for (const Case c : {Case{Paper::Menu, true}, Case{Paper::Shop, true}, Case{Paper::Friend, false},
+                       Case{Paper::Post, false}}) {
+    owner->data.paper = 0;
+    paper->SetActive(false);
+    CityTutorial::OpenPaperTutorialStatic(c.type);
+    EXPECT_EQ(paper->activeSelf(), c.shipped) << int(c.type);
+    EXPECT_EQ(CityTutorial::GetPaperFlag(c.type), c.shipped) << int(c.type);
+  }
 }
 
 }  // namespace
