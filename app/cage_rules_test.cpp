@@ -19,6 +19,7 @@
 #include "play/stage_mode_manager.h"
 #include "shell/review_window.h"
 #include "shop/buy_diamond_window.h"
+#include "social/visit_flags.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "town/city_level_up_manager.h"
@@ -200,6 +201,22 @@ TEST_F(CageRulesTest, ALevelUpOtherThanThreeOpensNoReleaseWindow) {
   ASSERT_TRUE(levels->messageWindow->openFlag());
   Tap("CityLevelUpWindow/Window/OkButton");
   EXPECT_FALSE(levels->releaseWindow->openFlag());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CageRulesTest, InAFriendsTownTheOwnShopAndStageButtonsAreOff) {
+  for (const bool visit : {true, false}) {
+    PostManager::VisitMode() = visit;
+    engine::Scenes::LoadScene("Cage");
+    Step(30);
+    for (const char* path : {"BuildingShopButton", "CityFooter/StageButton"}) {
+      engine::GameObject* shown = engine::GameObject::Find(path);
+      EXPECT_EQ(shown != nullptr, !visit) << path << (visit ? " in a friend's town" : " at home");
+    }
+  }
 }
 
 }  // namespace

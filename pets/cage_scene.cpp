@@ -710,6 +710,16 @@ void WirePairing(GameObject* ui, CageManager* house) {
   coupling_scene::Build(ui, house->catSelectWindow.get());
 }
 
+// In a friend's town the player buys nothing and starts no stage: the
+// own shop and the stage button are off there.
+void HideOwnControlsOnVisits(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  if (!hub) return;
+  for (const char* path : {"BuildingShopButton", "CityFooter/StageButton"})
+    if (engine::Transform* t = ui->transform().Find(path))
+      hub->visitHideList.emplace_back(t->gameObject());
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -808,6 +818,7 @@ void BuildCage() {
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
   WireBuildingShop(ui, cage);
+  HideOwnControlsOnVisits(cage, ui);
   AimHarvestFlights(ui);
   // Every window over the bars, under the tutorial.
   cage_layers::LiftWindows(ui);
