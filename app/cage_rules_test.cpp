@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/house_test_fixture.h"
 #include "app/start_pets.h"
 #include "app/tap_script.h"
 #include "engine/core/scenes.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/sprite_widget.h"
 #include "pets/cage_window_manager.h"
 #include "pets/cat_icon.h"
 #include "pets/cat_select_window.h"
@@ -25,6 +28,7 @@
 #include "town/city_level_up_manager.h"
 #include "town/city_tutorial.h"
 #include "town/furniture_manager.h"
+#include "town/recipe_window.h"
 #include "town/shop_window.h"
 
 namespace {
@@ -217,6 +221,27 @@ TEST_F(CageRulesTest, InAFriendsTownTheOwnShopAndStageButtonsAreOff) {
       EXPECT_EQ(shown != nullptr, !visit) << path << (visit ? " in a friend's town" : " at home");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures a window draws that have none (drawn as labelled boxes).
+std::vector<std::string> Unpictured(engine::GameObject* window) {
+  std::vector<std::string> missing;
+  for (auto* w : window->GetComponentsInChildren<engine::ui::SpriteWidget>(false))
+    if (!w->spriteName().empty() && w->sprite() && w->sprite()->placeholder())
+      missing.push_back(w->spriteName());
+  return missing;
+}
+
+TEST_F(CageRulesTest, TheKitchensRecipesShowEveryDishWithItsPicture) {
+  Tap("kitchen1_0");
+  ASSERT_NE(hub->recipeWindow.get(), nullptr);
+  engine::GameObject* window = hub->recipeWindow->gameObject();
+  ASSERT_TRUE(window->activeInHierarchy()) << "a tap on an idle kitchen opens its recipes";
+  EXPECT_EQ(Unpictured(window), std::vector<std::string>{});
 }
 
 }  // namespace
