@@ -13,6 +13,8 @@
 #include "engine/core/scenes.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/sprite_widget.h"
+#include "engine/ui/ui_camera.h"
+#include "pets/babyroom_list_window.h"
 #include "pets/cage_window_manager.h"
 #include "pets/cat_icon.h"
 #include "pets/cat_select_window.h"
@@ -242,6 +244,48 @@ TEST_F(CageRulesTest, TheKitchensRecipesShowEveryDishWithItsPicture) {
   engine::GameObject* window = hub->recipeWindow->gameObject();
   ASSERT_TRUE(window->activeInHierarchy()) << "a tap on an idle kitchen opens its recipes";
   EXPECT_EQ(Unpictured(window), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The nursery of a player with three pets.
+class NurseryTest : public CageRulesTest {
+ protected:
+  void BeforeCage() override { ASSERT_TRUE(WriteStartPets({1, 2, 3})); }
+};
+
+// The object a tap at the centre of `name` reaches.
+engine::GameObject* TouchedAt(const std::string& name) {
+  const auto at = TapPoint(name);
+  return at ? engine::ui::UiCamera::Raycast(*at) : nullptr;
+}
+
+TEST_F(NurseryTest, ThePetChosenToRaiseIsConfirmedAboveTheList) {
+  engine::Scenes::LoadScene("BabyRoom");
+  Step(30);
+  auto* list = engine::FindObjectOfType<BabyroomListWindow>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->listWindow && list->listWindow->openFlag()) << "the choice opens at start";
+  ASSERT_FALSE(list->babyroomListItemList.empty());
+  ASSERT_TRUE(list->listWindow->titleLabel);
+  EXPECT_EQ(list->listWindow->titleLabel->text(), "育てるペットを選んでね");
+  Tap("Grid/Item1/Frame");
+  ASSERT_TRUE(list->confirmWindow->openFlag());
+  engine::GameObject* yes = TouchedAt("ConfirmWindow/Window/YesButton");
+  ASSERT_NE(yes, nullptr);
+  EXPECT_EQ(yes->name(), "YesButton") << "この子を育てる takes the touch";
+  // ...and is drawn over the list's own background, not under it.
+  auto* button = yes->GetComponent<engine::ui::Widget>();
+  ASSERT_NE(button, nullptr);
+  for (auto* w : list->listWindow->GetComponentsInChildren<engine::ui::Widget>(false))
+    EXPECT_GT(button->drawOrder(), w->drawOrder()) << w->gameObject()->name();
+  list->confirmWindow->Close();
+  list->listWindow->Close();
+  Step(30);
+  Tap("ListButton");
+  EXPECT_EQ(list->listWindow->titleLabel->text(), "ペット一覧");
 }
 
 }  // namespace
