@@ -27,6 +27,7 @@
 #include "social/visit_flags.h"
 #include "state/cage_cats.h"
 #include "state/save_data.h"
+#include "town/building_links.h"
 #include "town/city_level_up_manager.h"
 #include "town/city_tutorial.h"
 #include "town/furniture_manager.h"
@@ -286,6 +287,23 @@ TEST_F(NurseryTest, ThePetChosenToRaiseIsConfirmedAboveTheList) {
   Step(30);
   Tap("ListButton");
   EXPECT_EQ(list->listWindow->titleLabel->text(), "ペット一覧");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CageRulesTest, FinishingAnOverlappingBuildingTellsWhyItCannotGoThere) {
+  auto& tell = building_links::Hooks().cannotPlace;
+  ASSERT_TRUE(tell) << "the house registers the notice";
+  tell();
+  Step(30);
+  engine::GameObject* notice = engine::GameObject::Find("PlaceBlockedWindow/Window");
+  ASSERT_NE(notice, nullptr);
+  auto* text = notice->transform().Find("Text")->gameObject()->GetComponent<engine::ui::Label>();
+  EXPECT_EQ(text->text(), "ほかの建物と重なっているので、ここには置けないよ");
+  Tap("PlaceBlockedWindow/Window/OkButton");
+  EXPECT_EQ(engine::GameObject::Find("PlaceBlockedWindow/Window"), nullptr) << "its OK closes it";
 }
 
 }  // namespace

@@ -153,6 +153,17 @@ CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Cam
   return pet;
 }
 
+// The notice that a held building overlaps another, with its OK.
+MessageWindow* BuildPlaceBlockedWindow(GameObject* ui) {
+  MessageWindow* window = Window(ui, "PlaceBlockedWindow", 240);
+  window->textMesh->transform().set_localPosition({0, 30, 0});
+  window->textMesh->SetDimensions(340, 110);
+  window->textMesh->fontSize = 22;
+  ClickButton(window->window.get(), "OkButton", "OK", {0, -75, 0}, window->gameObject(), "Close",
+              42);
+  return window;
+}
+
 // The bare floor behind pets and buildings.
 EmptyCollision* BuildEmptyFloor(GameObject* city, CageManager* house, engine::Camera* camera) {
   GameObject* go = Child(city, "EmptyCollision", {0, 0, 500});
@@ -283,8 +294,9 @@ HarvestEffect* BuildHarvestEffect(GameObject* ui) {
   return fx;
 }
 
-// The buildings' questions to this house and its flying icons.
-void LinkBuildings(CageManager* house) {
+// The buildings' questions to this house and its flying icons; `blocked`
+// tells why a held building cannot be put down.
+void LinkBuildings(CageManager* house, MessageWindow* blocked) {
   engine::Ref<CageManager> h(house);
   building_links::Steps& links = building_links::Hooks();
   links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
@@ -312,6 +324,13 @@ void LinkBuildings(CageManager* house) {
     if (!hub || !hub->shopWindow) return false;
     hub->OpenShopWindow();
     return true;
+  };
+  engine::Ref<MessageWindow> notice(blocked);
+  links.cannotPlace = [notice] {
+    if (!notice) return;
+    notice->text(
+        LocalizationCustom::Get("MovePlaceBlocked", LocalizationCustom::LocalizeType::Normal));
+    notice->Open();
   };
   links.harvestEffect = [](const building_links::Steps::Flight& f) {
     HarvestEffect* fx = HarvestEffect::Instance();
@@ -783,7 +802,7 @@ void BuildCage() {
   house->extensionManager = floors;
   house->cityTutorial = cage->GetComponent<CityTutorial>();
   house->createFurniture = cage->GetComponent<CreateFurniture>();
-  LinkBuildings(house);
+  LinkBuildings(house, BuildPlaceBlockedWindow(ui));
   house->catBase = BuildCatBase(city, floors, camera, house);
   house->emptyCollision = BuildEmptyFloor(city, house, camera);
   MessageWindow* over = Window(ui, "CatOverWindow", 240);

@@ -340,7 +340,11 @@ void StationaryMove::DestroyWithMeter() {
 }
 
 void StationaryMove::FinishWork() {
-  if (inCollision_) return;
+  if (inCollision_) {
+    // The move stays open; the player is told why.
+    if (auto& tell = building_links::Hooks().cannotPlace) tell();
+    return;
+  }
   if (shopItem) {
     shopItem->BuySuccess();
     if (furnitureManager) furnitureManager->SaveReverce();

@@ -11,6 +11,7 @@
 #include "social/visit_flags.h"
 #include "town/box_item.h"
 #include "town/building_fixture.h"
+#include "town/building_links.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/shop_window.h"
@@ -180,6 +181,8 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   FurnitureManager* left = Placed(1, {20, 5, 0});
   FurnitureManager* right = Placed(2, {60, 5, 0});
   for (auto* f : {held, left, right}) f->SetMstBuilding();
+  int told = 0;
+  building_links::Hooks().cannotPlace = [&told] { ++told; };
   Step();
   StationaryMove* m = held->stationaryMove.get();
   EXPECT_EQ(m->collisionCounter, 0);  // resting buildings report nothing
@@ -190,6 +193,7 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   EXPECT_TRUE(TilesAre(m, StationaryMove::redHalf));
   m->FinishWork();
   EXPECT_TRUE(m->catchFlag);  // finishing waits
+  EXPECT_EQ(told, 1) << "and the player is told why";
   left->transform().set_localPosition({-500, 20, 0});
   Step();
   EXPECT_EQ(m->collisionCounter, 1);
@@ -201,6 +205,7 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   EXPECT_TRUE(TilesAre(m, StationaryMove::cyanHalf));
   m->FinishWork();
   EXPECT_FALSE(m->catchFlag);
+  EXPECT_EQ(told, 1);
   EXPECT_EQ(StationaryMove::NowStationaryMove().get(), nullptr);
   EXPECT_EQ(held->spriteRenderer->color, engine::Color::white());
   EXPECT_TRUE(m->rigidbody->isKinematic());
