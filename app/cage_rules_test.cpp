@@ -307,3 +307,49 @@ TEST_F(CageRulesTest, FinishingAnOverlappingBuildingTellsWhyItCannotGoThere) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Rect;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(CageRulesTest, TheBuildingShopsRowsStayInTheirPanelAfterATabSwitch) {
+  owner->data.paper = int(CityTutorial::PaperTutorialType::Shop);  // its help was read
+  Tap("BuildingShopButton");
+  ShopWindow* shop = hub->shopWindow.get();
+  ASSERT_TRUE(shop && shop->draggablePanel && shop->messageWindow->openFlag());
+  bool clipped = false;
+  const Rect region = shop->draggablePanel->worldClipRect(clipped);
+  ASSERT_TRUE(clipped);
+  for (const char* tab : {"Decoration/Face", "Table/Face", "Kitchen/Face"}) {
+    Tap(tab);
+    EXPECT_EQ(shop->draggablePanel->worldClipRect(clipped), region) << tab << ": the same region";
+    // The first row shows whole at the top of the region.
+    ShopItem* first = nullptr;
+    for (const auto& r : shop->shopItemList)
+      if (r && r->gameObject()->activeSelf()) {
+        first = r.get();
+        break;
+      }
+    ASSERT_NE(first, nullptr) << tab;
+    for (auto* w : first->GetComponentsInChildren<engine::ui::Widget>(false)) {
+      const Rect b = w->worldBounds();
+      EXPECT_TRUE(region.xMin() <= b.xMin() && b.xMax() <= region.xMax() &&
+                  region.yMin() <= b.yMin() && b.yMax() <= region.yMax())
+          << tab << ": " << w->gameObject()->name();
+    }
+  }
+  // Both counts of placed buildings show, clear of the new-items button.
+  engine::GameObject* newItems = engine::GameObject::Find("NewItemButton");
+  ASSERT_NE(newItems, nullptr);
+  const Rect button = newItems->GetComponent<engine::ui::Widget>()->worldBounds();
+  for (auto* label : {shop->kitchenLimitLabel.get(), shop->tableLimitLabel.get()}) {
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(Overlap(label->worldBounds(), button)) << label->text();
+  }
+}
+
+}  // namespace

@@ -230,17 +230,25 @@ ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* 
   buyWindow->checkWindow = prompt;
   BuildTabs(body, shop);
   shop->kitchenLimitLabel = Text(body, "KitchenLimit", {-110, 250, 0}, 18, kDepth + 2);
-  shop->tableLimitLabel = Text(body, "TableLimit", {110, 250, 0}, 18, kDepth + 2);
-  shop->haveItemLabel = Text(body, "HaveItem", {0, -300, 0}, 16, kDepth + 2);
+  // Beside the kitchens' count, clear of the new-items button at the right.
+  shop->tableLimitLabel = Text(body, "TableLimit", {-20, 250, 0}, 18, kDepth + 2);
+  // Between the list's clip region and the close button.
+  shop->haveItemLabel = Text(body, "HaveItem", {0, -285, 0}, 16, kDepth + 2);
 
-  GameObject* scroll = At(ui::CreateChild(body, "Scroll"), {0, -20, 0});
+  // The list's rest state is the one PanelReset returns it to (local y 95,
+  // clip offset -210), so a tab switch scrolls it to the top of the same
+  // region (centred 20 below the window's middle) instead of moving the
+  // region down over the close button.
+  GameObject* scroll = At(ui::CreateChild(body, "Scroll"), {0, 95, 0});
   auto* clip = scroll->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::Clip;
+  clip->clipCenter = {0, 95};
+  clip->clipOffset = {0, -210};
   clip->clipSize = {420, 500};
   clip->depth = kDepth + 1;
   shop->draggablePanel = clip;
   shop->uIScrollView = scroll->AddComponent<ui::ScrollView>();
-  GameObject* gridObject = At(ui::CreateChild(scroll, "Grid"), {-96, 160, 0});
+  GameObject* gridObject = At(ui::CreateChild(scroll, "Grid"), {-96, 45, 0});
   gridObject->transform().set_localScale({0.85f, 0.85f, 1});
   auto* grid = gridObject->AddComponent<ui::Grid>();
   grid->cellWidth = ShopWindow::itemDistanceX;
