@@ -161,6 +161,7 @@ const struct Shown {
     {"btn_gacha", nullptr},
     {"btn_achieve", nullptr},
     {"SaleButton", nullptr},
+    {"btn_scene_move", nullptr},  // the way to the map
 };
 
 // The object at `path`, shown with what holds it; the move panel at its

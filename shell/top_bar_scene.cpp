@@ -226,13 +226,13 @@ Header* BuildTopBar(GameObject* uiRoot) {
                                           &bar->strokeRankingButton, &bar->screenShotButton,
                                           &bar->interchangeButton,   &bar->collectionButton,
                                           &bar->gachaButton,         &bar->achieveButton};
-  // Two rows under the town's header, between the town's entrance columns
-  // and beside the video offer's television (top middle): the four always
-  // shown first, then the visit (or its return), the prize wheel and the
-  // achievements, which come and go.
-  const engine::Vector3 housePlaces[] = {{-48, 114, 0}, {-48, 114, 0}, {-116, 186, 0},
-                                         {-48, 186, 0}, {120, 186, 0}, {-116, 114, 0},
-                                         {40, 114, 0},  {120, 114, 0}};
+  // Rows under the town's header, between the town's entrance columns,
+  // left of the video offer's television (top middle) and of the way to
+  // the map (top right): the four always shown first, then the visit (or
+  // its return), the prize wheel and the achievements, which come and go.
+  const engine::Vector3 housePlaces[] = {{-116, 42, 0}, {-116, 42, 0}, {-116, 186, 0},
+                                         {-48, 186, 0}, {-48, 114, 0}, {-116, 114, 0},
+                                         {-48, 42, 0},  {40, 114, 0}};
   for (int i = 0; i < 8; ++i)
     *houseRefs[i] = Button(go, houseButtons[i], 64, 56, housePlaces[i], nullptr, "");
   bar->furnitureShopButton =
@@ -301,5 +301,8 @@ Heart* BuildLivesRow(GameObject* uiRoot) {
 
 void AddCageTopBar(GameObject* uiRoot) {
   Header* bar = BuildTopBar(uiRoot);
+  // In the town the way to the map sits below the town's header, above the
+  // daily buttons.
+  if (bar->sceneMoveButton) bar->sceneMoveButton->transform().set_localPosition({175, 140, 0});
   shell_links::CallIf(header_links::Hooks().addLevelMeter, bar->gameObject());
 }
