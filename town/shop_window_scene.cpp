@@ -61,7 +61,9 @@ ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* build
   row->unlockLevelLabel = dw::Text(lock, "UnlockLevel", "", 20, kDepth + 7, Color::white());
   row->newReleaseObject =
       Box(go, "NewRelease", {0.9f, 0.2f, 0.2f, 1}, 44, 22, kDepth + 8, {72, 86, 0});
-  dw::Text(row->newReleaseObject.get(), "New", "NEW", 14, kDepth + 9, Color::white());
+  dw::Text(row->newReleaseObject.get(), "New",
+           LocalizationCustom::Get("NewMark", LocalizationCustom::LocalizeType::Normal), 14,
+           kDepth + 9, Color::white());
   row->soldOutObject = Box(go, "SoldOut", {0.3f, 0.3f, 0.3f, 0.6f}, 200, 40, kDepth + 8, {});
   row->tutorialFinger =
       dw::Sprite(go, "TutorialFinger", "tutorial_finger", 60, 60, kDepth + 10)->gameObject();
