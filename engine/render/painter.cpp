@@ -222,6 +222,32 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   // A radial fill, rotation or shear maps every pixel back on its own; a
   // fill from a side keeps the row path, cut to the columns or rows inside.
   if (fill.method == FillMethod::Radial360 || (m.b != 0 || m.c != 0)) {
+    if (opaque_ && TexelTint::Fits(tint)) {
+      // On the opaque frame: texels picked as SampleTexel picks them and
+      // mixed in fixed point, as the row loops mix them.
+      const TexelTint tt = TexelTint::From(tint);
+      const bool white = tint == Color::white();
+      const float x0 = r.x, y0 = r.y, w = r.width, h = r.height;
+      const int maxX = tex.width() - 1, maxY = tex.height() - 1;
+      Raster(m, local, [&](int x, int y, float u, float v) {
+        if (fill.method != FillMethod::None && !InsideFill(fill, u, v)) return;
+        u = flipX ? 1 - u : u;
+        v = flipY ? 1 - v : v;
+        const int tx = std::clamp(int(std::floor(x0 + std::clamp(u, 0.0f, 0.99999f) * w)), 0, maxX);
+        const int ty =
+            std::clamp(int(std::floor(y0 + (1 - std::clamp(v, 0.00001f, 1.0f)) * h)), 0, maxY);
+        const Pixel t = tex.at(tx, ty);
+        if (t.a == 0) return;
+        Pixel& d = target_->at(x, y);
+        if (white && t.a == 255) {
+          d = t;
+          return;
+        }
+        const uint32_t a16 = (t.a * tt.alpha + 128) >> 8;
+        MixPixel(d, (t.r * tt.r + 128) >> 8, (t.g * tt.g + 128) >> 8, (t.b * tt.b + 128) >> 8, a16);
+      });
+      return;
+    }
     Raster(m, local, [&](int x, int y, float u, float v) {
       if (!InsideFill(fill, u, v)) return;
       Pixel px = SampleTexel(tex, r, flipX ? 1 - u : u, flipY ? 1 - v : v);

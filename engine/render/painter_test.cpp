@@ -64,7 +64,8 @@ class PainterTest : public testkit::EngineTest {
 };
 
 // An axis-aligned sprite takes the row path; a whole radial fill takes the
-// general path, pixel by pixel through the inverse matrix. Both must light
+// general path, pixel by pixel through the inverse matrix, with float
+// blending (on an opaque target a rotated sprite is mixed in fixed point). Both must light
 // the same pixels with the same texels: exactly so with straight alpha, and
 // within the rounding of fixed point on an opaque target.
 TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
@@ -90,6 +91,13 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
       {"off the edge", {4, 0, 0, 4, -20.3f, -10.8f}, white, false, false, false},
       {"twice the size on whole pixels", {2, 0, 0, 2, 30, 20}, white, false, false, false},
       {"twice the size, see-through", {2, 0, 0, 2, 30, 20}, {1, 1, 1, 0.5f}, false, false, false},
+      {"rotated", {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f}, white, false, false, false},
+      {"rotated, flipped and see-through",
+       {1.7f, -0.9f, 0.9f, 1.7f, 40.2f, 50.7f},
+       {0.9f, 0.7f, 1, 0.55f},
+       true,
+       true,
+       false},
       {"solid box", {3.3f, 0, 0, 2.1f, 20.5f, 30.5f}, {0.3f, 0.6f, 0.9f, 1}, false, false, true},
       {"see-through box",
        {3.3f, 0, 0, 2.1f, 20.5f, 30.5f},
