@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
+#include "engine/render/own_tree.h"
 #include "engine/ui/widget.h"
 
 std::optional<engine::Vector2> TapPoint(const std::string& name) {
@@ -16,7 +17,9 @@ std::optional<engine::Vector2> TapPoint(const std::string& name) {
   }
   const engine::Camera* camera = nullptr;
   for (const engine::Camera* c : engine::Camera::allCameras())  // lowest depth first
-    if (c->cullingMask & engine::LayerMask::Bit(go->layer())) camera = c;
+    if ((c->cullingMask & engine::LayerMask::Bit(go->layer())) &&
+        engine::own_tree::Shows(*c, go->transform()))
+      camera = c;
   if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
   return engine::Vector2{screen.x, screen.y};

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "framework/resources.h"
 #include "play/count_text.h"
 #include "play/effect.h"
 #include "play/mission_window.h"
@@ -28,6 +29,7 @@
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
 #include "shop/daily_loop_scenes.h"
+#include "shop/sale_manager.h"
 
 namespace {
 
@@ -283,6 +285,9 @@ MessageWindow* StageDialog(engine::GameObject* parent, const std::string& name, 
 
 StageScene BuildStageScene() {
   StageScene scene;
+  // Lets the help pictures load in the scene's first frames, while the loader
+  // still holds loads from the scene change.
+  GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
   scene.root = engine::ui::UiRoot::Create("UI Root", 1280);
   GameObject* root = scene.root->gameObject();
   engine::ui::SolidBox(root, "Background", {0.32f, 0.5f, 0.42f, 1}, 720, 1280)->depth = -10;
@@ -307,7 +312,11 @@ StageScene BuildStageScene() {
   board->restTouch = c->restTouchLabel->gameObject();
   BuildClearParts(root, c);
   BuildResultWindow(root, c);
-  BuildSaleWindow(root);
+  // Drawn at the house's size; its button right of the stars' gauge, clear
+  // of the board and the header.
+  constexpr float kHouseScale = 1280.0f / 800.0f;
+  if (SaleManager* sale = BuildSaleWindow(root, {180, 188, 0}))
+    sale->transform().set_localScale({kHouseScale, kHouseScale, 1});
 
   Label* banner = Text(root, "Moves5Left", "5 moves left!", 44, 55, {1, 0.85f, 0.2f, 1});
   banner->gameObject()->SetActive(false);

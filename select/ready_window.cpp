@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/shown.h"
 #include "framework/reset_static.h"
@@ -301,6 +302,22 @@ void ReadyWindow::Update() {
   }
   UpdateArrows();
   UpdateTimer();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackKey();
+}
+
+void ReadyWindow::BackKey() {
+  if (played_ || !messageWindow || !messageWindow->IsOpen()) return;
+  // The top-most thing on the window goes first.
+  if (paperTutorial && paperTutorial->activeSelf()) {
+    EndPaper();
+    return;
+  }
+  if (buyCheckWindow && buyCheckWindow->messageWindow && buyCheckWindow->messageWindow->IsOpen()) {
+    buyCheckWindow->messageWindow->Close();
+    return;
+  }
+  if (noLifeWindow && noLifeWindow->Shown()) return;  // it has its own way out
+  BackCage();
 }
 
 void ReadyWindow::UpdateArrows() {

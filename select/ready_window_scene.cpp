@@ -168,6 +168,9 @@ void BuildHelpPicture(GameObject* owner, GameObject* self, ReadyWindow* w) {
   frame->depth = kHelpDepth;
   engine::ui::FitCollider(frame);  // keeps touches off the window's buttons
   GameObject* picture = Place(CreateChild(help, "Picture"), {0, 40, 0});
+  // A page of 400 px at 100 px a unit fills the frame: 600 of its 620 units.
+  picture->transform().set_localScale({150, 150, 1});
+  // A picture, not a widget: it sorts with the widgets by their draw order.
   picture->AddComponent<engine::SpriteRenderer>()->sortingOrder = kHelpDepth + 1;
   w->paperResources = picture->AddComponent<ResourcesBytesLoader>();
   w->paperTutorial = help;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/widget.h"
+#include "framework/resources.h"
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
 #include "play/count_text.h"
@@ -281,6 +285,42 @@ TEST_F(ReadyWindowTest, TheTownHelpShowsAtItsStepAndItsEndFinishesTheTutorial) {
   }
   EXPECT_EQ(w->paperResources->assetName, HelpPage("10"));
   EXPECT_EQ(IntRow(int(SaveData::tbl_data_int_index::tutorial)), 21);  // saved
+}
+
+// The scene comes up while the scene change still holds new loads: its page
+// is drawn all the same, over the page's white frame.
+TEST_F(ReadyWindowTest, TheTownHelpPictureLoadsInTheScenesFirstFramesAboveItsFrame) {
+  owner->data.tutorial = 20;
+  Resources::LoadStop = true;  // as SceneManager2 leaves it while the scene loads
+  Open();
+  ASSERT_TRUE(Shown(w->paperTutorial));
+  auto* picture = w->paperResources->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->sprite) << "the page did not load";
+  EXPECT_TRUE(picture->gameObject()->activeInHierarchy());
+  auto* frame =
+      w->paperTutorial->transform().Find("Frame")->gameObject()->GetComponent<engine::ui::Widget>();
+  EXPECT_GT(picture->sortingOrder, frame->drawOrder());
+  // As large on the screen as the frame lets it be: 600 of the frame's 620 units.
+  const float width = picture->sprite->size().x * picture->transform().lossyScale().x;
+  EXPECT_NEAR(width, 600, 1);
+}
+
+// The back key: the page over the window first, then the way back home.
+TEST_F(ReadyWindowTest, TheBackKeyClosesTheHelpPageFirstThenLeavesForTheHouse) {
+  owner->data.tutorial = 20;
+  Open();
+  Step(30);  // opened
+  ASSERT_TRUE(Shown(w->paperTutorial));
+  engine::InputDevice::KeyPress(engine::KeyCode::Escape);
+  Step();
+  EXPECT_FALSE(Shown(w->paperTutorial));
+  EXPECT_TRUE(loaded.empty());
+  Step(30);
+  engine::InputDevice::KeyPress(engine::KeyCode::Escape);
+  StepUntil([&] { return !loaded.empty(); });
+  scene = {};
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Cage"}));
 }
 
 // ---- boosters
