@@ -177,7 +177,9 @@ void ReadyWindow::StartUp() {
     stageNo = GetNewStage();
   }
   if (stageNo != WorldManager::GetStageNumber()) WorldManager::SetStageNumber(stageNo);
-  SetText(stageNum, CountText("Stage:", stageNo));
+  SetText(stageNum, CountText(LocalizationCustom::Get("ReadyStageNumber",
+                                                      LocalizationCustom::LocalizeType::Normal),
+                              stageNo));
   star = StarsOf(WorldManager::GetStageStars(), stageNo);
   SetStars(starList, star);
   if (handOver_) return;  // never shown
@@ -219,7 +221,9 @@ void ReadyWindow::InitOldStage() {
   oldStar = oldStageNo > 0 ? NormalStarsOf(oldStageNo) : 0;
   SetStars(oldStarList, oldStar);
   Show(oldStageObject, oldStageNo > 0);
-  SetText(oldStageNum, CountText("Stage", oldStageNo));
+  SetText(oldStageNum,
+          CountText(LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal),
+                    oldStageNo));
   SetText(oldStageDes,
           LocalizationCustom::Get(oldReady && challengeReady ? "685" : "739", Slot::Normal));
 }
@@ -246,7 +250,9 @@ void ReadyWindow::InitChallenge() {
   SetStars(challengeStarList, challengeStar);
   Show(challengeSetButton, challengeReady && oldReady);
   Show(challengeReturnButton, !(challengeReady && oldReady));
-  const std::string number = CountText("Stage", challengeStageNo);
+  const std::string number =
+      CountText(LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal),
+                challengeStageNo);
   SetText(challengeNewStageNum, number);
   for (const Label& label : challengeStageNums) SetText(label, number);
 
