@@ -1,10 +1,9 @@
 #include "app/tap_script.h"
 
+#include "app/screen_place.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
-#include "engine/render/own_tree.h"
 #include "engine/ui/widget.h"
 
 std::optional<engine::Vector2> TapPoint(const std::string& name) {
@@ -15,11 +14,7 @@ std::optional<engine::Vector2> TapPoint(const std::string& name) {
     const engine::Rect r = widget->worldBounds();
     centre = {r.center().x, r.center().y, centre.z};
   }
-  const engine::Camera* camera = nullptr;
-  for (const engine::Camera* c : engine::Camera::allCameras())  // lowest depth first
-    if ((c->cullingMask & engine::LayerMask::Bit(go->layer())) &&
-        engine::own_tree::Shows(*c, go->transform()))
-      camera = c;
+  const engine::Camera* camera = DrawingCamera(go);
   if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
   return engine::Vector2{screen.x, screen.y};

@@ -25,6 +25,7 @@
 #include "play/talk_event.h"
 #include "play/time_gauge.h"
 #include "play/tutorial.h"
+#include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
@@ -116,7 +117,9 @@ void BuildGoalPanel(GameObject* root, StageModeManager* c) {
   scoreRoot->transform().set_localPosition({230, 0, 0});
   c->restScoreRoot = scoreRoot;
   c->restScoreLabel = Text(scoreRoot, "RestScore", "", 22, 22);
-  c->restScoreLabelMax = Text(scoreRoot, "RestScoreMax", "SCORE", 18, 22);
+  c->restScoreLabelMax =
+      Text(scoreRoot, "RestScoreMax",
+           LocalizationCustom::Get("StageScore", LocalizationCustom::LocalizeType::Normal), 18, 22);
   c->restScoreLabelMax->transform().set_localPosition({0, 28, 0});
   c->restScoreLabelBig = Text(scoreRoot, "RestScoreBig", "", 30, 22);
   c->restScoreLabelBig->gameObject()->SetActive(false);
@@ -169,8 +172,11 @@ void BuildHud(GameObject* root, StageModeManager* c) {
   c->stageNumberText->gameObject()->SetActive(false);
 
   GameObject* moves = CreateChild(root, "RestTouch");
-  moves->transform().set_localPosition({300, 610, 0});
-  Text(moves, "Caption", "MOVES", 18, 20)->transform().set_localPosition({0, 26, 0});
+  moves->transform().set_localPosition({300, 590, 0});  // its caption inside the frame's top
+  Text(moves, "Caption",
+       LocalizationCustom::Get("StageMoves", LocalizationCustom::LocalizeType::Normal), 18, 20)
+      ->transform()
+      .set_localPosition({0, 26, 0});
   c->restTouchLabel = Text(moves, "Value", "0", 40, 20);
 
   GameObject* scoreGo = CreateChild(root, "Score");
@@ -261,7 +267,7 @@ void BuildMenu(GameObject* root, StageModeManager* c) {
   back->transform().set_localPosition({0, -120, 0});
   c->backButtons.push_back(back);
 
-  TouchMessage* pause = Button(root, "PauseButton", "II", {0.3f, 0.3f, 0.35f, 1}, 70, 70, 30,
+  TouchMessage* pause = Button(root, "PauseButton", "||", {0.3f, 0.3f, 0.35f, 1}, 70, 70, 30,
                                controller, "OpenMenuWindow");
   pause->transform().set_localPosition({310, -600, 0});
 }

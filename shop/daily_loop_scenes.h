@@ -12,7 +12,7 @@
 class SaleManager;
 
 // The house's place of the sale button.
-inline constexpr engine::Vector3 kHouseSaleButtonAt{170, -250, 0};
+inline constexpr engine::Vector3 kHouseSaleButtonAt{-170, -180, 0};
 
 void BuildDailyLoopWindows(engine::GameObject* uiRoot);
 // The sale window with its button at `buttonAt` in the root's units.

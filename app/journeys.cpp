@@ -1,0 +1,92 @@
+#include "app/journeys.h"
+
+#include <algorithm>
+
+namespace {
+
+// A player past the tutorial: the title, then the house, where the day's
+// login bonus opens first.
+const std::vector<std::string> kPastTutorial = {"--record", "tutorial=21"};
+std::vector<std::string> IntoTheHouse(std::vector<std::string> then) {
+  std::vector<std::string> taps = {"TouchArea@60", "LoginBonusWindow/Window/CloseButton@400"};
+  taps.insert(taps.end(), then.begin(), then.end());
+  return taps;
+}
+
+// Past the tutorial with the first stage cleared: the house's stage button
+// opens the window before the next stage.
+const std::vector<std::string> kFirstStageCleared = {"--record", "tutorial=21", "--stars", "3"};
+
+}  // namespace
+
+const std::vector<Journey>& Journeys() {
+  static const std::vector<Journey> journeys = {
+      {"Title", {}, {}, 60, "Title", {}, "More has no target"},
+      // The first start: the name dialog, then the first pet's choice.
+      {"TutorialNaming",
+       {},
+       {"TouchArea@60", "NameWindow/Window/OkButton@400"},
+       520,
+       "InitialAnimalWindow"},
+      {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
+      // The house entered again the same day: the pet calendar shows the day
+      // already paid.
+      {"HouseLoginBonusAgain", kFirstStageCleared,
+       IntoTheHouse({"StageButton@600", "ReadyWindow/Window/Back@900"}), 1300, "LoginBonusWindow"},
+      // The main road: the house's stage button, the window before a stage,
+      // the first stage played from the house, the map.
+      {"RoadReadyWindow", kFirstStageCleared, IntoTheHouse({"StageButton@600"}), 800,
+       "ReadyWindow"},
+      {"RoadStage",
+       {"--record", "tutorial=21", "--stage", "1"},
+       IntoTheHouse({"StageButton@600"}),
+       900,
+       "TutorialWindow"},
+      {"RoadMap",
+       {"--record", "tutorial=21", "--stars", "3,2,1"},
+       IntoTheHouse({"btn_scene_move@600"}),
+       800,
+       "StageSelect000"},
+      {"HouseShop", kPastTutorial, IntoTheHouse({"BuildingShopButton@460"}), 580,
+       "BuildingShopWindow"},
+      {"HouseAnimals", kPastTutorial, IntoTheHouse({"AnimalListButton@460"}), 580, "List"},
+      {"HouseShowroom", kPastTutorial, IntoTheHouse({"ShowroomButton@460"}), 580, "Showroom"},
+      {"HouseSettings",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "SettingButton@520"}),
+       640,
+       "SettingWindow",
+       {},
+       "the language buttons' \"JP\", \"EN\", ..."},
+      {"HouseNews",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "NewsButton@520"}),
+       640,
+       "NewsListWindow",
+       {},
+       "\"No news\" and \"Don't show every time\" on a Japanese screen"},
+      {"HouseSupport", kPastTutorial, IntoTheHouse({"GearButton@460", "ContactButton@520"}), 640,
+       "ContactWindow"},
+  };
+  return journeys;
+}
+
+const Journey* FindJourney(std::string_view name) {
+  const auto& all = Journeys();
+  auto it = std::find_if(all.begin(), all.end(), [&](const Journey& j) { return j.name == name; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> JourneyArguments(const Journey& j, const std::string& dataDir,
+                                          const std::string& screenshot) {
+  std::vector<std::string> args = {"--headless",   "--audit",  "--data-dir",
+                                   dataDir,        "--frames", std::to_string(j.frames),
+                                   "--screenshot", screenshot};
+  args.insert(args.end(), j.start.begin(), j.start.end());
+  for (const std::string& tap : j.taps) {
+    args.push_back("--tap");
+    args.push_back(tap);
+  }
+  args.insert(args.end(), j.more.begin(), j.more.end());
+  return args;
+}
