@@ -480,12 +480,12 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot, Vector3 buttonAt) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, buttonAt);
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 64, 64, 8, buttonAt);
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();
   sale->saleImage = face;
-  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -44, 0});
+  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -38, 0});
   sale->saleButton->SetActive(false);
 
   MessageWindow* w = dw::Window(go, "SaleWindow", 420, 620, depth);

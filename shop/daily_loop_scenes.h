@@ -11,8 +11,9 @@
 
 class SaleManager;
 
-// The house's place of the sale button.
-inline constexpr engine::Vector3 kHouseSaleButtonAt{-170, -180, 0};
+// The house's place of the sale button: in the right column under the daily
+// buttons, clear of the box entrance.
+inline constexpr engine::Vector3 kHouseSaleButtonAt{190, -90, 0};
 
 void BuildDailyLoopWindows(engine::GameObject* uiRoot);
 // The sale window with its button at `buttonAt` in the root's units.
