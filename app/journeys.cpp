@@ -13,47 +13,53 @@ std::vector<std::string> IntoTheHouse(std::vector<std::string> then) {
   return taps;
 }
 
-// The house's header shows the lives as "FULL" on every screen it is not
-// covered on.
-constexpr const char* kFull = "the lives' \"FULL\" in the header, not from the localisation table";
+// Past the tutorial with the first stage cleared: the house's stage button
+// opens the window before the next stage.
+const std::vector<std::string> kFirstStageCleared = {"--record", "tutorial=21", "--stars", "3"};
 
 }  // namespace
 
 const std::vector<Journey>& Journeys() {
   static const std::vector<Journey> journeys = {
-      {"Title",
+      {"Title", {}, {}, 60, "Title", {}, "More has no target"},
+      // The first start: the name dialog, then the first pet's choice.
+      {"TutorialNaming",
        {},
-       {},
-       60,
-       "Title",
-       {},
-       "\"TOUCH TO START\" and \"More\" not from the localisation table; More has no target"},
-      {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow", {}, kFull},
+       {"TouchArea@60", "NameWindow/Window/OkButton@400"},
+       520,
+       "InitialAnimalWindow"},
+      {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
+      // The house entered again the same day: the pet calendar shows the day
+      // already paid.
+      {"HouseLoginBonusAgain", kFirstStageCleared,
+       IntoTheHouse({"StageButton@600", "ReadyWindow/Window/Back@900"}), 1300, "LoginBonusWindow"},
+      // The main road: the house's stage button, the window before a stage,
+      // the first stage played from the house, the map.
+      {"RoadReadyWindow", kFirstStageCleared, IntoTheHouse({"StageButton@600"}), 800,
+       "ReadyWindow"},
+      {"RoadStage",
+       {"--record", "tutorial=21", "--stage", "1"},
+       IntoTheHouse({"StageButton@600"}),
+       900,
+       "TutorialWindow"},
+      {"RoadMap",
+       {"--record", "tutorial=21", "--stars", "3,2,1"},
+       IntoTheHouse({"btn_scene_move@600"}),
+       800,
+       "StageSelect000"},
       {"HouseShop", kPastTutorial, IntoTheHouse({"BuildingShopButton@460"}), 580,
        "BuildingShopWindow"},
-      {"HouseShopTabs",
-       kPastTutorial,
+      {"HouseShopTabs", kPastTutorial,
        IntoTheHouse({"BuildingShopButton@460", "PaperTutorial/Close@520", "Decoration/Face@560",
                      "Table/Face@600"}),
-       660,
-       "BuildingShopWindow",
-       {},
-       kFull},
-      {"HouseRecipes",
-       kPastTutorial,
-       IntoTheHouse({"kitchen1_0@460"}),
-       580,
-       "RecipeListWindow",
-       {},
-       kFull},
+       660, "BuildingShopWindow"},
+      {"HouseRecipes", kPastTutorial, IntoTheHouse({"kitchen1_0@460"}), 580, "RecipeListWindow"},
       {"HouseMenu", kPastTutorial, IntoTheHouse({"MenuButton@460"}), 580, "MenuWindow"},
       {"HouseScreenshot",
        {"--record", "tutorial=21", "--record", "loginTotal=5"},
        IntoTheHouse({"btn_screenshot@460"}),
        580,
-       "ScreenShotWindow",
-       {},
-       kFull},
+       "ScreenShotWindow"},
       {"HouseAnimals", kPastTutorial, IntoTheHouse({"AnimalListButton@460"}), 580, "List"},
       {"HouseShowroom", kPastTutorial, IntoTheHouse({"ShowroomButton@460"}), 580, "Showroom"},
       {"HouseSettings",
@@ -62,28 +68,17 @@ const std::vector<Journey>& Journeys() {
        640,
        "SettingWindow",
        {},
-       std::string(kFull) + "; the language buttons' \"JP\", \"EN\", ..."},
+       "the language buttons' \"JP\", \"EN\", ..."},
       {"HouseNews",
        kPastTutorial,
        IntoTheHouse({"GearButton@460", "NewsButton@520"}),
        640,
        "NewsListWindow",
        {},
-       std::string(kFull) + "; \"No news\" and \"Don't show every time\" on a Japanese screen"},
-      {"HousePresentBox",
-       kPastTutorial,
-       IntoTheHouse({"PresentButton@460"}),
-       580,
-       "GiftWindow",
-       {},
-       kFull},
-      {"HouseSupport",
-       kPastTutorial,
-       IntoTheHouse({"GearButton@460", "ContactButton@520"}),
-       640,
-       "ContactWindow",
-       {},
-       kFull},
+       "\"No news\" and \"Don't show every time\" on a Japanese screen"},
+      {"HousePresentBox", kPastTutorial, IntoTheHouse({"PresentButton@460"}), 580, "GiftWindow"},
+      {"HouseSupport", kPastTutorial, IntoTheHouse({"GearButton@460", "ContactButton@520"}), 640,
+       "ContactWindow"},
   };
   return journeys;
 }

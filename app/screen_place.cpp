@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/layers.h"
+#include "engine/render/own_tree.h"
 #include "engine/render/screen.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
@@ -10,7 +11,9 @@
 const engine::Camera* DrawingCamera(const engine::GameObject* go) {
   const engine::Camera* camera = nullptr;
   for (const engine::Camera* c : engine::Camera::allCameras())  // lowest depth first
-    if (c->cullingMask & engine::LayerMask::Bit(go->layer())) camera = c;
+    if ((c->cullingMask & engine::LayerMask::Bit(go->layer())) &&
+        engine::own_tree::Shows(*c, go->transform()))
+      camera = c;
   return camera;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where an object shows on the screen: the camera that draws it (the
-// top-most one whose culling mask holds its layer, the one a scripted tap
+// top-most one that shows its layer and its tree, the one a scripted tap
 // goes through) and its widget's rectangle in screen pixels.
 //
 //   if (auto r = ScreenRectOf(button)) Tap(r->center());
@@ -11,8 +11,8 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 
-// The top-most enabled camera that draws the object's layer; nullptr when
-// none does.
+// The top-most enabled camera that draws the object: its layer, and its
+// tree (own_tree.h); nullptr when none does.
 const engine::Camera* DrawingCamera(const engine::GameObject* go);
 
 // A world rectangle through `camera` in screen pixels (bottom-left origin).

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "net/web_request.h"
 #include "pets/animal_select_window.h"
 #include "pets/cage_scene.h"
@@ -24,6 +25,7 @@
 #include "state/save_data.h"
 #include "testing/tap_widget.h"
 #include "testing/temp_data_dir.h"
+#include "town/city_level_up_manager.h"
 #include "town/city_mission_manager.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
@@ -112,6 +114,35 @@ class CageTownTest : public testkit::DataDirTest {
     engine::InputDevice::TouchUp(0);
     Step(20);
   }
+  // The step's finger points at `control`: the tip of the finger picture
+  // (its upper end, turned with it) lies on the control's rectangle, and the
+  // message box, when shown, covers none of it.
+  void ExpectFingerOn(GameObject* control) {
+    ASSERT_NE(control, nullptr);
+    CityTutorial* t = CityTutorial::Instance();
+    ASSERT_TRUE(t && t->fingers && t->fingers->activeInHierarchy()) << "a finger shows";
+    Step(2);  // the mask and the finger follow the control's place
+    const engine::ui::SpriteWidget* finger = t->fingerList.front().get();
+    const engine::Rect area = ScreenRect(control);
+    const float reach = float(finger->height()) / 2 - 8;  // the tip, inside the picture's top
+    const engine::Vector3 tip = finger->transform().TransformPoint({0, reach, 0});
+    const engine::Vector3 at = root->camera()->WorldToScreenPoint(tip);
+    EXPECT_TRUE(area.Contains({at.x, at.y}))
+        << "the fingertip at " << at.x << "," << at.y << " misses " << control->name();
+    if (t->window && t->window->activeInHierarchy()) {
+      const engine::Rect box = ScreenRect(t->window->transform().Find("Box")->gameObject());
+      EXPECT_FALSE(box.xMin() < area.xMax() && area.xMin() < box.xMax() &&
+                   box.yMin() < area.yMax() && area.yMin() < box.yMax())
+          << "the message covers " << control->name();
+    }
+  }
+  // A widget's screen rectangle through the interface camera.
+  engine::Rect ScreenRect(GameObject* go) const {
+    const engine::Rect b = go->GetComponent<engine::ui::Widget>()->worldBounds();
+    const engine::Vector3 a = root->camera()->WorldToScreenPoint({b.xMin(), b.yMin(), 0});
+    const engine::Vector3 c = root->camera()->WorldToScreenPoint({b.xMax(), b.yMax(), 0});
+    return {a.x, a.y, c.x - a.x, c.y - a.y};
+  }
   FurnitureManager* Kitchen() const { return CityTutorial::FindBuilding(1); }
   FurnitureManager* Table() const { return CityTutorial::FindBuilding(2); }
   CageWindowManager* Hub() const { return CageWindowManager::Instance(); }
@@ -150,6 +181,7 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   ASSERT_FALSE(recipes->careSelectButtonList.empty());
   Tap(Under(recipes->careSelectButtonList.front().get(), "Icon"));
   ASSERT_EQ(StepNow(), int(P::StartCook));
+  ExpectFingerOn(Under("RecipeConfirmationWindow", "OkButton"));
   Tap("RecipeConfirmationWindow", "OkButton");
   ASSERT_EQ(StepNow(), int(P::SkipCook));
   // 7: the dish cooks; 8: its harvest sends the player to the table.
@@ -161,14 +193,31 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   ASSERT_TRUE(StepUntil(P::TableHelp));
   Tap("PaperTutorial", "Close");
   ASSERT_EQ(StepNow(), int(P::StartTable));
+  Step(30);  // the ready window's opening
+  ExpectFingerOn(Under("RestaurantReadyWindow", "FeedButton"));
   Tap("RestaurantReadyWindow", "FeedButton");
   ASSERT_EQ(StepNow(), int(P::SkipTable));
   // 12: the guest eats; 13: the result levels the town up (14).
   ASSERT_TRUE(StepUntil(P::CollectTable, 60, 0.1f)) << "a guest eats in half a minute";
   TapBuilding(Table());
   ASSERT_TRUE(StepUntil(P::LevelUp, 5)) << "the first result reaches level 2";
+  // The first dish teaches a recipe: its window first, closed through the
+  // step's mask, and the level-up after it, not under it.
+  GameObject* recipesClose = nullptr;
+  for (int n = 0; n < 300 && !recipesClose; ++n, Step())
+    recipesClose = Under("NewRecipeWindow", "CloseButton");
+  ASSERT_NE(recipesClose, nullptr) << "the new recipe shows";
+  Step(30);
+  auto* levelUp = engine::FindObjectOfType<CityLevelUpManager>();
+  ASSERT_NE(levelUp, nullptr);
+  EXPECT_FALSE(levelUp->messageWindow->IsOpen()) << "the level-up waits for the recipes";
+  Tap(recipesClose);
+  Step(30);
+  EXPECT_FALSE(Under("NewRecipeWindow", "CloseButton")) << "the recipes' window closed";
+  EXPECT_TRUE(levelUp->messageWindow->IsOpen());
   Tap("CityLevelUpWindow", "OkButton");
   ASSERT_EQ(StepNow(), int(P::ResultTable));
+  ExpectFingerOn(Under("RestaurantResultWindow", "OkButton"));
   Tap("RestaurantResultWindow", "OkButton");
   ASSERT_EQ(StepNow(), int(P::ShopTable));
   // 16: the shop opens on the tables (17), one is bought and placed (18).

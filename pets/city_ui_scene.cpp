@@ -312,6 +312,13 @@ Control Named(std::string name) {
   return [name] { return GameObject::Find(name); };
 }
 
+// The close button of the new recipes' window while it is open.
+GameObject* NewRecipesClose() {
+  RestaurantManager* r = RestaurantManager::Instance();
+  if (!r || !r->recipeWindow || !r->recipeWindow->IsOpen()) return nullptr;
+  return ActiveNamed(r->recipeWindow.get(), "CloseButton");
+}
+
 // The control of each step that asks for a touch. The name dialog, the
 // first-pet choice and the help papers take every touch themselves, and
 // the two waits leave nothing free.
@@ -365,13 +372,17 @@ std::vector<std::pair<CityTutorial::Place, Control>> MaskControls(CityTutorial* 
        }},
       {P::SkipTable, nullptr},
       {P::CollectTable, Building(BC::table)},
+      // The new recipes' window over the result first: the level-up waits
+      // for it to close.
       {P::LevelUp,
        [h]() -> GameObject* {
+         if (GameObject* close = NewRecipesClose()) return close;
          CityLevelUpManager* l = h ? h->cityLevelUpManager.get() : nullptr;
          return l ? ActiveNamed(l->messageWindow.get(), "OkButton") : nullptr;
        }},
       {P::ResultTable,
        []() -> GameObject* {
+         if (GameObject* close = NewRecipesClose()) return close;
          RestaurantManager* r = RestaurantManager::Instance();
          return r ? ActiveNamed(r->buttonObject.get(), "OkButton") : nullptr;
        }},

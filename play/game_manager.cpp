@@ -10,6 +10,7 @@
 #include "play/score.h"
 #include "play/stage_mode_manager.h"
 #include "play/time_gauge.h"
+#include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
@@ -46,8 +47,11 @@ void GameManager::InitWindow() {
     if (stageNoLabel) stageNoLabel->set_text("Event");
     return;
   }
-  if (stageNoLabel) stageNoLabel->set_text(CountText("Stage", WorldManager::GetStageNumber()));
-  if (stageNoLabel2) stageNoLabel2->set_text(CountText("Stage ", WorldManager::GetStageNumber()));
+  const std::string stage =
+      LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal);
+  if (stageNoLabel) stageNoLabel->set_text(CountText(stage, WorldManager::GetStageNumber()));
+  if (stageNoLabel2)
+    stageNoLabel2->set_text(CountText(stage + " ", WorldManager::GetStageNumber()));
 }
 
 void GameManager::InitBlockReleaseBonus() {

@@ -261,8 +261,8 @@ TEST_F(StageControllerTest, AMapStageShowsItsNumber) {
   scene = BuildNormal(12);
   Step();
   c()->Create();
-  EXPECT_EQ(c()->stageNoLabel->text(), "Stage12");
-  EXPECT_EQ(c()->stageNoLabel2->text(), "Stage 12");
+  EXPECT_EQ(c()->stageNoLabel->text(), "ステージ12");
+  EXPECT_EQ(c()->stageNoLabel2->text(), "ステージ 12");
   EXPECT_EQ(c()->stageNumberText->text(), "12");
   EXPECT_EQ(c()->backButtons[0]->nextSceneName, "Cage");
 }

@@ -18,6 +18,7 @@
 #include "play/star_manager.h"
 #include "play/unlock_manager.h"
 #include "shell/breath_move.h"
+#include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/shell_scenes.h"
 #include "shell/touch_message.h"
@@ -103,11 +104,15 @@ void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
   sparkle->SetActive(false);
   c->bonusScoreParticle = sparkle;
   const char* names[] = {"Stage", "Level", "NewStars", "Total"};
+  const char* captions[] = {"ResultCoinStage", "ResultCoinLevel", "ResultCoinNewStars",
+                            "ResultCoinTotal"};
   for (int i = 0; i < 4; ++i) {
     GameObject* row = CreateChild(panel, std::string("CoinRow") + names[i]);
     row->transform().set_localPosition({0, 50.0f - 36.0f * float(i), 0});
     AddSprite(row, "Coin", "coin", 30, 30, kResultDepth, {-120, 0, 0});
-    AddLabel(row, "Name", names[i], 22, kResultDepth, kInk, {-40, 0, 0});
+    AddLabel(row, "Name",
+             LocalizationCustom::Get(captions[i], LocalizationCustom::LocalizeType::Normal), 22,
+             kResultDepth, kInk, {-40, 0, 0});
     c->getCoinLabelList.push_back(
         AddLabel(row, "Value", "", 24, kResultDepth, {0.45f, 0.25f, 0.05f, 1}, {90, 0, 0}));
     c->getCoinObjectList.push_back(row);
@@ -158,14 +163,17 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
       AddLabel(panel, "AdCmParcent", "", 22, kResultDepth, {0.9f, 0.1f, 0.1f, 1}, {180, -100, 0});
   c->adCmParcent->gameObject()->SetActive(false);
   c->adCmParcentText = c->adCmParcent;
-  TouchMessage* back = AddButton(panel, "StageBack", "Map", home, 160, 56, kResultDepth,
-                                 {0, -290, 0}, controller, "StageBack");
+  TouchMessage* back =
+      AddButton(panel, "StageBack",
+                LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button),
+                home, 160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
   back->gameObject()->SetActive(false);
   c->resultEndButtonList.push_back(back->gameObject());
 
   // The one way back of trials and user-made stages.
-  TouchMessage* createBack = AddButton(panel, "CreateBack", "Back", home, 160, 56, kResultDepth,
-                                       {0, -290, 0}, nullptr, "");
+  TouchMessage* createBack = AddButton(
+      panel, "CreateBack", LocalizationCustom::Get("339", LocalizationCustom::LocalizeType::Button),
+      home, 160, 56, kResultDepth, {0, -290, 0}, nullptr, "");
   createBack->gameObject()->SetActive(false);
   c->createResultWindowBackButton = createBack;
 }

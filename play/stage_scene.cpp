@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "framework/resources.h"
 #include "play/count_text.h"
 #include "play/effect.h"
 #include "play/mission_window.h"
@@ -24,10 +25,12 @@
 #include "play/talk_event.h"
 #include "play/time_gauge.h"
 #include "play/tutorial.h"
+#include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
 #include "shop/daily_loop_scenes.h"
+#include "shop/sale_manager.h"
 
 namespace {
 
@@ -114,7 +117,9 @@ void BuildGoalPanel(GameObject* root, StageModeManager* c) {
   scoreRoot->transform().set_localPosition({230, 0, 0});
   c->restScoreRoot = scoreRoot;
   c->restScoreLabel = Text(scoreRoot, "RestScore", "", 22, 22);
-  c->restScoreLabelMax = Text(scoreRoot, "RestScoreMax", "SCORE", 18, 22);
+  c->restScoreLabelMax =
+      Text(scoreRoot, "RestScoreMax",
+           LocalizationCustom::Get("StageScore", LocalizationCustom::LocalizeType::Normal), 18, 22);
   c->restScoreLabelMax->transform().set_localPosition({0, 28, 0});
   c->restScoreLabelBig = Text(scoreRoot, "RestScoreBig", "", 30, 22);
   c->restScoreLabelBig->gameObject()->SetActive(false);
@@ -167,8 +172,11 @@ void BuildHud(GameObject* root, StageModeManager* c) {
   c->stageNumberText->gameObject()->SetActive(false);
 
   GameObject* moves = CreateChild(root, "RestTouch");
-  moves->transform().set_localPosition({300, 610, 0});
-  Text(moves, "Caption", "MOVES", 18, 20)->transform().set_localPosition({0, 26, 0});
+  moves->transform().set_localPosition({300, 590, 0});  // its caption inside the frame's top
+  Text(moves, "Caption",
+       LocalizationCustom::Get("StageMoves", LocalizationCustom::LocalizeType::Normal), 18, 20)
+      ->transform()
+      .set_localPosition({0, 26, 0});
   c->restTouchLabel = Text(moves, "Value", "0", 40, 20);
 
   GameObject* scoreGo = CreateChild(root, "Score");
@@ -259,7 +267,7 @@ void BuildMenu(GameObject* root, StageModeManager* c) {
   back->transform().set_localPosition({0, -120, 0});
   c->backButtons.push_back(back);
 
-  TouchMessage* pause = Button(root, "PauseButton", "II", {0.3f, 0.3f, 0.35f, 1}, 70, 70, 30,
+  TouchMessage* pause = Button(root, "PauseButton", "||", {0.3f, 0.3f, 0.35f, 1}, 70, 70, 30,
                                controller, "OpenMenuWindow");
   pause->transform().set_localPosition({310, -600, 0});
 }
@@ -283,6 +291,9 @@ MessageWindow* StageDialog(engine::GameObject* parent, const std::string& name, 
 
 StageScene BuildStageScene() {
   StageScene scene;
+  // Lets the help pictures load in the scene's first frames, while the loader
+  // still holds loads from the scene change.
+  GameObject::Create("ResourcesManager")->AddComponent<ResourcesManager>();
   scene.root = engine::ui::UiRoot::Create("UI Root", 1280);
   GameObject* root = scene.root->gameObject();
   engine::ui::SolidBox(root, "Background", {0.32f, 0.5f, 0.42f, 1}, 720, 1280)->depth = -10;
@@ -307,7 +318,11 @@ StageScene BuildStageScene() {
   board->restTouch = c->restTouchLabel->gameObject();
   BuildClearParts(root, c);
   BuildResultWindow(root, c);
-  BuildSaleWindow(root);
+  // Drawn at the house's size; its button right of the stars' gauge, clear
+  // of the board and the header.
+  constexpr float kHouseScale = 1280.0f / 800.0f;
+  if (SaleManager* sale = BuildSaleWindow(root, {180, 188, 0}))
+    sale->transform().set_localScale({kHouseScale, kHouseScale, 1});
 
   Label* banner = Text(root, "Moves5Left", "5 moves left!", 44, 55, {1, 0.85f, 0.2f, 1});
   banner->gameObject()->SetActive(false);

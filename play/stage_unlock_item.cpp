@@ -27,7 +27,9 @@ void StageUnlockItem::Init() {
     const float scale = recipe ? kPetScale : 1.0f;
     itemSprite->transform().set_localScale({scale, scale, 1});
   }
-  if (stageNoLabel) stageNoLabel->set_text(CountText("Stage", stageNo));
+  if (stageNoLabel)
+    stageNoLabel->set_text(CountText(
+        LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal), stageNo));
   if (!itemNameLabel) return;
   Show(itemNameLabel, filled && recipe);
   SaveData* owner = SaveData::instance();

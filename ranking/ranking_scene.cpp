@@ -9,6 +9,7 @@
 #include "ranking/ranking_index.h"
 #include "ranking/ranking_widgets.h"
 #include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ RankingIndex* BuildRankingRow(GameObject* parent, int depth) {
 RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   MessageWindow* window = dialog_widgets::Window(uiRoot, "RankingWindow", kWidth, kHeight, kDepth);
   GameObject* body = window->window.get();
-  window->titleLabel->set_text("Ranking");
+  window->titleLabel->set_text(
+      LocalizationCustom::Get("MapRanking", LocalizationCustom::LocalizeType::Normal));
   GameObject* content = CreateChild(uiRoot, "RankingManager");
   auto* manager = content->AddComponent<RankingManager>();
   manager->messageWindowPanel = window;
@@ -135,8 +137,9 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   stroke->SetActive(false);
   manager->strokeRankingButton = stroke;
 
-  Button(body, "CloseButton", "Close", 140, 46, {0, -kHeight / 2.0f + 36, 0}, window->gameObject(),
-         "Close");
+  Button(body, "CloseButton",
+         LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button), 140, 46,
+         {0, -kHeight / 2.0f + 36, 0}, window->gameObject(), "Close");
 
   // The status message over the list; its filter keeps touches off the
   // window while a list loads.
@@ -147,7 +150,8 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   manager->touchFillter = dialog_widgets::Filter(message, "TouchFillter", kDepth + 19, 0);
 
   // The leaderboard's button on the map, under the windows.
-  Button(uiRoot, "RankingButton", "Ranking", 120, 44, {-160, 250, 0}, self, "SetRanking", "",
-         {0.85f, 0.45f, 0.6f, 1}, 20);
+  Button(uiRoot, "RankingButton",
+         LocalizationCustom::Get("MapRanking", LocalizationCustom::LocalizeType::Button), 120, 44,
+         {-160, 250, 0}, self, "SetRanking", "", {0.85f, 0.45f, 0.6f, 1}, 20);
   return manager;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/shown.h"
 #include "framework/reset_static.h"
@@ -176,7 +177,9 @@ void ReadyWindow::StartUp() {
     stageNo = GetNewStage();
   }
   if (stageNo != WorldManager::GetStageNumber()) WorldManager::SetStageNumber(stageNo);
-  SetText(stageNum, CountText("Stage:", stageNo));
+  SetText(stageNum, CountText(LocalizationCustom::Get("ReadyStageNumber",
+                                                      LocalizationCustom::LocalizeType::Normal),
+                              stageNo));
   star = StarsOf(WorldManager::GetStageStars(), stageNo);
   SetStars(starList, star);
   if (handOver_) return;  // never shown
@@ -218,7 +221,9 @@ void ReadyWindow::InitOldStage() {
   oldStar = oldStageNo > 0 ? NormalStarsOf(oldStageNo) : 0;
   SetStars(oldStarList, oldStar);
   Show(oldStageObject, oldStageNo > 0);
-  SetText(oldStageNum, CountText("Stage", oldStageNo));
+  SetText(oldStageNum,
+          CountText(LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal),
+                    oldStageNo));
   SetText(oldStageDes,
           LocalizationCustom::Get(oldReady && challengeReady ? "685" : "739", Slot::Normal));
 }
@@ -245,7 +250,9 @@ void ReadyWindow::InitChallenge() {
   SetStars(challengeStarList, challengeStar);
   Show(challengeSetButton, challengeReady && oldReady);
   Show(challengeReturnButton, !(challengeReady && oldReady));
-  const std::string number = CountText("Stage", challengeStageNo);
+  const std::string number =
+      CountText(LocalizationCustom::Get("StageName", LocalizationCustom::LocalizeType::Normal),
+                challengeStageNo);
   SetText(challengeNewStageNum, number);
   for (const Label& label : challengeStageNums) SetText(label, number);
 
@@ -301,6 +308,22 @@ void ReadyWindow::Update() {
   }
   UpdateArrows();
   UpdateTimer();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackKey();
+}
+
+void ReadyWindow::BackKey() {
+  if (played_ || !messageWindow || !messageWindow->IsOpen()) return;
+  // The top-most thing on the window goes first.
+  if (paperTutorial && paperTutorial->activeSelf()) {
+    EndPaper();
+    return;
+  }
+  if (buyCheckWindow && buyCheckWindow->messageWindow && buyCheckWindow->messageWindow->IsOpen()) {
+    buyCheckWindow->messageWindow->Close();
+    return;
+  }
+  if (noLifeWindow && noLifeWindow->Shown()) return;  // it has its own way out
+  BackCage();
 }
 
 void ReadyWindow::UpdateArrows() {

@@ -111,6 +111,8 @@ class ReadyWindow : public engine::Behaviour {
   // The start-up runs when the window wakes; a hand-over plays on the first frame.
   void Awake() override;
   void Update() override;
+  // The back key (Escape): closes what lies over the window, else leaves as Back does.
+  void BackKey();
   void OnDestroy() override;
   const engine::MethodTable* GetMethods() const override;
 

@@ -19,6 +19,7 @@
 #include "select/ready_window.h"
 #include "select/select_parts.h"
 #include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
 #include "shop/buy_check_window.h"
@@ -168,6 +169,9 @@ void BuildHelpPicture(GameObject* owner, GameObject* self, ReadyWindow* w) {
   frame->depth = kHelpDepth;
   engine::ui::FitCollider(frame);  // keeps touches off the window's buttons
   GameObject* picture = Place(CreateChild(help, "Picture"), {0, 40, 0});
+  // A page of 400 px at 100 px a unit fills the frame: 600 of its 620 units.
+  picture->transform().set_localScale({150, 150, 1});
+  // A picture, not a widget: it sorts with the widgets by their draw order.
   picture->AddComponent<engine::SpriteRenderer>()->sortingOrder = kHelpDepth + 1;
   w->paperResources = picture->AddComponent<ResourcesBytesLoader>();
   w->paperTutorial = help;
@@ -205,7 +209,8 @@ ReadyWindow* BuildReadyWindow(GameObject* uiRoot, StageModeManager* controller) 
     if (stage) stage->Create();
   };
 
-  Button(body, "Back", "Back", 110, 60, {-250, 470, 0}, self, "BackCage");
+  Button(body, "Back", LocalizationCustom::Get("339", LocalizationCustom::LocalizeType::Button),
+         110, 60, {-250, 470, 0}, self, "BackCage");
   GameObject* diamonds = Place(CreateChild(body, "Diamond"), {230, 470, 0});
   Sprite(diamonds, "Icon", "diamond", 40, 40, {-40, 0, 0});
   auto* header = diamonds->AddComponent<CityHeader>();
@@ -219,8 +224,9 @@ ReadyWindow* BuildReadyWindow(GameObject* uiRoot, StageModeManager* controller) 
   BuildChallengePanel(body, self, w);
   BuildCells(body, self, w);
   BuildRewardRows(body, w);
-  Button(body, "Play", "Play", 300, 90, {0, -420, 0}, self, "Play", "", kDepth + 4,
-         {0.35f, 0.6f, 0.3f, 1});
+  Button(body, "Play",
+         LocalizationCustom::Get("StagePlay", LocalizationCustom::LocalizeType::Button), 300, 90,
+         {0, -420, 0}, self, "Play", "", kDepth + 4, {0.35f, 0.6f, 0.3f, 1});
 
   BuildHelpPicture(self, self, w);
   BuildBuyCheck(uiRoot, w);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/widget.h"
+#include "framework/resources.h"
 #include "framework/resources_bytes_loader.h"
 #include "platform/prefs.h"
 #include "play/count_text.h"
@@ -123,13 +127,13 @@ TEST_F(ReadyWindowTest, TheNewestStageAndTheOldStagePanelFollowTheStars) {
     EXPECT_TRUE(WindowShown());
     EXPECT_EQ(w->stageNo, t.stageNo);
     EXPECT_EQ(WorldManager::GetStageNumber(), t.stageNo);
-    EXPECT_EQ(w->stageNum->text(), CountText("Stage:", t.stageNo));
+    EXPECT_EQ(w->stageNum->text(), CountText("ステージ:", t.stageNo));
     EXPECT_EQ(Stars(w->starList), StarNames(t.stageNo <= t.cleared ? 2 : 0));
     EXPECT_EQ(Shown(w->oldStageObject), t.oldStageNo > 0);
     EXPECT_EQ(w->oldReady, t.oldReady);
     if (t.oldStageNo > 0) {
       EXPECT_EQ(w->oldStageNo, t.oldStageNo);
-      EXPECT_EQ(w->oldStageNum->text(), CountText("Stage", t.oldStageNo));
+      EXPECT_EQ(w->oldStageNum->text(), CountText("ステージ", t.oldStageNo));
       EXPECT_EQ(w->oldStageDes->text(), Text(t.des));
     }
     EXPECT_EQ(Shown(w->oldMoveLeftButton), t.arrows);
@@ -156,9 +160,9 @@ TEST_F(ReadyWindowTest, ARetriedStageOpensSwappedInWithThePanelsOfferingTheNewes
     EXPECT_EQ(WorldManager::GetStageNumber(), t.retried);
     EXPECT_EQ(w->oldReady, t.oldReady);
     EXPECT_EQ(w->challengeReady, t.challengeReady);
-    EXPECT_EQ(w->oldStageNum->text(), "Stage21");
+    EXPECT_EQ(w->oldStageNum->text(), "ステージ21");
     EXPECT_EQ(w->oldStageDes->text(), Text("739"));
-    EXPECT_EQ(w->challengeNewStageNum->text(), "Stage21");
+    EXPECT_EQ(w->challengeNewStageNum->text(), "ステージ21");
     EXPECT_TRUE(Shown(w->challengeReturnButton));
     EXPECT_FALSE(Shown(w->challengeSetButton));
     EXPECT_FALSE(Shown(w->oldMoveLeftButton));
@@ -172,7 +176,7 @@ TEST_F(ReadyWindowTest, ASwapOffersTheSwappedStageAndBothPanelsOfferTheOneBefore
   Open();
   ASSERT_EQ(w->stageNo, 21);
   EXPECT_EQ(w->oldStageNo, 3);
-  EXPECT_EQ(w->challengeNewStageNum->text(), "Stage15");
+  EXPECT_EQ(w->challengeNewStageNum->text(), "ステージ15");
   EXPECT_TRUE(Shown(w->challengeSetButton));
   EXPECT_FALSE(Shown(w->challengeReturnButton));
 
@@ -180,8 +184,8 @@ TEST_F(ReadyWindowTest, ASwapOffersTheSwappedStageAndBothPanelsOfferTheOneBefore
   EXPECT_EQ(w->stageNo, 3);
   EXPECT_EQ(WorldManager::GetStageNumber(), 3);
   EXPECT_EQ(Stars(w->starList), StarNames(1));
-  EXPECT_EQ(w->oldStageNum->text(), "Stage21");
-  EXPECT_EQ(w->challengeNewStageNum->text(), "Stage21");
+  EXPECT_EQ(w->oldStageNum->text(), "ステージ21");
+  EXPECT_EQ(w->challengeNewStageNum->text(), "ステージ21");
   EXPECT_EQ(w->oldStageDes->text(), Text("739"));
   EXPECT_TRUE(Shown(w->challengeReturnButton));
   Step();
@@ -189,17 +193,17 @@ TEST_F(ReadyWindowTest, ASwapOffersTheSwappedStageAndBothPanelsOfferTheOneBefore
 
   w->SetOldStage();  // back: the newest stage, the old and challenge stages again
   EXPECT_EQ(w->stageNo, 21);
-  EXPECT_EQ(w->oldStageNum->text(), "Stage3");
+  EXPECT_EQ(w->oldStageNum->text(), "ステージ3");
   EXPECT_EQ(w->oldStageDes->text(), Text("685"));
-  EXPECT_EQ(w->challengeNewStageNum->text(), "Stage15");
+  EXPECT_EQ(w->challengeNewStageNum->text(), "ステージ15");
   Step();
   EXPECT_TRUE(Shown(w->oldMoveRightButton));
 
   w->SetChallengeStage();
   EXPECT_EQ(w->stageNo, 15);
   EXPECT_EQ(Stars(w->starList), StarNames(3));
-  EXPECT_EQ(w->oldStageNum->text(), "Stage21");
-  EXPECT_EQ(w->challengeNewStageNum->text(), "Stage21");
+  EXPECT_EQ(w->oldStageNum->text(), "ステージ21");
+  EXPECT_EQ(w->challengeNewStageNum->text(), "ステージ21");
   EXPECT_FALSE(w->challengeReady);
   w->SetChallengeStage();
   EXPECT_EQ(w->stageNo, 21);
@@ -222,7 +226,7 @@ TEST_F(ReadyWindowTest, TheArrowsWalkTheStagesBelowThreeStarsAndWrapAround) {
   }
   EXPECT_EQ(left, (std::vector<int>{5, 4, 2, 5}));
   EXPECT_EQ(ReadyWindow::MoveOldStage(), 5);
-  EXPECT_EQ(w->oldStageNum->text(), "Stage5");
+  EXPECT_EQ(w->oldStageNum->text(), "ステージ5");
   EXPECT_EQ(Stars(w->oldStarList), StarNames(2));
 
   // Leaving a swap brings back the stage the arrows chose.
@@ -281,6 +285,42 @@ TEST_F(ReadyWindowTest, TheTownHelpShowsAtItsStepAndItsEndFinishesTheTutorial) {
   }
   EXPECT_EQ(w->paperResources->assetName, HelpPage("10"));
   EXPECT_EQ(IntRow(int(SaveData::tbl_data_int_index::tutorial)), 21);  // saved
+}
+
+// The scene comes up while the scene change still holds new loads: its page
+// is drawn all the same, over the page's white frame.
+TEST_F(ReadyWindowTest, TheTownHelpPictureLoadsInTheScenesFirstFramesAboveItsFrame) {
+  owner->data.tutorial = 20;
+  Resources::LoadStop = true;  // as SceneManager2 leaves it while the scene loads
+  Open();
+  ASSERT_TRUE(Shown(w->paperTutorial));
+  auto* picture = w->paperResources->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->sprite) << "the page did not load";
+  EXPECT_TRUE(picture->gameObject()->activeInHierarchy());
+  auto* frame =
+      w->paperTutorial->transform().Find("Frame")->gameObject()->GetComponent<engine::ui::Widget>();
+  EXPECT_GT(picture->sortingOrder, frame->drawOrder());
+  // As large on the screen as the frame lets it be: 600 of the frame's 620 units.
+  const float width = picture->sprite->size().x * picture->transform().lossyScale().x;
+  EXPECT_NEAR(width, 600, 1);
+}
+
+// The back key: the page over the window first, then the way back home.
+TEST_F(ReadyWindowTest, TheBackKeyClosesTheHelpPageFirstThenLeavesForTheHouse) {
+  owner->data.tutorial = 20;
+  Open();
+  Step(30);  // opened
+  ASSERT_TRUE(Shown(w->paperTutorial));
+  engine::InputDevice::KeyPress(engine::KeyCode::Escape);
+  Step();
+  EXPECT_FALSE(Shown(w->paperTutorial));
+  EXPECT_TRUE(loaded.empty());
+  Step(30);
+  engine::InputDevice::KeyPress(engine::KeyCode::Escape);
+  StepUntil([&] { return !loaded.empty(); });
+  scene = {};
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Cage"}));
 }
 
 // ---- boosters
@@ -454,7 +494,7 @@ TEST_F(ReadyWindowTest, ASwappedInOldStagePlaysItsOwnLayoutAndMoves) {
   Step();
   EXPECT_EQ(c->stageNo, 3);
   EXPECT_EQ(c->restTouch(), Line(3, Offset::TouchTotal));
-  EXPECT_EQ(c->stageNoLabel->text(), "Stage3");
+  EXPECT_EQ(c->stageNoLabel->text(), "ステージ3");
   EXPECT_TRUE(c->oldStagePlay);
   EXPECT_FALSE(c->challengeStagePlay);
 }
@@ -560,7 +600,7 @@ TEST_F(ReadyWindowTest, RewardRowsListTheComingFirstClearRewards) {
   EXPECT_EQ(slot->itemSprite->color, engine::Color::white());
   EXPECT_EQ(slot->itemSprite->transform().localScale().x, 1);
   EXPECT_FALSE(Shown(slot->itemNameLabel));
-  EXPECT_EQ(slot->stageNoLabel->text(), "Stage5");
+  EXPECT_EQ(slot->stageNoLabel->text(), "ステージ5");
 
   StageUnlockItem* pets = w->stageUnlockItemList[1].get();
   EXPECT_EQ(pets->stageNo, 8);

@@ -10,6 +10,7 @@
 #include "select/record_manager.h"
 #include "select/select_parts.h"
 #include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 
 namespace {
@@ -95,7 +96,8 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   GameObject* body = window->window.get();
   // The map behind takes no touch.
   window->fillter = dialog_widgets::Filter(uiRoot, "RecordFilter", kDepth - 1, 0.4f);
-  window->titleLabel->set_text("Records");
+  window->titleLabel->set_text(
+      LocalizationCustom::Get("MapRecords", LocalizationCustom::LocalizeType::Normal));
   auto* records = window->gameObject()->AddComponent<RecordManager>();
   GameObject* target = records->gameObject();
   records->recordTabFilter = TabButton(body, "Record", -95, target);
@@ -138,7 +140,9 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
   trophyList->SetActive(false);
   OnListLayer(view);
 
-  dialog_widgets::Button(body, "CloseButton", "Close", 140, 50, kDepth + 4)
+  dialog_widgets::Button(body, "CloseButton",
+                         LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button),
+                         140, 50, kDepth + 4)
       ->AddComponent<TouchMessage>()
       ->sendObjects.emplace_back(window->gameObject(), "Close", "");
   body->transform().Find("CloseButton")->set_localPosition({0, -300, 0});

@@ -263,7 +263,10 @@ void StageSelectManager::OpenReadyWindow(StageIcon* icon, UserStage* userStage) 
   } else if (icon) {
     const std::vector<int>* list = WorldManager::GetStageStars();
     if (list && s >= 1 && size_t(s) <= list->size()) stars = (*list)[size_t(s - 1)];
-    SetText(stageNumLabel, CountText("STAGE:", s));
+    SetText(stageNumLabel,
+            CountText(
+                LocalizationCustom::Get("MapStageNumber", LocalizationCustom::LocalizeType::Normal),
+                s));
   } else {
     SetText(stageNumLabel, "STAGE");
   }

@@ -326,7 +326,7 @@ TEST_F(StageSelectManagerTest, ThePanelShowsTheStageItsStarsAndItsPet) {
   MakeScreen();
   Step();
   Open(10);
-  EXPECT_EQ(screen->stageNumLabel->text(), "STAGE:10");
+  EXPECT_EQ(screen->stageNumLabel->text(), "ステージ:10");
   EXPECT_EQ(screen->readyStars[0]->spriteName(), "result_star_1");
   EXPECT_EQ(screen->readyStars[0]->width(), 110);
   EXPECT_EQ(screen->readyStars[1]->spriteName(), "result_star_2");
@@ -498,7 +498,7 @@ TEST_F(StageSelectManagerTest, TheReopenFlagOpensTheTargetsPanelOnceUnlessAWindo
   StageSelectManager::ReadyWindowStartOpen() = true;
   Step();
   EXPECT_TRUE(screen->readyWindow->openFlag());
-  EXPECT_EQ(screen->stageNumLabel->text(), "STAGE:3");
+  EXPECT_EQ(screen->stageNumLabel->text(), "ステージ:3");
   StepSeconds(0.3f);
   EXPECT_TRUE(StageSelectManager::ReadyActive());
 }

@@ -21,6 +21,7 @@
 #include "shell/android_back_button_custom.h"
 #include "shell/dialog_widgets.h"
 #include "shell/header_links.h"
+#include "shell/localization_custom.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_message.h"
 #include "state/save_data.h"
@@ -143,11 +144,15 @@ GameObject* BuildStageSelectReadyPanel(GameObject* uiRoot, StageSelectManager* s
   for (size_t i = 0; i < kCells.size(); ++i)
     screen->*kCells[i].cell = BuildCell(body, kCells[i], (float(i) - 2) * 80, screen);
 
-  TouchMessage* play = Button(body, "PlayButton", "Play", 220, 70, d + 4, {0, -190, 0}, controller,
-                              "Play", "", {0.3f, 0.6f, 0.3f, 1});
+  TouchMessage* play =
+      Button(body, "PlayButton",
+             LocalizationCustom::Get("StagePlay", LocalizationCustom::LocalizeType::Button), 220,
+             70, d + 4, {0, -190, 0}, controller, "Play", "", {0.3f, 0.6f, 0.3f, 1});
   screen->playButton = play->gameObject();
   screen->playButtonCollider = play->GetComponent<engine::BoxCollider2D>();
-  Button(body, "CloseButton", "Close", 140, 50, d + 4, {0, -265, 0}, window->gameObject(), "Close");
+  Button(body, "CloseButton",
+         LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button), 140, 50, d + 4,
+         {0, -265, 0}, window->gameObject(), "Close");
 
   // The not-enough prompt.
   MessageWindow* check =
@@ -237,8 +242,10 @@ void BuildStageSelect() {
                               controller, "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   screen->nextWorldButton = next->gameObject();
-  TouchMessage* difficult = Button(worlds, "DifficultWorldButton", "Normal / Hard", 150, 44, 20,
-                                   {0, -372, 0}, controller, "SetDifficultWorld");
+  TouchMessage* difficult =
+      Button(worlds, "DifficultWorldButton",
+             LocalizationCustom::Get("MapWorldSwitch", LocalizationCustom::LocalizeType::Button),
+             150, 44, 20, {0, -372, 0}, controller, "SetDifficultWorld");
   difficult->nextSceneName = "StageSelect000";
 
   screen->tapJoyObject = Picture(ui, "offer_wall", 80, 40, 20, {190, 250, 0})->gameObject();
@@ -251,9 +258,12 @@ void BuildStageSelect() {
   BuildPlayLockWindow(ui, screen);
   if (screen->playLockWindow && screen->playLockWindow->window)
     screen->readyWindowList.push_back(screen->playLockWindow->window.get());
-  WindowButton(ui, "RecordButton", "Records", {-130, -310, 0}, BuildRecordWindow(ui), screen);
-  WindowButton(ui, "UserStageButton", "Player stages", {130, -310, 0},
-               BuildUserStageWindow(ui, screen), screen);
+  WindowButton(ui, "RecordButton",
+               LocalizationCustom::Get("MapRecords", LocalizationCustom::LocalizeType::Button),
+               {-130, -310, 0}, BuildRecordWindow(ui), screen);
+  WindowButton(ui, "UserStageButton",
+               LocalizationCustom::Get("MapUserStages", LocalizationCustom::LocalizeType::Button),
+               {130, -310, 0}, BuildUserStageWindow(ui, screen), screen);
 
   auto* lifeBuy =
       engine::ui::CreateChild(ui, "LifePointBuyButton")->AddComponent<BuyDiamondButton>();

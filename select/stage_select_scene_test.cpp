@@ -82,10 +82,10 @@ TEST_F(StageSelectSceneTest, TheMapOpensOnTheNextStageWithStarsLocksAndThePet) {
   EXPECT_FALSE(PanelOpen());
   Tap(IconOf(11));
   ASSERT_TRUE(PanelOpen());
-  EXPECT_EQ(screen->stageNumLabel->text(), "STAGE:11");
+  EXPECT_EQ(screen->stageNumLabel->text(), "ステージ:11");
   EXPECT_TRUE(StageSelectManager::ReadyActive());
   Tap(IconOf(9));  // blocked while the panel shows
-  EXPECT_EQ(screen->stageNumLabel->text(), "STAGE:11");
+  EXPECT_EQ(screen->stageNumLabel->text(), "ステージ:11");
 }
 
 TEST_F(StageSelectSceneTest, TheBackKeyLeavesForTheHouseOnceItIsStarted) {
@@ -164,7 +164,7 @@ TEST_F(MapRoundTripTest, AFirstClearComesBackToTheNextStagesMotionAndPanel) {
   CloseNotice();
   EXPECT_FALSE(NoticeShown());
   ASSERT_TRUE(PanelOpen());
-  EXPECT_EQ(Screen()->stageNumLabel->text(), "STAGE:2");
+  EXPECT_EQ(Screen()->stageNumLabel->text(), "ステージ:2");
 }
 
 // One window at a time: the next stage's panel opens once the unlock
@@ -202,7 +202,7 @@ TEST_F(WindowQueueTest, TheNextStagesPanelWaitsForTheNoticeToClose) {
     CloseNotice();
     EXPECT_FALSE(NoticeShown());
     EXPECT_TRUE(PanelOpen());
-    EXPECT_EQ(Screen()->stageNumLabel->text(), "STAGE:" + std::to_string(next));
+    EXPECT_EQ(Screen()->stageNumLabel->text(), "ステージ:" + std::to_string(next));
   }
 }
 

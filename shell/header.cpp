@@ -253,7 +253,7 @@ void Header::UpdateLife(engine::ui::Label* label) {
   if (!label) return;
   // FULL from the refill maximum: below it a life is still on its way.
   if (d.chancePoint >= d.addChance + SaveData::chanceMax)
-    label->set_text("FULL");
+    label->set_text(LocalizationCustom::Get("LivesFull", LocalizationCustom::LocalizeType::Normal));
   else
     label->set_text(TimeText(d.addChanceTimer));
 }

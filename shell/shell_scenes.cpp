@@ -18,6 +18,7 @@
 #include "shell/android_back_button_custom.h"
 #include "shell/dialog_widgets.h"
 #include "shell/information_dialog.h"
+#include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
@@ -63,7 +64,11 @@ void CreateLoader() {
   engine::ui::SolidBox(fade, "FadeSprite", engine::Color::black(), kCover, kCover);
   GameObject* loading = CreateChild(root->gameObject(), "Loading");
   loading->AddComponent<engine::ui::Panel>()->depth = 1001;
-  Text(loading, "Label", "Loading...", 28)->transform().set_localPosition({120, -360, 0});
+  // Bottom left: the title's More button stands bottom right.
+  Text(loading, "Label",
+       LocalizationCustom::Get("Loading", LocalizationCustom::LocalizeType::Normal), 28)
+      ->transform()
+      .set_localPosition({-120, -360, 0});
   loading->SetActive(false);
 
   auto* loader = root->gameObject()->AddComponent<SceneManager2>();
@@ -117,16 +122,20 @@ void BuildTitle() {
   auto* area = touch->gameObject()->AddComponent<engine::ui::Button>();
   area->hover = area->pressed = area->disabledColor = {0, 0, 0, 0};  // never drawn
   area->onClick.push_back(engine::ui::Callback(titleObject, "TouchToStart"));
-  engine::ui::Label* touchLabel = Text(ui, "TouchToStartLabel", "TOUCH TO START", 30);
+  engine::ui::Label* touchLabel = Text(
+      ui, "TouchToStartLabel",
+      LocalizationCustom::Get("TitleTouchToStart", LocalizationCustom::LocalizeType::Normal), 30);
   touchLabel->color = {0.45f, 0.25f, 0.1f, 1};
   touchLabel->transform().set_localPosition({0, -220, 0});
 
   engine::ui::TextureWidget* more =
-      engine::ui::SolidBox(ui, "AndroidMoreButton", {0.55f, 0.33f, 0.2f, 1}, 120, 50);
+      engine::ui::SolidBox(ui, "AndroidMoreButton", {0.55f, 0.33f, 0.2f, 1}, 170, 50);
   more->depth = 3;
-  more->transform().set_localPosition({150, -360, 0});
+  more->transform().set_localPosition({130, -360, 0});
   more->gameObject()->AddComponent<engine::ui::Button>();
-  Text(more->gameObject(), "Caption", "More", 24)->color = engine::Color::white();
+  Text(more->gameObject(), "Caption",
+       LocalizationCustom::Get("TitleMore", LocalizationCustom::LocalizeType::Button), 24)
+      ->color = engine::Color::white();
   title->androidMoreButton = more->gameObject();
 
   engine::ui::Label* debug = Text(ui, "DebugObject", "DEBUG", 22);

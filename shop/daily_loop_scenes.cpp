@@ -476,12 +476,11 @@ void BuildAchievements(GameObject* uiRoot, Header* bar) {
 
 }  // namespace
 
-SaleManager* BuildSaleWindow(GameObject* uiRoot) {
+SaleManager* BuildSaleWindow(GameObject* uiRoot, Vector3 buttonAt) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  // In the right column under the daily buttons, clear of the box entrance.
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 64, 64, 8, {190, -90, 0});
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 64, 64, 8, buttonAt);
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();
@@ -543,7 +542,7 @@ void BuildDailyLoopWindows(GameObject* uiRoot) {
   BuildCollections(uiRoot, bar);
   BuildCollectionBook(uiRoot, buttons);
   BuildAchievements(uiRoot, bar);
-  BuildSaleWindow(uiRoot);
+  BuildSaleWindow(uiRoot, kHouseSaleButtonAt);
   // The pet variant first: it looks for a grant of an earlier scene before
   // this scene's normal variant grants today's.
   BuildLoginBonus(uiRoot, true);

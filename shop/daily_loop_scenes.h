@@ -5,11 +5,16 @@
 // the puzzle scene.
 //
 //   BuildDailyLoopWindows(uiRoot);   // a house window builder
-//   BuildSaleWindow(uiRoot);          // the puzzle scene
+//   BuildSaleWindow(uiRoot, {290, 300, 0});  // the puzzle scene, its button clear of the board
 
 #include "engine/core/game_object.h"
 
 class SaleManager;
 
+// The house's place of the sale button: in the right column under the daily
+// buttons, clear of the box entrance.
+inline constexpr engine::Vector3 kHouseSaleButtonAt{190, -90, 0};
+
 void BuildDailyLoopWindows(engine::GameObject* uiRoot);
-SaleManager* BuildSaleWindow(engine::GameObject* uiRoot);
+// The sale window with its button at `buttonAt` in the root's units.
+SaleManager* BuildSaleWindow(engine::GameObject* uiRoot, engine::Vector3 buttonAt);

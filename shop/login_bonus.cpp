@@ -177,7 +177,9 @@ void LoginBonus::InitLoginBonus() {
           const engine::Vector3 at = ct.position();
           bonusParticle->transform().set_position({at.x, at.y, -100});
         }
-        presentBonus(days[size_t(today)]);
+        // The normal variant has credited the day already: the pet variant
+        // shows the day's cell and pays nothing more.
+        if (!catBonusFlag) presentBonus(days[size_t(today)]);
         particleFlag = true;
       } else {
         if (cell->check) cell->check->SetActive(false);

@@ -176,11 +176,41 @@ TEST_F(LoginBonusTest, ThePetVariantShowsOncePerGrantAndAsksNothing) {
   EXPECT_TRUE(cat->loginBonusPanel->activeSelf());
   EXPECT_EQ(owner->data.continueLoginTotalCat, 1);
   EXPECT_EQ(owner->data.totalLoginDayCat, 1);
-  EXPECT_EQ(Coins(), 200);
+  EXPECT_TRUE(cat->bonusList.at(0)->check->activeSelf()) << "today's cell";
+  EXPECT_EQ(Coins(), 100) << "the day is paid once, by the normal variant";
   LoginBonus* again = Bonus(true);
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_FALSE(again->loginBonusPanel->activeSelf());
-  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Coins(), 100);
+}
+
+// The house entered again the same day: the pet variant shows, and neither
+// it nor the normal variant pays again, on a coin day or a diamond day.
+TEST_F(LoginBonusTest, EnteringTheHouseAgainTheSameDayPaysNothingMore) {
+  struct Case {
+    const char* name;
+    bool diamond;
+  };
+  for (const Case& t : {Case{"coins", false}, Case{"diamonds", true}}) {
+    SCOPED_TRACE(t.name);
+    game.SetNow((t.diamond ? 200 : 100) * kDay + 3600);
+    owner->data.coinNum = owner->data.diamondPoint = 0;
+    LoginBonus::isBonus() = false;
+    // One day of 5 coins or 5 diamonds.
+    platform::PlayerPrefs::SetString("LoginBonusItemKey", t.diamond ? "0_5_a_b" : "1_5_a_b");
+    auto paid = [&] { return t.diamond ? owner->data.diamondPoint : owner->data.coinNum; };
+    // The house as it builds them: the pet variant first, then the normal one.
+    Bonus(true);
+    Asked();
+    EXPECT_EQ(paid(), 5);
+    for (int visit = 0; visit < 2; ++visit) {
+      LoginBonus* cat = Bonus(true);
+      LoginBonus* normal = Asked();
+      ASSERT_EQ(normal->loginBonusFlag->bonus_flg, 0);
+      EXPECT_EQ(cat->loginBonusPanel->activeSelf(), visit == 0) << "shown once per grant";
+      EXPECT_EQ(paid(), 5) << "visit " << visit + 2;
+    }
+  }
 }
 
 TEST_F(LoginBonusTest, AListWithNoUsableDayTakesTheSevenBuiltInDays) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/localization_custom.h"
 #include "state/save_data.h"
 
 void CityFooter::StageStart() {
@@ -17,7 +18,8 @@ void CityFooter::Update() {
   if (lifeNumLabel) lifeNumLabel->set_text(lives <= 0 ? "0" : std::to_string(lives));
   if (!lifeTimeLabel) return;
   if (lives > 4) {
-    lifeTimeLabel->set_text("FULL");
+    lifeTimeLabel->set_text(
+        LocalizationCustom::Get("LivesFull", LocalizationCustom::LocalizeType::Normal));
     return;
   }
   const int seconds = std::max(0, int(owner->data.addChanceTimer));

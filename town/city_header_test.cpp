@@ -247,8 +247,8 @@ TEST_F(CityHeaderTest, TheFooterShowsLivesAndTheRefillTime) {
     int lives;
     float timer;
     const char *num, *time;
-  } cases[] = {{5, 100, "5", "FULL"},
-               {7, 0, "7", "FULL"},
+  } cases[] = {{5, 100, "5", "満タン"},
+               {7, 0, "7", "満タン"},
                {4, 245.9f, "4", "04:05"},
                {0, 1799.5f, "0", "29:59"},
                {-2, 5.5f, "0", "00:05"}};

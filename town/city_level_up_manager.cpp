@@ -81,7 +81,7 @@ void CityLevelUpManager::AddExp(int exp, float delay) {
   if (delay > 0)
     openDelay = delay;
   else
-    LevelUp();
+    OpenWhenFree();
 
   bool released = false;
   for (const Mst_Building& b : owner->buildingList)
@@ -95,8 +95,23 @@ void CityLevelUpManager::Update() {
   openDelay -= engine::Time::deltaTime;
   if (openDelay <= 0) {
     openDelay = 0;
-    LevelUp();
+    OpenWhenFree();
   }
+}
+
+void CityLevelUpManager::OpenWhenFree() {
+  if (holdOpen) {
+    openDue_ = true;
+    return;
+  }
+  LevelUp();
+}
+
+void CityLevelUpManager::ReleaseOpen() {
+  holdOpen = false;
+  if (!openDue_) return;
+  openDue_ = false;
+  LevelUp();
 }
 
 void CityLevelUpManager::LevelUp() {

@@ -35,15 +35,23 @@ class CityLevelUpManager : public engine::Behaviour {
   // ---- state
   float openDelay = 0;
   int currentLevel = -1;
+  // While set, the window waits to open (another window is shown first);
+  // ReleaseOpen lets it open, at once when its time has already come.
+  bool holdOpen = false;
 
   // Adds exp (capped at the last level's); on a level change fills the
   // window and opens it now, or after `delay` seconds.
   void AddExp(int exp, float delay);
   void LevelUp();
+  void ReleaseOpen();
   void Close();
   void CheckReview();
   bool GetWindowActive();
 
   void Update() override;
   const engine::MethodTable* GetMethods() const override;
+
+ private:
+  void OpenWhenFree();
+  bool openDue_ = false;  // its time came while held
 };

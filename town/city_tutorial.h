@@ -23,6 +23,7 @@
 class FurnitureManager;
 class NameInputWindow;
 class TouchMove;
+class TutorialMask;
 class WorldToScreenUIObject;
 
 class CityTutorial : public engine::Behaviour {
@@ -174,4 +175,10 @@ class CityTutorial : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
   const engine::MethodTable* GetMethods() const override;
+
+ private:
+  // The step's shown mask with its camera; none without one.
+  const TutorialMask* MaskOf(int step) const;
+  void PointAtFreeControl(int step);
+  void KeepMessageOffFreeControl(int step);
 };

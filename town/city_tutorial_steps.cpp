@@ -3,6 +3,8 @@
 // the first dish and the first visitor, and the step papers.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/ui/shown.h"
@@ -15,6 +17,7 @@
 #include "town/furniture_manager.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
+#include "town/tutorial_mask.h"
 
 namespace {
 
@@ -38,6 +41,22 @@ Message Under(const char* key) {
 
 float Lerp(float a, float b, float t) {
   return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+// Where the fingertip lies from the finger picture's centre, unturned, in
+// the interface's units: the top of the 64-unit picture, a little inside.
+constexpr engine::Vector3 kFingerTip{0, 22, 0};
+
+// A widget's screen rectangle through `camera`.
+engine::Rect ScreenRect(const engine::ui::Widget& w, const engine::Camera& camera) {
+  const engine::Rect b = w.worldBounds();
+  const engine::Vector3 a = camera.WorldToScreenPoint({b.xMin(), b.yMin(), 0});
+  const engine::Vector3 c = camera.WorldToScreenPoint({b.xMax(), b.yMax(), 0});
+  return {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 }  // namespace
@@ -242,6 +261,43 @@ void CityTutorial::SetAction(int index) {
   }
 }
 
+const TutorialMask* CityTutorial::MaskOf(int step) const {
+  if (step < 0 || step >= int(colliderList.size()) || !colliderList[size_t(step)]) return nullptr;
+  const TutorialMask* mask = colliderList[size_t(step)]->GetComponent<TutorialMask>();
+  return mask && mask->gameObject()->activeSelf() && mask->uiCamera ? mask : nullptr;
+}
+
+// The step table's finger places were made for another screen: the finger
+// keeps the step's turn and moves so that its tip lies on the one control
+// the step's mask leaves free, and the message box moves off that control.
+void CityTutorial::PointAtFreeControl(int step) {
+  const TutorialMask* mask = MaskOf(step);
+  const std::optional<engine::Rect> hole = mask ? mask->hole() : std::nullopt;
+  if (!hole || !fingers) return;
+  const engine::Camera& camera = *mask->uiCamera;
+  const engine::Vector2 centre = hole->center();
+  const engine::Vector3 world = camera.ScreenToWorldPoint({centre.x, centre.y, 0});
+  for (const auto& f : fingerList) {
+    if (!f) continue;
+    engine::Transform& t = f->transform();
+    const engine::Vector3 target = t.parent() ? t.parent()->InverseTransformPoint(world) : world;
+    const engine::Vector3 tip = engine::Quaternion::Euler(t.localEulerAngles()) * kFingerTip;
+    fingerPosition = {target.x - tip.x, target.y - tip.y, t.localPosition().z};
+    t.set_localPosition(fingerPosition);
+  }
+}
+
+void CityTutorial::KeepMessageOffFreeControl(int step) {
+  const TutorialMask* mask = MaskOf(step);
+  const std::optional<engine::Rect> hole = mask ? mask->hole() : std::nullopt;
+  if (!hole || !window || !window->activeSelf()) return;
+  const auto* box = window->GetComponentInChildren<engine::ui::Widget>();
+  if (!box || !Overlap(ScreenRect(*box, *mask->uiCamera), *hole)) return;
+  engine::Transform& t = window->transform();
+  const float y = t.localPosition().y == TopWindowY ? UnderWindowY : TopWindowY;
+  t.set_localPosition({t.localPosition().x, y, t.localPosition().z});
+}
+
 void CityTutorial::Update() {
   SaveData* owner = SaveData::instance();
   if (!owner) return;
@@ -253,6 +309,7 @@ void CityTutorial::Update() {
       for (const auto& f : fingerList)
         if (f) f->transform().set_localPosition(fingerPosition);
     }
+    PointAtFreeControl(step);
     fingerMoveLoopTimer += engine::Time::deltaTime;
     if (fingerMoveLoopTimer > FingerMoveLoopTime) fingerMoveLoopTimer = 0;
     if (fingerList.size() > 1 && fingerList[1]) {
@@ -262,6 +319,7 @@ void CityTutorial::Update() {
       fingerList[1]->set_alpha(Lerp(1, 0, t));
     }
   }
+  KeepMessageOffFreeControl(step);
   auto wait = [&](engine::Ref<FurnitureManager>& cache, BC category, Place next) {
     FurnitureManager* b = Cached(cache, category);
     if (!b) return;

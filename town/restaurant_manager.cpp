@@ -295,6 +295,7 @@ const engine::MethodTable* RestaurantManager::GetMethods() const {
           engine::Method("Visit", &RestaurantManager::Visit),
           engine::Method("OpenResultComplete", &RestaurantManager::OpenResultComplete),
           engine::Method("CloseResult", &RestaurantManager::CloseResult),
+          engine::Method("RecipeWindowClosed", &RestaurantManager::RecipeWindowClosed),
       });
   return &table;
 }

@@ -127,6 +127,8 @@ class RestaurantManager : public engine::Behaviour {
   void OpenResultComplete();
   void CloseResult();
   void OpenRecipeWindow();
+  // The new recipes' window has closed: a level-up held for it opens.
+  void RecipeWindowClosed();
 
   void Update() override;
 

@@ -19,8 +19,8 @@
 #include "town/city_mission_manager.h"
 #include "town/city_tutorial.h"
 #include "town/furniture_manager.h"
-#include "town/restaurant_manager.h"
 #include "town/recipe_cook_level.h"
+#include "town/restaurant_manager.h"
 #include "town/restaurant_new_recipe.h"
 #include "town/weight_string.h"
 
@@ -112,6 +112,9 @@ void RestaurantManager::OpenResult(FurnitureManager* table) {
     return;
   }
   if (cityLevelUpManager) {
+    // The new recipes' window opens at the end of the gauges: a level-up
+    // waits for it to close rather than open under it.
+    cityLevelUpManager->holdOpen = recipeWindow && !newRecipeList.empty();
     cityLevelUpManager->AddExp(exp, 0.5f);
     owner->Save();
   }
@@ -299,6 +302,10 @@ void RestaurantManager::Update() {
 
 void RestaurantManager::OpenRecipeWindow() {
   if (!newRecipeList.empty() && recipeWindow) recipeWindow->Open();
+}
+
+void RestaurantManager::RecipeWindowClosed() {
+  if (cityLevelUpManager) cityLevelUpManager->ReleaseOpen();
 }
 
 void RestaurantManager::CloseResult() {

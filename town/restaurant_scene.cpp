@@ -85,7 +85,8 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
     const float y = 100 - 40.0f * float(i);
     GameObject* row = engine::ui::CreateChild(body, "Cook" + std::to_string(i + 1));
     row->transform().set_localPosition({0, y, 0});
-    dialog_parts::Picture(row, "Icon", "food_type_" + std::to_string(i + 1), 28, 28, d, {-180, 0, 0});
+    dialog_parts::Picture(row, "Icon", "food_type_" + std::to_string(i + 1), 28, 28, d,
+                          {-180, 0, 0});
     auto* gauge = dialog_widgets::Sprite(row, "Gauge", "gauge", 200, 16, d);
     gauge->transform().set_localPosition({-40, 0, 0});
     gauge->type = engine::ui::SpriteWidget::Type::Filled;
@@ -110,6 +111,7 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   MessageWindow* recipes =
       dialog_widgets::Window(uiRoot, "NewRecipeWindow", 400, 360, kDepth + 40, true);
   recipes->titleLabel->set_text(Body("RestaurantNewRecipe"));
+  recipes->closeFinishMethodList.emplace_back(owner, "RecipeWindowClosed");
   manager->recipeWindow = recipes;
   GameObject* grid = engine::ui::CreateChild(recipes->gameObject(), "Recipes");
   grid->transform().set_localPosition({0, 60, 0});

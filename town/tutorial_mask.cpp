@@ -85,13 +85,15 @@ void TutorialMask::Place(engine::ui::TextureWidget* box, Rect r) const {
   const bool shown = r.width > 0 && r.height > 0;
   box->gameObject()->SetActive(shown);
   if (!shown) return;
-  // Screen corners to the mask's own units.
-  const Vector3 a =
-      transform().InverseTransformPoint(uiCamera->ScreenToWorldPoint({r.xMin(), r.yMin(), 0}));
-  const Vector3 b =
-      transform().InverseTransformPoint(uiCamera->ScreenToWorldPoint({r.xMax(), r.yMax(), 0}));
+  // Edges on whole pixels, so that neighbouring boxes meet without a gap or
+  // an overlap (a doubled dim shows as a dark line); then the screen corners
+  // in the mask's own units.
+  const float x0 = std::round(r.xMin()), y0 = std::round(r.yMin());
+  const float x1 = std::round(r.xMax()), y1 = std::round(r.yMax());
+  const Vector3 a = transform().InverseTransformPoint(uiCamera->ScreenToWorldPoint({x0, y0, 0}));
+  const Vector3 b = transform().InverseTransformPoint(uiCamera->ScreenToWorldPoint({x1, y1, 0}));
   box->transform().set_localPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
-  box->SetDimensions(int(std::ceil(std::abs(b.x - a.x))), int(std::ceil(std::abs(b.y - a.y))));
+  box->SetDimensions(int(std::lround(std::abs(b.x - a.x))), int(std::lround(std::abs(b.y - a.y))));
   engine::ui::FitCollider(box);
 }
 

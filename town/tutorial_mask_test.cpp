@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_camera.h"
@@ -90,6 +94,32 @@ TEST_F(TutorialMaskTest, TheHoleFollowsTheButtonAndClosesWithoutIt) {
   mask->target = nullptr;  // a step that waits: nothing free
   Step();
   EXPECT_TRUE(Blocked(moved));
+}
+
+// A hole whose edges fall between pixels: the four boxes meet edge to edge,
+// so the dim is even everywhere outside the hole, with no dark line where
+// two overlap and no bright one where they part.
+TEST_F(TutorialMaskTest, TheDimIsEvenAroundAHoleBetweenPixels) {
+  auto* white = engine::ui::SolidBox(root->gameObject(), "Ground", {1, 1, 1, 1}, 450, 800);
+  white->depth = 1;
+  button->GetComponent<engine::ui::Widget>()->SetDimensions(101, 61);
+  button->transform().set_localPosition({-100.4f, 200.3f, 0});
+  Show(button);
+  Step();  // drawn with the laid out boxes
+  ASSERT_TRUE(mask->hole().has_value());
+  const engine::Rect hole = *mask->hole();
+  const engine::Image& frame = engine::Graphics::frame();
+  int uneven = 0;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      const float sx = float(x) + 0.5f, sy = float(frame.height() - y) - 0.5f;
+      // Pixels on the hole's rounded edge may go either way.
+      if (sx > hole.xMin() - 1 && sx < hole.xMax() + 1 && sy > hole.yMin() - 1 &&
+          sy < hole.yMax() + 1)
+        continue;
+      if (std::abs(int(frame.at(x, y).r) - 179) > 2) ++uneven;
+    }
+  EXPECT_EQ(uneven, 0) << "pixels of the dim that are darker or brighter than 70 %";
 }
 
 TEST_F(TutorialMaskTest, ABuildingOfTheTownIsLeftFreeThroughItsCamera) {

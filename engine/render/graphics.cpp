@@ -8,6 +8,7 @@
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/own_tree.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/span.h"
@@ -29,6 +30,10 @@ struct GraphicsState {
   PainterScratch scratch;
   std::vector<Item> items;
   std::vector<Camera*> cameras;
+  // Each renderer's own-tree root (own_tree.h), in the renderers' order,
+  // found once a frame for all the cameras that ask.
+  std::vector<const Transform*> treeRoots;
+  bool treeRootsDue = true;
   bool fresh = false;  // drawn since the last render slot
   bool everyFrame = false;
   bool wanted = false;
@@ -55,10 +60,23 @@ void DrawCamera(GraphicsState& s, const Camera& cam) {
   }
   std::vector<Item>& items = s.items;
   items.clear();
+  const bool ownTree = own_tree::IsSet(cam);
+  if (ownTree && s.treeRootsDue) {
+    s.treeRootsDue = false;
+    s.treeRoots.clear();
+    Renderer::ForEach([&](const Renderer* r) {
+      const bool live = r->alive() && r->gameObject();
+      s.treeRoots.push_back(live ? own_tree::RootOf(r->transform()) : nullptr);
+    });
+  }
+  const Transform* ownRoot = cam.transform().parent();
+  size_t index = 0;
   Renderer::ForEach([&](const Renderer* r) {  // only collects: the list stays as it is
+    const size_t at = index++;
     if (!r->alive() || !r->gameObject() || !r->isActiveAndEnabled()) return;
     int layer = r->gameObject()->layer();
     if (layer < 0 || layer > 31 || !(cam.cullingMask & (1 << layer))) return;
+    if (ownTree && s.treeRoots[at] && s.treeRoots[at] != ownRoot) return;
     int queue = r->sharedMaterial ? r->sharedMaterial->renderQueue : Material::kDefaultRenderQueue;
     items.push_back({r, queue, SortingLayers::ValueOf(r->sortingLayerName),
                      r->transform().position().z, items.size()});
@@ -162,6 +180,7 @@ void Graphics::Render() {
   }
   if (!covered) frame.Fill({0, 0, 0, 255});
   Drawing().opaque = true;
+  Drawing().treeRootsDue = true;
   for (Camera* cam : cameras) DrawCamera(Drawing(), *cam);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite_widget.h"
@@ -257,6 +258,33 @@ TEST_F(DrawTest, LabelsAlignInsideTheirWidthAndKeepToTheLineLimit) {
   label->maxLineCount = 2;
   EXPECT_EQ(label->Lines().size(), 2u);
   EXPECT_LE(label->printedSize().x, 100);
+}
+
+// A root kept through a load (its camera showing 200 units, one a pixel)
+// beside a later scene's root that shows 400 units: each camera draws and
+// hits only its own root's widgets, and both draw a widget under no root.
+TEST_F(DrawTest, EachRootsCameraDrawsAndHitsOnlyItsOwnWidgets) {
+  root->camera()->depth = 300;  // the kept root's camera draws last, as the loader's does
+  UiRoot* later = UiRoot::Create("Later Root", 400);
+  TextureWidget* own = Box(later->gameObject(), 0, 0, 40, 40);  // 20 pixels on screen
+  FitCollider(own);
+  TextureWidget* kept = Box(root->gameObject(), 60, 60, 10, 10);
+  kept->color = {1, 0, 0, 1};
+  TextureWidget* loose = Box(nullptr, -60, -60, 10, 10);
+  loose->gameObject()->set_layer(kLayer);
+  loose->color = {0, 1, 0, 1};
+  Step();
+  EXPECT_EQ(At(0, 0).r, 255);
+  EXPECT_EQ(At(15, 0).r, 0) << "the kept camera drew the later root at its own scale";
+  EXPECT_EQ(At(60, 60).g, 0) << "the kept root draws at its scale";
+  EXPECT_EQ(At(-60, -60).g, 255) << "a widget under no root is drawn as ever";
+  EXPECT_EQ(At(-30, -30).g, 255) << "...by each UI camera";
+  EXPECT_EQ(UiCamera::Raycast({100 + 5, 100 + 5}), own->gameObject());
+  EXPECT_EQ(UiCamera::Raycast({100 + 15, 100}), nullptr) << "hit at the kept camera's scale";
+  // Once the later root goes, the kept camera shows all it did before.
+  Destroy(later->gameObject());
+  Step();
+  EXPECT_EQ(At(0, 0).r, 0);
 }
 
 }  // namespace

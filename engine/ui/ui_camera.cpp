@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/own_tree.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
@@ -223,7 +224,7 @@ GameObject* UiCamera::Raycast(Vector2 screen, Camera** camera) {
     int bestOrder = 0;
     float bestDistance = 0;
     auto consider = [&](GameObject* go, Vector2 point, float distance) {
-      if (Clipped(go, point)) return;
+      if (!own_tree::Shows(*cam, go->transform()) || Clipped(go, point)) return;
       int order = DrawOrderOf(go);
       if (!best || order > bestOrder || (order == bestOrder && distance < bestDistance))
         best = go, bestOrder = order, bestDistance = distance;

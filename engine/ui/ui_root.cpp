@@ -1,5 +1,6 @@
 #include "engine/ui/ui_root.h"
 
+#include "engine/render/own_tree.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/widget.h"
 
@@ -17,6 +18,7 @@ UiRoot* UiRoot::Create(const std::string& name, int height) {
   cam->depth = kCameraDepth;
   cam->cullingMask = 1 << kLayer;
   cam->clearFlags = CameraClearFlags::Depth;
+  own_tree::Set(*cam);  // a kept root draws only its own widgets
   camObject->AddComponent<UiCamera>();
   return r;
 }
