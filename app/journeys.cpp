@@ -104,7 +104,7 @@ const std::vector<Journey>& Journeys() {
        640,
        "NewsListWindow",
        {},
-       std::string(kFull) + "; \"No news\" and \"Don't show every time\" on a Japanese screen"},
+       kFull},
       {"HouseSupport",
        kPastTutorial,
        IntoTheHouse({"GearButton@460", "ContactButton@520"}),
