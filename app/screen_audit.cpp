@@ -271,12 +271,25 @@ class Audit {
       Report("language", path + " \"" + label.text() + "\": " + *word);
   }
 
+  // An open window whose title bar shows with no text on it: a drawn box
+  // under the title label, other than the window's frame.
   void WindowTitles() {
-    for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>()) {
-      if (!w->alive() || !w->isActiveAndEnabled() || !w->IsOpen()) continue;
-      const engine::ui::Label* title = w->titleLabel.get();
-      if (!title || !Look(title)) continue;
-      if (title->text().empty()) Report("text", PathOf(w->gameObject()) + " has no title");
+    for (const OpenWindow& w : windows_) {
+      const auto* window = w.object->GetComponent<MessageWindow>();
+      const engine::ui::Label* title = window ? window->titleLabel.get() : nullptr;
+      if (!title || !title->isActiveAndEnabled() || !title->text().empty()) continue;
+      const engine::Camera* camera = DrawingCamera(title->gameObject());
+      if (!camera) continue;
+      const engine::Vector3 at = camera->WorldToScreenPoint(title->transform().position());
+      for (const Seen& s : seen_) {
+        const bool bar = IsUnder(s.object, w.body) &&
+                         !dynamic_cast<const engine::ui::Label*>(s.widget) &&
+                         s.rect.Contains({at.x, at.y}) && !(s.rect == w.frame);
+        if (bar) {
+          Report("text", PathOf(w.object) + " has no title on its title bar");
+          break;
+        }
+      }
     }
   }
 

@@ -10,7 +10,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/message_window.h"
 #include "testing/engine_fixture.h"
 
 namespace {
@@ -113,6 +115,27 @@ TEST_F(ScreenAuditTest, AButtonBehindAWindowsFilterIsNotCovered) {
   filter->depth = 50;
   engine::ui::FitCollider(filter);
   Button("OkButton", {0, 100, 0}, 60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+TEST_F(ScreenAuditTest, WhatAnOpenWindowHidesIsNotAuditedAndAnEmptyTitleBarIs) {
+  // An English caption under the window's frame: the player cannot see it.
+  Text(root, "Hidden", "Play", 5)->transform().set_localPosition({0, 0, 0});
+  MessageWindow* window = dialog_widgets::Window(root, "SettingWindow", 400, 500, 40);
+  window->openFlag(true);
+  Step(60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});  // no title, and no bar for it
+
+  // A bar of the window's own drawn under the empty title.
+  auto* bar = engine::ui::SolidBox(window->window.get(), "Header", {0.5f, 0.3f, 0.2f, 1}, 400, 50);
+  bar->depth = 41;
+  bar->transform().set_localPosition({0, 225, 0});
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "text");
+  EXPECT_EQ(found[0].detail, "UI Root/SettingWindow has no title on its title bar");
+
+  window->titleLabel->set_text("せってい");
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 
