@@ -23,6 +23,7 @@
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/play_sound.h"
+#include "town/tutorial_mask.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ class Audit {
  private:
   std::vector<Seen> seen_;
   std::vector<Seen> filters_;
+  std::vector<Seen> occluders_;  // what is drawn but text, and the tutorial's masks
   std::vector<OpenWindow> windows_ = OpenWindows();
   std::vector<Seen> texts_;  // labels' printed text, for overlaps
   std::vector<AuditFinding> findings_;
@@ -172,19 +174,51 @@ class Audit {
       // A window's filter: a collider over the whole frame.
       std::optional<Rect> whole = ScreenRectOf(s->object);
       if (HasLiveCollider(s->object) && Inside(frame, *whole, 0, 0)) filters_.push_back(*s);
+      if (!dynamic_cast<const engine::ui::Label*>(w)) occluders_.push_back(*s);
+    });
+    // The tutorial's masks block the screen but the free control, however
+    // faint they are drawn.
+    for (const TutorialMask* mask : engine::FindObjectsOfType<TutorialMask>())
+      for (const auto& blocker : mask->blockers) {
+        if (!blocker || !blocker->isActiveAndEnabled()) continue;
+        const engine::Camera* camera = DrawingCamera(blocker->gameObject());
+        std::optional<Rect> rect = ScreenRectOf(blocker->gameObject());
+        if (camera && rect && !Empty(*rect))
+          occluders_.push_back(
+              {blocker.get(), blocker->gameObject(), *rect, camera->depth, blocker->drawOrder()});
+      }
+  }
+
+  // Behind a window's filter (which may be drawn clear).
+  bool Behind(const Seen& s) const {
+    return std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
+      return f.object != s.object && f.Above(s) && !IsUnder(s.object, f.object);
     });
   }
 
-  // Behind a window's filter, or under an open window's frame.
-  bool Behind(const Seen& s) const {
-    const bool filtered = std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
-      return f.object != s.object && f.Above(s) && !IsUnder(s.object, f.object);
+  // Whether something drawn over `s`, not of its own, hides the point.
+  bool HiddenAt(const Seen& s, engine::Vector2 p) const {
+    return std::any_of(occluders_.begin(), occluders_.end(), [&](const Seen& o) {
+      return o.Above(s) && o.rect.Contains(p) && !IsUnder(o.object, s.object);
     });
-    return filtered || std::any_of(windows_.begin(), windows_.end(), [&](const OpenWindow& w) {
-             const Seen frame{nullptr, w.body, w.frame, w.cameraDepth, w.frameOrder};
-             return !IsUnder(s.object, w.body) && frame.Above(s) &&
-                    w.frame.Contains(s.rect.center());
-           });
+  }
+
+  // The centre of what shows of `s` in `area`, from a grid of points; none
+  // when all of it is hidden.
+  std::optional<engine::Vector2> VisibleCentre(const Seen& s, Rect area) const {
+    constexpr int kGrid = 5;
+    engine::Vector2 sum{0, 0};
+    int shown = 0;
+    for (int i = 0; i < kGrid; ++i)
+      for (int k = 0; k < kGrid; ++k) {
+        const engine::Vector2 p{area.x + area.width * (i + 0.5f) / kGrid,
+                                area.y + area.height * (k + 0.5f) / kGrid};
+        if (HiddenAt(s, p)) continue;
+        sum = sum + p;
+        ++shown;
+      }
+    if (shown == 0) return std::nullopt;
+    return engine::Vector2{sum.x / shown, sum.y / shown};
   }
 
   bool IsFilter(const GameObject* go) const {
@@ -214,16 +248,20 @@ class Audit {
 
   void CheckButton(const Seen& s) {
     const std::string path = PathOf(s.object);
+    const Rect frame = ScreenFrame();
+    const Rect onScreen = engine::ui::Intersect(s.rect, frame);
+    // What a window or a mask hides is no button the player sees.
+    const std::optional<engine::Vector2> centre =
+        Empty(onScreen) ? std::nullopt : VisibleCentre(s, onScreen);
+    if (!Empty(onScreen) && !centre) return;
     static const engine::MessageName kClick("OnClick"), kPress("OnPress");
     const auto* button = s.object->GetComponent<engine::ui::Button>();
     if (button && !DoesSomething(button->onClick) && !Handles(s.object, kClick) &&
         !Handles(s.object, kPress))
       Report("dead", path + " does nothing when tapped");
-    const Rect frame = ScreenFrame();
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));
-    const Rect visible = engine::ui::Intersect(s.rect, frame);
-    if (Empty(visible)) return;
-    GameObject* hit = engine::ui::UiCamera::Raycast(visible.center());
+    if (!centre) return;
+    GameObject* hit = engine::ui::UiCamera::Raycast(*centre);
     if (!hit)
       Report("covered", path + " at " + Where(s.rect) + " takes no tap at its centre");
     else if (!IsUnder(hit, s.object))
@@ -253,7 +291,7 @@ class Audit {
           Report("text", path + " \"" + label.text() + "\" leaves its panel");
       }
     }
-    if (Empty(shown)) return;
+    if (Empty(shown) || HiddenAt(s, shown.center())) return;
     if (!Inside(text, box, kSideSlack, slackY))
       Report("text", path + " \"" + label.text() + "\" leaves its box " + Where(box));
     if (!Inside(shown, ScreenFrame(), 1, 1))
