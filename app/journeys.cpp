@@ -29,6 +29,15 @@ const std::vector<Journey>& Journeys() {
        {},
        "\"TOUCH TO START\" and \"More\" not from the localisation table; More has no target"},
       {"FirstStartNaming", {}, {"TouchArea@60"}, 400, "NameWindow", {}, kFull},
+      // The first start's tutorial: the name, the first pet, the town's
+      // welcome, up to its first step in the town (the kitchen).
+      {"FirstStartFirstPet",
+       {},
+       {"TouchArea@60", "NameInputWindow/NameWindow/Window/OkButton@400",
+        "InitialAnimalWindow/Window/Animal1@520", "InitialAnimalCheckWindow/Window/YesButton@580",
+        "CityTutorialRoot/Window/Touch/Tap@700"},
+       760,
+       "Cage"},
       {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
       // Every entrance of the house and the town.
       {"HouseCatSelect",
