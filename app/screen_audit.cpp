@@ -275,9 +275,7 @@ class Audit {
     const Rect text =
         ScreenRect(*camera, engine::ui::WorldBoundsOf(label.transform(), PrintedRect(label)));
     const std::string path = PathOf(s.object);
-    const float line = box.height > 0 && PrintedRect(label).height > 0
-                           ? text.height / std::max<size_t>(1, label.Lines().size())
-                           : 0;
+    const float line = text.height / float(std::max<size_t>(1, label.Lines().size()));
     const float slackY = line * kLineSlack;
     // What shows of the text: inside its clipping panels.
     Rect shown = text;
