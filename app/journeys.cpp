@@ -39,6 +39,7 @@ const std::vector<Journey>& Journeys() {
        760,
        "Cage"},
       {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
+      {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage", {}, kFull},
       // Every entrance of the house and the town.
       {"HouseCatSelect",
        kPastTutorial,

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
@@ -145,6 +146,7 @@ class Audit {
     Collect();
     for (const Seen& s : seen_)
       if (!Behind(s)) Check(s);
+    WorldTaps();
     WindowTitles();
     Placeholders();
     return std::move(findings_);
@@ -305,6 +307,34 @@ class Audit {
     if (auto word = ForeignWord(label.text(), LocalizationCustom::GetLanguage(
                                                   LocalizationCustom::LocalizeType::Normal)))
       Report("language", path + " \"" + label.text() + "\": " + *word);
+  }
+
+  // A pet or building the player sees in the world (no widget drawn over
+  // its centre) whose tap an undrawn widget takes away.
+  void WorldTaps() {
+    if (!filters_.empty()) return;  // a window's filter takes the world's taps
+    static const engine::MessageName kDown("TouchEventDown"), kUp("TouchEventUp");
+    const Rect frame = ScreenFrame();
+    std::vector<const GameObject*> done;
+    auto check = [&](const engine::Behaviour& collider) {
+      const GameObject* go = collider.gameObject();
+      if (!collider.isActiveAndEnabled() || go->layer() == engine::LayerMask::kUI) return;
+      if (std::find(done.begin(), done.end(), go) != done.end()) return;
+      done.push_back(go);
+      if (!Handles(go, kDown) && !Handles(go, kUp)) return;
+      const engine::Camera* camera = DrawingCamera(go);
+      if (!camera) return;
+      const engine::Vector3 at = camera->WorldToScreenPoint(go->transform().position());
+      const engine::Vector2 p{at.x, at.y};
+      if (!frame.Contains(p)) return;
+      const bool hidden = std::any_of(occluders_.begin(), occluders_.end(),
+                                      [&](const Seen& o) { return o.rect.Contains(p); });
+      if (hidden) return;
+      if (GameObject* hit = engine::ui::UiCamera::Raycast(p))
+        Report("covered", PathOf(go) + " in the world by " + PathOf(hit));
+    };
+    engine::Tracked<engine::Collider>::ForEach([&](engine::Collider* c) { check(*c); });
+    engine::Tracked<engine::Collider2D>::ForEach([&](engine::Collider2D* c) { check(*c); });
   }
 
   // An open window whose title bar shows with no text on it: a drawn box

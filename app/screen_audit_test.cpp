@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/caption_language.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_widget.h"
@@ -136,6 +137,37 @@ TEST_F(ScreenAuditTest, WhatAnOpenWindowHidesIsNotAuditedAndAnEmptyTitleBarIs) {
   EXPECT_EQ(found[0].detail, "UI Root/SettingWindow has no title on its title bar");
 
   window->titleLabel->set_text("せってい");
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+// A pet of the town, taking the town camera's touches.
+class Pet : public engine::Behaviour {
+ public:
+  void TouchEventDown() {}
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(
+        Behaviour::GetMethods(), {engine::Method("TouchEventDown", &Pet::TouchEventDown)});
+    return &table;
+  }
+};
+
+TEST_F(ScreenAuditTest, APetWhoseTapAnUndrawnWidgetTakesIsCovered) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->transform().set_localPosition({0, 0, -10});
+  camObject->AddComponent<engine::Camera>()->cullingMask = engine::ui::kWorldCullingMask;
+  GameObject* pet = GameObject::Create("Hamster");
+  pet->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+  pet->AddComponent<Pet>();
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  // A clear box over the town's middle: drawn at no alpha, it still takes taps.
+  auto* glass = engine::ui::SolidBox(root, "Glass", {1, 1, 1, 0}, 100, 100);
+  engine::ui::FitCollider(glass);
+  EXPECT_EQ(Kinds(Audit()),
+            std::vector<std::string>{"covered Hamster in the world by UI Root/Glass"});
+
+  // Drawn, the box hides the pet: the player sees the box, not the pet.
+  glass->color.a = 1;
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 
