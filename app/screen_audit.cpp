@@ -174,8 +174,7 @@ class Audit {
       if (!s) return;
       seen_.push_back(*s);
       // A window's filter: a collider over the whole frame.
-      std::optional<Rect> whole = ScreenRectOf(s->object);
-      if (HasLiveCollider(s->object) && Inside(frame, *whole, 0, 0)) filters_.push_back(*s);
+      if (HasLiveCollider(s->object) && Inside(frame, s->rect, 0, 0)) filters_.push_back(*s);
       if (!dynamic_cast<const engine::ui::Label*>(w)) occluders_.push_back(*s);
     });
     // The tutorial's masks block the screen but the free control, however
