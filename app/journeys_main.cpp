@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -37,7 +38,9 @@ class JourneyTest : public ::testing::Test {
   void TestBody() override {
     fs::create_directories(PELORIN_JOURNEY_DIR);
     const std::string shot = std::string(PELORIN_JOURNEY_DIR) + "/" + journey_.name + ".png";
-    if (!journey_.waitsFor.empty()) {
+    // PELORIN_JOURNEY_ALL=1 runs the journeys that wait too, to see whether
+    // what they wait for is mended.
+    if (!journey_.waitsFor.empty() && !std::getenv("PELORIN_JOURNEY_ALL")) {
       fs::remove(shot);  // no picture of an earlier run stays on the sheet
       journey_run::WriteContactSheet(PELORIN_JOURNEY_DIR);
       GTEST_SKIP() << "waits for: " << journey_.waitsFor;

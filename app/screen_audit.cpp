@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/play_sound.h"
+#include "town/tutorial_mask.h"
 
 namespace {
 
@@ -144,6 +146,7 @@ class Audit {
     Collect();
     for (const Seen& s : seen_)
       if (!Behind(s)) Check(s);
+    WorldTaps();
     WindowTitles();
     Placeholders();
     return std::move(findings_);
@@ -152,6 +155,7 @@ class Audit {
  private:
   std::vector<Seen> seen_;
   std::vector<Seen> filters_;
+  std::vector<Seen> occluders_;  // what is drawn but text, and the tutorial's masks
   std::vector<OpenWindow> windows_ = OpenWindows();
   std::vector<Seen> texts_;  // labels' printed text, for overlaps
   std::vector<AuditFinding> findings_;
@@ -170,21 +174,52 @@ class Audit {
       if (!s) return;
       seen_.push_back(*s);
       // A window's filter: a collider over the whole frame.
-      std::optional<Rect> whole = ScreenRectOf(s->object);
-      if (HasLiveCollider(s->object) && Inside(frame, *whole, 0, 0)) filters_.push_back(*s);
+      if (HasLiveCollider(s->object) && Inside(frame, s->rect, 0, 0)) filters_.push_back(*s);
+      if (!dynamic_cast<const engine::ui::Label*>(w)) occluders_.push_back(*s);
+    });
+    // The tutorial's masks block the screen but the free control, however
+    // faint they are drawn.
+    for (const TutorialMask* mask : engine::FindObjectsOfType<TutorialMask>())
+      for (const auto& blocker : mask->blockers) {
+        if (!blocker || !blocker->isActiveAndEnabled()) continue;
+        const engine::Camera* camera = DrawingCamera(blocker->gameObject());
+        std::optional<Rect> rect = ScreenRectOf(blocker->gameObject());
+        if (camera && rect && !Empty(*rect))
+          occluders_.push_back(
+              {blocker.get(), blocker->gameObject(), *rect, camera->depth, blocker->drawOrder()});
+      }
+  }
+
+  // Behind a window's filter (which may be drawn clear).
+  bool Behind(const Seen& s) const {
+    return std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
+      return f.object != s.object && f.Above(s) && !IsUnder(s.object, f.object);
     });
   }
 
-  // Behind a window's filter, or under an open window's frame.
-  bool Behind(const Seen& s) const {
-    const bool filtered = std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
-      return f.object != s.object && f.Above(s) && !IsUnder(s.object, f.object);
+  // Whether something drawn over `s`, not of its own, hides the point.
+  bool HiddenAt(const Seen& s, engine::Vector2 p) const {
+    return std::any_of(occluders_.begin(), occluders_.end(), [&](const Seen& o) {
+      return o.Above(s) && o.rect.Contains(p) && !IsUnder(o.object, s.object);
     });
-    return filtered || std::any_of(windows_.begin(), windows_.end(), [&](const OpenWindow& w) {
-             const Seen frame{nullptr, w.body, w.frame, w.cameraDepth, w.frameOrder};
-             return !IsUnder(s.object, w.body) && frame.Above(s) &&
-                    w.frame.Contains(s.rect.center());
-           });
+  }
+
+  // The centre of what shows of `s` in `area`, from a grid of points; none
+  // when all of it is hidden.
+  std::optional<engine::Vector2> VisibleCentre(const Seen& s, Rect area) const {
+    constexpr int kGrid = 5;
+    engine::Vector2 sum{0, 0};
+    int shown = 0;
+    for (int i = 0; i < kGrid; ++i)
+      for (int k = 0; k < kGrid; ++k) {
+        const engine::Vector2 p{area.x + area.width * (i + 0.5f) / kGrid,
+                                area.y + area.height * (k + 0.5f) / kGrid};
+        if (HiddenAt(s, p)) continue;
+        sum = sum + p;
+        ++shown;
+      }
+    if (shown == 0) return std::nullopt;
+    return engine::Vector2{sum.x / shown, sum.y / shown};
   }
 
   bool IsFilter(const GameObject* go) const {
@@ -214,16 +249,20 @@ class Audit {
 
   void CheckButton(const Seen& s) {
     const std::string path = PathOf(s.object);
+    const Rect frame = ScreenFrame();
+    const Rect onScreen = engine::ui::Intersect(s.rect, frame);
+    // What a window or a mask hides is no button the player sees.
+    const std::optional<engine::Vector2> centre =
+        Empty(onScreen) ? std::nullopt : VisibleCentre(s, onScreen);
+    if (!Empty(onScreen) && !centre) return;
     static const engine::MessageName kClick("OnClick"), kPress("OnPress");
     const auto* button = s.object->GetComponent<engine::ui::Button>();
     if (button && !DoesSomething(button->onClick) && !Handles(s.object, kClick) &&
         !Handles(s.object, kPress))
       Report("dead", path + " does nothing when tapped");
-    const Rect frame = ScreenFrame();
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));
-    const Rect visible = engine::ui::Intersect(s.rect, frame);
-    if (Empty(visible)) return;
-    GameObject* hit = engine::ui::UiCamera::Raycast(visible.center());
+    if (!centre) return;
+    GameObject* hit = engine::ui::UiCamera::Raycast(*centre);
     if (!hit)
       Report("covered", path + " at " + Where(s.rect) + " takes no tap at its centre");
     else if (!IsUnder(hit, s.object))
@@ -237,9 +276,7 @@ class Audit {
     const Rect text =
         ScreenRect(*camera, engine::ui::WorldBoundsOf(label.transform(), PrintedRect(label)));
     const std::string path = PathOf(s.object);
-    const float line = box.height > 0 && PrintedRect(label).height > 0
-                           ? text.height / std::max<size_t>(1, label.Lines().size())
-                           : 0;
+    const float line = text.height / float(std::max<size_t>(1, label.Lines().size()));
     const float slackY = line * kLineSlack;
     // What shows of the text: inside its clipping panels.
     Rect shown = text;
@@ -253,7 +290,7 @@ class Audit {
           Report("text", path + " \"" + label.text() + "\" leaves its panel");
       }
     }
-    if (Empty(shown)) return;
+    if (Empty(shown) || HiddenAt(s, shown.center())) return;
     if (!Inside(text, box, kSideSlack, slackY))
       Report("text", path + " \"" + label.text() + "\" leaves its box " + Where(box));
     if (!Inside(shown, ScreenFrame(), 1, 1))
@@ -271,12 +308,53 @@ class Audit {
       Report("language", path + " \"" + label.text() + "\": " + *word);
   }
 
+  // A pet or building the player sees in the world (no widget drawn over
+  // its centre) whose tap an undrawn widget takes away.
+  void WorldTaps() {
+    if (!filters_.empty()) return;  // a window's filter takes the world's taps
+    static const engine::MessageName kDown("TouchEventDown"), kUp("TouchEventUp");
+    const Rect frame = ScreenFrame();
+    std::vector<const GameObject*> done;
+    auto check = [&](const engine::Behaviour& collider) {
+      const GameObject* go = collider.gameObject();
+      if (!collider.isActiveAndEnabled() || go->layer() == engine::LayerMask::kUI) return;
+      if (std::find(done.begin(), done.end(), go) != done.end()) return;
+      done.push_back(go);
+      if (!Handles(go, kDown) && !Handles(go, kUp)) return;
+      const engine::Camera* camera = DrawingCamera(go);
+      if (!camera) return;
+      const engine::Vector3 at = camera->WorldToScreenPoint(go->transform().position());
+      const engine::Vector2 p{at.x, at.y};
+      if (!frame.Contains(p)) return;
+      const bool hidden = std::any_of(occluders_.begin(), occluders_.end(),
+                                      [&](const Seen& o) { return o.rect.Contains(p); });
+      if (hidden) return;
+      if (GameObject* hit = engine::ui::UiCamera::Raycast(p))
+        Report("covered", PathOf(go) + " in the world by " + PathOf(hit));
+    };
+    engine::Tracked<engine::Collider>::ForEach([&](engine::Collider* c) { check(*c); });
+    engine::Tracked<engine::Collider2D>::ForEach([&](engine::Collider2D* c) { check(*c); });
+  }
+
+  // An open window whose title bar shows with no text on it: a drawn box
+  // under the title label, other than the window's frame.
   void WindowTitles() {
-    for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>()) {
-      if (!w->alive() || !w->isActiveAndEnabled() || !w->IsOpen()) continue;
-      const engine::ui::Label* title = w->titleLabel.get();
-      if (!title || !Look(title)) continue;
-      if (title->text().empty()) Report("text", PathOf(w->gameObject()) + " has no title");
+    for (const OpenWindow& w : windows_) {
+      const auto* window = w.object->GetComponent<MessageWindow>();
+      const engine::ui::Label* title = window ? window->titleLabel.get() : nullptr;
+      if (!title || !title->isActiveAndEnabled() || !title->text().empty()) continue;
+      const engine::Camera* camera = DrawingCamera(title->gameObject());
+      if (!camera) continue;
+      const engine::Vector3 at = camera->WorldToScreenPoint(title->transform().position());
+      for (const Seen& s : seen_) {
+        const bool bar = IsUnder(s.object, w.body) &&
+                         !dynamic_cast<const engine::ui::Label*>(s.widget) &&
+                         s.rect.Contains({at.x, at.y}) && !(s.rect == w.frame);
+        if (bar) {
+          Report("text", PathOf(w.object) + " has no title on its title bar");
+          break;
+        }
+      }
     }
   }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The screen audit of headless runs: what a player would see wrong on the
-// screen as it is now.
-//   covered      a button a player can see (drawn, not behind a window's
-//                full-screen filter) whose visible centre, tapped, reaches
-//                another object or none
+// screen as it is now. What a window, a dim, a window's filter or the
+// tutorial's masks hide is not looked at.
+//   covered      a button a player can see whose visible centre, tapped,
+//                reaches another object or none; a pet or building in the
+//                world whose tap an undrawn widget takes
 //   dead         a button a player can see with no handler that does anything
 //   off-screen   a button or text outside the frame
 //   text         a text that leaves its box or its clipping panel, or
-//                overlaps another text; an open window whose title bar has
-//                no text
+//                overlaps another text; an open window whose title bar
+//                shows with no text
 //   language     a caption not in the chosen language
 //   placeholder  a sprite drawn without a picture
 //

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "app/caption_language.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
+#include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
+#include "shell/message_window.h"
 #include "testing/engine_fixture.h"
 
 namespace {
@@ -113,6 +116,58 @@ TEST_F(ScreenAuditTest, AButtonBehindAWindowsFilterIsNotCovered) {
   filter->depth = 50;
   engine::ui::FitCollider(filter);
   Button("OkButton", {0, 100, 0}, 60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+TEST_F(ScreenAuditTest, WhatAnOpenWindowHidesIsNotAuditedAndAnEmptyTitleBarIs) {
+  // An English caption under the window's frame: the player cannot see it.
+  Text(root, "Hidden", "Play", 5)->transform().set_localPosition({0, 0, 0});
+  MessageWindow* window = dialog_widgets::Window(root, "SettingWindow", 400, 500, 40);
+  window->openFlag(true);
+  Step(60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});  // no title, and no bar for it
+
+  // A bar of the window's own drawn under the empty title.
+  auto* bar = engine::ui::SolidBox(window->window.get(), "Header", {0.5f, 0.3f, 0.2f, 1}, 400, 50);
+  bar->depth = 41;
+  bar->transform().set_localPosition({0, 225, 0});
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "text");
+  EXPECT_EQ(found[0].detail, "UI Root/SettingWindow has no title on its title bar");
+
+  window->titleLabel->set_text("せってい");
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+// A pet of the town, taking the town camera's touches.
+class Pet : public engine::Behaviour {
+ public:
+  void TouchEventDown() {}
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(
+        Behaviour::GetMethods(), {engine::Method("TouchEventDown", &Pet::TouchEventDown)});
+    return &table;
+  }
+};
+
+TEST_F(ScreenAuditTest, APetWhoseTapAnUndrawnWidgetTakesIsCovered) {
+  GameObject* camObject = GameObject::Create("Main Camera");
+  camObject->transform().set_localPosition({0, 0, -10});
+  camObject->AddComponent<engine::Camera>()->cullingMask = engine::ui::kWorldCullingMask;
+  GameObject* pet = GameObject::Create("Hamster");
+  pet->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+  pet->AddComponent<Pet>();
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  // A clear box over the town's middle: drawn at no alpha, it still takes taps.
+  auto* glass = engine::ui::SolidBox(root, "Glass", {1, 1, 1, 0}, 100, 100);
+  engine::ui::FitCollider(glass);
+  EXPECT_EQ(Kinds(Audit()),
+            std::vector<std::string>{"covered Hamster in the world by UI Root/Glass"});
+
+  // Drawn, the box hides the pet: the player sees the box, not the pet.
+  glass->color.a = 1;
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 

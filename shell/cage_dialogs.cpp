@@ -326,10 +326,13 @@ NewsManager* BuildNewsWindows(GameObject* ui) {
          150, 0);
   OnClick(row->gameObject(), row->gameObject(), "Click");
   news->_newsItembase = item;
-  news->_noNewsObject = dw::Text(listBody, "NoNews", "No news", 22, kNewsDepth + 3)->gameObject();
-  GameObject* check = At(dw::Button(listBody, "AlwaysOpenBox", "Don't show every time", 260, 40,
-                                    kNewsDepth + 3, kRowColor),
-                         0, -200);
+  engine::ui::Label* noNews = dw::Text(listBody, "NoNews", "", 22, kNewsDepth + 3);
+  Localized(noNews, "NewsNone", Slot::Normal);
+  news->_noNewsObject = noNews->gameObject();
+  GameObject* check =
+      At(Captioned(dw::Button(listBody, "AlwaysOpenBox", "", 260, 40, kNewsDepth + 3, kRowColor),
+                   "NewsNotEveryTime"),
+         0, -200);
   OnClick(check, news->gameObject(), "ClickCheckBox");
   news->_checkMarkObject = Mark(check, "CheckMark", -110, 0, kNewsDepth + 5)->gameObject();
   OnClick(At(Captioned(dw::Button(listBody, "CloseButton", "", 140, 44, kNewsDepth + 3), "15"), 0,

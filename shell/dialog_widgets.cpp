@@ -10,6 +10,21 @@ namespace dialog_widgets {
 
 using engine::GameObject;
 
+namespace {
+
+// A window's title bar shows only while its title has a text: a window
+// without a title is a frame with no empty bar across its top.
+class TitleBar : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ui::Widget> bar;
+  engine::Ref<engine::ui::Label> title;
+  void LateUpdate() override {
+    if (bar && title) bar->set_enabled(!title->text().empty());
+  }
+};
+
+}  // namespace
+
 void MainCamera(engine::Color background) {
   auto* go = GameObject::Create("Main Camera");
   go->set_tag("MainCamera");
@@ -48,6 +63,10 @@ MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h,
   bar->depth = depth + 1;
   window->titleLabel = Text(body, "Title", "", 26, depth + 2, engine::Color::white());
   window->titleLabel->transform().set_localPosition({0, h / 2.0f - 25, 0});
+  auto* shown = bar->gameObject()->AddComponent<TitleBar>();
+  shown->bar = bar;
+  shown->title = window->titleLabel;
+  bar->set_enabled(false);  // until a title is written
   return window;
 }
 
