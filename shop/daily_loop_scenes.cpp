@@ -480,7 +480,8 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {170, -250, 0});
+  // Down the right side, clear of the row of entrances above the footer.
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {186, -165, 0});
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();
@@ -488,7 +489,8 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -44, 0});
   sale->saleButton->SetActive(false);
 
-  MessageWindow* w = dw::Window(go, "SaleWindow", 420, 620, depth);
+  // Tall enough for the rest time under the buttons of a product sale.
+  MessageWindow* w = dw::Window(go, "SaleWindow", 420, 660, depth);
   sale->messageWindow = w;
   GameObject* body = w->window.get();
   if (w->titleLabel) sale->titleLabels.emplace_back(w->titleLabel.get());
@@ -504,12 +506,14 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
     sale->numList.emplace_back(
         TextAt(body, std::string("Num").append(std::to_string(i + 1)), 18, depth + 5, {x, 58, 0}));
   }
-  GameObject* price = engine::ui::CreateChild(body, "PriceObject");
+  // The prices sit below the item names, which two items stack at the
+  // middle of the window.
+  GameObject* price = At(engine::ui::CreateChild(body, "PriceObject"), {0, -90, 0});
   sale->priceObject = price;
   sale->beforeLabel = TextAt(price, "Before", 22, depth + 5, {-90, 0, 0});
   sale->afterLabel = TextAt(price, "After", 30, depth + 5, {60, 0, 0}, {0.85f, 0.2f, 0.2f, 1});
   sale->offLabel = TextAt(body, "Off", 26, depth + 5, {120, 220, 0}, {0.85f, 0.2f, 0.2f, 1});
-  GameObject* product = engine::ui::CreateChild(body, "PurchaseObject");
+  GameObject* product = At(engine::ui::CreateChild(body, "PurchaseObject"), {0, -90, 0});
   product->SetActive(false);
   sale->purchaseObject = product;
   sale->diamondSprite =
@@ -526,7 +530,7 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
        depth + 6);
   MessageWindow* thanks = dw::Window(go, "SaleSuccessWindow", 340, 240, depth + 30);
   thanks->textMesh = TextAt(thanks->window.get(), "Text", 20, depth + 34, {0, 30, 0});
-  thanks->text(Key("638", LocalizationCustom::LocalizeType::Normal));
+  // Its text says what was paid (SaleManager::PaidText).
   Send(thanks->window.get(), "OkButton", "OK", 140, {0, -70, 0}, thanks->gameObject(), "Close",
        depth + 36);
   sale->successWindow = thanks;
