@@ -480,7 +480,8 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  // Down the right side, clear of the row of entrances above the footer.
+  // Down the right side, clear of the row above the footer and of the left
+  // column, whose video entrance comes and goes there.
   SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {186, -165, 0});
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
