@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,9 +16,7 @@
 #include <vector>
 
 #include "app/game_scenes.h"
-#include "app/start_stars.h"
-#include "engine/core/scenes.h"
-#include "net/scripted_server.h"
+#include "app/house_test_fixture.h"
 #include "pets/pet_window_links.h"
 #include "play/stage_links.h"
 #include "ranking/event_play_links.h"
@@ -29,7 +26,6 @@
 #include "shop/shop_hooks.h"
 #include "social/social_links.h"
 #include "state/record_links.h"
-#include "testing/temp_data_dir.h"
 #include "town/building_links.h"
 #include "town/order_board_links.h"
 #include "town/restaurant_links.h"
@@ -301,23 +297,9 @@ TEST(HookTable, ListsEveryHookTheHeadersDeclare) {
 }
 
 // The house as the game starts it: the whole start-up, then "Cage".
-class HooksAtStartTest : public testkit::DataDirTest {
+class HooksAtStartTest : public HouseTest {
  protected:
-  void SetUp() override {
-    DataDirTest::SetUp();
-    server_.emplace();
-    ASSERT_TRUE(WriteStartStars({3}));
-    RegisterGameStart();
-    engine::Scenes::LoadScene("Cage");
-    Step(30);
-  }
-  void TearDown() override {
-    server_.reset();
-    DataDirTest::TearDown();
-  }
-
- private:
-  std::optional<net::ScriptedServer> server_;
+  void Register() override { RegisterGameStart(); }
 };
 
 TEST_F(HooksAtStartTest, EveryHookIsSetOrAllowedEmpty) {

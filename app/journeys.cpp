@@ -13,6 +13,13 @@ std::vector<std::string> IntoTheHouse(std::vector<std::string> then) {
   return taps;
 }
 
+// A player whose user level (3) has the prize wheel; one with diamonds to
+// spend.
+const std::vector<std::string> kLevelThree = {"--record", "tutorial=21", "--record",
+                                              "trainingExp=105"};
+const std::vector<std::string> kWithDiamonds = {"--record", "tutorial=21", "--record",
+                                                "diamondPoint=100"};
+
 // The house's header shows the lives as "FULL" on every screen it is not
 // covered on.
 constexpr const char* kFull = "the lives' \"FULL\" in the header, not from the localisation table";
@@ -52,6 +59,53 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"GearButton@460", "ContactButton@520"}),
        640,
        "ContactWindow",
+       {},
+       kFull},
+      // The shops, the wheel, the sale, the guild and the present box.
+      {"HouseWheel",
+       kLevelThree,
+       IntoTheHouse({"RouletteButton@460", "PaperTutorial/Close@520", "RouletteVideoButton@560",
+                     "RoulettePanel/StartButton@800"}),
+       1250,
+       "GetItemWindow",
+       {},
+       kFull},
+      {"HouseCoinPack",
+       kWithDiamonds,
+       IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520",
+                     "CoinShopConfirmationWindow/Window/YesButton@560"}),
+       640,
+       "CoinShopSuccessWindow",
+       {},
+       kFull},
+      {"HouseDiamondPack",
+       kPastTutorial,
+       IntoTheHouse({"DiamondShopButton@460", "DiamondShopItem_2@540",
+                     "PurchaseWindow/Window/BuyButton@580"}),
+       660,
+       "DiamondShopWindow",
+       {},
+       kFull},
+      {"HouseSale",
+       kPastTutorial,
+       IntoTheHouse({"SaleButton@460", "SaleWindow/Window/BuyButton@520",
+                     "PurchaseWindow/Window/BuyButton@560"}),
+       640,
+       "SaleSuccessWindow",
+       {},
+       kFull},
+      {"HouseGuild",
+       kPastTutorial,
+       IntoTheHouse({"GuildButton@460"}),
+       560,
+       "GuildWindow",
+       {},
+       std::string(kFull) + "; the guild's name inputs, which the audit cannot type into"},
+      {"HousePresentBox",
+       kPastTutorial,
+       IntoTheHouse({"PresentButton@460"}),
+       560,
+       "GiftWindow",
        {},
        kFull},
   };

@@ -5,45 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "app/game_scenes.h"
-#include "app/start_record.h"
-#include "app/start_stars.h"
-#include "engine/core/scenes.h"
-#include "net/scripted_server.h"
-#include "shell/message_window.h"
-#include "shell/name_input_window.h"
+#include "app/house_test_fixture.h"
 #include "shop/roulette_manager.h"
 #include "shop/shop_hooks.h"
 #include "state/save_data.h"
-#include "testing/temp_data_dir.h"
 #include "town/city_mission_manager.h"
 
 namespace {
 
 using Type = CityMissionManager::MissionType;
 
-class StarterMissionsTest : public testkit::DataDirTest {
+class StarterMissionsTest : public HouseTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    server.emplace();
-    ASSERT_TRUE(WriteStartStars({3}));
     // Past the town tutorial, the starter missions begun.
-    ASSERT_TRUE(
-        WriteStartRecord({{*RecordIntRow("tutorial"), 21}, {*RecordIntRow("isStartMission"), 1}}));
-    RegisterGameScenes();
-    engine::Scenes::LoadScene("Cage");
-    Step(2);
-    if (auto* name = engine::FindObjectOfType<NameInputWindow>())
-      if (name->window->openFlag()) name->window->Close();
-    Step(30);
-  }
-  void TearDown() override {
-    server.reset();
-    DataDirTest::TearDown();
+    StartWith({{"tutorial", 21}, {"isStartMission", 1}});
+    HouseTest::SetUp();
   }
   static int Progress(Type type) {
     const CityMissionManager::CityMission* m = CityMissionManager::GetCityMission(int(type));
@@ -51,12 +30,10 @@ class StarterMissionsTest : public testkit::DataDirTest {
   }
   // The first request to a URL holding `path` that waits for its answer.
   net::ScriptedRequest* Waiting(const std::string& path) {
-    for (auto& r : server->sent)
+    for (auto& r : server().sent)
       if (r->url.find(path) != std::string::npos && !r->isDone()) return r.get();
     return nullptr;
   }
-
-  std::optional<net::ScriptedServer> server;
 };
 
 TEST_F(StarterMissionsTest, EveryFeatureBelowTheTownReachesTheCounter) {

@@ -530,6 +530,7 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   Send(body, "CloseButton", ButtonText("15"), 140, {95, -250, 0}, w->gameObject(), "Close",
        depth + 6);
   MessageWindow* thanks = dw::Window(go, "SaleSuccessWindow", 340, 240, depth + 30);
+  if (thanks->titleLabel) thanks->titleLabel->set_text(ButtonText("745"));
   thanks->textMesh = TextAt(thanks->window.get(), "Text", 20, depth + 34, {0, 30, 0});
   // Its text says what was paid (SaleManager::PaidText).
   Send(thanks->window.get(), "OkButton", "OK", 140, {0, -70, 0}, thanks->gameObject(), "Close",
