@@ -153,8 +153,9 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   manager->messageWindow = message;
   manager->touchFillter = dialog_widgets::Filter(message, "TouchFillter", kDepth + 19, 0);
 
-  // The leaderboard's button on the map, under the windows.
-  Button(uiRoot, "RankingButton", Caption("RankingTitle"), 120, 44, {-160, 250, 0}, self,
+  // The leaderboard's button on the map, under the windows and under the
+  // bar's event button.
+  Button(uiRoot, "RankingButton", Caption("RankingTitle"), 120, 44, {-158, 150, 0}, self,
          "SetRanking", "", {0.85f, 0.45f, 0.6f, 1}, 20);
   return manager;
 }
