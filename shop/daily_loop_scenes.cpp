@@ -480,14 +480,13 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  // Down the right side, clear of the row above the footer and of the left
-  // column, whose video entrance comes and goes there.
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {186, -165, 0});
+  // In the right column under the daily buttons, clear of the box entrance.
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 64, 64, 8, {190, -90, 0});
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();
   sale->saleImage = face;
-  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -44, 0});
+  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -38, 0});
   sale->saleButton->SetActive(false);
 
   // Tall enough for the rest time under the buttons of a product sale.
