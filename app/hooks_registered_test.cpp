@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -198,6 +199,8 @@ const std::vector<Hook>& Table() {
         &building_links::Steps::openShopWindow),
       F("town/building_links.h", "shorterWorkingWindowOpen", &building_links::Hooks,
         &building_links::Steps::shorterWorkingWindowOpen),
+      F("town/building_links.h", "cannotPlace", &building_links::Hooks,
+        &building_links::Steps::cannotPlace),
       F("town/order_board_links.h", "showCardPet", &order_board_links::Hooks,
         &order_board_links::Steps::showCardPet),
       F("town/order_board_links.h", "setPetSortingOrder", &order_board_links::Hooks,
@@ -282,9 +285,15 @@ std::vector<std::string> Declared(const std::string& text) {
 
 TEST(HookTable, ListsEveryHookTheHeadersDeclare) {
   std::set<std::string> listed, files;
-  for (const Hook& h : Table()) {
-    listed.insert(h.file + ":" + h.name);
-    files.insert(h.file);
+  for (const Hook& h : Table()) listed.insert(h.file + ":" + h.name);
+  // Every folder's hook tables, a new one too.
+  for (const auto& folder : std::filesystem::directory_iterator(PELORIN_SOURCE_DIR)) {
+    if (!folder.is_directory()) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with("_links.h") || name.ends_with("_hooks.h"))
+        files.insert(folder.path().filename().string() + "/" + name);
+    }
   }
   std::set<std::string> declared;
   for (const std::string& file : files) {
