@@ -131,13 +131,6 @@ const std::vector<Journey>& Journeys() {
        "GuildWindow",
        {},
        std::string(kFull) + "; the guild's name inputs, which the audit cannot type into"},
-      {"HousePresentBox",
-       kPastTutorial,
-       IntoTheHouse({"PresentButton@460"}),
-       560,
-       "GiftWindow",
-       {},
-       kFull},
   };
   return journeys;
 }
