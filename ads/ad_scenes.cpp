@@ -13,6 +13,7 @@
 #include "shell/main_manager.h"
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
+#include "shop/roulette_manager.h"
 
 namespace {
 
@@ -59,6 +60,33 @@ void BuildAppAds() {
   };
 }
 
+namespace {
+
+// The prize wheel's video: its button in the wheel's explanation window
+// plays it, and a watched one is sent on to the wheel as "UnityAdsResult"
+// (no view counts toward a refill).
+void BuildRouletteVideo() {
+  RouletteManager* wheel = engine::FindObjectOfType<RouletteManager>();
+  MessageWindow* login = wheel ? wheel->loginWindow.get() : nullptr;
+  engine::Transform* yes =
+      login && login->window ? login->window->transform().Find("RouletteVideoButton") : nullptr;
+  auto* play = yes ? yes->gameObject()->GetComponent<TouchMessage>() : nullptr;
+  if (!play) return;
+  GameObject* video = engine::ui::CreateChild(wheel->gameObject(), "RouletteUnityAdsButton");
+  auto* ads = video->AddComponent<UnityAdsButton>();
+  ads->rouletteFlag = true;
+  ads->resultTouchMessageOnly = true;
+  auto* result = video->AddComponent<TouchMessage>();
+  result->onClickFlag = false;
+  result->playSound = false;
+  result->sendObjects.emplace_back(wheel->gameObject(), "UnityAdsResult", "");
+  ads->resultTouchMessage = result;
+  play->sendObjects.clear();
+  play->sendObjects.emplace_back(video, "Show", "");
+}
+
+}  // namespace
+
 void BuildCageAds(GameObject* uiRoot) {
   BuildAppAds();
   // The life video offer: shown while a video is offered outside the house
@@ -73,6 +101,8 @@ void BuildCageAds(GameObject* uiRoot) {
   b->SetActive(false);
   button->buttonObject = b;
   button->boxCollider = b->GetComponent<engine::Collider2D>();
+
+  BuildRouletteVideo();
 
   // The TV: on and off by the ad table's row 30.
   GameObject* tvObject = engine::ui::CreateChild(uiRoot, "TV");

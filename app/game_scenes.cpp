@@ -3,11 +3,13 @@
 #include "ads/ads_links.h"
 #include "app/demo_scene.h"
 #include "app/event_window_links.h"
+#include "app/game_links.h"
 #include "board/board_scene.h"
 #include "engine/ui/sample_scene.h"
 #include "pets/album_scene.h"
 #include "pets/babyroom_scene.h"
 #include "pets/cage_scene.h"
+#include "pets/cage_window_manager.h"
 #include "pets/pet_sample_scene.h"
 #include "pets/showroom_scene.h"
 #include "play/level_meter.h"
@@ -19,6 +21,7 @@
 #include "ranking/ranking_links.h"
 #include "select/cage_windows.h"
 #include "select/create_stage_scene.h"
+#include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "select/stage_select_scene.h"
 #include "shell/message_window_sample.h"
@@ -45,6 +48,7 @@ void RegisterGameScenes() {
   RegisterAdsLinks();
   RegisterSocialLinks();
   RegisterRankingLinks();
+  RegisterGameLinks();
   // The event uploads read stage play's event flags (play sits above them).
   event_upload::PlayHooks() = {[] { return StageModeManager::AccumulationEventFlag; },
                                [] { return StageModeManager::EnemyId; }};
@@ -67,4 +71,10 @@ void RegisterGameScenes() {
       if (notice) notice->UnlockAchieve(category, itemId, count);
     };
   });
+}
+
+void RegisterGameStart() {
+  RegisterGameScenes();
+  RegisterPlayLockTimer();  // the lock's wait counts down in every scene
+  RegisterPetAndTownLinks();
 }

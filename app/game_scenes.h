@@ -6,3 +6,6 @@
 //   engine::Scenes::LoadScene("Start");
 
 void RegisterGameScenes();
+// The game's whole start-up: the scenes, and the hooks that live for the
+// process beyond them (the play lock's wait, the pets' and the town's).
+void RegisterGameStart();

@@ -1,7 +1,7 @@
 #pragma once
 // A test fixture: the game's house of a player past the tutorial (a stage
-// cleared), its first visit's name dialog closed, its requests held by a
-// scripted server.
+// cleared, other record fields as the test starts it with), its first
+// visit's name dialog closed, its requests held by a scripted server.
 //
 //   class MyHouseTest : public HouseTest {};
 //   TEST_F(MyHouseTest, ...) { ASSERT_TRUE(TapObject("StageButton", error)); }
@@ -10,8 +10,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_scenes.h"
+#include "app/start_record.h"
 #include "app/start_stars.h"
 #include "engine/core/scenes.h"
 #include "net/scripted_server.h"
@@ -26,7 +29,10 @@ class HouseTest : public testkit::DataDirTest {
     server_.emplace();
     ASSERT_TRUE(WriteStartStars({3}));
     BeforeCage();
-    RegisterGameScenes();
+    if (!record_.empty()) {
+      ASSERT_TRUE(WriteStartRecord(record_));
+    }
+    Register();
     engine::Scenes::LoadScene("Cage");
     Step(2);
     if (auto* name = engine::FindObjectOfType<NameInputWindow>())
@@ -39,6 +45,13 @@ class HouseTest : public testkit::DataDirTest {
     server_.reset();
     DataDirTest::TearDown();
   }
+  // The scenes' registration; the game's whole start-up where a test needs it.
+  virtual void Register() { RegisterGameScenes(); }
+  // Record fields (as --record names them) written before the house starts.
+  void StartWith(std::vector<std::pair<const char*, int>> fields) {
+    for (const auto& [name, value] : fields) record_.push_back({*RecordIntRow(name), value});
+  }
+  net::ScriptedServer& server() { return *server_; }
   // Whether a request to a URL holding `path` went out.
   bool Sent(const std::string& path) const {
     for (const auto& r : server_->sent)
@@ -48,4 +61,5 @@ class HouseTest : public testkit::DataDirTest {
 
  private:
   std::optional<net::ScriptedServer> server_;
+  std::vector<RecordValue> record_;
 };

@@ -16,6 +16,12 @@ std::vector<std::string> IntoTheHouse(std::vector<std::string> then) {
 // Past the tutorial with the first stage cleared: the house's stage button
 // opens the window before the next stage.
 const std::vector<std::string> kFirstStageCleared = {"--record", "tutorial=21", "--stars", "3"};
+// A player whose user level (3) has the prize wheel; one with diamonds to
+// spend.
+const std::vector<std::string> kLevelThree = {"--record", "tutorial=21", "--record",
+                                              "trainingExp=105"};
+const std::vector<std::string> kWithDiamonds = {"--record", "tutorial=21", "--record",
+                                                "diamondPoint=100"};
 
 }  // namespace
 
@@ -74,7 +80,6 @@ const std::vector<Journey>& Journeys() {
        660, "BuildingShopWindow"},
       {"HouseRecipes", kPastTutorial, IntoTheHouse({"kitchen1_0@460"}), 580, "RecipeListWindow"},
       {"HousePost", kPastTutorial, IntoTheHouse({"PostButton@460"}), 580, "PostLevelWindow"},
-      {"HouseGuild", kPastTutorial, IntoTheHouse({"GuildButton@460"}), 580, "GuildMessageWindow"},
       {"HouseScreenshot",
        {"--record", "tutorial=21", "--record", "loginTotal=5"},
        IntoTheHouse({"btn_screenshot@460"}),
@@ -98,6 +103,30 @@ const std::vector<Journey>& Journeys() {
       {"HousePresentBox", kPastTutorial, IntoTheHouse({"PresentButton@460"}), 580, "GiftWindow"},
       {"HouseSupport", kPastTutorial, IntoTheHouse({"GearButton@460", "ContactButton@520"}), 640,
        "ContactWindow"},
+      // The shops, the wheel, the sale and the guild.
+      {"HouseWheel", kLevelThree,
+       IntoTheHouse({"RouletteButton@460", "PaperTutorial/Close@520", "RouletteVideoButton@560",
+                     "RoulettePanel/StartButton@800"}),
+       1250, "GetItemWindow"},
+      {"HouseCoinPack", kWithDiamonds,
+       IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520",
+                     "CoinShopConfirmationWindow/Window/YesButton@560"}),
+       640, "CoinShopSuccessWindow"},
+      {"HouseDiamondPack", kPastTutorial,
+       IntoTheHouse({"DiamondShopButton@460", "DiamondShopItem_2@540",
+                     "PurchaseWindow/Window/BuyButton@580"}),
+       660, "DiamondShopWindow"},
+      {"HouseSale", kPastTutorial,
+       IntoTheHouse({"SaleButton@460", "SaleWindow/Window/BuyButton@520",
+                     "PurchaseWindow/Window/BuyButton@560"}),
+       640, "SaleSuccessWindow"},
+      {"HouseGuild",
+       kPastTutorial,
+       IntoTheHouse({"GuildButton@460"}),
+       560,
+       "GuildWindow",
+       {},
+       "the guild's name inputs, which the audit cannot type into"},
   };
   return journeys;
 }

@@ -17,9 +17,7 @@
 #include "engine/core/engine.h"
 #include "framework/java_stand_ins.h"
 #include "net/reply_files.h"
-#include "pets/cage_window_manager.h"
 #include "platform/data_dir.h"
-#include "select/play_lock_timer.h"
 #include "select/ready_window.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
@@ -51,9 +49,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pelorin: %s\n", bundleHost.error().c_str());
     return 1;
   }
-  RegisterGameScenes();
-  RegisterPlayLockTimer();  // the lock's wait counts down in every scene
-  RegisterPetAndTownLinks();
+  RegisterGameStart();
   if (options->listScenes) {
     for (const std::string& name : engine::Scenes::RegisteredNames())
       std::printf("%s\n", name.c_str());

@@ -153,9 +153,9 @@ void BuildResult(GameObject* ui, AlbumManager* album) {
                                    nullptr, "OnClick", 230);
   auto* shareButton = button->AddComponent<ScreenShotShareButton>();
   shareButton->albumManager = album->gameObject();
-  auto& clicks = button->GetComponent<engine::ui::Button>()->onClick;
-  clicks.clear();
-  clicks.push_back(engine::ui::Callback(button, "OnClick"));
+  // The share answers the click on its own object: the button's list stays
+  // empty (a list entry sending "OnClick" there would reach the button too).
+  button->GetComponent<engine::ui::Button>()->onClick.clear();
   album->screenShotShareButton = shareButton;
   CloseButton(body, w, {0, -290, 0}, 230);
 

@@ -153,7 +153,7 @@ class EventRankingWindow : public RankingEventManagerBase {
   // The cached list of the week shown (the NormalEvent's one list).
   std::optional<ranking_records::RankListEvent>& rankList() const;
   // A ranking row's rank and point texts.
-  static std::string RankText(int j) { return ranking_records::Ordinal(j + 1); }
+  static std::string RankText(int j) { return ranking_records::RankPosition(j + 1); }
   std::string WinString() const;
 
   // RankingEventManagerBase

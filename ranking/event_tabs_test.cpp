@@ -106,11 +106,11 @@ TEST_F(EventTabsTest, TheRankingRowsOwnRankAndPointTexts) {
   w->SetRankingThisWeek();
   StepUntil([&] { return !w->touchFlag; });
   ASSERT_EQ(w->indexList.size(), 3u);
-  EXPECT_EQ(w->indexList[0]->rank->text(), "1st");
+  EXPECT_EQ(w->indexList[0]->rank->text(), "1位");
   EXPECT_EQ(w->indexList[0]->playerName->text(), "Aki");
   EXPECT_EQ(w->indexList[0]->point->text(), "1200");
-  EXPECT_EQ(w->indexList[1]->rank->text(), "2nd");
-  EXPECT_EQ(w->indexList[2]->rank->text(), "3rd");
+  EXPECT_EQ(w->indexList[1]->rank->text(), "2位");
+  EXPECT_EQ(w->indexList[2]->rank->text(), "3位");
   EXPECT_EQ(w->selfRankLabel->text(), t(54) + t(625) + " : [0088FF]2" + t(465));
   EXPECT_EQ(w->reloadLabel->text(), t(462) + "10" + t(463));
   EXPECT_EQ(w->thisWeekLabel->text(), LocalizationCustom::Get("54", Slot::Button));
@@ -143,10 +143,10 @@ TEST_F(EventTabsTest, ZeroPointEntriesGetNoRowAndTheRestKeepTheirPlaces) {
   KindState(EventKind::WeeklyEvent).successTime = engine::Clock::NowTicks();
   w->SetRankingThisWeek();
   ASSERT_EQ(w->indexList.size(), 3u);
-  EXPECT_EQ(w->indexList[0]->rank->text(), "1st");
+  EXPECT_EQ(w->indexList[0]->rank->text(), "1位");
   EXPECT_EQ(w->indexList[0]->countrySprite->spriteName(), "JP");
   EXPECT_EQ(w->indexList[1]->gameObject()->name(), "Index_2");
-  EXPECT_EQ(w->indexList[1]->rank->text(), "3rd");
+  EXPECT_EQ(w->indexList[1]->rank->text(), "3位");
   const float y0 = w->indexList[0]->transform().localPosition().y;
   EXPECT_FLOAT_EQ(w->indexList[1]->transform().localPosition().y, y0 - 180);
   EXPECT_FLOAT_EQ(w->indexList[2]->transform().localPosition().y, y0 - 270);

@@ -16,6 +16,7 @@
 #include "shell/breath_move.h"
 #include "shell/dialog_widgets.h"
 #include "shell/header.h"
+#include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 
 namespace {
@@ -39,16 +40,19 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   return ranking_widgets::Button(parent, name, caption, w, h, p, target, method, param, color,
                                  depth);
 }
-const char* Title(EventKind kind) {
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+std::string Title(EventKind kind) {
   switch (kind) {
     case EventKind::NormalEvent:
-      return "Event";
+      return Caption("EventTitleNormal");
     case EventKind::WeeklyEvent:
-      return "Weekly event";
+      return Caption("EventTitleWeekly");
     case EventKind::GuildEvent:
-      return "Guild event";
+      return Caption("EventTitleGuild");
     case EventKind::BattleEvent:
-      return "Battle event";
+      return Caption("EventTitleBattle");
   }
   return "";
 }
@@ -107,7 +111,7 @@ void BuildRankingList(GameObject* uiRoot, EventRankingWindow* w, GameObject* sel
       dialog_widgets::Window(uiRoot, std::string(KindRow(w->kind).className) + "RankingWindow",
                              kWidth, kHeight, kListDepth, /*onItself=*/true);
   GameObject* body = window->window.get();
-  window->titleLabel->set_text("Ranking");
+  window->titleLabel->set_text(Caption("RankingTitle"));
   w->rankingWindow = window;
   if (IsWeeklyKind(w->kind)) {
     constexpr float weekY = kHeight / 2.0f - 80;
@@ -140,8 +144,8 @@ void BuildRankingList(GameObject* uiRoot, EventRankingWindow* w, GameObject* sel
   At(w->selfRankLabel->gameObject(), {0, selfY, 0});
   w->reloadLabel = dialog_widgets::Text(body, "ReloadLabel", "", 16, kListDepth + 3, kInk);
   At(w->reloadLabel->gameObject(), {0, selfY - 30, 0});
-  Button(body, "CloseButton", "Close", 140, 46, {0, -kHeight / 2.0f + 28, 0}, window->gameObject(),
-         "Close", "", kTabColor, kListDepth + 6);
+  Button(body, "CloseButton", Caption("15"), 140, 46, {0, -kHeight / 2.0f + 28, 0},
+         window->gameObject(), "Close", "", kTabColor, kListDepth + 6);
 }
 
 }  // namespace
@@ -159,16 +163,16 @@ EventRankingWindow* BuildEventWindow(GameObject* uiRoot, EventKind kind, Header*
 
   // The tabs: a tab's caption turns grey while another tab is chosen.
   constexpr float tabY = kHeight / 2.0f - 80;
-  auto tab = [&](const char* tabName, const char* caption, float x, const char* param,
+  auto tab = [&](const char* tabName, const std::string& caption, float x, const char* param,
                  engine::Ref<engine::ui::Widget>* sprite) {
     GameObject* go =
         Button(body, tabName, caption, 130, 40, {x, tabY, 0}, self, "SwitchTab", param);
     *sprite = go->GetComponentInChildren<engine::ui::Label>(true);
     return go;
   };
-  tab("HowToTab", "Rules", -140, "HowTo", &w->howToTabSprite);
-  w->rankingButton = tab("StarTab", "Ranking", 0, "Star", &w->rankTabSprite);
-  tab("GiftTab", "Rewards", 140, "Gift", &w->giftTabSprite);
+  tab("HowToTab", Caption("EventRules"), -140, "HowTo", &w->howToTabSprite);
+  w->rankingButton = tab("StarTab", Caption("RankingTitle"), 0, "Star", &w->rankTabSprite);
+  tab("GiftTab", Caption("EventRewards"), 140, "Gift", &w->giftTabSprite);
 
   // The rules.
   GameObject* information = At(CreateChild(body, "InformationWindow"), {0, 10, 0});
@@ -190,8 +194,8 @@ EventRankingWindow* BuildEventWindow(GameObject* uiRoot, EventKind kind, Header*
 
   // Play and close.
   constexpr float footY = -kHeight / 2.0f + 40;
-  GameObject* play = Button(body, "PlayButton", "Play", 160, 54, {-90, footY, 0}, self,
-                            "SetEventData", "", {0.85f, 0.45f, 0.3f, 1});
+  GameObject* play = Button(body, "PlayButton", Caption("EventPlay"), 160, 54, {-90, footY, 0},
+                            self, "SetEventData", "", {0.85f, 0.45f, 0.3f, 1});
   w->playTarget = playTarget;
   auto& sends = play->GetComponent<TouchMessage>()->sendObjects;
   if (playTarget)
@@ -205,7 +209,7 @@ EventRankingWindow* BuildEventWindow(GameObject* uiRoot, EventKind kind, Header*
   w->playEventButtonCollider = play->GetComponent<engine::BoxCollider2D>();
   w->playEventButtonLock =
       dialog_widgets::Sprite(play, "PlayLock", "lock", 30, 36, kDepth + 8)->gameObject();
-  Button(body, "CloseButton", "Close", 140, 54, {100, footY, 0}, self, "CloseEventWindow");
+  Button(body, "CloseButton", Caption("15"), 140, 54, {100, footY, 0}, self, "CloseEventWindow");
 
   // The version-up window.
   MessageWindow* versionUp =

@@ -1,5 +1,7 @@
 #include "ranking/rank_list.h"
 
+#include "shell/localization_custom.h"
+
 namespace ranking_records {
 
 std::optional<RankList> ToRankList(const RankListEvent& reply) {
@@ -24,6 +26,12 @@ std::optional<RankList> ToRankList(const RankListEvent& reply) {
     list.selfRank = -1;
   }
   return list;
+}
+
+std::string RankPosition(int position) {
+  using Slot = LocalizationCustom::LocalizeType;
+  if (LocalizationCustom::GetLanguage(Slot::Normal) == "English") return Ordinal(position);
+  return LocalizationCustom::Format("RankPosition", Slot::Normal, {std::to_string(position)});
 }
 
 std::string Ordinal(int position) {

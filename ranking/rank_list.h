@@ -91,5 +91,8 @@ std::optional<RankList> ToRankList(const RankListEvent& reply);
 // The list position from 1 as the rows read it: 1st, 2nd, 3rd, 4th, 11th,
 // 12th, 13th, 21st, ...
 std::string Ordinal(int position);
+// The list position in the player's language: the ordinal in English, the
+// localisation table's "RankPosition" ("{0}位") otherwise.
+std::string RankPosition(int position);
 
 }  // namespace ranking_records

@@ -349,7 +349,9 @@ void RankingManager::Fill(RankingIndex& row, const Rank& rank, int j) const {
   SetText(row.rank, RankText(j));
   SetText(row.date, rank.insertTime);
   SetText(row.point, PointText(rank));
-  SetText(row.stage, std::to_string(rank.point2) + " STAGE");
+  SetText(row.stage,
+          LocalizationCustom::Format("RankingStages", LocalizationCustom::LocalizeType::Normal,
+                                     {std::to_string(rank.point2)}));
   const bool starList = !badgeFlag && !strokeFlag && !cageLevelFlag;
   if (row.stage) row.stage->set_alpha(starList && rank.point2 >= 1 ? 1.0f : 0.0f);
   SetText(row.country, rank.countryCode);

@@ -110,7 +110,7 @@ class RankingManager : public engine::Behaviour {
   // The cache of the chosen kind; null for a world without one.
   std::optional<RankList>* ChosenCache() const;
   // The rank text of a row at list position j (from 0).
-  static std::string RankText(int j) { return ranking_records::Ordinal(j + 1); }
+  static std::string RankText(int j) { return ranking_records::RankPosition(j + 1); }
   // The stroke type's name (keys 57 and 56), empty for Max.
   static std::string StrokeName(StrokeType type);
   // The date text of a type (keys 280 to 282) in the slot.

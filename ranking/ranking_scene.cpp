@@ -25,6 +25,9 @@ constexpr float kListTop = 190, kListHeight = 400;
 const Color kInk{0.25f, 0.15f, 0.08f, 1};
 
 using ranking_widgets::At;
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
 Label* Text(GameObject* parent, const std::string& name, int size, int depth, Vector3 p,
             Color color = kInk) {
   Label* label = dialog_widgets::Text(parent, name, "", size, depth, color);
@@ -63,16 +66,15 @@ RankingIndex* BuildRankingRow(GameObject* parent, int depth) {
   row->country->gameObject()->SetActive(false);
   row->point = Text(go, "Point", 22, d + 1, {125, 16, 0}, {0.8f, 0.3f, 0.5f, 1});
   row->stage = Text(go, "Stage", 13, d + 1, {102, -20, 0});
-  row->visitButton = Button(go, "VisitButton", "Visit", 56, 26, {165, -20, 0}, go, "Visit", "",
-                            {0.3f, 0.6f, 0.3f, 1}, d + 3);
+  row->visitButton = Button(go, "VisitButton", Caption("SocialVisit"), 56, 26, {165, -20, 0}, go,
+                            "Visit", "", {0.3f, 0.6f, 0.3f, 1}, d + 3);
   return row;
 }
 
 RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   MessageWindow* window = dialog_widgets::Window(uiRoot, "RankingWindow", kWidth, kHeight, kDepth);
   GameObject* body = window->window.get();
-  window->titleLabel->set_text(
-      LocalizationCustom::Get("MapRanking", LocalizationCustom::LocalizeType::Normal));
+  window->titleLabel->set_text(Caption("RankingTitle"));
   GameObject* content = CreateChild(uiRoot, "RankingManager");
   auto* manager = content->AddComponent<RankingManager>();
   manager->messageWindowPanel = window;
@@ -81,8 +83,9 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
 
   // The tabs and their covers.
   constexpr float tabY = kHeight / 2.0f - 75;
-  Button(body, "StarTab", "Stars", 130, 40, {-70, tabY, 0}, self, "SwitchTab", "Star");
-  Button(body, "WorldTab", "World", 130, 40, {70, tabY, 0}, self, "SwitchTab", "World");
+  Button(body, "StarTab", Caption("802"), 130, 40, {-70, tabY, 0}, self, "SwitchTab", "Star");
+  Button(body, "WorldTab", Caption("RankingWorld"), 130, 40, {70, tabY, 0}, self, "SwitchTab",
+         "World");
   manager->starFilter = Cover(body, "StarFilter", 130, 40, {-70, tabY, 0});
   manager->worldFilter = Cover(body, "WorldFilter", 130, 40, {70, tabY, 0});
   manager->starFilter->SetActive(false);
@@ -90,11 +93,13 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   // The world tab's periods: the day's list is the one asked for.
   GameObject* periods = At(CreateChild(body, "Period"), {0, tabY - 45, 0});
   const char* captions[] = {"All", "Today", "Yesterday"};
+  const char* captionKeys[] = {"RankingAll", "RankingToday", "RankingYesterday"};
   engine::Ref<GameObject>* covers[] = {&manager->allFillter, &manager->todayFilter,
                                        &manager->yesterdayFilter};
   for (int i = 0; i < 3; ++i) {
     const float x = float(i - 1) * 120;
-    At(dialog_widgets::Text(periods, captions[i], captions[i], 18, kDepth + 7, kInk)->gameObject(),
+    At(dialog_widgets::Text(periods, captions[i], Caption(captionKeys[i]), 18, kDepth + 7, kInk)
+           ->gameObject(),
        {x, 0, 0});
     *covers[i] = Cover(periods, std::string(captions[i]) + "Filter", 110, 30, {x, 0, 0});
   }
@@ -137,9 +142,8 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   stroke->SetActive(false);
   manager->strokeRankingButton = stroke;
 
-  Button(body, "CloseButton",
-         LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button), 140, 46,
-         {0, -kHeight / 2.0f + 36, 0}, window->gameObject(), "Close");
+  Button(body, "CloseButton", Caption("15"), 140, 46, {0, -kHeight / 2.0f + 36, 0},
+         window->gameObject(), "Close");
 
   // The status message over the list; its filter keeps touches off the
   // window while a list loads.
@@ -149,9 +153,9 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   manager->messageWindow = message;
   manager->touchFillter = dialog_widgets::Filter(message, "TouchFillter", kDepth + 19, 0);
 
-  // The leaderboard's button on the map, under the windows.
-  Button(uiRoot, "RankingButton",
-         LocalizationCustom::Get("MapRanking", LocalizationCustom::LocalizeType::Button), 120, 44,
-         {-160, 250, 0}, self, "SetRanking", "", {0.85f, 0.45f, 0.6f, 1}, 20);
+  // The leaderboard's button on the map, under the windows and under the
+  // bar's event button.
+  Button(uiRoot, "RankingButton", Caption("RankingTitle"), 120, 44, {-158, 150, 0}, self,
+         "SetRanking", "", {0.85f, 0.45f, 0.6f, 1}, 20);
   return manager;
 }

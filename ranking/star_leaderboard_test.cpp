@@ -85,16 +85,29 @@ TEST_F(StarLeaderboardTest, RowsAreAtMostTwentyAndRecycleWhileScrolling) {
     EXPECT_FLOAT_EQ(m->indexList[0]->transform().localPosition().y -
                         m->indexList[1]->transform().localPosition().y,
                     90.0f);
-    EXPECT_EQ(TopRanks(m, 4), (std::vector<std::string>{"1st", "2nd", "3rd", "4th"}));
+    EXPECT_EQ(TopRanks(m, 4), (std::vector<std::string>{"1位", "2位", "3位", "4位"}));
     Scroll(m, 90.0f * 110);
     EXPECT_EQ(m->topIndex, t.lastTop);
     EXPECT_EQ(m->indexList.size(), t.rows);
     if (t.ranks == 100) {
-      EXPECT_EQ(TopRanks(m, 1), std::vector<std::string>{"81st"});
+      EXPECT_EQ(TopRanks(m, 1), std::vector<std::string>{"81位"});
     }
     Scroll(m, -90.0f * 110);
     EXPECT_EQ(m->topIndex, 0);
-    EXPECT_EQ(TopRanks(m, 1), std::vector<std::string>{"1st"});
+    EXPECT_EQ(TopRanks(m, 1), std::vector<std::string>{"1位"});
+  }
+}
+
+TEST_F(StarLeaderboardTest, APlaceReadsInThePlayersLanguage) {
+  using Slot = LocalizationCustom::LocalizeType;
+  const struct {
+    const char* language;
+    int place;
+    const char* text;
+  } cases[] = {{"Japanese", 21, "21位"}, {"English", 21, "21st"}, {"Chinese", 3, "第3名"}};
+  for (const auto& c : cases) {
+    LocalizationCustom::SetLanguage(c.language, Slot::Normal);
+    EXPECT_EQ(ranking_records::RankPosition(c.place), c.text) << c.language;
   }
 }
 
@@ -116,7 +129,7 @@ TEST_F(StarLeaderboardTest, ARowFillsFromItsRankAndOwnRowHasNoVisit) {
   RankingIndex* first = m->indexList[0].get();
   EXPECT_EQ(first->playerName->text(), "P0");
   EXPECT_EQ(first->point->text(), "★1000");
-  EXPECT_EQ(first->stage->text(), "3 STAGE");
+  EXPECT_EQ(first->stage->text(), "3ステージ");
   EXPECT_FLOAT_EQ(first->stage->alpha(), 1.0f);
   EXPECT_EQ(first->countrySprite->spriteName(), "JP");
   EXPECT_EQ(first->animalIcon->spriteName(), "chara_1_1");
@@ -139,7 +152,7 @@ TEST_F(StarLeaderboardTest, ARecycledRowWithoutIconKeepsTheIconShownThereBefore)
   // Rank 21 moved into the row that showed rank 1 and kept its pet.
   std::vector<std::string> icons;
   for (auto& row : m->indexList)
-    if (row->rank->text() == "21st" || row->rank->text() == "22nd")
+    if (row->rank->text() == "21位" || row->rank->text() == "22位")
       icons.push_back(row->animalIcon->spriteName());
   EXPECT_EQ(icons, (std::vector<std::string>{"chara_1_1", "chara_2_1"}));
 }

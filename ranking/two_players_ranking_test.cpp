@@ -49,9 +49,9 @@ TEST_F(TwoPlayersRankingTest, BothRankedAndAVisitFromARowReturnsToTheLeaderboard
   ASSERT_EQ(m->indexList.size(), 2u);
   EXPECT_EQ(m->indexList[0]->playerName->text(), "Bea");
   EXPECT_EQ(m->indexList[0]->point->text(), "★11");
-  EXPECT_EQ(m->indexList[0]->stage->text(), "4 STAGE");
+  EXPECT_EQ(m->indexList[0]->stage->text(), "4ステージ");
   EXPECT_EQ(m->indexList[1]->playerName->text(), "Me");
-  EXPECT_EQ(m->indexList[1]->rank->text(), "2nd");
+  EXPECT_EQ(m->indexList[1]->rank->text(), "2位");
   EXPECT_FALSE(m->indexList[1]->visitButton->activeSelf());
   EXPECT_EQ(m->selfRank, 2);
   EXPECT_EQ(m->selfScoreLabel->text(), "6");
@@ -110,7 +110,7 @@ TEST_F(TwoPlayersRankingTest, BothPlayAnEventAndSeeEachOtherRanked) {
     EXPECT_EQ(w->indexList[0]->playerName->text(), "Bea");
     EXPECT_EQ(w->indexList[0]->point->text(), "6100");
     EXPECT_EQ(w->indexList[1]->playerName->text(), "Me");
-    EXPECT_EQ(w->indexList[1]->rank->text(), "2nd");
+    EXPECT_EQ(w->indexList[1]->rank->text(), "2位");
     EXPECT_EQ(w->selfRank, own);
   }
 }

@@ -211,11 +211,6 @@ void BuildStageSelect() {
   GameObject* controller = engine::ui::CreateChild(ui, "StageSelectManager");
   auto* screen = controller->AddComponent<StageSelectManager>();
 
-  // The top bar asks whether a ready window is up.
-  auto& hooks = header_links::Hooks();
-  hooks.readyActive = [] { return StageSelectManager::ReadyActive(); };
-  hooks.setReadyActive = [] { StageSelectManager::ReadyActive() = true; };
-
   // Clouds over the map's top corners.
   auto* objects =
       engine::ui::CreateChild(ui, "StageSelectObjects")->AddComponent<StageSelectObjects>();
@@ -286,5 +281,9 @@ void BuildStageSelect() {
 
 void RegisterStageSelectScenes() {
   engine::Scenes::Register("StageSelect000", BuildStageSelect);
+  // The top bar asks whether a ready window is up.
+  auto& hooks = header_links::Hooks();
+  hooks.readyActive = [] { return StageSelectManager::ReadyActive(); };
+  hooks.setReadyActive = [] { StageSelectManager::ReadyActive() = true; };
   RegisterStageMapScenes();
 }

@@ -199,6 +199,7 @@ void GameServer::SetDeleteFlag(const std::string& deviceId) {
 
 bool GameServer::SetRankingEvent(int kind, int eventId, const std::string& info) {
   Lease db = Take();
+  if (db) GiveEndedEventRewards(*db, kind, eventId, Now(options_));
   return db &&
          db->Run(
              "INSERT INTO ranking_events(kind, event_id, info) VALUES(?, ?, ?) ON "

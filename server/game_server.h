@@ -50,8 +50,9 @@ struct Options {
   double logsPerMinute = 6000;
   // The most a log row keeps; a larger one is refused (413).
   size_t logMaxBytes = 64 * 1024;
-  // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
-  // a JSON array; none when empty.
+  // Changes to the built-in start-up settings rows ("othersList" of
+  // "/user/loadProductInfo"), as the JSON array of product_settings.h; the
+  // built-in rows alone when empty.
   std::string productSettings;
   // The invitation rewards ("reward_list" of "/user/loadInviteRewardList"),
   // as a JSON array; none when empty.
@@ -100,6 +101,9 @@ class GameServer {
     int64_t senderId = 0;
   };
   bool GivePresent(int64_t userId, const Present& present);
+  // The user id of a player named by user id or registered id; none when
+  // no account has it.
+  std::optional<int64_t> PlayerId(const std::string& who);
   // The server asks the account's phone for a forced restore.
   void SetDeleteFlag(const std::string& deviceId);
   // Makes `eventId` the current ranking event of a kind (0 normal, 1 weekly,

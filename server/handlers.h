@@ -10,6 +10,8 @@ namespace server::handlers {
 Reply UpdateUserStatus(Call& call);
 Reply LoadUserStatusJoin(Call& call);
 Reply UpdateJoinStatus(Call& call);
+// furniture_status.cpp
+Reply UpdateFurnitureStatus(Call& call);
 // device_change.cpp
 Reply LoadChangeCode(Call& call);
 Reply ExecuteDeviceChange(Call& call);
@@ -132,3 +134,11 @@ Reply SubmitInviteCode(Call& call);
 Reply EmptySuccess(Call& call);
 
 }  // namespace server::handlers
+
+namespace server {
+
+// event_rewards.cpp: before a kind's current event gives way to
+// `nextEventId`, its rewards go to the players ranked for them.
+void GiveEndedEventRewards(Storage& db, int kind, int64_t nextEventId, int64_t now);
+
+}  // namespace server

@@ -1,8 +1,9 @@
 // The present box: presents waiting for a player, taking one, and the
 // history of those taken.
 //
-// Rules (the stand-in's own): a present is given by the operator (or a
-// test) through GameServer::GivePresent. The waiting list is oldest first;
+// Rules (the stand-in's own): a present is given by the operator
+// (`pelorin-server --give-present`), by a test, or by the server's own
+// rewards through GameServer::GivePresent. The waiting list is oldest first;
 // the history newest taken first, at most 50. A present is taken once: a
 // second take, or one of another player's presents, is refused, so the
 // game grants nothing.
@@ -76,6 +77,16 @@ bool GameServer::GivePresent(int64_t userId, const Present& present) {
              "message, at) VALUES(?, ?, ?, ?, ?, ?, ?);",
              {userId, present.senderId, present.presentType, present.elementId,
               present.elementVolume, present.message, Now(options_)});
+}
+
+std::optional<int64_t> GameServer::PlayerId(const std::string& who) {
+  Lease db = Take();
+  if (!db || who.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long long number = std::strtoll(who.c_str(), &end, 10);
+  const int64_t asNumber = *end == 0 ? int64_t(number) : -1;
+  return db->Int("SELECT user_id FROM accounts WHERE user_id = ? OR resistered_id = ? LIMIT 1;",
+                 {asNumber, who});
 }
 
 }  // namespace server

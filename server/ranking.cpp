@@ -1,6 +1,8 @@
 // The star leaderboards: the star scores players upload per category (2 the
 // Normal world, 1 the Difficult world; the house level, 3, has no upload),
-// ranked by stars, then stages cleared, then the earlier upload; the world
+// ranked by stars, then stages cleared, then who reached that score first
+// (an upload of the same score keeps its date, so ties keep their order
+// between visits); the world
 // list ranks the Normal world's scores of one country over a period; the
 // stroke list ranks the strokes (or meals) of the players' last status
 // uploads. Badges are not kept by the server, so the badge list is empty.
@@ -91,7 +93,8 @@ Reply UpdateUserScore2(Call& call) {
   const bool ok = call.db.Run(
       "INSERT INTO star_scores(user_id, category_id, score, score2, at) VALUES(?, ?, ?, ?, ?) "
       "ON CONFLICT(user_id, category_id) DO UPDATE SET score = excluded.score, "
-      "score2 = excluded.score2, at = excluded.at;",
+      "score2 = excluded.score2, at = CASE WHEN star_scores.score = excluded.score AND "
+      "star_scores.score2 = excluded.score2 THEN star_scores.at ELSE excluded.at END;",
       {call.account->user_id, category, IntOf(call.form, "user_score"),
        IntOf(call.form, "user_score2"), Now(call.options)});
   if (!ok) return Refuse(500, "score not kept");

@@ -72,7 +72,8 @@ Pairs FormFor(const Endpoint& e, const std::string& deviceId) {
   if (path == "/friend/loadUserOuchiInfo") form.emplace_back("ouchi_user_id", "1");
   if (path == "/Post/InsertRequest") form.insert(form.end(), {{"mstId", "3"}, {"slotId", "1"}});
   if (path == "/user/requestPresentItem") form.emplace_back("present_id", "1");
-  if (path == "/Friend/FinishVisitor") form.emplace_back("visitorId", "2");
+  if (path == "/Friend/FinishVisitor" || path == "/Friend/FinishRestaurantOrder")
+    form.emplace_back("visitorId", "2");
   if (path == "/battle/updateUserScore2")
     form.insert(form.end(), {{"category_id", "2"}, {"user_score", "6"}, {"user_score2", "3"}});
   if (path == "/user/insertPostingStage") form.emplace_back("stage_data", "5,20,0,0,0,0");

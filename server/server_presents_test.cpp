@@ -1,5 +1,5 @@
 // The present box endpoints on both stores: waiting presents, taking one
-// once, the history and the refusals.
+// once, the history, the refusals and an ended event's rewards.
 
 #include "server/server_fixture.h"
 
@@ -53,6 +53,38 @@ TEST_P(PresentBoxServer, APresentWaitsIsTakenOnceAndMovesToTheHistory) {
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]["userMessage"], "Welcome");
   EXPECT_EQ(history[0]["presentGetTime"], "2023-11-14 22:15:20");
+}
+
+TEST_P(PresentBoxServer, AnEndedEventsRewardsArriveInTheBoxByRank) {
+  const std::string a = Register("Aki"), b = Register("Bea"), c = Register("Cho");
+  const std::string event = R"({"rewards": [
+      {"id": 1, "ptNeededStart": 1, "ptNeededEnd": 1, "presentCatId": 21, "presentId": 0,
+       "presentVolume": 50, "description": "1位"},
+      {"id": 2, "ptNeededStart": 2, "ptNeededEnd": 0, "presentCatId": 1, "presentId": 0,
+       "presentVolume": 1000, "description": "参加賞"}]})";
+  ASSERT_TRUE(game.SetRankingEvent(0, 5, event));
+  for (const auto& [device, score] :
+       {std::pair{a, "300"}, std::pair{b, "900"}, std::pair{c, "100"}})
+    Ask("/battle/insertEventUserScore", device, {{"user_value01", score}});
+  EXPECT_TRUE(Ask("/user/requestPresentList", b)["present_list"].empty()) << "not while it runs";
+  ASSERT_TRUE(game.SetRankingEvent(0, 5, event));
+  EXPECT_TRUE(Ask("/user/requestPresentList", b)["present_list"].empty()) << "the same event";
+
+  ASSERT_TRUE(game.SetRankingEvent(0, 6, "{}"));
+  const auto first = Ask("/user/requestPresentList", b)["present_list"];
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0]["presentType"], 21);
+  EXPECT_EQ(first[0]["elementVolume"], 50);
+  EXPECT_EQ(first[0]["userMessage"], "1位");
+  for (const std::string& other : {a, c}) {
+    const auto list = Ask("/user/requestPresentList", other)["present_list"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["presentType"], 1);
+    EXPECT_EQ(list[0]["elementVolume"], 1000);
+  }
+  ASSERT_TRUE(game.SetRankingEvent(0, 7, "{}"));
+  EXPECT_EQ(Ask("/user/requestPresentList", b)["present_list"].size(), 1u)
+      << "an event without rewards gives none";
 }
 
 TEST_P(PresentBoxServer, AnUnknownDeviceIsRefused) {

@@ -59,6 +59,27 @@ TEST_P(ServerRanking, UploadsAreRankedPerWorld) {
   EXPECT_TRUE(Ask("/battle/loadUserRank2", d, {{"category_id", "3"}})["rankList"].empty());
 }
 
+TEST_P(ServerRanking, TiesKeepTheirOrderWhenTheSameScoreIsSentAgain) {
+  const std::string a = Register("Aki"), b = Register("Bea");
+  Stars(a, "2", 30, 12);
+  now += 10;
+  Stars(b, "2", 30, 12);
+  // Every visit to the map sends the score again: Aki reached it first.
+  for (int visit = 0; visit < 3; ++visit) {
+    now += 10;
+    Stars(a, "2", 30, 12);
+    EXPECT_EQ(Names(Ask("/battle/loadUserRank2", b, {{"category_id", "2"}})),
+              (std::vector<std::string>{"Aki", "Bea"}));
+  }
+  // A new score is a new date: Bea, who reached 31 first, leads the tie.
+  now += 10;
+  Stars(b, "2", 31, 12);
+  now += 10;
+  Stars(a, "2", 31, 12);
+  EXPECT_EQ(Names(Ask("/battle/loadUserRank2", a, {{"category_id", "2"}})),
+            (std::vector<std::string>{"Bea", "Aki"}));
+}
+
 TEST_P(ServerRanking, AnUploadNeedsAnAccountAndAWorld) {
   const std::string a = Register("Aki");
   EXPECT_EQ(

@@ -1,8 +1,10 @@
-// The shop's catalogue: the start-up settings with the coin packs, and the
-// diamond packs with the server's time. Nothing is stored.
+// The shop's catalogue: the start-up settings (product_settings.h) with the
+// coin packs, and the diamond packs with the server's time. Nothing is
+// stored.
 
 #include "server/game_server.h"
 #include "server/handlers.h"
+#include "server/product_settings.h"
 
 namespace server::handlers {
 
@@ -37,8 +39,10 @@ Reply LoadProductInfo(Call& call) {
     coinList.push_back(Pack(i + 1, "coin_" + std::to_string(i + 1), coins[i].coins,
                             coins[i].diamonds, "", "shop_icon_coin_" + std::to_string(i + 1),
                             coins[i].bonus, coins[i].bonus));
-  nlohmann::json others = nlohmann::json::parse(call.options.productSettings, nullptr, false);
-  if (!others.is_array()) others = nlohmann::json::array();
+  // The program refuses a bad settings file at start; a bad one set by a
+  // caller of the library leaves the built-in rows.
+  nlohmann::json others =
+      SettingsRows(call.options.productSettings, nullptr).value_or(DefaultSettingsRows());
   return Json({{"productList", nlohmann::json::array()},
                {"othersList", others},
                {"coinList", coinList},

@@ -1,10 +1,11 @@
-// The visiting pets' urgent orders: which other player's pet comes to a
-// town, and the order given to it.
+// The visiting pets: which other player's pet comes to a town (an urgent
+// order, a restaurant guest), and the order given to it.
 //
 // Rules (the stand-in's own): the visitor is another player, friends
-// before others, the one whose pet finished the fewest orders in this town,
-// then the newest account. FinishVisitor records the order for that
-// visitor; it refuses the player himself and unknown players.
+// before others, the one whose pet was served the fewest times in this
+// town, then the newest account. FinishVisitor (an urgent order given, or
+// "/Friend/FinishRestaurantOrder", a guest served) records the visit; it
+// refuses the player himself and unknown players.
 
 #include <cstdlib>
 
@@ -26,10 +27,14 @@ Reply GetVisitor(Call& call) {
   if (const auto a = visitor ? call.db.AccountById(visitor) : std::nullopt) {
     const int64_t icon =
         call.db.Int("SELECT icon_id FROM icons WHERE user_id = ?;", {visitor}).value_or(1);
+    const int64_t friends =
+        call.db
+            .Int("SELECT COUNT(*) FROM friends WHERE user_id = ? AND friend_id = ?;", {me, visitor})
+            .value_or(0);
     list.push_back({{"friendId", visitor},
                     {"friendName", a->user_name},
                     {"iconId", icon},
-                    {"isFriend", 0},
+                    {"isFriend", friends > 0 ? 1 : 0},
                     {"isVisit", 0}});
   }
   return Json({{"status", true},

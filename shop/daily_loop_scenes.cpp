@@ -488,7 +488,8 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot, Vector3 buttonAt) {
   sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -38, 0});
   sale->saleButton->SetActive(false);
 
-  MessageWindow* w = dw::Window(go, "SaleWindow", 420, 620, depth);
+  // Tall enough for the rest time under the buttons of a product sale.
+  MessageWindow* w = dw::Window(go, "SaleWindow", 420, 660, depth);
   sale->messageWindow = w;
   GameObject* body = w->window.get();
   if (w->titleLabel) sale->titleLabels.emplace_back(w->titleLabel.get());
@@ -504,12 +505,14 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot, Vector3 buttonAt) {
     sale->numList.emplace_back(
         TextAt(body, std::string("Num").append(std::to_string(i + 1)), 18, depth + 5, {x, 58, 0}));
   }
-  GameObject* price = engine::ui::CreateChild(body, "PriceObject");
+  // The prices sit below the item names, which two items stack at the
+  // middle of the window.
+  GameObject* price = At(engine::ui::CreateChild(body, "PriceObject"), {0, -90, 0});
   sale->priceObject = price;
   sale->beforeLabel = TextAt(price, "Before", 22, depth + 5, {-90, 0, 0});
   sale->afterLabel = TextAt(price, "After", 30, depth + 5, {60, 0, 0}, {0.85f, 0.2f, 0.2f, 1});
   sale->offLabel = TextAt(body, "Off", 26, depth + 5, {120, 220, 0}, {0.85f, 0.2f, 0.2f, 1});
-  GameObject* product = engine::ui::CreateChild(body, "PurchaseObject");
+  GameObject* product = At(engine::ui::CreateChild(body, "PurchaseObject"), {0, -90, 0});
   product->SetActive(false);
   sale->purchaseObject = product;
   sale->diamondSprite =
@@ -525,8 +528,9 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot, Vector3 buttonAt) {
   Send(body, "CloseButton", ButtonText("15"), 140, {95, -250, 0}, w->gameObject(), "Close",
        depth + 6);
   MessageWindow* thanks = dw::Window(go, "SaleSuccessWindow", 340, 240, depth + 30);
+  if (thanks->titleLabel) thanks->titleLabel->set_text(ButtonText("745"));
   thanks->textMesh = TextAt(thanks->window.get(), "Text", 20, depth + 34, {0, 30, 0});
-  thanks->text(Key("638", LocalizationCustom::LocalizeType::Normal));
+  // Its text says what was paid (SaleManager::PaidText).
   Send(thanks->window.get(), "OkButton", "OK", 140, {0, -70, 0}, thanks->gameObject(), "Close",
        depth + 36);
   sale->successWindow = thanks;

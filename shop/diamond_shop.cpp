@@ -8,19 +8,15 @@
 #include "framework/reply_date_time.h"
 #include "net/url.h"
 #include "shell/main_manager.h"
+#include "shell/touch_message.h"
 #include "shop/coin_shop.h"
 #include "state/save_data.h"
 
-namespace {
-
-// The price text of a tile: yen at home, dollars abroad.
-std::string PriceText(const DiamondShop::DiamondInfo& info) {
+std::string DiamondShop::PriceText(const DiamondInfo& info) {
   // Appended: a text put in front of a number warns in optimised builds.
   return Global::country == "JP" ? std::string("￥").append(std::to_string(info.valueJP))
                                  : std::string("＄").append(info.valueEN);
 }
-
-}  // namespace
 
 void LayoutTiles(
     engine::GameObject* base, const std::vector<DiamondShop::DiamondInfo>& packs,
@@ -38,6 +34,9 @@ void LayoutTiles(
                                          origin.y - float(i / 2) * DiamondShop::DistanceY,
                                          origin.z});
     tile->set_name(prefix + std::to_string(i + 1));
+    // A tap on the tile chooses its pack (a copy's own target, not the template's).
+    tile->AddComponent<TouchMessage>()->sendObjects.emplace_back(tile, "OpenConfirmationWindow",
+                                                                 "");
     if (DiamondShopItem* item = tile->GetComponent<DiamondShopItem>()) fill(*item, packs[i]);
   }
   base->SetActive(false);
@@ -122,6 +121,15 @@ int DiamondShop::GetPriceNum(const std::string& productId) {
   return info ? info->valueJP : 0;
 }
 
+void DiamondShop::OpenConfirmationWindow() {
+  if (!currentDiamondShopItem) return;
+  if (!purchaseWindow) {
+    BuyDiamond();
+    return;
+  }
+  Purchase(currentDiamondShopItem->diamondInfo.productId, nullptr);
+}
+
 void DiamondShop::BuyDiamond() {
   if (!currentDiamondShopItem) return;
   MainManager* manager = MainManager::instance();
@@ -137,7 +145,9 @@ const engine::MethodTable* DiamondShop::GetMethods() const {
        engine::Method("OpenOrConnect", &DiamondShop::OpenOrConnect),
        engine::Method("Connect", &DiamondShop::Connect),
        engine::Method("OpenConfirmationWindow", &DiamondShop::OpenConfirmationWindow),
-       engine::Method("BuyDiamond", &DiamondShop::BuyDiamond)});
+       engine::Method("BuyDiamond", &DiamondShop::BuyDiamond),
+       engine::Method("PurchaseOk", &DiamondShop::PurchaseOk),
+       engine::Method("PurchaseCancel", &DiamondShop::PurchaseCancel)});
   return &table;
 }
 

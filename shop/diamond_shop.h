@@ -220,8 +220,26 @@ class DiamondShop : public engine::Behaviour, public DiamondShopPrefs {
   void Create();
   static DiamondInfo* GetDiamondInfo(const std::string& productId);
   static int GetPriceNum(const std::string& productId);
-  void OpenConfirmationWindow() { BuyDiamond(); }
+  // The price text of a pack: yen at home, dollars abroad.
+  static std::string PriceText(const DiamondInfo& info);
+  // A tile was chosen: its pack is bought through the purchase sheet.
+  void OpenConfirmationWindow();
   void BuyDiamond();
+
+  // ---- the purchase (diamond_purchase.cpp)
+  // The store's purchase sheet, on the desktop a confirmation in the game
+  // with the pack and its price: its OK is the store's success
+  // ("PurchaseOk"), its cancel the store's failure ("PurchaseCancel").
+  // Without one a chosen pack is credited at once.
+  engine::Ref<MessageWindow> purchaseWindow;
+  std::string purchaseProductId;       // the pack the sheet shows
+  std::function<void()> purchaseDone;  // runs after its credit
+  // Buys the pack `productId`: on success it is credited
+  // (MainManager::BuySuccessDiamond) and `done` runs; on failure, or for a
+  // pack the catalogue does not have, nothing is credited and nothing runs.
+  void Purchase(const std::string& productId, std::function<void()> done);
+  void PurchaseOk();
+  void PurchaseCancel();
 
   const engine::MethodTable* GetMethods() const override;
 };

@@ -1,5 +1,6 @@
 // The diamond shop: one load of the packs, the tiles by country, the rows
-// that are refused, the server time, and the credit of a chosen pack.
+// that are refused, the server time, and the credit of a chosen pack (at
+// once, or through the purchase sheet).
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,38 @@ TEST_F(DiamondShopTest, AChosenPackIsCreditedAndThePendingActionCleared) {
   EXPECT_EQ(owner->data.diamondPoint, 85);
   EXPECT_EQ(owner->data.isPurchase, 1);
   EXPECT_FALSE(pending);
+}
+
+TEST_F(DiamondShopTest, ATileTappedIsBoughtThroughThePurchaseSheet) {
+  Global::country = "JP";
+  auto* sheetGo = engine::GameObject::Create("PurchaseWindow");
+  MessageWindow* sheet = sheetGo->AddComponent<MessageWindow>();
+  engine::GameObject* body = engine::GameObject::Create("Body", &sheetGo->transform());
+  body->SetActive(false);
+  sheet->window = body;
+  sheet->textMesh =
+      engine::GameObject::Create("Text", &body->transform())->AddComponent<engine::ui::Label>();
+  shop->purchaseWindow = sheet;
+  owner->data.diamondPoint = 30;
+  owner->data.isPurchase = 0;
+  shop->Connect();
+  Loaded();
+  // A tap on the tile (its own message, as the click sends it).
+  static const engine::MessageName tap("OnClick");
+  Tile(2)->gameObject()->SendMessage(tap);
+  EXPECT_TRUE(sheet->openFlag());
+  EXPECT_EQ(sheet->text(), "ダイヤ55個を\n￥600で購入しますか？");
+  EXPECT_EQ(owner->data.diamondPoint, 30) << "nothing before the store answers";
+  shop->SendMessage(engine::MessageName("PurchaseCancel"));
+  EXPECT_FALSE(sheet->openFlag());
+  EXPECT_EQ(owner->data.diamondPoint, 30);
+  EXPECT_EQ(owner->data.isPurchase, 0);
+  Tile(2)->gameObject()->SendMessage(tap);
+  shop->SendMessage(engine::MessageName("PurchaseOk"));
+  EXPECT_EQ(owner->data.diamondPoint, 85);
+  EXPECT_EQ(owner->data.isPurchase, 1);
+  shop->SendMessage(engine::MessageName("PurchaseOk"));
+  EXPECT_EQ(owner->data.diamondPoint, 85) << "one answer, one credit";
 }
 
 TEST_F(DiamondShopTest, ReplyDateTimesAreReadInOneForm) {

@@ -155,9 +155,9 @@ std::string BuyDiamondWindow::SetSpriteName(engine::ui::SpriteWidget* sprite, Ca
     for (const Picture& p : kPictures)
       if (p.category == category) name = p.sprite;
   }
-  // The general pictures this build keeps outside the normal atlas are drawn
-  // from their own files.
-  if (atlas == CatAtlasList::Normal() && !name.empty()) {
+  // The pictures this build keeps outside their atlas (the general ones, the
+  // collection's items) are drawn from their own files.
+  if ((atlas == CatAtlasList::Normal() || atlas == shop_atlases::Collection()) && !name.empty()) {
     auto normal = engine::Sprites::LoadAtlas(atlas);
     if (!normal || !normal->GetSprite(name)) {
       atlas.clear();

@@ -114,6 +114,8 @@ void RouletteManager::TouchStart() {
       w->text(LocalizationCustom::Get("332", LocalizationCustom::LocalizeType::Normal));
       w->Open();
     }
+    shop_hooks::CallIf(shop_hooks::Hooks().openPaperTutorial,
+                       shop_hooks::PaperTutorialType::Roulette);
     return;
   }
   UnityAdsOK() = false;
@@ -264,7 +266,8 @@ void RouletteManager::UpdateDisplay() {
 }
 
 void RouletteManager::ClickOk() {
-  if (!BuyDiamondWindow::CheckCurrency(true, 0, payValue)) return;
+  BuyCheckWindow* prompt = buyDiamondWindow ? buyDiamondWindow->checkWindow.get() : nullptr;
+  if (!BuyDiamondWindow::CheckCurrency(true, 0, payValue, prompt)) return;
   SaveData* owner = SaveData::instance();
   if (!owner) return;
   const float t = owner->data.rouletteVideoTimer;

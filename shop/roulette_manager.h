@@ -17,6 +17,7 @@
 #include "net/json_manager.h"
 #include "platform/members.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/buy_diamond_window.h"
 #include "shop/roulette_wheel.h"
 
 class RouletteManager : public RouletteWheel {
@@ -62,6 +63,8 @@ class RouletteManager : public RouletteWheel {
   engine::Ref<MessageWindow> shorterWindow, confirmWindow;
   engine::Ref<engine::GameObject> buildingObject;
   engine::Ref<BuyDiamondButton> buyDiamondButtonDummy;
+  // The shared buy window: its not-enough prompt runs the shortage flow.
+  engine::Ref<BuyDiamondWindow> buyDiamondWindow;
 
   static void LoadRoulettePelorin();
   static bool RouletteVideoActive();

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/physics/collider2d.h"
+#include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
@@ -9,6 +10,7 @@
 #include "shell/shell_scenes.h"
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
+#include "shop/buy_diamond_window.h"
 #include "shop/collection_roulette.h"
 #include "shop/roulette_manager.h"
 #include "state/game_databases.h"
@@ -103,19 +105,119 @@ void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel) {
   wheel->getItemWindow = result;
 }
 
+namespace {
+
+std::string BodyText(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+GameObject* SendButton(GameObject* parent, const std::string& name, const std::string& caption,
+                       int w, int h, Vector3 p, int depth, GameObject* target,
+                       const std::string& method, engine::Color color = {0.55f, 0.33f, 0.2f, 1}) {
+  GameObject* b = At(dw::Button(parent, name, caption, w, h, depth, color), p);
+  b->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, method, "");
+  return b;
+}
+
+MessageWindow* Dialog(GameObject* uiRoot, const std::string& name, const std::string& text,
+                      int depth) {
+  MessageWindow* w = dw::Window(uiRoot, name, 360, 240, depth);
+  w->textMesh = dw::Text(w->window.get(), "Text", text, 20, depth + 4);
+  At(w->textMesh->gameObject(), {0, 30, 0});
+  return w;
+}
+
+// The wait on the entry button: the time over the picture's foot while it
+// runs, a badge at its corner once the wheel is ready.
+void BuildEntryWait(GameObject* entry, RouletteManager* wheel) {
+  if (auto* picture = entry->GetComponent<engine::ui::SpriteWidget>())
+    wheel->halfAlphaSpriteList.emplace_back(picture);
+  GameObject* time = At(engine::ui::CreateChild(entry, "Time"), {0, -14, 0});
+  engine::ui::SolidBox(time, "Plate", {0.25f, 0.16f, 0.08f, 0.85f}, 62, 16)->depth =
+      town_entrances::kDepth + 3;
+  wheel->timeLabel =
+      dw::Text(time, "TimeLabel", "", 11, town_entrances::kDepth + 4, engine::Color::white());
+  wheel->timeObject = time;
+  time->SetActive(false);
+  GameObject* ready = At(engine::ui::CreateChild(entry, "Ready"), {26, 22, 0});
+  dw::Sprite(ready, "Badge", "balloon", 26, 22, town_entrances::kDepth + 3);
+  dw::Text(ready, "Mark", "!", 16, town_entrances::kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
+  wheel->readyObject = ready;
+  ready->SetActive(false);
+}
+
+// The explanation window: the button of the video that pays a spin (it
+// reads the wait or "OK"), the offer to clear the wait with diamonds, and
+// the close.
+void BuildLoginWindow(GameObject* uiRoot, GameObject* owner, RouletteManager* wheel) {
+  const int depth = kDepth + 30;
+  MessageWindow* login = dw::Window(uiRoot, "RouletteLoginWindow", 380, 330, depth);
+  if (login->titleLabel) login->titleLabel->set_text(ButtonText("331"));
+  GameObject* body = login->window.get();
+  login->textMesh = dw::Text(body, "Text", "", 20, depth + 4);
+  At(login->textMesh->gameObject(), {0, 80, 0});
+  wheel->loginWindow = login;
+
+  // The ads add the video this button plays (RouletteVideoButton's target).
+  GameObject* yes = SendButton(body, "RouletteVideoButton", "", 200, 56, {0, 10, 0}, depth + 6,
+                               nullptr, "Show", {0.85f, 0.35f, 0.3f, 1});
+  dw::Sprite(yes, "VideoIcon", "btn_video", 40, 35, depth + 8)
+      ->transform()
+      .set_localPosition({-70, 0, 0});
+  if (engine::Transform* caption = yes->transform().Find("Caption"))
+    wheel->timeAndYesLabel = caption->gameObject()->GetComponent<engine::ui::Label>();
+  wheel->yesButtonCollider = yes->GetComponent<engine::Collider2D>();
+
+  // The offer to clear the wait, then its check before the diamonds go.
+  MessageWindow* offer =
+      Dialog(uiRoot, "RouletteShorterWindow", BodyText("RouletteShorterText"), depth + 20);
+  MessageWindow* check =
+      Dialog(uiRoot, "RouletteConfirmWindow", BodyText("RouletteConfirmText"), depth + 30);
+  GameObject* shorter =
+      SendButton(body, "RouletteShorterButton", ButtonText("RouletteShorter"), 200, 48, {0, -60, 0},
+                 depth + 6, offer->gameObject(), "Open", {0.3f, 0.5f, 0.8f, 1});
+  dw::Sprite(shorter, "Diamond", "diamond", 24, 24, depth + 8)
+      ->transform()
+      .set_localPosition({110, 0, 0});
+  wheel->shorterPayNumLabel = dw::Text(shorter, "PayNum", "", 18, depth + 8);
+  At(wheel->shorterPayNumLabel->gameObject(), {136, 0, 0});
+  wheel->shorterButtonObject = shorter;
+  shorter->SetActive(false);
+  SendButton(body, "CloseButton", ButtonText("15"), 140, 44, {0, -130, 0}, depth + 6,
+             login->gameObject(), "Close");
+
+  SendButton(offer->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0}, depth + 26,
+             check->gameObject(), "Open");
+  SendButton(offer->window.get(), "NoButton", ButtonText("15"), 120, 50, {70, -70, 0}, depth + 26,
+             offer->gameObject(), "Close");
+  GameObject* pay = SendButton(check->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0},
+                               depth + 36, owner, "ClickOk");
+  auto& sends = pay->GetComponent<TouchMessage>()->sendObjects;
+  sends.emplace_back(check->gameObject(), "Close", "");
+  sends.emplace_back(offer->gameObject(), "Close", "");
+  SendButton(check->window.get(), "NoButton", ButtonText("15"), 120, 50, {70, -70, 0}, depth + 36,
+             check->gameObject(), "Close");
+  wheel->shorterWindow = offer;
+  wheel->confirmWindow = check;
+}
+
+}  // namespace
+
 void BuildRouletteWindows(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "RouletteManager");
   auto* wheel = owner->AddComponent<RouletteManager>();
   wheel->frameColor1 = kPale;
   wheel->frameColor2 = kWarm;
   BuildWheelBoard(uiRoot, wheel);
-  wheel->loginWindow = dw::Window(uiRoot, "RouletteLoginWindow", 360, 260, kDepth + 30);
+  BuildLoginWindow(uiRoot, owner, wheel);
   auto* grant =
       engine::ui::CreateChild(owner, "BuyDiamondButtonDummy")->AddComponent<BuyDiamondButton>();
   grant->onClickFlag = false;
   wheel->buyDiamondButtonDummy = grant;
+  wheel->buyDiamondWindow = engine::FindObjectOfType<BuyDiamondWindow>();
   GameObject* entry = town_entrances::Button(uiRoot, "RouletteButton", ButtonText("331"));
   entry->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "TouchStart", "");
+  BuildEntryWait(entry, wheel);
   entry->SetActive(false);
   wheel->rouletteButtonObject = entry;
 }

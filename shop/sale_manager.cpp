@@ -350,9 +350,7 @@ void SaleManager::UpdateProduct() {
   if (diamondSprite) diamondSprite->set_spriteName(info->itemSpriteName);
   if (description) description->set_text(jp ? info->descriptionJP : info->descriptionEN);
   if (diamondNum) diamondNum->set_text(std::string("x").append(std::to_string(info->num)));
-  if (diamondPrice)
-    diamondPrice->set_text(jp ? std::string("￥").append(std::to_string(info->valueJP))
-                              : std::string("＄").append(info->valueEN));
+  if (diamondPrice) diamondPrice->set_text(DiamondShop::PriceText(*info));
 }
 
 void SaleManager::CheckDialog() {
@@ -396,8 +394,16 @@ void SaleManager::Buy() {
     BuyDiamond();
     return;
   }
+  // The product is bought as a chosen pack is, through the purchase sheet
+  // at its price; the items follow only its success.
   const auto credit = [](engine::Ref<SaleManager> self) {
     if (!self || !DiamondShop::GetDiamondInfo(self->productId)) return false;
+    if (DiamondShop* shop = self->diamondShop.get()) {
+      shop->Purchase(self->productId, [self] {
+        if (self) self->BuyDiamond();
+      });
+      return true;
+    }
     if (MainManager* m = MainManager::instance()) m->BuySuccessDiamond(self->productId);
     self->BuyDiamond();
     return true;
@@ -432,7 +438,10 @@ void SaleManager::BuyDiamond() {
       buyDiamondButtonDummy->AddItem(item.category, item.itemNum > 0 ? item.itemNum : item.itemNo,
                                      true, true, 0);
   }
-  if (successWindow) successWindow->Open();
+  if (MessageWindow* thanks = successWindow.get()) {
+    thanks->text(PaidText());
+    thanks->Open();
+  }
   SaveUserSale(sale->id, 1, 0, 0, saleTimeTemp);
   BuyDiamondWindow::SendUserItemsData(int(Cat::Sale), int(BuyDiamondWindow::ItemId::Buy), sale->id,
                                       categories[0], categories[1], categories[2], money,
@@ -440,6 +449,14 @@ void SaleManager::BuyDiamond() {
   if (owner->GetSaleRestTime(sale->id)) owner->RemoveSaleRestTime(sale->id, true);
   // Saved at once, so the price and the items stand with the sale row.
   owner->Save();
+}
+
+std::string SaleManager::PaidText() const {
+  using Slot = LocalizationCustom::LocalizeType;
+  const DiamondShop::DiamondInfo* pack =
+      isPurchase ? DiamondShop::GetDiamondInfo(productId) : nullptr;
+  return LocalizationCustom::Format(pack ? "SalePaidPrice" : "SalePaidDiamonds", Slot::Normal,
+                                    {pack ? DiamondShop::PriceText(*pack) : std::to_string(money)});
 }
 
 void SaleManager::CloseSale() {

@@ -97,6 +97,8 @@ class SaleManager : public engine::Behaviour {
   void OpenSale();
   void Buy();
   void BuyDiamond();
+  // The thank-you text: what the purchase cost, diamonds or the price.
+  std::string PaidText() const;
   void CloseSale();
   void SaveUserSale(int saleId, int bought, int shown, int opened, int rest);
   void SetSaleButton(bool show);

@@ -11,7 +11,7 @@ namespace shop_hooks {
 // as the town numbers them.
 enum class CityMissionType { RequestPost = 6, SendStamp = 7, PlayRoulette = 8, Login = 9 };
 // The town's help papers, numbered as the town numbers them.
-enum class PaperTutorialType { Collection = 128 };
+enum class PaperTutorialType { Roulette = 8, Collection = 128 };
 
 struct Steps {
   std::function<bool()> bannerForceHide;  // the stage banner is force-hidden; false

@@ -1,5 +1,7 @@
 #include "shop/shop_scenes.h"
 
+#include <tuple>
+
 #include "engine/ui/button.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
@@ -19,7 +21,8 @@ namespace dw = dialog_widgets;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int kDepth = 60;  // above the bar and the scene's dialogs
+constexpr int kDepth = 60;        // above the bar and the scene's dialogs
+constexpr int kSheetDepth = 200;  // the purchase sheet, above every window that sells
 const engine::Color kTile{1, 0.97f, 0.9f, 1};
 const engine::Color kPriceBar{0.36f, 0.22f, 0.12f, 1};
 
@@ -92,6 +95,19 @@ DiamondShop* BuildDiamondShop(GameObject* uiRoot) {
       TileTemplate(body, "DiamondShopItem", {-101, 195, 0}, "shop_icon_diamond_1");
   shop->diamondShopItemBase->SetActive(false);
   SendButton(body, "CloseButton", Button("15"), 140, 40, {0, -332, 0}, w->gameObject(), "Close");
+
+  // The store's purchase sheet: the pack and its price, bought or not.
+  MessageWindow* sheet = Dialog(uiRoot, "PurchaseWindow", kSheetDepth);
+  if (sheet->titleLabel) sheet->titleLabel->set_text(Button("49"));
+  At(sheet->textMesh->gameObject(), {0, 30, 0});
+  for (auto [name, caption, x, method] :
+       {std::tuple{"BuyButton", "745", -70.0f, "PurchaseOk"},
+        std::tuple{"CancelButton", "PurchaseCancel", 70.0f, "PurchaseCancel"}})
+    At(dw::Button(sheet->window.get(), name, Button(caption), 120, 50, kSheetDepth + 6),
+       {x, -70, 0})
+        ->AddComponent<TouchMessage>()
+        ->sendObjects.emplace_back(shop->gameObject(), method, "");
+  shop->purchaseWindow = sheet;
   return shop;
 }
 
@@ -173,6 +189,13 @@ DiamondShop* BuildShopWindows(GameObject* uiRoot) {
   if (Header* bar = uiRoot->GetComponentInChildren<Header>(true)) {
     bar->diamondShopWindow = shop->messageWindow;
     bar->coinShopWindow = coinWindow;
+    // The house moves the bar's coin button into the furniture shop; the
+    // coin counter keeps a "+" of its own, as on the map.
+    auto* plus = dw::Sprite(bar->gameObject(), "CoinShopButton", "btn_plus", 30, 30, 20);
+    engine::ui::FitCollider(plus);
+    At(plus->gameObject(), {196, 368, 0})
+        ->AddComponent<TouchMessage>()
+        ->sendObjects.emplace_back(bar->gameObject(), "OpenCoinShopWindow", "");
     if (engine::Transform* plus = bar->transform().Find("DiamondShopButton"))
       if (auto* touch = plus->gameObject()->GetComponent<TouchMessage>()) {
         touch->sendObjects.clear();

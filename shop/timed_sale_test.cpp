@@ -239,6 +239,63 @@ TEST_F(TimedSaleTest, AProductSaleCreditsItsPackAndItsItems) {
   EXPECT_EQ(owner->data.isPurchase, 1);
 }
 
+TEST_F(TimedSaleTest, AProductSaleIsBoughtOnlyThroughThePurchaseSheetAtItsPrice) {
+  shell_links::Hooks().visitMode = nullptr;
+  Global::deviceId.clear();
+  Global::country = "JP";
+  RegisterShopLinks();
+  auto* shop = engine::GameObject::Create("DiamondShop")->AddComponent<DiamondShop>();
+  MessageWindow* sheet = WindowOn("PurchaseWindow");
+  sheet->textMesh = LabelOn(sheet->window.get(), "Text");
+  shop->purchaseWindow = sheet;
+  Mst_Sale product = Row(8, 0, 0);
+  product.product_id = "diamond_2";  // 55 diamonds for 600 yen
+  product.item_info = "11_1_2";
+  SaleManager* m = Manager();
+  m->diamondShop = shop;
+  m->successWindow->textMesh = LabelOn(m->successWindow->window.get(), "Text");
+  Reply reply;
+  reply.mstSaleList = {product};
+  reply.nowTime = reply.insertTime = "2026-12-01 10:00:00";
+  m->LoadMstSaleListSuccess(reply);
+  StepUntil([&] { return Shown(m); });
+  owner->data.diamondPoint = 0;
+  owner->data.hammerPoint = 0;
+
+  // The sheet asks for the price; nothing is granted before its answer.
+  m->Buy();
+  EXPECT_TRUE(sheet->openFlag());
+  EXPECT_EQ(sheet->text(), "ダイヤ55個を\n￥600で購入しますか？");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(owner->data.hammerPoint, 0);
+  // Cancelled: the store's failure grants and records nothing.
+  shop->PurchaseCancel();
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(owner->data.hammerPoint, 0);
+  EXPECT_EQ(owner->data.isPurchase, 0);
+  EXPECT_FALSE(SaleRow(8) && SaleRow(8)->state08 > 0) << "not bought";
+  EXPECT_FALSE(m->successWindow->openFlag());
+  // Bought: the pack and the items, and the thanks say what was paid.
+  m->Buy();
+  shop->PurchaseOk();
+  EXPECT_EQ(Diamonds(), 55);
+  EXPECT_EQ(owner->data.hammerPoint, 2);
+  EXPECT_EQ(owner->data.isPurchase, 1);
+  ASSERT_TRUE(SaleRow(8));
+  EXPECT_EQ(SaleRow(8)->state08, 1);
+  EXPECT_TRUE(m->successWindow->openFlag());
+  EXPECT_EQ(m->successWindow->text(), "￥600で\n購入しました！");
+}
+
+TEST_F(TimedSaleTest, ADiamondSalesThanksSayTheDiamondsPaid) {
+  SaleManager* m = Offered({Row(4, 100, 70)});
+  m->successWindow->textMesh = LabelOn(m->successWindow->window.get(), "Text");
+  owner->data.diamondPoint = 100;
+  m->Buy();
+  EXPECT_EQ(Diamonds(), 100 - 70 + 500);
+  EXPECT_EQ(m->successWindow->text(), "ダイヤ70個で\n購入しました！");
+}
+
 TEST_F(TimedSaleTest, TheServerSendsItsSalesWithTheRegistrationTime) {
   game.SetNow(1767261600);  // 2026-01-01 10:00:00
   game.game().Handle({"POST", "/user/updateUserStatus", "device_id="});

@@ -289,7 +289,9 @@ void GuildManager::GuildMyEnd(const std::optional<MemberInfo>& members,
     Debug::Log("GuildMy成功");
     return;
   }
-  if (!Present(guilds) || !choiceGuildInfo) return Fail("GuildMy");
+  // A reply without guilds is a server with none yet: the player may found
+  // the first, so the founding panel opens with no rows to join.
+  if (!guilds || !choiceGuildInfo) return Fail("GuildMy");
   choiceInfo = guilds;
   if (members) {
     createCheesePriceNum = members->ch_needed;

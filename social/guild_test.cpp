@@ -269,9 +269,22 @@ TEST_F(GuildTest, TheOwnGuildsRowsMove) {
   EXPECT_FLOAT_EQ(guild->myGuildMemberInfoList[0]->transform().localPosition().y, y0);
   EXPECT_FLOAT_EQ(guild->myGuildMemberInfoList[1]->transform().localPosition().y, y0 - 83.5f - 50);
 
-  // No guild and nothing to choose: a failure.
-  guild->GuildMyEnd(GuildManager::MemberInfo{}, Info{});
+  // No reply: a failure.
+  guild->GuildMyEnd(std::nullopt, std::nullopt);
   EXPECT_EQ(Message(), "通信に失敗しました。");
+}
+
+TEST_F(GuildTest, NoGuildAnywhereYetOpensTheFoundingPanel) {
+  // A server with no guild at all: the player founds the first one.
+  GuildManager::MemberInfo prices;
+  prices.ch_needed = 30;
+  prices.co_needed = 5000;
+  guild->GuildMyEnd(prices, Info{});
+  EXPECT_NE(Message(), "通信に失敗しました。");
+  EXPECT_EQ(guild->dispState, GuildManager::DispState::MyGuildGenerate);
+  EXPECT_TRUE(guild->choiceGuildInfoList.empty());
+  EXPECT_EQ(guild->createCheesePriceNum, 30);
+  EXPECT_EQ(guild->createCoinPriceNum, 5000);
 }
 
 TEST_F(GuildTest, TheCupTextIsBuiltFromItsKeys) {

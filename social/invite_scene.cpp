@@ -35,7 +35,7 @@ InviteRewardIndex* RewardRow(GameObject* panel) {
   index->getCountLabel = Text(row, "GetCount", {-30, -18, 0}, 16);
   index->itemNameLabel = Text(row, "ItemName", {60, 0, 0});
   index->clearLabel = Text(row, "Clear", {150, 0, 0}, 18);
-  index->clearLabel->set_text("CLEAR");
+  index->clearLabel->set_text(Body("InviteClear"));
   row->SetActive(false);
   return index;
 }
@@ -56,7 +56,9 @@ InviteManager* BuildInviteWindow(GameObject* uiRoot) {
   Text(offset, "Line1", {0, 180, 0}, 22)->set_text(Body("273"));
   GameObject* share = Button(offset, "InviteShareButton", Body("53"), 200, {0, 100, 0}, offset, "");
   share->AddComponent<InviteShareButton>();
-  share->GetComponent<engine::ui::Button>()->onClick = {engine::ui::Callback(share, "OnClick")};
+  // The share answers the click on its own object: the button's list stays
+  // empty (a list entry sending "OnClick" there would reach the button too).
+  share->GetComponent<engine::ui::Button>()->onClick.clear();
   Button(offset, "RewardButton", Body("InviteRewards"), 200, {0, 30, 0}, owner, "OpenRewardWindow");
   invite->inviteButton = Button(offset, "InviteCodeButton", Body("263"), 200, {0, -40, 0}, owner,
                                 "OpenInviteCodeWindow");

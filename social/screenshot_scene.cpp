@@ -38,7 +38,9 @@ ScreenShotButton* BuildScreenShotWindow(GameObject* uiRoot) {
   GameObject* share = dialog_parts::Button(body, "ScreenShotShareButton", social_parts::Body("53"),
                                            200, {0, -220, 0}, body, "");
   auto* shareButton = share->AddComponent<ScreenShotShareButton>();
-  share->GetComponent<engine::ui::Button>()->onClick = {engine::ui::Callback(share, "OnClick")};
+  // The share answers the click on its own object: the button's list stays
+  // empty (a list entry sending "OnClick" there would reach the button too).
+  share->GetComponent<engine::ui::Button>()->onClick.clear();
   shot->screenShotShareButton = shareButton;
   shot->screenShotShareButtonLabel =
       share->transform().Find("Caption")->gameObject()->GetComponent<engine::ui::Label>();

@@ -37,11 +37,15 @@ TEST_F(TwoPlayersGuildTest, BFindsAndJoinsAsGuild) {
   const std::string a = Global::deviceId;  // "Me"
   const std::string b = Register("Bea");
 
-  // A has no guild yet: the guilds to choose (none) are a failure.
+  // A has no guild yet, and the server none at all: the founding panel
+  // opens with no guild to join, not a failure.
   GuildManager* g = Window();
   g->GuildMy();
   Wait(g->guildMyFlag);
-  EXPECT_EQ(g->messageWindow->text(), "通信に失敗しました。");
+  EXPECT_NE(g->messageWindow->text(), "通信に失敗しました。");
+  EXPECT_EQ(g->dispState, GuildManager::DispState::MyGuildGenerate);
+  EXPECT_TRUE(g->choiceGuildInfoList.empty());
+  EXPECT_TRUE(g->mainWindow->openFlag());
 
   // A founds "Cat Club" at condition 0 and loads it as his own.
   owner->data.diamondPoint = 50;

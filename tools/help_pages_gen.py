@@ -8,10 +8,13 @@ and language (the base names come from the localisation table):
     help_cat_jp_1 .. 2,    help_cat_en_1 .. 2      the pet help
     help_ready_jp_10, 15,  help_ready_en_10, 15    the town's puzzle help, the
                                                    challenge stage
-    help_ready_jp_1, 2, 6, 7, 8, 19 (and _en_)     the town's papers: the
+    help_ready_jp_1, 2, 6, 7, 8, 11, 14, 16, 18, 19 (and _en_)
+                                                   the town's papers: the
                                                    building shop, cooking, the
                                                    animals list, the tables,
-                                                   the menu, the nursery
+                                                   the menu, friends, the prize
+                                                   wheel, the post office, the
+                                                   collection book, the nursery
 
 Each page shows a picture, its number and one line in its language (the
 Japanese pages in Japanese script).
@@ -112,6 +115,18 @@ SINGLE_PAGES = [
             ["お客さんに出す料理を", "メニューからえらぼう"], ["Choose from the menu", "the dishes to serve."]),
         19: (row(ui.hamster("sleep"), ui.heart_icon()), ["子どものペットをお世話して", "大きく育てよう"],
              ["Take care of the baby pet", "and watch it grow."]),
+        11: (row(ui.round_button(ui.GREEN, ui.friends_symbol, (90, 90)), ui.hamster("joy")),
+             ["友達の町に遊びに行って", "ペットをなでてあげよう"], ["Visit your friends' towns", "and stroke their pets."]),
+        14: (row(ui.round_button(ui.BLUE, ui.video_symbol, (90, 90)),
+                 ui.round_button(ui.GOLD, ui.wheel_symbol, (90, 90)), ui.gem(), size=90),
+             ["動画を見るとルーレットが回せるよ", "待ち時間はダイヤで短くできるよ"],
+             ["Watch a video to spin the wheel.", "Diamonds can skip the wait."]),
+        16: (row(ui.round_button(ui.BLUE, ui.mailbox_symbol, (90, 90)), building.dish(4, 0)),
+             ["郵便局で料理をおねがいしたり", "友達に送ったりできるよ"],
+             ["Ask for dishes at the post office", "and send some to friends."]),
+        18: (row(ui.round_button(ui.GOLD, ui.book_symbol, (90, 90)), ui.trophy()),
+             ["集めたものは図鑑で見られるよ", "そろえるとごほうびがもらえるよ"],
+             ["Your finds are in the book.", "A full set earns a reward."]),
     }),
 ]
 

@@ -109,8 +109,8 @@ TEST_F(CityTutorialStateTest, APaperWithoutItsPageIsNotOpenedNorMarkedSeen) {
     Paper type;
     bool shipped;  // the page's picture is among the game's help pages
   };
-  for (const Case c : {Case{Paper::Menu, true}, Case{Paper::Shop, true}, Case{Paper::Friend, false},
-                       Case{Paper::Post, false}}) {
+  for (const Case c : {Case{Paper::Menu, true}, Case{Paper::Shop, true}, Case{Paper::Friend, true},
+                       Case{Paper::Post, true}, Case{Paper::FortuneTelling, false}}) {
     owner->data.paper = 0;
     paper->SetActive(false);
     CityTutorial::OpenPaperTutorialStatic(c.type);

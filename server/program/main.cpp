@@ -4,12 +4,14 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "server/game_server.h"
 #include "server/http_server.h"
+#include "server/product_settings.h"
 
 namespace {
 
@@ -32,6 +35,13 @@ constexpr const char* kHelp =
     "  --password-file FILE  the PostgreSQL password, its first line (else libpq's\n"
     "                  PGPASSWORD or PGPASSFILE); never in the connection string\n"
     "  --bundles DIR   asset bundles to serve (default DIR/bundles of the data directory)\n"
+    "  --settings FILE changes to the start-up settings rows: a JSON array of rows; a\n"
+    "                  row replaces the built-in row of its \"id\", one of only its \"id\"\n"
+    "                  removes it (see the README)\n"
+    "  --give-present PLAYER ITEM COUNT  puts a present in a player's present box and\n"
+    "                  exits: PLAYER a user id or registered id, ITEM a category or\n"
+    "                  CATEGORY:ID (1 coins, 21 diamonds, 5 lives, ...), COUNT the amount\n"
+    "  --message TEXT  the message of --give-present (default none)\n"
     "  --max-connections N   connections served at once, a worker each (default 1024);\n"
     "                  more wait for a worker\n"
     "  --registrations-per-minute N  new accounts per client address (default 600)\n"
@@ -51,7 +61,11 @@ struct Args {
   std::string bundles;
   std::string store;
   std::string passwordFile;
+  std::string settingsFile;
   bool check = false;
+  // --give-present
+  std::optional<std::string> player;
+  std::string item, count, message;
   int maxConnections = server::HttpServer::kMaxConnections;
   server::Options options;
 };
@@ -74,6 +88,14 @@ bool Parse(int argc, char** argv, Args& a) {
       std::exit(0);
     } else if (arg == "--check") {
       a.check = true;
+    } else if (arg == "--give-present") {
+      if (i + 3 >= argc) {
+        std::fprintf(stderr, "pelorin-server: --give-present needs PLAYER ITEM COUNT\n");
+        return false;
+      }
+      a.player = argv[++i];
+      a.item = argv[++i];
+      a.count = argv[++i];
     } else if (arg == "--max-connections" || arg == "--registrations-per-minute" ||
                arg == "--logs-per-minute" || arg == "--log-max-bytes") {
       const char* v = value();
@@ -87,7 +109,8 @@ bool Parse(int argc, char** argv, Args& a) {
       if (arg == "--logs-per-minute") a.options.logsPerMinute = double(*n);
       if (arg == "--log-max-bytes") a.options.logMaxBytes = size_t(*n);
     } else if (arg == "--port" || arg == "--bind" || arg == "--data-dir" || arg == "--bundles" ||
-               arg == "--store" || arg == "--password-file") {
+               arg == "--store" || arg == "--password-file" || arg == "--settings" ||
+               arg == "--message") {
       const char* v = value();
       if (!v) {
         std::fprintf(stderr, "pelorin-server: %s needs a value\n", arg.c_str());
@@ -106,6 +129,8 @@ bool Parse(int argc, char** argv, Args& a) {
          : arg == "--data-dir" ? a.dataDir
          : arg == "--bundles"  ? a.bundles
          : arg == "--store"    ? a.store
+         : arg == "--settings" ? a.settingsFile
+         : arg == "--message"  ? a.message
                                : a.passwordFile) = v;
       }
     } else {
@@ -114,6 +139,57 @@ bool Parse(int argc, char** argv, Args& a) {
     }
   }
   return true;
+}
+
+// A whole decimal number within int, or none.
+std::optional<int> Number(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end || errno || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+  return int(n);
+}
+
+// The settings file's text, checked; none (with a line on stderr) when it
+// cannot be read or is not a settings array.
+std::optional<std::string> ReadSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "pelorin-server: cannot read the settings file %s\n", path.c_str());
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  if (!server::SettingsRows(text, &why)) {
+    std::fprintf(stderr, "pelorin-server: %s: %s\n", path.c_str(), why.c_str());
+    return std::nullopt;
+  }
+  return text;
+}
+
+// --give-present: 0 when the present is in the box.
+int GivePresent(server::GameServer& game, const Args& a) {
+  const std::optional<int64_t> user = game.PlayerId(*a.player);
+  if (!user) {
+    std::fprintf(stderr, "pelorin-server: no player %s\n", a.player->c_str());
+    return 1;
+  }
+  const size_t colon = a.item.find(':');
+  const auto category = Number(a.item.substr(0, colon));
+  const auto id =
+      colon == std::string::npos ? std::optional<int>(0) : Number(a.item.substr(colon + 1));
+  const auto count = Number(a.count);
+  if (!category || !id || !count || *count < 1) {
+    std::fprintf(stderr, "pelorin-server: bad present %s %s\n", a.item.c_str(), a.count.c_str());
+    return 2;
+  }
+  if (!game.GivePresent(*user, {*category, *id, *count, a.message, 0})) {
+    std::fprintf(stderr, "pelorin-server: the present could not be stored\n");
+    return 1;
+  }
+  std::printf("present for player %lld: category %d, item %d, count %d\n",
+              static_cast<long long>(*user), *category, *id, *count);
+  return 0;
 }
 
 }  // namespace
@@ -155,12 +231,18 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
   args.options.log = write;
+  if (!args.settingsFile.empty()) {
+    const std::optional<std::string> settings = ReadSettings(args.settingsFile);
+    if (!settings) return 2;
+    args.options.productSettings = *settings;
+  }
   server::GameServer game(args.options);
   if (!game.Open(*store)) {
     std::fprintf(stderr, "pelorin-server: cannot open %s: %s\n", store->Shown().c_str(),
                  game.error().c_str());
     return 1;
   }
+  if (args.player) return GivePresent(game, args);
   if (args.check) {
     const std::string result = game.IntegrityCheck();
     std::printf("%s\n", result.c_str());
