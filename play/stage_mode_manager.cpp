@@ -69,8 +69,12 @@ bool StageModeManager::CheckEvent() {
 int StageModeManager::FramesUntilDue() const {
   if (!create || !isActiveAndEnabled()) return kNever;
   const bool ending = resultFlag || clearAnimeFlag || clearFlowerAnimeActive ||
-                      continueAnimationFlag || gameOverAnimationFlag || gameOverStartFalg;
-  return ending ? 1 : kNever;
+                      clearFlowerAnimeFlag || clearLogoFlag || clearLogoAnimeFlag || catEat ||
+                      recordAnimeFlag || continueAnimationFlag || gameOverAnimationFlag ||
+                      gameOverStartFalg;
+  // Time is up: the failure test runs each frame until the board is still.
+  const bool timeUp = timeGauge && timeGauge->maxTime > 0 && timeGauge->restTime <= 0;
+  return ending || timeUp ? 1 : kNever;
 }
 
 void StageModeManager::QuietFrame() {

@@ -27,8 +27,10 @@
 #include "play/result_window.h"
 #include "play/score.h"
 #include "play/stage_mode_manager.h"
+#include "play/tutorial.h"
 #include "select/play_lock_timer.h"
 #include "select/ready_window.h"
+#include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "stages/world_manager.h"
 #include "state/cage_cats.h"
@@ -91,6 +93,9 @@ std::string Signature(const StageModeManager& c, const BlockManager& b) {
                 b.swapTotal, b.comboCount, b.judgeFlag, b.stopFlag, b.swapEndFlag, c.explosionNum,
                 c.catEat, c.continueAnimationFlag, c.gameOverAnimationFlag);
   std::string out = s;
+  std::snprintf(s, sizeof s, " logoTimer %.3f catObj %d", c.clearLogoAnimeTimer,
+                c.catObject ? c.catObject->activeSelf() : -1);
+  out += s;
   if (const CatManager* cat = c.catIcon.get()) {
     const engine::Vector3 p = cat->transform().localPosition();
     std::snprintf(s, sizeof s, " cat %d %d m %d t %.3f pos %.2f %.2f",
@@ -151,6 +156,9 @@ StageGame PlayStage(const StageGameSpec& spec) {
   testkit::BoardBot bot(board, 1 << 30, speed);
   const bool trace = std::getenv("STAGE_BOT_TRACE") != nullptr;
   bool reported = false;
+  bool pressed = false;
+  const std::string hammerText =
+      LocalizationCustom::Get("434", LocalizationCustom::LocalizeType::Normal);
   game.steps = bot.PlayWhile(spec.maxFrames, [&](bool& touched) {
     if (ResultShown(*c) || engine::Time::frameCount >= spec.maxFrames) return false;
     if (bot.drags().size() > game.dragFrames.size())
@@ -178,9 +186,43 @@ StageGame PlayStage(const StageGameSpec& spec) {
       touched = TapButton(board->stalemateTextWindow, "Close");
     }
     if (Ready(c->continueWindow.get())) touched = TapButton(c->continueWindow.get(), "No");
+    // The hammer lesson: the hammer, then a block.
+    Tutorial* lesson = c->tutorial.get();
+    const bool hammerLesson = lesson && lesson->messageWindow && lesson->messageWindow->IsOpen() &&
+                              lesson->messageWindow->text() == hammerText;
+    if (hammerLesson && !pressed && !c->useHammerFlagValue && c->hammerObject) {
+      if (const auto at = TapPoint(c->hammerObject.get())) {
+        engine::InputDevice::TouchDown(0, *at);
+        engine::InputDevice::TouchUp(0);
+        touched = true;
+      }
+    } else if (hammerLesson && !pressed && c->useHammerFlagValue && board->eyeCamera) {
+      const Block* target = board->blocks[5][4];
+      const engine::Vector3 p =
+          board->eyeCamera->WorldToScreenPoint(target->transform().position());
+      engine::InputDevice::MouseMove({p.x, p.y});
+      engine::InputDevice::MouseButton(0, true);
+      pressed = touched = true;
+    }
+    // A gimmick's picture lesson waits for a press anywhere.
+    if (pressed) {
+      engine::InputDevice::MouseButton(0, false);
+      pressed = false;
+      touched = true;
+    } else if (Tutorial* t = c->tutorial.get(); t && t->gimmickTutorial &&
+                                                Ready(t->messageWindow.get()) &&
+                                                t->gimmickTutorial->activeInHierarchy()) {
+      engine::InputDevice::MouseButton(0, true);
+      pressed = touched = true;
+    }
     return true;
   });
   game.ended = ResultShown(*c);
+  if (!game.ended)  // what holds it: the windows left open
+    for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>())
+      if (w->IsOpen())
+        std::fprintf(stderr, "stage %d: open window %s (ready %d, text \"%s\")\n", spec.stage,
+                     w->gameObject()->name().c_str(), Ready(w), w->text().c_str());
   if (game.ended) game.outcome = c->gameOver ? "gameover" : "clear";
   game.stars = c->gameOver ? 0 : c->starTotal;
   game.score = c->score ? c->score->currentValue : 0;
