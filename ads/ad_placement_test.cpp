@@ -186,6 +186,15 @@ TEST_F(AdPlacementTest, ADialogTakesItsCaptionsFromTheRowAndItsNeutralButtonOpen
   EXPECT_EQ(shows[0].args[11], Arg(std::string("No")));
   ad->SendMessage(engine::MessageName("Neutral"), engine::Value(std::string()));
   EXPECT_EQ(platform::LinkOpener::Opened(), std::vector<std::string>{"https://example.com/more"});
+  // A row's string03 names the positive button.
+  row.string03 = "Sure";
+  Table({row});
+  ad->Load([](bool) {});
+  Step(2);
+  ad->Show();
+  shows = Calls("AdMobDialog", "show");
+  ASSERT_EQ(shows.size(), 2u);
+  EXPECT_EQ(shows[1].args[3], Arg(std::string("Sure")));
 }
 
 TEST_F(AdPlacementTest, AJavaErrorRunsTheFinalReportWithFalse) {

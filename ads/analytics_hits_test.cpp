@@ -71,8 +71,10 @@ TEST_F(AnalyticsHitsTest, TwoEventsInOneFrameAreTwoRequestsWithOnePrefix) {
 TEST_F(AnalyticsHitsTest, NamesAreEscapedAndTransactionIdsAreNot) {
   GoogleAnalyticsManager::LogEvent("Stage Clear", "ぺろ");
   GoogleAnalyticsManager::LogTransaction("diamond_1", "diamond_1", 120, 0, 0.5, "JPY");
-  auto got = Hits(2);
-  const std::string both = got[0].target + " " + got[1].target;
+  GoogleAnalyticsManager::LogTransaction("pack:2", "pack:2", 240, 0, 0, "JPY");
+  auto got = Hits(3);
+  const std::string both = got[0].target + " " + got[1].target + " " + got[2].target;
+  EXPECT_NE(both.find("&ti=pack:2&ta=pack:2&tr=240"), std::string::npos);
   EXPECT_NE(both.find("&ec=Stage%20Clear&ea=%E3%81%BA%E3%82%8D"), std::string::npos);
   EXPECT_NE(both.find("&ti=diamond_1&ta=diamond_1&tr=120&tt=0&ts=0.5&cu=JPY"), std::string::npos);
   EXPECT_NE(both.find("&av=45&t=transaction&sr="), std::string::npos);

@@ -59,7 +59,7 @@ void BannerAdBalance::Start() {
 }
 
 void ChangeCat::Start() {
-  number_ = engine::Random::Range(1, 6);
+  number_ = engine::CosmeticRandom::Range(1, 6);
   const AdController* space = ad.get();
   const bool shown = space && AdManager::AdEnabled(space->adSetting) && !VisitManager::VisitMode();
   gameObject()->SetActive(shown);

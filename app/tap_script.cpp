@@ -7,7 +7,10 @@
 #include "engine/ui/widget.h"
 
 std::optional<engine::Vector2> TapPoint(const std::string& name) {
-  engine::GameObject* go = engine::GameObject::Find(name);
+  return TapPoint(engine::GameObject::Find(name));
+}
+
+std::optional<engine::Vector2> TapPoint(const engine::GameObject* go) {
   if (!go || !go->activeInHierarchy()) return std::nullopt;
   engine::Vector3 centre = go->transform().position();
   if (auto* widget = go->GetComponent<engine::ui::Widget>()) {

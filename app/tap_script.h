@@ -10,10 +10,16 @@
 
 #include "engine/core/math.h"
 
+namespace engine {
+class GameObject;
+}
+
 // The screen point at the centre of the active object `name` (its widget's
 // rectangle, else its position), through the top-most camera that draws its
 // layer; none without such an object or camera.
 std::optional<engine::Vector2> TapPoint(const std::string& name);
+// The same for an object in hand (one of several of the same name).
+std::optional<engine::Vector2> TapPoint(const engine::GameObject* go);
 
 // Queues a finger down and up there, seen by the next frame; false with
 // `error` filled when there is nothing to tap.

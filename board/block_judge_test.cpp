@@ -144,6 +144,28 @@ TEST_F(BlockJudgeTest, ObstacleTakesOneSideHitPerCycle) {
   EXPECT_EQ(b->enemyTotal, 0);  // nothing exploded
 }
 
+TEST_F(BlockJudgeTest, AnEnemyThatAppearsInPlayIsCountedInAndCountedOut) {
+  // A box beside a run opens into an enemy; the enemy is then released.
+  BlockManager* b = Board({"", "", "", "", "", "...000..."});
+  b->blockAttributeList[size_t(Type::RandomBox)].releaseChangeType = {int(Type::Enemy1)};
+  At(b, 4, 4)->SetType(int(Type::RandomBox));
+  ASSERT_EQ(b->enemyTotal, 0);
+  b->Judge();
+  b->comboCount = 1;
+  b->ReleaseFinish();
+  Block* enemy = nullptr;
+  for (const auto& row : b->blocks)
+    for (Block* c : row)
+      if (c->type == int(Type::Enemy1)) enemy = c;
+  ASSERT_TRUE(enemy) << "the box opened into no enemy";
+  EXPECT_EQ(b->enemyTotal, 1);
+  for (const auto& row : b->blocks)
+    for (Block* c : row) c->releaseFlag = false;
+  enemy->releaseFlag = true;
+  b->ReleaseFinish();
+  EXPECT_EQ(b->enemyTotal, 0);
+}
+
 TEST_F(BlockJudgeTest, ReleasedLockDamagesNothing) {
   // A Lock in a run, a Hinder beside it, and a Hinder beside a plain block.
   BlockManager* b = Board({"", "", "", "", "", ".HL00H..."});

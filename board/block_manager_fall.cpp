@@ -144,6 +144,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
     c->releaseFlag = false;
     c->SetType(c->changeType);
     c->changeType = 0;
+    if (c->attribute().enemyFlag) enemyTotal += 1;  // counted in as below
     RestPicture(c);
     return;
   }
@@ -151,6 +152,9 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
     c->releaseFlag = false;
     const auto& into = a.releaseChangeType;
     c->SetType(into[size_t(engine::Random::Range(0, int(into.size())))]);
+    // An enemy that appears now is counted in as the deal counts its own;
+    // its release counts it out.
+    if (c->attribute().enemyFlag) enemyTotal += 1;
     RestPicture(c);
     return;
   }

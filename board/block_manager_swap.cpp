@@ -138,8 +138,11 @@ void BlockManager::SwapJudge() {
 }
 
 bool BlockManager::SwapSuccess(Block* blockA, Block* blockB) {
+  // The kinds decide most pairs; only a run test takes the board's rows.
+  if (std::optional<bool> byKinds = SwapRule(blockA, blockB)) return *byKinds;
   moveSearchBoard.Copy(*this);
-  return SwapSuccess(blockA, blockB, moveSearchBoard);
+  return moveSearchBoard.SwapMakesRun(blockA->indexX, blockA->indexY, blockB->indexX,
+                                      blockB->indexY);
 }
 
 std::optional<bool> BlockManager::SwapRule(const Block* blockA, const Block* blockB) {

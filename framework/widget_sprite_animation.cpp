@@ -62,7 +62,7 @@ void WidgetSpriteAnimation::Stop() {
 
 void WidgetSpriteAnimation::SetRandomAnimationSpeed() {
   if (const Pattern* p = currentPattern())
-    animationSpeed = engine::Random::Range(0.0f, p->animationSpeed);
+    animationSpeed = engine::CosmeticRandom::Range(0.0f, p->animationSpeed);
 }
 
 void WidgetSpriteAnimation::Start() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/due.h"
+#include "engine/core/time.h"
 #include "net/json_objects.h"
 #include "net/scripted_server.h"
 #include "testing/engine_fixture.h"
@@ -200,6 +202,31 @@ TEST_F(JsonManagerTest, LostManagerFailsItsRequestsInFlight) {
     Step(2);
     EXPECT_EQ(calls_.size(), 2u) << "a late reply runs nothing";
   }
+}
+
+TEST_F(JsonManagerTest, UnderFastForwardARequestInFlightWaitsLikeAnyDueSource) {
+  // Something due 120 frames from now, as a timer would be.
+  struct DueIn : engine::DueSource {
+    int frames = 120;
+    DueIn() { engine::due::Add(this); }
+    ~DueIn() override { engine::due::Remove(this); }
+    int FramesUntilDue() const override { return frames; }
+  } timer;
+  AddManager();
+  auto op = Recorded("https://host/a");
+  op->Start();
+  Step();
+  engine::Time::fastForward = true;
+  const int before = engine::Time::frameCount;
+  Step();
+  EXPECT_EQ(engine::Time::frameCount - before, 120) << "the pending request held nothing";
+  EXPECT_TRUE(calls_.empty());
+  server().last().Reply("{}");
+  const int replied = engine::Time::frameCount;
+  Step();
+  engine::Time::fastForward = false;
+  EXPECT_EQ(engine::Time::frameCount - replied, 1) << "a finished transfer is due at once";
+  EXPECT_EQ(calls_, (std::vector<std::string>{"success", "finally"}));
 }
 
 TEST_F(JsonManagerTest, ThrowingCallbackStillRunsFinally) {

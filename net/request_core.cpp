@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/due.h"
 #include "engine/core/engine.h"
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
@@ -28,9 +29,47 @@ NextFrameQueue& NextFrameCalls() {
   return engine::ServiceState<NextFrameQueue>();
 }
 
+// The requests whose transfers routines wait for, each with its wait.
+struct TransferWaits {
+  struct Wait {
+    std::weak_ptr<WebRequest> request;  // a dropped request cancels, and ends its wait
+    engine::Completion done;
+  };
+  std::vector<Wait> pending;
+};
+TransferWaits& Transfers() {
+  return engine::ServiceState<TransferWaits>();
+}
+
+// Fast-forward: a wait is due once its transfer has finished, and expects
+// nothing before, so the frames until then can run quiet.
+class TransferDue : public engine::DueSource {
+ public:
+  TransferDue() { engine::due::Add(this); }
+  int FramesUntilDue() const override {
+    for (const auto& w : Transfers().pending) {
+      const auto request = w.request.lock();
+      if (!request || request->isDone()) return 1;
+    }
+    return kNever;
+  }
+};
+const TransferDue kTransferDue;
+
+void EndFinishedWaits() {
+  std::erase_if(Transfers().pending, [](TransferWaits::Wait& w) {
+    const auto request = w.request.lock();
+    if (request && !request->isDone()) return false;
+    w.done.Complete();
+    return true;
+  });
+}
+
 // Calls posted before this frame; one posted now, by a call or by an earlier
-// slot of this frame, waits for the next.
+// slot of this frame, waits for the next. Finished transfers end their waits
+// first, so their routines resume in this frame.
 void RunDueCalls() {
+  EndFinishedWaits();
   auto& q = NextFrameCalls().pending;
   auto end = std::find_if(q.begin(), q.end(), [](const NextFrameQueue::Call& c) {
     return c.frame >= engine::Time::frameCount;
@@ -41,10 +80,22 @@ void RunDueCalls() {
   q.erase(q.begin(), end);
   for (auto& c : due) c.fn();
 }
-const engine::FrameSlot kSlot(engine::Slot::NextFrameCalls, &RunDueCalls,
-                              &engine::ResetServiceState<NextFrameQueue>);
+void ResetCalls() {
+  engine::ResetServiceState<NextFrameQueue>();
+  engine::ResetServiceState<TransferWaits>();
+}
+const engine::FrameSlot kSlot(engine::Slot::NextFrameCalls, &RunDueCalls, &ResetCalls);
 
 }  // namespace
+
+engine::Completion WhenDone(const std::shared_ptr<WebRequest>& request) {
+  TransferWaits::Wait wait{request, {}};
+  if (!request || request->isDone())
+    wait.done.Complete();
+  else
+    Transfers().pending.push_back(wait);
+  return wait.done;
+}
 
 bool IsJsonShaped(std::string_view body) {
   return !body.empty() && body.front() == '{' && body.back() == '}';

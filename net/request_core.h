@@ -52,6 +52,11 @@ constexpr float kDefaultTimeLimit = 30.0f;
 // its own call).
 void RunNextFrame(std::function<void()> fn);
 
+// Completes in the first frame that sees the transfer finished (at once
+// when it has). Under fast-forward the wait is due then and not before, so
+// a request in flight does not hold the frames between to one a step.
+engine::Completion WhenDone(const std::shared_ptr<WebRequest>& request);
+
 // A request that its host can fail when the host goes away.
 class HostedRequest {
  public:
@@ -251,7 +256,7 @@ class JsonRequest : public HostedRequest, public std::enable_shared_from_this<Op
   static engine::Routine ConnectThread(std::shared_ptr<Op> op, int send) {
     op->isComplete_ = false;
     std::shared_ptr<WebRequest> request = op->webRequest;
-    while (!request->isDone()) co_await engine::NextFrame{};
+    if (!request->isDone()) co_await WhenDone(request);
     if (op->send_ != send) co_return;
     op->Sort();
   }

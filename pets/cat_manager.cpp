@@ -90,7 +90,7 @@ void CatManager::ChangeMotion() {
 }
 
 void CatManager::ChangeMotionRandom() {
-  ChangeMotion(MotionType(engine::Random::Range(kFirstIdle, kIdleEnd)));
+  ChangeMotion(MotionType(engine::MotionRandom::Range(kFirstIdle, kIdleEnd)));
 }
 
 void CatManager::ChangeMotionNext() {
@@ -117,7 +117,7 @@ void CatManager::SetMoveAction() {
   const Motion& row = motion(motionType);
   motionTime = row.motionTime;
   if (row.motionTimeRandom)
-    motionTime += engine::Random::Range(0.0f, motionTime * RandomMotionTimeRatio);
+    motionTime += engine::MotionRandom::Range(0.0f, motionTime * RandomMotionTimeRatio);
   toySeeFlag = motionType == M::SeeToy || motionType == M::ChaseToy;
   toyFlag = motionType == M::Stroll;
   drinkWaterFlag = motionType == M::DrinkWater;
@@ -234,7 +234,7 @@ void CatManager::UpdateWalkRun(float dt) {
 
 void CatManager::SetRandomVelocity(float multiple) {
   auto axis = [](float spread, float minimum) {
-    float v = engine::Random::Range(-spread, spread);
+    float v = engine::MotionRandom::Range(-spread, spread);
     if (v > 0) v += minimum;
     if (v < 0) v -= minimum;
     return v;
@@ -391,7 +391,7 @@ bool CatManager::ChangeCatCage() {
     catNo = 1;
     identityNo = 0;
   } else {
-    const Tbl_User_Item& row = cats[size_t(engine::Random::Range(0, int(cats.size())))];
+    const Tbl_User_Item& row = cats[size_t(engine::CosmeticRandom::Range(0, int(cats.size())))];
     catNo = row.item_id;
     identityNo = row.state03;
   }

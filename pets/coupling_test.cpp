@@ -277,6 +277,14 @@ TEST_F(PairingTest, NewKindSkipsOwnedKindsAndDrawsByPerMille) {
   EXPECT_EQ(CatSelectWindow::CheckNewCat(), 8);
   owner->mst_catList[7].stage_no = 0;
   EXPECT_EQ(CatSelectWindow::CheckNewCat(), -1);
+  // A row of kind 8 still growing (99) does not own it; one at exactly 100 does.
+  owner->mst_catList[7].stage_no = -3;
+  for (int grown : {99, 100}) {
+    access->InsertDataItem(ORMAccess::CategoryType::Cat, 8, 0, 0, 0, 0, grown, 0, 0, 0, 0, 0, 0,
+                           std::nullopt);
+    owner->LoadUserCat();
+    EXPECT_EQ(CatSelectWindow::CheckNewCat(), grown == 100 ? -1 : 8) << grown;
+  }
 }
 
 }  // namespace

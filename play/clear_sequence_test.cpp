@@ -5,7 +5,10 @@
 
 #include "engine/core/time.h"
 #include "play/stage_fixture.h"
+#include "shell/localization_custom.h"
+#include "shell/message_window.h"
 #include "shell/shell_fixture.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -167,6 +170,39 @@ TEST_F(ClearSequenceTest, AStalemateEndsWithoutTheContinueOffer) {
   EXPECT_TRUE(c()->resultFlag);
   EXPECT_TRUE(c()->gameOverStartFalg);
   EXPECT_FALSE(c()->continueAnimationFlag);
+}
+
+TEST_F(ClearSequenceTest, ADealPastRepairShowsTheNoticeWhoseCloseEndsTheStageWithMovesLeft) {
+  Shell(false);
+  owner->data.continuePoint = 2;
+  // Three plain blocks among obstacles: no move, no repair.
+  std::string codes(99, '3');
+  for (int i : {0, 40, 98}) codes[size_t(i)] = '0';
+  Start(Record({{O::TouchTotal, "10"}}, codes));
+  ASSERT_TRUE(board()->stalemateFlag);
+  MessageWindow* notice = board()->stalemateTextWindow;
+  ASSERT_TRUE(notice);
+  StepSeconds(1);
+  EXPECT_TRUE(notice->IsOpen());
+  EXPECT_EQ(notice->text(),
+            LocalizationCustom::Get("288", LocalizationCustom::LocalizeType::Normal));
+  EXPECT_NE(notice->text(), "288");
+  EXPECT_EQ(c()->restTouchValue, 10);
+  EXPECT_FALSE(c()->resultFlag);
+  engine::Transform* ok = notice->window->transform().Find("Close");
+  ASSERT_TRUE(ok);
+  testkit::TapWidget(scene.root, ok->gameObject(), [&] { Step(); });
+  ASSERT_TRUE(RunUntil([&] { return c()->resultWindow->gameObject()->activeSelf(); }, 5));
+  EXPECT_FALSE(notice->IsOpen());
+  EXPECT_FALSE(c()->continueWindow && c()->continueWindow->IsOpen()) << "no continue offer";
+  EXPECT_TRUE(c()->resultFlag);
+  EXPECT_EQ(c()->resultWindow->resultLogo->spriteName(), "efect_5");
+  EXPECT_EQ(c()->restTouchValue, 10);
+  // The failure test after it starts no second game over.
+  c()->Stalemate();
+  StepSeconds(3);
+  EXPECT_FALSE(c()->gameOverStartFalg);
+  EXPECT_FALSE(c()->gameOverAnimationFlag);
 }
 
 TEST_F(ClearSequenceTest, AnEndlessEventOffersItsContinueOnceThenEndsThroughTheTurnEnd) {

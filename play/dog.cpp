@@ -95,7 +95,7 @@ void Dog::Start() {
         } else if (now == "hamster_4") {
           SetPicture("hamster_6");
         } else {
-          SetPicture("hamster_" + std::to_string(engine::Random::Range(1, 8)));
+          SetPicture("hamster_" + std::to_string(engine::CosmeticRandom::Range(1, 8)));
         }
         pop.Set({1.1f, 1.1f, 1});
         pop.time = 0.3f;

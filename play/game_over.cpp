@@ -178,6 +178,8 @@ void StageModeManager::OpenGameOver() {
 }
 
 void StageModeManager::Stalemate() {
+  // The notice's close and the failure test may both come: one game over.
+  if (gameOverStartFalg || (resultWindow && resultWindow->gameObject()->activeSelf())) return;
   gameOverStartFalg = true;
   GameOverAnimation();
 }

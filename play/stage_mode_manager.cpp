@@ -66,7 +66,23 @@ bool StageModeManager::CheckEvent() {
   return StageData::endlessEventFlag || BattleFlag || GuildFlag;
 }
 
+int StageModeManager::FramesUntilDue() const {
+  if (!create || !isActiveAndEnabled()) return kNever;
+  const bool ending = resultFlag || clearAnimeFlag || clearFlowerAnimeActive ||
+                      clearFlowerAnimeFlag || clearLogoFlag || clearLogoAnimeFlag || catEat ||
+                      recordAnimeFlag || continueAnimationFlag || gameOverAnimationFlag ||
+                      gameOverStartFalg;
+  // Time is up: the failure test runs each frame until the board is still.
+  const bool timeUp = timeGauge && timeGauge->maxTime > 0 && timeGauge->restTime <= 0;
+  return ending || timeUp ? 1 : kNever;
+}
+
+void StageModeManager::QuietFrame() {
+  if (create && isActiveAndEnabled()) playTime += engine::Time::deltaTime;
+}
+
 void StageModeManager::Awake() {
+  engine::due::Add(this, life());
   // The stage tables read the trial and user-made flags through these.
   StageData::tryFlag = [] { return TryFlag; };
   StageData::createFlag = [] { return CreateFlag; };
@@ -185,7 +201,7 @@ void StageModeManager::InitResult() {
   if (!(main ? main->catFlag() : true)) return;
   if (CatManager* cat = catIcon.get()) {
     cat->ChangeCatCage();
-    if (engine::Random::Range(0, 2) == 0) {
+    if (engine::CosmeticRandom::Range(0, 2) == 0) {
       engine::Vector3 p = cat->transform().localPosition();
       p.x = -p.x;
       cat->transform().set_localPosition(p);

@@ -17,6 +17,7 @@
 
 #include "board/block.h"
 #include "board/board_links.h"
+#include "engine/core/due.h"
 #include "engine/core/math.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particles.h"
@@ -44,7 +45,7 @@ class TouchMessage;
 class BreathMove;
 class UILocalizeCustom;
 
-class StageModeManager : public GameManager {
+class StageModeManager : public GameManager, public engine::DueSource {
  public:
   template <class T>
   using Ref = engine::Ref<T>;
@@ -445,6 +446,11 @@ class StageModeManager : public GameManager {
   // ---- engine steps
   void Awake() override;
   void Update() override;
+  // Fast-forward: every frame of the stage's end is whole (its steps run
+  // in this Update, no source of their own); in play only the play time
+  // moves on in a quiet frame.
+  int FramesUntilDue() const override;
+  void QuietFrame() override;
   const engine::MethodTable* GetMethods() const override;
 
   // What the board calls on the controller.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board/block_manager.h"
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -238,8 +239,21 @@ void BuildContinueWindow(GameObject* root, StageModeManager* c) {
   c->buyContinuButton = button;
 }
 
+// The board's notice that no move is left; its close ends the stage.
+void BuildStalemateNotice(GameObject* root, StageModeManager* c) {
+  MessageWindow* notice = AddDialog(root, "StalemateTextWindow", 460, 300);
+  notice->closeFinishMethodList.emplace_back(c->gameObject(), "Stalemate", "");
+  TouchMessage* ok = AddButton(Body(notice), "Close", "", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
+                               kDialogDepth + 2, {0, -100, 0}, notice->gameObject(), "Close");
+  auto* caption = ok->transform().Find("Caption")->gameObject()->AddComponent<UILocalizeCustom>();
+  caption->key = "DialogOk";
+  caption->localizeType = LocalizationCustom::LocalizeType::Button;
+  if (BlockManager* board = c->blockManager.get()) board->stalemateTextWindow = notice;
+}
+
 void BuildNotices(GameObject* root, StageModeManager* c) {
   GameObject* controller = c->gameObject();
+  BuildStalemateNotice(root, c);
   MessageWindow* check = AddDialog(root, "BuyCheckWindow", 480, 300);
   check->closeFinishMethodList.emplace_back(controller, "StopFinishCheckWindow", "");
   auto* buyCheck = check->gameObject()->AddComponent<BuyCheckWindow>();

@@ -16,6 +16,7 @@
 #include "play/count_text.h"
 #include "play/effect.h"
 #include "play/mission_window.h"
+#include "play/quiet_update.h"
 #include "play/result_window.h"
 #include "play/score.h"
 #include "play/stage_links.h"
@@ -200,6 +201,7 @@ void BuildClearParts(GameObject* root, StageModeManager* c) {
   cat->transform().set_localPosition({-200, -380, 0});
   c->catObject = cat;
   auto* catIcon = cat->AddComponent<CatManager>();
+  cat->AddComponent<QuietUpdate>();  // the clear waits for its walk to the blocks
   Picture(cat, "Sprite", "chara_1", 80, 80, 45);
   c->catIcon = catIcon;
 
@@ -211,6 +213,7 @@ void BuildClearParts(GameObject* root, StageModeManager* c) {
     go->transform().set_localPosition({-150.0f + 150.0f * float(i), -140, 0});
     Picture(go, "Sprite", "chara_1", 100, 100, 61);
     c->clearCatIconList.push_back(go->AddComponent<CatManager>());
+    go->AddComponent<QuietUpdate>();
   }
 
   c->plusScoreLabel = Text(root, "PlusScore", "", 40, 50, {1, 0.9f, 0.3f, 1});

@@ -66,6 +66,12 @@ TEST_F(BuyWindowTest, ImmediateBuyingNeverShowsTheWindow) {
   EXPECT_FALSE(Open(Dialog()));
   EXPECT_EQ(owner->data.diamondPoint, 10);
   EXPECT_EQ(owner->data.hammerPoint, 1);
+  owner->data.diamondPoint = 20;  // exactly the price is enough
+  b->OnClick();
+  Step();
+  EXPECT_EQ(owner->data.diamondPoint, 0);
+  EXPECT_EQ(owner->data.hammerPoint, 2);
+  EXPECT_FALSE(Open(prompt->messageWindow.get()));
 }
 
 TEST_F(BuyWindowTest, ShortOfTheCurrencyThePromptOpensAndNothingIsPaid) {

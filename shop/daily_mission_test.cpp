@@ -172,6 +172,10 @@ TEST_F(DailyMissionTest, TheNurseryMissionComesOnlyWhileFewerPetsWereRaisedThere
   access->InsertDataItem(ORMAccess::CategoryType::Cat, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0,
                          ORMAccess::UseFlagType::Cage1);
   EXPECT_FALSE(DM::CheckBabyRoomInfo());
+  // As many raised there as not: still no nursery mission.
+  access->InsertDataItem(ORMAccess::CategoryType::Cat, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         ORMAccess::UseFlagType::Cage1);
+  EXPECT_FALSE(DM::CheckBabyRoomInfo());
   int seen = 0;
   for (uint64_t seed = 1; seed <= 150; ++seed) {
     engine::Random::Seed(seed);
@@ -188,6 +192,7 @@ TEST_F(DailyMissionTest, TheNeedsStayThoseOfTheLevelAtTheDraw) {
   owner->data.level = 30;
   DM::AddMissionProgress(T::UseCoin, 200);
   EXPECT_TRUE(DM::CheckFinish(11, owner->data.missionCount1));
+  EXPECT_FALSE(DM::CheckFinish(11, 199));  // one short of the need
   EXPECT_EQ(DM::GetMissionData(59)->need1, 16);
   EXPECT_EQ(DM::GetMissionData(59)->need13, 2);
   EXPECT_EQ(DM::GetMissionData(17)->need7, 250);

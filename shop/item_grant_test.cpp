@@ -173,6 +173,9 @@ TEST_F(ItemGrantTest, FreePlayLiftsLivesToFive) {
   owner->data.chancePoint = 7;
   BuyDiamondWindow::GetItem(Cat::StageFree, 0, 60, 0, false);
   EXPECT_EQ(owner->data.chancePoint, 7);
+  owner->data.chancePoint = 4;  // the last count that is lifted
+  Add(Cat::StageFree, 60);
+  EXPECT_EQ(owner->data.chancePoint, 5);
 }
 
 TEST_F(ItemGrantTest, NegativeAmountsOfCountedCategoriesAreRefused) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
 #include "shop/daily_mission_manager.h"
@@ -114,6 +116,12 @@ TEST_F(PrizeWheelTest, FourSectorsWithSectorTwoDrawnStopBetween90And180FromAnySt
     EXPECT_EQ(wheel->targetNo, 2);
     EXPECT_EQ(owner->data.coinNum, coins + 30) << "the prize of sector 2";
   }
+  // Drawn at the sector's lower edge, the board stops on that edge itself:
+  // the offset and the slowing turn whole turns.
+  wheel->board->transform().set_localEulerAngles({0, 0, 0});
+  wheel->BeginSpin(roulette::SectorAngle(2, 4, 0));
+  SpinToStop();
+  EXPECT_NEAR(std::fmod(BoardAngle() + 720.0f, 360.0f), 180.0f, 0.1f);
 }
 
 TEST_F(PrizeWheelTest, ThePointerReadsTheBoardAndTheLaterSectorWinsABound) {

@@ -134,7 +134,10 @@ TEST_F(TimedSaleTest, ABoughtOneTimeSaleIsNeverOfferedAgainAndThePurchaseSurvive
   EXPECT_EQ(SaleRow(7)->state08, 1);
   EXPECT_EQ(SaleRow(7)->state06, 70);
   EXPECT_EQ(SaleRow(7)->state07, 1);
-  EXPECT_FALSE(Offered({Row(7)})->sale);
+  SaleManager* again = Offered({Row(7)});
+  EXPECT_FALSE(again->sale);
+  again->SaveUserSale(7, 1, 0, 0, 0);  // a second purchase counts on from the row
+  EXPECT_EQ(SaleRow(7)->state08, 2);
 }
 
 TEST_F(TimedSaleTest, TooFewDiamondsGrantAndRecordNothing) {

@@ -137,6 +137,15 @@ TEST_F(FriendWindowTest, ARefusedRequestKeepsTheAddButton) {
   EXPECT_TRUE(row->addIcon->activeSelf());
   EXPECT_TRUE(friends->overFriendWindow->IsOpen());
   EXPECT_TRUE(friends->currentAddFriend.has_value());
+  // Any value but 1 refuses.
+  friends->overFriendWindow->Close();
+  Settle(2);
+  game.server().ReplyJson("/Friend/AddFriend", R"({"int1":2})");
+  row->AddFriend();
+  StepUntil([&] { return !friends->addFriend; });
+  Settle(2);
+  EXPECT_TRUE(row->addIcon->activeSelf());
+  EXPECT_TRUE(friends->overFriendWindow->IsOpen());
   // Accepted: the row's button goes.
   game.server().ReplyJson("/Friend/AddFriend", R"({"int1":1})");
   row->AddFriend();

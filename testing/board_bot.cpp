@@ -72,7 +72,11 @@ void BoardBot::Tick() {
   };
   switch (phase_) {
     case Phase::Idle:
-      if (!eye || movesLeft() <= 0 || board_->stalemateFlag) return;
+      // A stopped board (a window over it) or one whose swaps have ended
+      // (the last move made, the stage's end) takes no drag.
+      if (!eye || movesLeft() <= 0 || board_->stalemateFlag || board_->stopFlag ||
+          board_->swapEndFlag)
+        return;
       if (!board_->hintBlockA || !board_->hintBlockB || !Settled()) return;
       from_ = board_->hintBlockA;
       to_ = board_->hintBlockB;
@@ -99,17 +103,26 @@ void BoardBot::Tick() {
 }
 
 int BoardBot::Play(int maxFrames) {
+  return PlayWhile(maxFrames, [this](bool&) { return !Finished(); });
+}
+
+int BoardBot::PlayWhile(int maxFrames, const std::function<bool(bool& touched)>& more) {
   // The finger is due in every frame it moves in.
   struct Finger : engine::DueSource {
     const bool& sent;
-    explicit Finger(const bool& s) : sent(s) { engine::due::Add(this); }
+    const bool& touched;
+    Finger(const bool& s, const bool& t) : sent(s), touched(t) { engine::due::Add(this); }
     ~Finger() override { engine::due::Remove(this); }
-    int FramesUntilDue() const override { return sent ? 1 : kNever; }
-  } finger(inputSent_);
+    int FramesUntilDue() const override { return sent || touched ? 1 : kNever; }
+  };
+  bool touched = false;
+  Finger finger(inputSent_, touched);
   const bool was = engine::Time::fastForward;
   engine::Time::fastForward = speed_ == Speed::FastForward;
   int frames = 0;
-  for (; frames < maxFrames && !Finished(); ++frames) {
+  for (; frames < maxFrames; ++frames) {
+    touched = false;
+    if (!more(touched)) break;
     Tick();
     engine::Engine::Step();
   }

@@ -15,6 +15,7 @@
 // fast-forward skips included). It drags while time is left and is done once
 // the board settles after that.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ class BoardBot {
   // the bot's speed (the fast-forward switch is back as it was after);
   // answers the frames run.
   int Play(int maxFrames);
+  // The same loop for a player of more than the board: before each step
+  // `more` says whether to go on and may queue input of its own (a tap on a
+  // window), answering in `touched` whether it did, so that frame is due.
+  int PlayWhile(int maxFrames, const std::function<bool(bool& touched)>& more);
 
   // The moves are spent and the board has settled, or the board is stuck.
   bool Finished() const;

@@ -234,7 +234,7 @@ TEST_F(BuildingTapTest, ShorteningPrices) {
   const Case cases[] = {
       {Cat::Kitchen, BC::kitchen, 601, false, 2}, {Cat::Kitchen, BC::kitchen, 600, false, 1},
       {Cat::Kitchen, BC::kitchen, 0, false, 0},   {Cat::Table, BC::table, 121, false, 2},
-      {Cat::Table, BC::table, 300.5f, true, 2},
+      {Cat::Table, BC::table, 120, false, 1},     {Cat::Table, BC::table, 300.5f, true, 2},
   };
   int id = 1;
   for (const Case& c : cases) {

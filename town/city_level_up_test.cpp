@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "platform/prefs.h"
 #include "shell/localization_custom.h"
+#include "shell/ui_notice.h"
 #include "shop/daily_mission_manager.h"
 #include "shop/diamond_shop.h"
 #include "town/city_level_up_manager.h"
@@ -129,6 +130,16 @@ TEST_F(CityLevelUpTest, ALevelWithoutReleasesShowsTheLevelLine) {
   EXPECT_EQ(l->text->text(), "Lv.5 → Lv.6");
   EXPECT_TRUE(l->noReleaseObject->activeSelf());
   EXPECT_FALSE(l->releaseObject->activeSelf());
+  // The shop's badge: on when a building opens at the new level, else off.
+  for (int releaseLevel : {6, 7}) {
+    SCOPED_TRACE(releaseLevel);
+    Mst_Building building;
+    building.release_lv = releaseLevel;
+    owner->buildingList = {building};
+    owner->data.trainingExp = 200;
+    Make()->AddExp(100, 0);
+    EXPECT_EQ(UINotice::GetNotice(UINoticeType::Shop), releaseLevel == 6 ? 1 : 0);
+  }
 }
 
 TEST_F(CityLevelUpTest, ADelayedWindowOpensLaterAndRefillsLives) {

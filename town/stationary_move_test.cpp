@@ -73,6 +73,11 @@ TEST_F(StationaryMoveTest, ShortHoldIsATapAndSixTenthsCatch) {
   m->TouchEventUp();
   EXPECT_EQ(f->taps, 1);  // no tap while held
   EXPECT_FALSE(TouchMove::OtherCatch());
+  // Exactly 0.6 s catches.
+  auto* other = engine::GameObject::Create("Held")->AddComponent<StationaryMove>();
+  other->furnitureManager = other->gameObject()->AddComponent<TappedBuilding>();
+  Hold(other, 0.6f);
+  EXPECT_TRUE(other->catchFlag);
 }
 
 TEST_F(StationaryMoveTest, EachTouchHoldsFromZero) {
@@ -151,6 +156,24 @@ TEST_F(StationaryMoveTest, CaughtBuildingIsHalfSeenWithCyanTilesAndDrawsInFront)
   EXPECT_FLOAT_EQ(f->transform().localPosition().z, -999);
   EXPECT_EQ(f->spriteRenderer->sortingOrder, 4);
   EXPECT_EQ(m->tileList[0]->sortingOrder, 3);
+}
+
+TEST_F(StationaryMoveTest, ATwoByOneFootprintHasTwoTilesAboutItsPointOneOrderBelow) {
+  FurnitureManager* f = Placed(0, {39.5f, 0, 0}, 2, 1);
+  f->SetMstBuilding();
+  StationaryMove* m = f->stationaryMove.get();
+  m->SetStationary();
+  ASSERT_EQ(m->tileList.size(), 2u);
+  // Offset (0.25, 0.25): tiles at (19.75, 10) and (-19.75, -10).
+  EXPECT_FLOAT_EQ(m->tileList[0]->transform().localPosition().x, 19.75f);
+  EXPECT_FLOAT_EQ(m->tileList[0]->transform().localPosition().y, 10);
+  EXPECT_FLOAT_EQ(m->tileList[1]->transform().localPosition().x, -19.75f);
+  EXPECT_FLOAT_EQ(m->tileList[1]->transform().localPosition().y, -10);
+  m->UpdateLocalPosition({100, -37, 0});
+  for (const auto& t : m->tileList) {
+    EXPECT_EQ(t->sortingOrder, f->spriteRenderer->sortingOrder - 1);
+    EXPECT_FLOAT_EQ(t->transform().localPosition().z, -998);
+  }
 }
 
 TEST_F(StationaryMoveTest, HeldBuildingFollowsTheFingerPoint) {

@@ -4,8 +4,10 @@ namespace engine {
 namespace {
 constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 constexpr uint64_t kCosmeticSalt = 0xC05E71C0C05E71C0ull;
+constexpr uint64_t kMotionSalt = 0x3A0710A53A0710A5ull;
 uint64_t g_state = kGolden;
 uint64_t g_cosmetic = kGolden ^ kCosmeticSalt;
+uint64_t g_motion = kGolden ^ kMotionSalt;
 
 // splitmix64: small, fast and the same on every platform.
 uint64_t Next(uint64_t& state) {
@@ -30,6 +32,7 @@ float Unit(uint64_t& state) {
 void Random::Seed(uint64_t seed) {
   g_state = seed ^ kGolden;
   g_cosmetic = seed ^ kGolden ^ kCosmeticSalt;
+  g_motion = seed ^ kGolden ^ kMotionSalt;
 }
 
 uint64_t Random::NextBits() {
@@ -57,6 +60,18 @@ float CosmeticRandom::value() {
 }
 
 float CosmeticRandom::Range(float a, float b) {
+  return a + (b - a) * value();
+}
+
+int MotionRandom::Range(int a, int b) {
+  return IntIn(g_motion, a, b);
+}
+
+float MotionRandom::value() {
+  return Unit(g_motion);
+}
+
+float MotionRandom::Range(float a, float b) {
   return a + (b - a) * value();
 }
 

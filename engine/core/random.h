@@ -27,4 +27,17 @@ class CosmeticRandom {
   static float value();
 };
 
+// A third stream for the motions of characters (a pet's next idle motion,
+// its speed and how long a motion lasts): apart from the pictures' stream,
+// since particles and frame animations skip the quiet frames of a
+// fast-forward and a character's walk must not: where a rule waits for a
+// walk (the stage's pet at the clear), it ends in the same frame at either
+// speed. Random::Seed seeds it too.
+class MotionRandom {
+ public:
+  static int Range(int a, int b);
+  static float Range(float a, float b);
+  static float value();
+};
+
 }  // namespace engine
