@@ -130,6 +130,14 @@ const AppOption kOptions[] = {
        error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--audit", "",
+     "headless: audit the last frame (covered, dead, off-screen, text, language, placeholder)",
+     [](AppOptions& o, const std::string&, std::string&) { return o.audit = true; }},
+    {"--audit-each", "", "headless: --audit, and audit the screen before each scripted tap",
+     [](AppOptions& o, const std::string&, std::string&) {
+       o.audit = true;
+       return o.auditEach = true;
+     }},
     {"--draw-every-frame", "", "headless: draw each frame as the window does (for measuring)",
      [](AppOptions& o, const std::string&, std::string&) { return o.drawEveryFrame = true; }},
     {"--fast-forward", "",

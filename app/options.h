@@ -45,6 +45,8 @@ struct AppOptions {
   std::vector<TapAt> taps;      // headless: in frame order as given
   std::string replies;          // answer requests from the files of this folder
   std::string bundles;          // answer bundle downloads from the files of this folder
+  bool audit = false;           // headless: audit the last frame
+  bool auditEach = false;       // headless: and the screen each scripted tap lands on
   bool drawEveryFrame = false;  // headless: draw every frame, not only the one read
   bool fastForward = false;     // headless: frames with nothing due run quiet
   float scale = 1;              // headless: frame pixels per screen pixel

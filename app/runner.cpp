@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 
 #include "app/art_manifest.h"
 #include "app/desktop_window.h"
+#include "app/end_screen.h"
+#include "app/screen_audit.h"
 #include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
 #include "app/tap_script.h"
@@ -17,6 +20,7 @@
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "platform/http_wait.h"
 
 namespace {
 
@@ -54,19 +58,37 @@ int RunHeadless(const AppOptions& o) {
   int frames = o.frames < 0 ? 60 : o.frames;
   engine::Graphics::SetRenderEveryFrame(o.drawEveryFrame);
   engine::Time::fastForward = o.fastForward;
+  std::vector<std::string> audit;  // the finding lines, printed after the scene's line
+  auto auditNow = [&](int frame) {
+    for (const AuditFinding& f : AuditScreen()) audit.push_back(FormatFinding(f, frame));
+  };
+  int missed = 0;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
+    const bool tapNow =
+        std::any_of(o.taps.begin(), o.taps.end(), [&](const TapAt& t) { return t.frame == n; });
+    if (o.auditEach && tapNow) auditNow(n);
     for (const TapAt& tap : o.taps) {
       std::string error;
-      if (tap.frame == n && !TapObject(tap.name, error))
+      if (tap.frame == n && !TapObject(tap.name, error)) {
         std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
+        ++missed;
+      }
     }
     QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
+    // Replies land a fixed number of frames after their requests.
+    platform::http::WaitForInFlight();
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
   }
+  if (o.audit) auditNow(-1);
+  const std::string endScreen = EndScreenName();
   // The end of the run is the app's quit: the components save on it.
   engine::Engine::Quit();
   std::printf("scene %s, frame %d\n", engine::Scenes::GetActiveSceneName().c_str(),
               engine::Time::frameCount);
+  std::printf("ends on %s\n", endScreen.c_str());
+  for (const std::string& line : audit) std::printf("%s\n", line.c_str());
+  if (o.audit) std::printf("audit findings: %zu\n", audit.size());
+  if (!o.taps.empty()) std::printf("taps missed: %d\n", missed);
   int rc = WriteScreenshot(o);
   engine::Graphics::frame();  // the frame counted is the one a screenshot holds
   if (!o.artNames.empty()) {

@@ -1,8 +1,8 @@
 #include "app/tap_script.h"
 
+#include "app/screen_place.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
 
@@ -14,9 +14,7 @@ std::optional<engine::Vector2> TapPoint(const std::string& name) {
     const engine::Rect r = widget->worldBounds();
     centre = {r.center().x, r.center().y, centre.z};
   }
-  const engine::Camera* camera = nullptr;
-  for (const engine::Camera* c : engine::Camera::allCameras())  // lowest depth first
-    if (c->cullingMask & engine::LayerMask::Bit(go->layer())) camera = c;
+  const engine::Camera* camera = DrawingCamera(go);
   if (!camera) return std::nullopt;
   const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
   return engine::Vector2{screen.x, screen.y};

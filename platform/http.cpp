@@ -1,4 +1,5 @@
 #include "platform/http.h"
+#include "platform/http_wait.h"
 
 #include <curl/curl.h>
 
@@ -358,6 +359,16 @@ void Poll() {
     State* s = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &s);
     if (s) FinishTransfer(*s, msg->data.result);
+  }
+}
+
+void WaitForInFlight() {
+  Multi& m = Transfers();
+  if (m.active.empty()) return;
+  for (int running = 1;;) {
+    curl_multi_perform(m.handle, &running);
+    if (running == 0) return;
+    curl_multi_poll(m.handle, nullptr, 0, 100, nullptr);
   }
 }
 

@@ -480,7 +480,7 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {170, -250, 0});
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {-170, -180, 0});
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();

@@ -1,0 +1,162 @@
+// The screen audit on small scenes: each fault reported once, under its
+// kind, and a clean screen reported clean.
+
+#include "app/screen_audit.h"
+
+#include <gtest/gtest.h>
+
+#include "app/caption_language.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "shell/localization_custom.h"
+#include "testing/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Label;
+
+class ScreenAuditTest : public testkit::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Normal);
+    root = engine::ui::UiRoot::Create()->gameObject();
+  }
+
+  // A box with a caption that does something when tapped.
+  GameObject* Button(const std::string& name, engine::Vector3 at, int depth = 10) {
+    auto* box = engine::ui::SolidBox(root, name, {0.5f, 0.3f, 0.2f, 1}, 160, 60);
+    box->depth = depth;
+    box->transform().set_localPosition(at);
+    engine::ui::FitCollider(box);
+    box->gameObject()->AddComponent<engine::ui::Button>()->onClick.push_back(
+        engine::ui::Callback([] {}));
+    Text(box->gameObject(), "Caption", "はじめる", depth + 1);
+    return box->gameObject();
+  }
+
+  Label* Text(GameObject* parent, const std::string& name, const std::string& text, int depth,
+              int w = 140, int h = 30) {
+    auto* label = engine::ui::AddChild<Label>(parent, name);
+    label->SetDimensions(w, h);
+    label->fontSize = 20;
+    label->alignment = engine::ui::Alignment::Center;
+    label->depth = depth;
+    label->set_text(text);
+    return label;
+  }
+
+  std::vector<AuditFinding> Audit() {
+    Step();
+    return AuditScreen();
+  }
+
+  GameObject* root = nullptr;
+};
+
+std::vector<std::string> Kinds(const std::vector<AuditFinding>& findings) {
+  std::vector<std::string> kinds;
+  for (const AuditFinding& f : findings) kinds.push_back(f.kind + " " + f.detail);
+  return kinds;
+}
+
+TEST_F(ScreenAuditTest, ACleanScreenHasNoFinding) {
+  Button("PlayButton", {0, -100, 0});
+  Button("BackButton", {0, -200, 0});
+  Text(root, "Title", "ステージ 12", 5, 200, 40)->transform().set_localPosition({0, 200, 0});
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+TEST_F(ScreenAuditTest, EachFaultIsReportedOnceUnderItsKind) {
+  // Covered: a box drawn over a button's centre takes its tap.
+  Button("PlayButton", {0, -100, 0});
+  auto* cover = engine::ui::SolidBox(root, "Banner", {1, 1, 1, 1}, 60, 60);
+  cover->depth = 20;
+  cover->transform().set_localPosition({0, -100, 0});
+  engine::ui::FitCollider(cover);
+  // Dead: a button with nothing on its click list.
+  GameObject* dead = Button("ShopButton", {0, 100, 0});
+  dead->GetComponent<engine::ui::Button>()->onClick.clear();
+  // Text: three lines in a box of one.
+  Text(root, "Note", "ながいながいながいながいながいせつめい", 5, 100, 30)
+      ->transform()
+      .set_localPosition({0, 250, 0});
+  // Language: an English caption on a Japanese screen.
+  Text(root, "Heading", "Play", 5)->transform().set_localPosition({0, -300, 0});
+
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 4u) << testing::PrintToString(Kinds(found));
+  std::map<std::string, std::string> byKind;
+  for (const AuditFinding& f : found) byKind[f.kind] = f.detail;
+  EXPECT_TRUE(byKind["covered"].starts_with("UI Root/PlayButton ")) << byKind["covered"];
+  EXPECT_NE(byKind["covered"].find("by UI Root/Banner"), std::string::npos) << byKind["covered"];
+  EXPECT_TRUE(byKind["dead"].starts_with("UI Root/ShopButton ")) << byKind["dead"];
+  EXPECT_TRUE(byKind["text"].starts_with("UI Root/Note ")) << byKind["text"];
+  EXPECT_TRUE(byKind["language"].starts_with("UI Root/Heading ")) << byKind["language"];
+  EXPECT_TRUE(byKind["language"].ends_with(": Play")) << byKind["language"];
+}
+
+TEST_F(ScreenAuditTest, WhatLeavesTheFrameIsOffScreen) {
+  Button("HeaderButton", {0, 390, 0});  // its top half above the frame
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_FALSE(found.empty());
+  for (const AuditFinding& f : found) EXPECT_EQ(f.kind, "off-screen") << f.detail;
+  EXPECT_TRUE(found.front().detail.starts_with("UI Root/HeaderButton ")) << found.front().detail;
+}
+
+TEST_F(ScreenAuditTest, AButtonBehindAWindowsFilterIsNotCovered) {
+  Button("PlayButton", {0, -100, 0});
+  auto* filter = engine::ui::SolidBox(root, "Filter", {0, 0, 0, 0.5f}, 2000, 2000);
+  filter->depth = 50;
+  engine::ui::FitCollider(filter);
+  Button("OkButton", {0, 100, 0}, 60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+TEST_F(ScreenAuditTest, TextsThatOverlapAreReported) {
+  Text(root, "Coins", "コイン 120", 5)->transform().set_localPosition({0, 0, 0});
+  Text(root, "Loading", "よみこみちゅう", 5)->transform().set_localPosition({20, 5, 0});
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "text");
+  EXPECT_NE(found[0].detail.find("overlaps"), std::string::npos) << found[0].detail;
+}
+
+// The language rule alone: which word of a caption is foreign to a screen.
+TEST(CaptionLanguage, ForeignWordsByLanguage) {
+  struct Case {
+    const char* text;
+    const char* language;
+    const char* foreign;  // nullptr: none
+  } cases[] = {
+      {"ステージ 12", "Japanese", nullptr},
+      {"コイン ×3", "Japanese", nullptr},
+      {"OK", "Japanese", nullptr},
+      {"Lv.5", "Japanese", nullptr},
+      {"x100", "Japanese", nullptr},
+      {"例：pelorin@gmail.com", "Japanese", nullptr},
+      {"ID R100001", "Japanese", "ID"},
+      {"Stage1", "Japanese", "Stage"},
+      {"TOUCH TO START", "Japanese", "TOUCH"},
+      {"[ff0000]More[-]", "Japanese", "More"},
+      {"Ｐｌａｙ", "Japanese", "Ｐｌａｙ"},
+      {"Stage 3", "English", nullptr},
+      {"Stage 3 とじる", "English", "とじる"},
+      {"ハムスター", "English", "ハムスター"},
+      {"关闭", "Chinese", nullptr},
+      {"关闭 とじる", "Chinese", "とじる"},
+      {"Close", "Chinese", "Close"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> found = ForeignWord(c.text, c.language);
+    if (c.foreign)
+      EXPECT_EQ(found, std::optional<std::string>(c.foreign)) << c.text << " / " << c.language;
+    else
+      EXPECT_EQ(found, std::nullopt) << c.text << " / " << c.language;
+  }
+}
+
+}  // namespace
