@@ -10,9 +10,11 @@
 
 namespace server {
 namespace {
-// The open file of one reply; closed when httplib lets go of the provider.
+// The open file of one reply and the one chunk it is read through; closed
+// when httplib lets go of the provider.
 struct OpenFile {
   int fd = -1;
+  std::vector<char> chunk = std::vector<char>(kStreamChunkBytes);
   ~OpenFile() {
     if (fd >= 0) ::close(fd);
   }
@@ -26,11 +28,11 @@ bool StreamFile(const std::string& path, const char* contentType, httplib::Respo
   if (file->fd < 0 || ::fstat(file->fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   res.set_content_provider(size_t(st.st_size), contentType,
                            [file](size_t offset, size_t length, httplib::DataSink& sink) {
-                             std::vector<char> chunk(std::min(length, kStreamChunkBytes));
+                             const size_t want = std::min(length, file->chunk.size());
                              const ssize_t n =
-                                 ::pread(file->fd, chunk.data(), chunk.size(), off_t(offset));
+                                 ::pread(file->fd, file->chunk.data(), want, off_t(offset));
                              if (n <= 0) return false;  // gone short or unreadable: the reply ends
-                             return sink.write(chunk.data(), size_t(n));
+                             return sink.write(file->chunk.data(), size_t(n));
                            });
   return true;
 }
