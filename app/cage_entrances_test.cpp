@@ -152,6 +152,16 @@ const struct Shown {
     {"AlbumCancelButton", "やめる"},
     {"EmergencyOrderButton", nullptr},  // its plate holds the time left
     {"TV/Screen", nullptr},
+    // The top bar's house buttons, the daily buttons and the sale's badge.
+    {"btn_visit", nullptr},
+    {"btn_stroke_ranking", nullptr},
+    {"btn_screenshot", nullptr},
+    {"btn_interchange", nullptr},
+    {"btn_collection", nullptr},
+    {"btn_gacha", nullptr},
+    {"btn_achieve", nullptr},
+    {"SaleButton", nullptr},
+    {"btn_scene_move", nullptr},  // the way to the map
 };
 
 // The object at `path`, shown with what holds it; the move panel at its

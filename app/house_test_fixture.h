@@ -25,6 +25,7 @@ class HouseTest : public testkit::DataDirTest {
     DataDirTest::SetUp();
     server_.emplace();
     ASSERT_TRUE(WriteStartStars({3}));
+    BeforeCage();
     RegisterGameScenes();
     engine::Scenes::LoadScene("Cage");
     Step(2);
@@ -32,6 +33,8 @@ class HouseTest : public testkit::DataDirTest {
       if (name->window->openFlag()) name->window->Close();
     Step(30);
   }
+  // The record as a test wants it before the house first starts.
+  virtual void BeforeCage() {}
   void TearDown() override {
     server_.reset();
     DataDirTest::TearDown();

@@ -1,13 +1,15 @@
 #pragma once
 // A game screen as the binary starts it, for benchmarks: on a data
 // directory of its own, the game's scenes registered, `stage` of the Normal
-// world played at once when above 0, stepped until loaded and at rest.
+// world played at once when above 0, stepped until loaded and at rest;
+// `prepare` runs before the scene loads (a record to start from).
 //
 //   bench::GameScreen screen("Stage", 1);
 //   if (!screen.ok()) state.SkipWithError("scene not reached");
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/game_scenes.h"
@@ -23,7 +25,8 @@ namespace bench {
 
 class GameScreen {
  public:
-  GameScreen(const std::string& scene, int stage, int settleFrames = 180) {
+  GameScreen(const std::string& scene, int stage, int settleFrames = 180,
+             const std::function<void()>& prepare = {}) {
     char dir[] = "/tmp/pelorin_screen_XXXXXX";
     if (!mkdtemp(dir)) return;
     dir_ = dir;
@@ -40,6 +43,7 @@ class GameScreen {
       ReadyWindow::SameStage() = stage;
       ReadyWindow::PlayOnFirstFrame() = true;
     }
+    if (prepare) prepare();
     engine::Scenes::LoadScene(scene);
     engine::Engine::StepFrames(settleFrames, engine::Engine::kFixedStep);
     ok_ = engine::Scenes::GetActiveSceneName() == scene;

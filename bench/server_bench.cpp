@@ -14,12 +14,19 @@
 //
 //   bash bench/server_bench.sh build-rel
 //
+// BM_HealthBesideSlowClients: "GET /health" while 500 clients trickle a
+// byte every 6 s; goal: every answer within 1 s.
+//
 // Goals: at least 2,000 requests/s flat out and p99 at most 20 ms paced on
 // each store with one process; two processes on PostgreSQL at least 1.6
 // times the requests/s of one.
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -235,6 +242,62 @@ void BM_ServerFlatOut(benchmark::State& state, Setup setup) {
       ->Iterations(1)                              \
       ->Unit(benchmark::kSecond)                   \
       ->UseRealTime()
+// 500 clients sending a byte every 6 s hold their connections while
+// "GET /health" is asked every 100 ms for 13 s; goal: max at most 1,000 ms.
+void BM_HealthBesideSlowClients(benchmark::State& state) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("server_bench_slow_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  server::testing::ServerProcess server;
+  if (!server.Start((dir / "server").string())) {
+    state.SkipWithError("the server did not start");
+    return;
+  }
+  for (auto _ : state) {
+    std::vector<int> slow;
+    for (int i = 0; i < 500; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in to{};
+      to.sin_family = AF_INET;
+      to.sin_port = htons(uint16_t(server.port()));
+      to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) slow.push_back(fd);
+    }
+    const char* request = "POST /user/checkUtil HTTP/1.1\r\n";
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+      for (size_t at = 0; !stop; ++at) {
+        for (int fd : slow) send(fd, request + at % 30, 1, MSG_NOSIGNAL);
+        for (int i = 0; i < 60 && !stop; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+    std::vector<double> ms;
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(10);
+    const auto end = Clock::now() + std::chrono::seconds(13);
+    while (Clock::now() < end) {
+      const auto start = Clock::now();
+      const auto r = client.Get("/health");
+      ms.push_back(r && r->status == 200
+                       ? std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+                       : 1e6);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    stop = true;
+    trickle.join();
+    for (int fd : slow) close(fd);
+    state.counters["slow_clients"] = double(slow.size());
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+  }
+  server.Stop();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HealthBesideSlowClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 PELORIN_SERVER_BENCH(sqlite_one_process, (Setup{false, 1}));
 PELORIN_SERVER_BENCH(postgresql_one_process, (Setup{true, 1}));
 PELORIN_SERVER_BENCH(postgresql_two_processes, (Setup{true, 2}));

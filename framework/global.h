@@ -1,6 +1,7 @@
 #pragma once
 // Values that every request and screen needs, for the life of the process.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,6 +14,13 @@ class Global : public engine::Behaviour {
   static engine::Ref<SceneManager> scene;
   static std::string deviceId;  // the user key the server assigned; "" at start
   static std::string country;   // the phone's country code
+
+  // Runs `send` now when the device id is known, else once registration
+  // gives it (a request without the id is refused). A later wait with the
+  // same key replaces the earlier one.
+  static void WhenDeviceId(const std::string& key, std::function<void()> send);
+  // The id has arrived: runs what waited for it, in order.
+  static void DeviceIdArrived();
 };
 
 // Does nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "pets/babyroom_manager.h"
 #include "shell/localization_custom.h"
@@ -86,6 +87,7 @@ BabyroomListItem* BabyroomListWindow::ItemAt(size_t index) {
     if (!itemBase) return nullptr;
     engine::Transform* parent = grid ? &grid->transform() : itemBase->transform().parent();
     BabyroomListItem* item = engine::Instantiate(itemBase.get(), parent);
+    item->gameObject()->set_name("Item" + std::to_string(babyroomListItemList.size() + 1));
     item->babyroomListWindow = this;
     babyroomListItemList.emplace_back(item);
   }
@@ -95,6 +97,11 @@ BabyroomListItem* BabyroomListWindow::ItemAt(size_t index) {
 }
 
 void BabyroomListWindow::Finish(size_t used, bool header) {
+  // The window's title says which list it is: the next baby's choice or
+  // the pets.
+  if (listWindow && listWindow->titleLabel)
+    listWindow->titleLabel->set_text(LocalizationCustom::Get(
+        header ? "BabyroomNext" : "BabyroomList", LocalizationCustom::LocalizeType::Normal));
   for (size_t i = used; i < babyroomListItemList.size(); ++i)
     if (babyroomListItemList[i]) babyroomListItemList[i]->gameObject()->SetActive(false);
   if (itemBase) itemBase->gameObject()->SetActive(false);

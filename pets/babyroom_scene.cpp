@@ -108,9 +108,8 @@ BabyroomListWindow* BuildList(GameObject* ui, BabyroomManager* nursery) {
   MessageWindow* w = dialog_widgets::Window(owner, "ListWindow", 420, 600, 100);
   list->listWindow = w;
   GameObject* body = w->window.get();
-  GameObject* header = At(engine::ui::CreateChild(body, "NewBabyHeader"), {0, 240, 0});
-  dialog_widgets::Text(header, "Text", Text("BabyroomNext"), 20, 103);
-  list->newBabyHeader = header;
+  // The choice's words are the window's title (the list sets it).
+  list->newBabyHeader = At(engine::ui::CreateChild(body, "NewBabyHeader"), {0, 240, 0});
   auto* grid =
       At(engine::ui::CreateChild(body, "Grid"), {-135, 170, 0})->AddComponent<engine::ui::Grid>();
   grid->cellWidth = 90;
@@ -151,10 +150,11 @@ BabyroomListWindow* BuildList(GameObject* ui, BabyroomManager* nursery) {
   list->selectNameLabel = dialog_widgets::Text(cbody, "Name", "", 22, 133);
   list->selectNameLabel->transform().set_localPosition({0, -30, 0});
   ClickButton(cbody, "YesButton", Caption("BabyroomConfirm"), {0, -100, 0},
-              engine::ui::Callback(owner, "DecideNextBaby"));
+              engine::ui::Callback(owner, "DecideNextBaby"), 134);
   return list;
 }
 
+// Each window's buttons draw at its own depth, over the windows under it.
 void BuildFinishWindows(GameObject* ui, BabyroomManager* nursery) {
   GameObject* self = nursery->gameObject();
   MessageWindow* finish = dialog_widgets::Window(ui, "FinishCareWindow", 380, 360, 140);
@@ -166,7 +166,7 @@ void BuildFinishWindows(GameObject* ui, BabyroomManager* nursery) {
   auto* icon = dialog_widgets::Sprite(body, "Icon", "chara_1_1", 120, 120, 143);
   nursery->animalIcons.emplace_back(icon);
   ClickButton(body, "NextButton", Caption("BabyroomDecide"), {0, -120, 0},
-              engine::ui::Callback(self, "OpenSelectSize"));
+              engine::ui::Callback(self, "OpenSelectSize"), 144);
 
   MessageWindow* size = dialog_widgets::Window(ui, "SelectSizeWindow", 400, 380, 150);
   nursery->selectSizeWindow = size;
@@ -196,7 +196,7 @@ void BuildFinishWindows(GameObject* ui, BabyroomManager* nursery) {
     nursery->selectSizeFrames.emplace_back(mark);
   }
   GameObject* decide = ClickButton(sbody, "DecideButton", Caption("BabyroomDecide"), {0, -140, 0},
-                                   engine::ui::Callback(self, "DecideSize"));
+                                   engine::ui::Callback(self, "DecideSize"), 155);
   nursery->decideButtonCollider = decide->GetComponent<engine::ui::Button>();
   nursery->decideButtonSprite = decide->GetComponent<engine::ui::TextureWidget>();
 
@@ -205,7 +205,7 @@ void BuildFinishWindows(GameObject* ui, BabyroomManager* nursery) {
   nursery->errorWindow = error;
   GameObject* ebody = error->window.get();
   ClickButton(ebody, "OkButton", "OK", {0, -70, 0},
-              engine::ui::Callback([error] { error->Close(); }));
+              engine::ui::Callback([error] { error->Close(); }), 164);
 }
 
 void BuildBabyRoom() {

@@ -133,9 +133,7 @@ void CageManager::OnEnable() {
 }
 
 void CageManager::CollectWindows() {
-  messageWindowList.clear();
-  for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>(true))
-    messageWindowList.emplace_back(w);
+  MessageWindow::CollectAll(messageWindowList);
 }
 
 void CageManager::CreateCat() {

@@ -36,6 +36,7 @@
 #include "pets/city_ui_scene.h"
 #include "pets/coupling_scene.h"
 #include "pets/empty_collision.h"
+#include "pets/feeling_check_window.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
 #include "pets/pet_window_links.h"
@@ -116,8 +117,11 @@ CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Cam
   pet->heartSprite->color = {1, 1, 1, 0};
   // The need bubble, hidden until the needs show it.
   pet->fukidasiSprite = Picture(go, "Fukidasi", "Sprite/Feeling/fukidasi", 901);
+  // The need sits in the bubble, which already carries the pictures' scale.
   pet->feelingSprite =
-      Picture(pet->fukidasiSprite->gameObject(), "Feeling", "Sprite/Feeling/ham_feeling_1", 902);
+      Child(pet->fukidasiSprite->gameObject(), "Feeling")->AddComponent<engine::SpriteRenderer>();
+  pet->feelingSprite->SetSprite("Sprite/Feeling/ham_feeling_1");
+  pet->feelingSprite->sortingOrder = 902;
   pet->fukidasiSprite->gameObject()->SetActive(false);
   GameObject* mark = Child(go, "CityStrokeOk", {0, 120, 0});
   pet->cityStrokeOkSprite = Picture(mark, "Mark", "Sprite/Feeling/level_star", 903);
@@ -147,6 +151,17 @@ CatManager* BuildCatBase(GameObject* city, ExtensionManager* floors, engine::Cam
   pet->catDefaultScaleX = 110;
   go->SetActive(false);
   return pet;
+}
+
+// The notice that a held building overlaps another, with its OK.
+MessageWindow* BuildPlaceBlockedWindow(GameObject* ui) {
+  MessageWindow* window = Window(ui, "PlaceBlockedWindow", 240);
+  window->textMesh->transform().set_localPosition({0, 30, 0});
+  window->textMesh->SetDimensions(340, 110);
+  window->textMesh->fontSize = 22;
+  ClickButton(window->window.get(), "OkButton", "OK", {0, -75, 0}, window->gameObject(), "Close",
+              42);
+  return window;
 }
 
 // The bare floor behind pets and buildings.
@@ -279,8 +294,9 @@ HarvestEffect* BuildHarvestEffect(GameObject* ui) {
   return fx;
 }
 
-// The buildings' questions to this house and its flying icons.
-void LinkBuildings(CageManager* house) {
+// The buildings' questions to this house and its flying icons; `blocked`
+// tells why a held building cannot be put down.
+void LinkBuildings(CageManager* house, MessageWindow* blocked) {
   engine::Ref<CageManager> h(house);
   building_links::Steps& links = building_links::Hooks();
   links.windowOpen = [h] { return h && h->CheckWindowOpen(); };
@@ -308,6 +324,13 @@ void LinkBuildings(CageManager* house) {
     if (!hub || !hub->shopWindow) return false;
     hub->OpenShopWindow();
     return true;
+  };
+  engine::Ref<MessageWindow> notice(blocked);
+  links.cannotPlace = [notice] {
+    if (!notice) return;
+    notice->text(
+        LocalizationCustom::Get("MovePlaceBlocked", LocalizationCustom::LocalizeType::Normal));
+    notice->Open();
   };
   links.harvestEffect = [](const building_links::Steps::Flight& f) {
     HarvestEffect* fx = HarvestEffect::Instance();
@@ -591,6 +614,10 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
     hub->shopWindow = shop;
     hub->boxWindow = box;
   }
+  // The need hint is about the water bowl: its shop button opens the tables.
+  shop->tabOpenCategory = int(BuyDiamondWindow::Category::Table);
+  for (FeelingCheckWindow* hint : ui->GetComponentsInChildren<FeelingCheckWindow>(true))
+    hint->shopWindow = shop;
   Entrance(ui, "BuildingShopButton", Caption("TownShopButton"), cage, "OpenShopWindow");
   Entrance(ui, "ItemBoxButton", Caption("TownBoxButton"), cage, "OpenBoxWindow");
 }
@@ -702,6 +729,16 @@ void WirePairing(GameObject* ui, CageManager* house) {
   coupling_scene::Build(ui, house->catSelectWindow.get());
 }
 
+// In a friend's town the player buys nothing and starts no stage: the
+// own shop and the stage button are off there.
+void HideOwnControlsOnVisits(GameObject* cage, GameObject* ui) {
+  auto* hub = cage->GetComponent<CageWindowManager>();
+  if (!hub) return;
+  for (const char* path : {"BuildingShopButton", "CityFooter/StageButton"})
+    if (engine::Transform* t = ui->transform().Find(path))
+      hub->visitHideList.emplace_back(t->gameObject());
+}
+
 void BuildCage() {
   BringUpRecord();
   FurnitureManager::SetLayerCollisions();
@@ -765,7 +802,7 @@ void BuildCage() {
   house->extensionManager = floors;
   house->cityTutorial = cage->GetComponent<CityTutorial>();
   house->createFurniture = cage->GetComponent<CreateFurniture>();
-  LinkBuildings(house);
+  LinkBuildings(house, BuildPlaceBlockedWindow(ui));
   house->catBase = BuildCatBase(city, floors, camera, house);
   house->emptyCollision = BuildEmptyFloor(city, house, camera);
   MessageWindow* over = Window(ui, "CatOverWindow", 240);
@@ -800,6 +837,7 @@ void BuildCage() {
   WireSkillPet(cage, ui);
   WirePairing(ui, house);
   WireBuildingShop(ui, cage);
+  HideOwnControlsOnVisits(cage, ui);
   AimHarvestFlights(ui);
   // Every window over the bars, under the tutorial.
   cage_layers::LiftWindows(ui);

@@ -152,7 +152,7 @@ bool CatManager::CheckHaveItem(int need, FurnitureManager* building, int shopCat
       !building || building->gameObject()->activeSelf() || !House() || !hub || !hub->shopWindow)
     return false;
   --CheckHaveItemCount();
-  CageWindowManager::OpenShopWindow(BuyDiamondWindow::Category(shopCategory));
+  hub->shopWindow->SetTabOpen(shopCategory, true);
   return true;
 }
 
@@ -163,7 +163,7 @@ bool CatManager::CheckWaterHint() {
 }
 
 void CatManager::CheckFeelingExp(int need) {
-  if (PostManager::VisitMode() || GetFeelingType() != need) return;
+  if (PostManager::VisitMode() || VisitManager::VisitMode() || GetFeelingType() != need) return;
   if (SaveData* owner = SaveData::instance()) owner->ResetFeelingTime(catNo, identityNo);
 }
 
@@ -264,9 +264,13 @@ void CatManager::CheckLove() {
   if (CageManager* h = House(); h && h->catSelectWindow)
     for (const auto& ref : h->catSelectWindow->catIconList) {
       CatIcon* icon = ref.get();
-      if (icon && icon->hasItem && icon->item.item_id == catNo &&
-          icon->item.state03 == identityNo && icon->loveMaxLabel)
-        icon->loveMaxLabel->gameObject()->SetActive(true);
+      if (!icon || !icon->hasItem || icon->item.item_id != catNo ||
+          icon->item.state03 != identityNo)
+        continue;
+      // The list's icons carry the love mark as a picture; a label where
+      // a window has one.
+      if (icon->loveSprite) icon->loveSprite->gameObject()->SetActive(true);
+      if (icon->loveMaxLabel) icon->loveMaxLabel->gameObject()->SetActive(true);
     }
   AnimalSelectWindow::LoveMaxAnimalNo() = catNo;
 }

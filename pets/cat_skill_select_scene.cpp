@@ -89,6 +89,8 @@ CatSkillSelectWindow* Build(GameObject* uiRoot, MessageWindow* coinShopWindow) {
   unlock->priceLabel->transform().set_localPosition({0, -80, 0});
   order_board_scene::CaptionButton(offer->window.get(), "UnlockButton", "SkillUnlock", {0, -120, 0},
                                    kDepth + 22, root, "Unlock");
+  // The list's icons, copies of the template: a locked one offers the unlock.
+  base->catSkillUnlockWindow = unlock;
 
   engine::Ref<CatSkillSelectWindow> selectRef(select);
   engine::Ref<CatSkillUnlockWindow> unlockRef(unlock);

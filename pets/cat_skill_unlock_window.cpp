@@ -10,7 +10,22 @@
 
 namespace {
 constexpr int kSkillUnlockLog = 38;
+
+// Every copy of the tapped icon's row that the stages and the lists read:
+// the cached pet list, the chosen skill pet and the icons of its list.
+void MarkUnlocked(SaveData& owner, CatIcon& tapped) {
+  const int kind = tapped.item.item_id, identity = tapped.item.state03;
+  auto same = [&](const Tbl_User_Item& r) { return r.item_id == kind && r.state03 == identity; };
+  for (Tbl_User_Item& r : owner.tbl_user_catList)
+    if (same(r)) r.state07 = 1;
+  if (auto& chosen = CatSkillSelectWindow::UseCat(); chosen && same(*chosen)) chosen->state07 = 1;
+  if (auto* list = dynamic_cast<CatSkillSelectWindow*>(tapped.catSkillSelectWindow.get()))
+    for (const auto& ref : list->catIconList)
+      if (CatIcon* shown = ref.get(); shown && shown->hasItem && same(shown->item))
+        shown->item.state07 = 1;
+  tapped.item.state07 = 1;
 }
+}  // namespace
 
 bool CatSkillUnlockWindow::SaveSkillCatTap() {
   return platform::PlayerPrefs::GetInt(SaveSkillCatTapKey, 0) == 1;
@@ -64,7 +79,7 @@ void CatSkillUnlockWindow::Unlock() {
   if (owner->oRMAccess)
     owner->oRMAccess->UnlockSkill(ORMAccess::CategoryType::Cat, icon->item.item_id,
                                   icon->item.state03);
-  icon->item.state07 = 1;
+  MarkUnlocked(*owner, *icon);
   owner->Save();
   BuyDiamondWindow::SendUserItemsData(kSkillUnlockLog, 0, 0, icon->mstCat.id, icon->mstCat.skill_id,
                                       icon->mstCat.skill_score_id, unlockValue,

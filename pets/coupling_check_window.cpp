@@ -1,5 +1,6 @@
 #include "pets/coupling_check_window.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,18 @@ void Show(const engine::Ref<T>& c, bool on) {
 }
 void SetText(const engine::Ref<engine::ui::Label>& l, const std::string& text) {
   if (l) l->set_text(text);
+}
+// For the texts written every frame: read without a copy, and a label
+// written only when its text changes.
+const std::string& TextRef(const char* key) {
+  return LocalizationCustom::Text(key, Slot::Normal);
+}
+void ShowText(const engine::Ref<engine::ui::Label>& l, const std::string& text) {
+  if (l && l->text() != text) l->set_text(text);
+}
+void AppendNumber(std::string& out, int n) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 void SetPet(CatManager* pet, int kind, int identity, float scale) {
   if (!pet) return;
@@ -109,10 +122,17 @@ void CouplingCheckWindow::UpdateChoices() {
     if (row.frameSprite)
       row.frameSprite->color = int(i) == magniIndex ? engine::Color{0.79f, 0.4f, 0.25f, 1}
                                                     : engine::Color{1, 0.85f, 0.79f, 1};
-    SetText(row.timeLabel, std::to_string(hours) + Text("254"));
-    SetText(row.magniLabel, std::to_string(percent) + "%");
+    static std::string text;  // its room reused from frame to frame
+    text.clear();
+    AppendNumber(text, hours);
+    text.append(TextRef("254"));
+    ShowText(row.timeLabel, text);
+    text.clear();
+    AppendNumber(text, percent);
+    text.append("%");
+    ShowText(row.magniLabel, text);
   }
-  SetText(timeTitleLabel, Text("255"));
+  ShowText(timeTitleLabel, TextRef("255"));
 }
 
 void CouplingCheckWindow::Update() {

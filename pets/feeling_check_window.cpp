@@ -1,29 +1,20 @@
 #include "pets/feeling_check_window.h"
 
-#include "framework/reset_static.h"
 #include "shell/localization_custom.h"
-
-namespace {
-struct Hints {
-  int count = 2;
-};
-}  // namespace
-
-int& FeelingCheckWindow::CheckHaveItemCount() {
-  return ResetStatic<Hints>().count;
-}
+#include "state/cage_cats.h"
+#include "town/shop_window.h"
 
 void FeelingCheckWindow::OpenWindow() {
   if (messageWindow) messageWindow->Open();
 }
 
 void FeelingCheckWindow::CloseWindow() {
-  CheckHaveItemCount() = 0;
+  CatManager::CheckHaveItemCount() = 0;
   if (messageWindow) messageWindow->Close();
 }
 
 void FeelingCheckWindow::SetTabOpen() {
-  if (shopWindow) shopWindow->SendMessage("SetTabOpen");
+  if (shopWindow) shopWindow->SetTabOpen();
 }
 
 void FeelingCheckWindow::Update() {

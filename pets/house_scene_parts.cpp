@@ -141,6 +141,8 @@ void BuildWindows(GameObject* uiRoot, GameObject* sceneRoot) {
   levelUp->cropLimit->SetActive(false);
   levelUp->releaseWindow = Window(uiRoot, "ReleaseWindow", 200);
   ClickButton(body, "OkButton", "OK", {0, -95, 0}, sceneRoot, "Close");
+  // Once the window has closed: the level-3 release window, the review prompt.
+  levelWindow->closeFinishMethodList.emplace_back(sceneRoot, "CheckReview");
 
   auto* hub = sceneRoot->AddComponent<CageWindowManager>();
   hub->cityLevelUpManager = levelUp;

@@ -7,6 +7,7 @@
 #include "pets/initial_animal_window.h"
 #include "shell/localization_custom.h"
 #include "town/city_tutorial.h"
+#include "town/shop_window.h"
 
 namespace {
 
@@ -97,27 +98,24 @@ TEST_F(InitialAnimalTest, TheNeedHintShowsItsTextAndItsCloseStopsTheHouseHints) 
   hint->messageWindow = AddWindow(false);
   hint->messageWindow->textMesh =
       engine::GameObject::Create("Text")->AddComponent<engine::ui::Label>();
-  struct Shop : engine::Behaviour {
-    int opened = 0;
-    void SetTabOpen() { ++opened; }
-    const engine::MethodTable* GetMethods() const override {
-      static const engine::MethodTable table(Behaviour::GetMethods(),
-                                             {engine::Method("SetTabOpen", &Shop::SetTabOpen)});
-      return &table;
-    }
-  };
-  auto* shop = engine::GameObject::Create("Shop")->AddComponent<Shop>();
-  hint->shopWindow = shop->gameObject();
-  EXPECT_EQ(FeelingCheckWindow::CheckHaveItemCount(), 2);
+  // A hidden shop: the hint calls it, where a message would not reach.
+  auto* shopObject = engine::GameObject::Create("Shop");
+  auto* shop = shopObject->AddComponent<ShopWindow>();
+  shop->messageWindow = AddWindow(false);
+  shop->tabOpenCategory = 43;
+  shopObject->SetActive(false);
+  hint->shopWindow = shop;
+  EXPECT_EQ(CatManager::CheckHaveItemCount(), 2);
   hint->OpenWindow();
   Step();
   EXPECT_TRUE(hint->messageWindow->IsOpen());
   EXPECT_EQ(hint->messageWindow->text(),
             LocalizationCustom::Get("483", LocalizationCustom::LocalizeType::Normal));
   hint->SetTabOpen();
-  EXPECT_EQ(shop->opened, 1);
+  EXPECT_TRUE(shop->messageWindow->openFlag());
+  EXPECT_EQ(shop->baseCategory, 43);
   hint->CloseWindow();
-  EXPECT_EQ(FeelingCheckWindow::CheckHaveItemCount(), 0);
+  EXPECT_EQ(CatManager::CheckHaveItemCount(), 0);
   EXPECT_FALSE(hint->messageWindow->IsOpen());
 }
 

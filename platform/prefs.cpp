@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -39,22 +40,36 @@ PrefsStore::PrefsStore(std::string path, int busyTimeoutMs)
                          "; the file is kept and read again on the next save");
 }
 
-bool PrefsStore::Open(sql::Database& db) const {
-  if (!db.Open(path_)) return false;
-  db.SetBusyTimeout(busyTimeoutMs_);
-  db.UseWriteAheadLog();  // only speed rides on it
-  return db.ExecuteScript(kSchema);
+PrefsStore::PrefsStore(PrefsStore&&) noexcept = default;
+PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
+PrefsStore::~PrefsStore() = default;
+
+sql::Database* PrefsStore::Connection(std::string& error) {
+  if (db_) return db_.get();
+  auto db = std::make_unique<sql::Database>();
+  if (!db->Open(path_)) {
+    error = db->lastError();
+    return nullptr;
+  }
+  db->SetBusyTimeout(busyTimeoutMs_);
+  db->UseWriteAheadLog();  // only speed rides on it
+  if (!db->ExecuteScript(kSchema)) {
+    error = db->lastError();
+    return nullptr;
+  }
+  db_ = std::move(db);
+  return db_.get();
 }
 
-bool PrefsStore::Load(Entries& out, std::string& error) const {
-  sql::Database db;
-  bool ok = Open(db);
-  std::vector<Row> rows;
-  if (ok)
-    rows = db.Query<Row>(
-        "SELECT key, kind, value AS number, value AS real, value AS text FROM prefs", {}, &ok);
+bool PrefsStore::Load(Entries& out, std::string& error) {
+  sql::Database* db = Connection(error);
+  if (!db) return false;
+  bool ok = true;
+  std::vector<Row> rows = db->Query<Row>(
+      "SELECT key, kind, value AS number, value AS real, value AS text FROM prefs", {}, &ok);
   if (!ok) {
-    error = db.lastError();
+    error = db->lastError();
+    db_.reset();  // a lock may have left it half set up: open afresh next time
     return false;
   }
   for (const Row& r : rows) {
@@ -73,16 +88,20 @@ bool PrefsStore::CatchUp() {
   Entries file;
   std::string error;
   if (!Load(file, error)) {
-    engine::log::Warning("preferences not saved: " + path_ + " still cannot be read: " + error);
+    ReportFailure("preferences not saved: " + path_ + " still cannot be read: " + error);
     return false;
   }
-  if (!clearedUnloaded_)
+  // What was cleared or deleted meanwhile stays gone.
+  if (!cleared_)
     for (auto& [key, value] : file)
-      if (!deletedUnloaded_.contains(key)) entries_.try_emplace(key, std::move(value));
+      if (!changed_.contains(key)) entries_.try_emplace(key, std::move(value));
   loaded_ = true;
-  clearedUnloaded_ = false;
-  deletedUnloaded_.clear();
   return true;
+}
+
+void PrefsStore::ReportFailure(const std::string& text) {
+  if (!failing_) engine::log::Warning(text);
+  failing_ = true;
 }
 
 template <class T>
@@ -102,11 +121,32 @@ float PrefsStore::GetFloat(std::string_view key, float d) const {
 std::string PrefsStore::GetString(std::string_view key, std::string_view d) const {
   return Get<std::string>(key, std::string(d));
 }
+const std::string* PrefsStore::FindString(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+
+namespace {
+// Floats compare by their bits, so that a NaN set again is no change and a
+// sign of zero is kept.
+bool SameEntry(const std::variant<int, float, std::string>& a,
+               const std::variant<int, float, std::string>& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a))
+    return std::memcmp(f, std::get_if<float>(&b), sizeof(float)) == 0;
+  return a == b;
+}
+}  // namespace
 
 void PrefsStore::Set(std::string_view key, Entry value) {
-  entries_.insert_or_assign(std::string(key), std::move(value));
-  if (auto d = deletedUnloaded_.find(key); d != deletedUnloaded_.end()) deletedUnloaded_.erase(d);
-  dirty_ = true;
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    if (SameEntry(it->second, value)) return;
+    it->second = std::move(value);
+  } else {
+    entries_.emplace(std::string(key), std::move(value));
+  }
+  if (!changed_.contains(key)) changed_.emplace(key);
 }
 void PrefsStore::SetInt(std::string_view key, int v) {
   Set(key, v);
@@ -129,31 +169,32 @@ std::vector<std::string> PrefsStore::Keys() const {
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-  if (!loaded_) {
-    deletedUnloaded_.emplace(key);
-    dirty_ = true;
-  }
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    entries_.erase(it);
-    dirty_ = true;
-  }
+  auto it = entries_.find(key);
+  // Before the file is read the key may be there.
+  if (it == entries_.end() && loaded_) return;
+  if (it != entries_.end()) entries_.erase(it);
+  if (!changed_.contains(key)) changed_.emplace(key);
 }
 
 void PrefsStore::DeleteAll() {
   entries_.clear();
-  if (!loaded_) clearedUnloaded_ = true;
-  dirty_ = true;
+  changed_.clear();
+  cleared_ = true;
 }
 
-bool PrefsStore::Save() {
-  if (!dirty_) return true;
-  if (!CatchUp()) return false;
-  sql::Database db;
-  bool ok = Open(db);
-  if (ok) {
-    auto tx = db.BeginTransaction();
-    ok = tx.active() && db.Execute("DELETE FROM prefs");
-    for (auto it = entries_.begin(); ok && it != entries_.end(); ++it) {
+bool PrefsStore::WriteChanges(std::string& error) {
+  sql::Database* db = Connection(error);
+  if (!db) return false;
+  bool ok = false;
+  {
+    auto tx = db->BeginTransaction();
+    ok = tx.active() && (!cleared_ || db->Execute("DELETE FROM prefs"));
+    for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
+      auto it = entries_.find(*key);
+      if (it == entries_.end()) {
+        ok = db->Execute("DELETE FROM prefs WHERE key = ?", {*key});
+        continue;
+      }
       sql::Param value = std::visit(
           [](const auto& v) -> sql::Param {
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
@@ -162,16 +203,28 @@ bool PrefsStore::Save() {
               return v;
           },
           it->second);
-      ok = db.Execute("INSERT INTO prefs VALUES(?, ?, ?)",
-                      {it->first, static_cast<int>(it->second.index()), value});
+      ok = db->Execute("INSERT OR REPLACE INTO prefs VALUES(?, ?, ?)",
+                       {*key, static_cast<int>(it->second.index()), value});
     }
     ok = ok && tx.Commit();
-  }
-  if (!ok) {
-    engine::log::Warning("preferences not saved: " + db.lastError());
+    if (!ok) error = db->lastError();
+  }                      // rolled back here unless committed
+  if (!ok) db_.reset();  // opened afresh on the next try
+  return ok;
+}
+
+bool PrefsStore::Save() {
+  if (!dirty()) return true;
+  if (!CatchUp()) return false;
+  std::string error;
+  if (!WriteChanges(error)) {
+    ReportFailure("preferences not saved: " + path_ + ": " + error);
     return false;
   }
-  dirty_ = false;
+  changed_.clear();
+  cleared_ = false;
+  failing_ = false;
+  ++writes_;
   return true;
 }
 
@@ -208,6 +261,9 @@ float PlayerPrefs::GetFloat(std::string_view k, float d) {
 }
 std::string PlayerPrefs::GetString(std::string_view k, std::string_view d) {
   return Store().GetString(k, d);
+}
+const std::string* PlayerPrefs::FindString(std::string_view k) {
+  return Store().FindString(k);
 }
 void PlayerPrefs::SetInt(std::string_view k, int v) {
   Store().SetInt(k, v);

@@ -92,6 +92,22 @@ TEST_F(PrefsTest, FailedSaveKeepsTheChangesForTheNextTry) {
   EXPECT_EQ(platform::PrefsStore(path).GetInt("k"), 5);
 }
 
+TEST_F(PrefsTest, ASaveThatCannotWriteIsLoggedOnceAndRetriedByTheNextSave) {
+  std::string path = dataDir().Path("blocked/prefs.db");
+  platform::PrefsStore store(path);  // its folder does not exist: writes fail
+  engine::log::ClearCaptured();
+  store.SetInt("k", 5);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store.Save());
+  int lines = 0;
+  for (const engine::LogLine& line : engine::log::Captured())
+    lines += line.text.find("preferences not saved") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(Logged(path));
+  std::filesystem::create_directories(dataDir().Path("blocked"));
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(platform::PrefsStore(path).GetInt("k"), 5);
+}
+
 // The player's settings in a file, as a previous run left them.
 class PrefsFileTest : public PrefsTest {
  protected:
@@ -124,6 +140,71 @@ struct FileLock {
   }
   platform::sql::Database db;
 };
+
+// Another connection holds the file's one writer's lock while it lives.
+struct WriteLock {
+  explicit WriteLock(const std::string& path) {
+    EXPECT_TRUE(db.Open(path));
+    EXPECT_TRUE(db.Execute("BEGIN IMMEDIATE"));
+  }
+  platform::sql::Database db;
+};
+
+TEST_F(PrefsFileTest, AValueSetToWhatItHoldsLeavesTheStoreClean) {
+  platform::PrefsStore store(path);
+  store.SetString("Language", "Japanese");
+  store.SetFloat("BGMVolume", 0.25f);
+  store.SetInt("DBVer", 33);
+  EXPECT_FALSE(store.dirty());
+  // The same number as another kind is a change.
+  store.SetFloat("DBVer", 33.0f);
+  EXPECT_TRUE(store.dirty());
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(store.writes(), 1);
+  store.SetFloat("DBVer", 33.0f);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.writes(), 1) << "nothing changed: nothing written";
+  EXPECT_FLOAT_EQ(platform::PrefsStore(path).GetFloat("DBVer"), 33.0f);
+}
+
+TEST_F(PrefsFileTest, ASaveWritesOnlyTheRowsThatChanged) {
+  platform::PrefsStore store(path);
+  {  // another writer changes a row the store does not touch
+    platform::sql::Database other;
+    ASSERT_TRUE(other.Open(path));
+    ASSERT_TRUE(other.Execute("UPDATE prefs SET value = 'English' WHERE key = 'Language'"));
+  }
+  store.SetInt("DBVer", 34);
+  store.DeleteKey("Tutorial1");
+  ASSERT_TRUE(store.Save());
+  platform::PrefsStore after(path);
+  EXPECT_EQ(after.GetString("Language"), "English") << "a row left alone is not rewritten";
+  EXPECT_EQ(after.GetInt("DBVer"), 34);
+  EXPECT_FALSE(after.HasKey("Tutorial1"));
+  EXPECT_FLOAT_EQ(after.GetFloat("BGMVolume"), 0.25f);
+}
+
+TEST_F(PrefsFileTest, ALockedFileIsReportedOnceAndTheSaveLandsOnceItIsFree) {
+  platform::PrefsStore store(path, /*busyTimeoutMs=*/20);
+  engine::log::ClearCaptured();
+  std::optional<WriteLock> lock(path);
+  store.SetInt("DBVer", 35);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(store.dirty());
+  lock.reset();
+  EXPECT_TRUE(store.Save());
+  lock.emplace(path);  // failing again after a save that landed is news
+  store.SetInt("DBVer", 36);
+  EXPECT_FALSE(store.Save());
+  lock.reset();
+  int lines = 0;
+  for (const engine::LogLine& line : engine::log::Captured())
+    lines += line.text.find("preferences not saved: " + path) != std::string::npos;
+  EXPECT_EQ(lines, 2);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(platform::PrefsStore(path).GetInt("DBVer"), 36);
+}
 
 TEST_F(PrefsFileTest, StoreOpenedWhileTheFileIsLockedKeepsEveryKeyOfTheFile) {
   std::optional<FileLock> lock(path);

@@ -5,7 +5,9 @@
 //   auto form = server::ParseForm(body);   // nothing when malformed
 //   server::Value(*form, "device_id");
 
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +26,17 @@ Form ParseFormLenient(std::string_view body);
 // The first value of the key, or "".
 const std::string& Value(const Form& form, std::string_view key);
 bool Has(const Form& form, std::string_view key);
+
+// A number the client sent: no field or "" is 0; otherwise decimal digits
+// up to int64's largest. Anything else (a sign, a fraction, an overflow)
+// throws BadNumber, which the request answers with 400.
+struct BadNumber : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+int64_t Number(const Form& form, std::string_view key);
+
+// Whether every key and value is UTF-8 text without a NUL.
+bool PlainText(const Form& form);
 
 // The pieces of a joined record text ("a_b&c_d"), empty pieces kept; none
 // for an empty text.

@@ -40,8 +40,8 @@ int64_t Day(Call& call) {
 int64_t Me(Call& call) {
   return call.account->user_id;
 }
-int IntOf(const Form& form, std::string_view key) {
-  return std::atoi(Value(form, key).c_str());
+int64_t IntOf(const Form& form, std::string_view key) {
+  return Number(form, key);
 }
 
 int64_t Count(Call& call, std::string_view sql, const Params& params) {
@@ -261,8 +261,10 @@ Reply AddFriend(Call& call) {
   const auto full = [&](int64_t id) {
     return Count(call, "SELECT COUNT(*) FROM friends WHERE user_id = ?;", {id}) >= kFriendMax;
   };
+  // Friends are added one at a time: neither player's count grows meanwhile.
   const bool accepted = other != Me(call) && call.db.AccountById(other).has_value() &&
-                        !IsFriend(call, Me(call), other) && !full(Me(call)) && !full(other);
+                        call.db.LockNamed("friends") && !IsFriend(call, Me(call), other) &&
+                        !full(Me(call)) && !full(other);
   if (accepted)
     for (auto [a, b] : {std::pair{Me(call), other}, std::pair{other, Me(call)}})
       call.db.Run("INSERT INTO friends(user_id, friend_id) VALUES(?, ?);", {a, b});
@@ -303,19 +305,37 @@ Reply VisitFriend(Call& call) {
 
 Reply StrokeAnimal(Call& call) {
   const int64_t owner = IntOf(call.form, "friendId");
-  const int strokes = std::clamp(IntOf(call.form, "strokeCount"), 0, 1000);
-  if (owner != Me(call) && call.db.AccountById(owner) && strokes > 0)
-    AddPoints(call, owner, strokes, true);
+  const int64_t strokes = IntOf(call.form, "strokeCount");
+  // Paid only on the day's first visit of that town, and no more than the
+  // pets it let the visitor stroke (the strokeMax of GetCityData).
+  int64_t visit = 0, paid = 0;
+  call.db.Run(
+      "SELECT id, strokes FROM visits WHERE visitor_id = ? AND owner_id = ? AND day = ? "
+      "ORDER BY id LIMIT 1;",
+      {Me(call), owner, Day(call)}, [&](const Row& r) {
+        visit = r.Int64(0);
+        paid = r.Int64(1);
+      });
+  const int64_t allowance =
+      visit ? std::min<int64_t>(kStrokePets,
+                                Animals(Value(KeptForm(call, "joined", owner), "cat_state")).size())
+            : 0;
+  const int64_t pay = std::min(strokes, std::max<int64_t>(0, allowance - paid));
+  if (owner != Me(call) && pay > 0) {
+    call.db.Run("UPDATE visits SET strokes = strokes + ? WHERE id = ?;", {pay, visit});
+    AddPoints(call, owner, int(pay), true);
+  }
   return Answer(Info(0, 0, 0, nlohmann::json::array(), 0, 0));
 }
 
 Reply CheckVisitedUser(Call& call) {
   const int gained =
       int(Count(call, "SELECT pending FROM friend_points WHERE user_id = ?;", {Me(call)}));
-  if (gained > 0) {
-    AddPoints(call, Me(call), gained, false);
-    call.db.Run("UPDATE friend_points SET pending = 0 WHERE user_id = ?;", {Me(call)});
-  }
+  // Moved by what was read: points a visitor adds meanwhile stay pending.
+  if (gained > 0)
+    call.db.Run(
+        "UPDATE friend_points SET points = points + ?, pending = pending - ? WHERE user_id = ?;",
+        {gained, gained, Me(call)});
   nlohmann::json visitors = Players(call,
                                     "SELECT visitor_id FROM visits WHERE owner_id = ? GROUP BY "
                                     "visitor_id ORDER BY MAX(at) DESC, visitor_id LIMIT 20;",
@@ -371,7 +391,7 @@ Reply LoadMstFriendShop(Call& call) {
 }
 
 Reply BuyFriendShop(Call& call) {
-  const int id = IntOf(call.form, "mstShopId");
+  const int64_t id = IntOf(call.form, "mstShopId");
   const ShopRow* row = nullptr;
   for (const ShopRow& r : kFriendShop)
     if (r.id == id) row = &r;
@@ -431,7 +451,7 @@ Reply GetStampShop(Call& call) {
 }
 
 Reply BuyStampShop(Call& call) {
-  const int id = IntOf(call.form, "mstShopId");
+  const int64_t id = IntOf(call.form, "mstShopId");
   int result = 0;
   for (const StampRow& r : kStampShop) {
     if (r.id != id) continue;
@@ -452,7 +472,7 @@ Reply BuyStampShop(Call& call) {
 
 Reply SendStamp2(Call& call) {
   const int64_t to = IntOf(call.form, "friendId");
-  const int stamp = IntOf(call.form, "stampId");
+  const int64_t stamp = IntOf(call.form, "stampId");
   if (to == Me(call) || !call.db.AccountById(to) || stamp < 1 || stamp > kStampCount)
     return Answer(Info(0, 0, Points(call, Me(call)), nlohmann::json::array(), 0, 0));
   int given = SentStampToday(call, to) ? 0 : kStampPoints;
@@ -463,9 +483,13 @@ Reply SendStamp2(Call& call) {
             "replied = 0;",
             {to, Me(call)}) > 0;
   if (answers) {
-    given += kReplyPoints;
-    call.db.Run("UPDATE stamps SET replied = 1 WHERE sender_id = ? AND receiver_id = ?;",
-                {to, Me(call)});
+    // Only the stamps this answer marks pay: one answer, one bonus.
+    int64_t marked = 0;
+    call.db.Run(
+        "UPDATE stamps SET replied = 1 WHERE sender_id = ? AND receiver_id = ? AND replied = 0 "
+        "RETURNING id;",
+        {to, Me(call)}, [&](const Row&) { ++marked; });
+    if (marked > 0) given += kReplyPoints;
   }
   call.db.Run(
       "INSERT INTO stamps(sender_id, receiver_id, stamp_id, day, at) VALUES(?, ?, ?, ?, ?);",

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/endpoints.h"
+#include "server/handlers.h"
 
 namespace server {
 
@@ -16,7 +17,10 @@ int64_t Now(const Options& options) {
       .count();
 }
 
-GameServer::GameServer(Options options) : options_(std::move(options)) {}
+GameServer::GameServer(Options options)
+    : options_(std::move(options)),
+      registrations_(options_.registrationsPerMinute, options_.registrationsPerMinute),
+      logs_(options_.logsPerMinute, options_.logsPerMinute) {}
 
 bool GameServer::Open(const std::string& dataDir) {
   std::error_code ec;
@@ -84,8 +88,18 @@ Reply GameServer::Handle(const Request& request) {
   if (request.body.size() > kMaxBodyBytes) return Refuse(413, "body too large");
   const auto form = ParseForm(request.body);
   if (!form) return Refuse(400, "malformed form");
+  // PostgreSQL keeps no NUL and no broken UTF-8: both stores refuse them alike.
+  if (!PlainText(*form)) return Refuse(400, "malformed text");
   if (endpoint->id != Endpoint::Id::None && !Has(*form, endpoint->idKey))
     return Refuse(400, "no device id");
+  // What needs no account is bounded per address.
+  const double now = double(Now(options_));
+  const bool registers = endpoint->id == Endpoint::Id::Registers &&
+                         Value(*form, endpoint->idKey).empty() && !Has(*form, "delete_flg");
+  if (registers && !registrations_.Take(request.address, now))
+    return Refuse(429, "too many new accounts");
+  if (endpoint->handler == &handlers::KeepLog && !logs_.Take(request.address, now))
+    return Refuse(429, "too many logs");
   return Serve(*endpoint, *form);
 }
 
@@ -102,7 +116,9 @@ Reply Attempt(Storage& db, const Endpoint& endpoint, const Form& form, const Opt
   if (endpoint.id != Endpoint::Id::None) {
     const std::string& id = Value(form, endpoint.idKey);
     if (!id.empty()) {
-      call.account = db.AccountByDevice(id);
+      // The player's row is held to the end: a second request of the same
+      // player waits, and then reads what the first one wrote.
+      call.account = db.AccountByDevice(id, true);
       if (db.failed()) return refuse(Refuse(503, "storage unavailable"));
       // An id this server never gave out is no new account.
       if (!call.account) return refuse(Refuse(403, "unknown device"));
@@ -110,7 +126,12 @@ Reply Attempt(Storage& db, const Endpoint& endpoint, const Form& form, const Opt
       return refuse(Refuse(403, "no device id"));
     }
   }
-  Reply reply = endpoint.handler(call);
+  Reply reply;
+  try {
+    reply = endpoint.handler(call);
+  } catch (const BadNumber&) {
+    return refuse(Refuse(400, "malformed number"));
+  }
   // A statement that failed fails the request, whatever the handler made of it.
   if (db.failed()) return refuse(Refuse(503, "storage unavailable"));
   if (reply.status >= 400) return refuse(std::move(reply));

@@ -19,9 +19,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/form.h"
+#include "server/rate_limit.h"
 #include "server/reply.h"
 #include "server/storage.h"
 
@@ -35,10 +37,19 @@ struct Options {
   // Seconds since 1970; the system clock when unset.
   std::function<int64_t()> now;
   int64_t changeCodeLife = 24 * 3600;
+  // Where a refusal worth the operator's eye is written (never a secret);
+  // nowhere when unset.
+  std::function<void(const std::string& line)> log;
   // Connections to a PostgreSQL store, made as requests need them.
   int connections = 32;
   // How often a request the store refused for a race is run again.
   int retries = 20;
+  // Per client address: new accounts and log rows a minute (each also its
+  // burst); 0 for no bound.
+  double registrationsPerMinute = 600;
+  double logsPerMinute = 6000;
+  // The most a log row keeps; a larger one is refused (413).
+  size_t logMaxBytes = 64 * 1024;
   // The start-up settings rows ("othersList" of "/user/loadProductInfo"), as
   // a JSON array; none when empty.
   std::string productSettings;
@@ -48,9 +59,17 @@ struct Options {
 };
 
 struct Request {
+  Request() = default;
+  Request(std::string method, std::string path, std::string body, std::string address = "")
+      : method(std::move(method)),
+        path(std::move(path)),
+        body(std::move(body)),
+        address(std::move(address)) {}
   std::string method;
   std::string path;
   std::string body;
+  // The client's address, for the limits per address; none in process.
+  std::string address;
 };
 
 class GameServer {
@@ -119,6 +138,7 @@ class GameServer {
   int open_ = 0;  // connections made, idle or lent
   int limit_ = 1;
   std::string error_;
+  RateLimit registrations_, logs_;
 };
 
 int64_t Now(const Options& options);

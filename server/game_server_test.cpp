@@ -116,29 +116,18 @@ TEST_P(GameServerAccounts, RefusesAnExpiredCodeAndANewCodeReplacesTheOld) {
   EXPECT_EQ(game.AccountOf(b)->user_id, 2);
 }
 
-TEST_P(GameServerAccounts, TakesAnAccountOverThroughItsLink) {
+TEST_P(GameServerAccounts, TakeoverNamesNoAccountWithoutASignInProvider) {
   const std::string a = Register();
-  Post("/user/updateUserStatus", {{"device_id", a}, {"user_name", "Hana"}, {"icon_id", "4"}});
-  const Pairs link = {{"takeoverType", "1"}, {"takeoverId", "g-7"}};
-  auto with = [&](Pairs form, const std::string& device) {
-    form.emplace_back("generateId", device);
-    return form;
-  };
-  EXPECT_EQ(Body(Post("/Takeover/GetUserFromTakeoverId", link))["deviceId"], "");
-  EXPECT_EQ(Body(Post("/Takeover/SetTakeoverId", with(link, a)))["eof"], true);
-  EXPECT_EQ(Post("/Takeover/SetTakeoverId", with(link, "dev-77")).status, 403);
-  const auto found = Body(Post("/Takeover/GetUserFromTakeoverId", link));
-  EXPECT_EQ(found["deviceId"], a);
-  EXPECT_EQ(found["userName"], "Hana");
-  EXPECT_EQ(found["iconId"], 4);
   const std::string b = Register();
-  const auto taken = Body(Post("/Takeover/ChangeGenerateId", with(link, b)));
-  EXPECT_EQ(taken["deviceId"], b);
-  EXPECT_EQ(game.AccountOf(b)->user_id, 1);
-  EXPECT_FALSE(game.AccountOf(a));
-  EXPECT_EQ(Body(Post("/Takeover/ChangeGenerateId",
-                      with({{"takeoverType", "2"}, {"takeoverId", "g-7"}}, b)))["error"],
-            "not linked");
+  const Pairs link = {{"takeoverType", "1"}, {"takeoverId", "g-7"}, {"generateId", a}};
+  EXPECT_EQ(Body(Post("/Takeover/SetTakeoverId", link))["error"], "no sign-in provider");
+  EXPECT_EQ(Body(Post("/Takeover/GetUserFromTakeoverId", link))["deviceId"], "");
+  const auto taken = Body(Post("/Takeover/ChangeGenerateId",
+                               {{"takeoverType", "1"}, {"takeoverId", "g-7"}, {"generateId", b}}));
+  EXPECT_EQ(taken["error"], "not linked");
+  EXPECT_EQ(taken.value("deviceId", ""), "");
+  EXPECT_EQ(game.AccountOf(a)->user_id, 1) << "no account changes hands";
+  EXPECT_EQ(game.AccountOf(b)->user_id, 2);
 }
 
 TEST_P(GameServerAccounts, KeepsLogsWithoutTheDeviceId) {

@@ -95,7 +95,7 @@ nlohmann::json MemberInfo(Call& call, int64_t guildId) {
 }
 
 int64_t FormId(Call& call) {
-  return std::atoll(Value(call.form, "guild_id").c_str());
+  return Number(call.form, "guild_id");
 }
 
 bool Join(Call& call, int64_t guildId) {
@@ -138,9 +138,8 @@ Reply GuildGuild(Call& call) {
 
 Reply GuildGen(Call& call) {
   const std::string& name = Value(call.form, "name");
-  const int nade = std::atoi(Value(call.form, "nade_needed").c_str());
+  const int64_t nade = Number(call.form, "nade_needed");
   if (name.empty()) return Refuse(400, "no guild name");
-  if (nade < 0) return Refuse(400, "bad join condition");
   if (GuildOf(call, Me(call)) != 0) return Refuse(409, "already in a guild");
   if (!call.db.Run("INSERT INTO guilds(name, master_id, nade_needed, point, exp, created) "
                    "VALUES(?, ?, ?, 0, 0, ?);",

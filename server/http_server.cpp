@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "server/file_stream.h"
+#include "server/worker_pool.h"
 
 namespace server {
 
@@ -55,13 +56,14 @@ HttpServer::HttpServer(GameServer& game, Config config)
     : impl_(std::make_unique<Impl>(game, std::move(config))) {
   httplib::Server& http = impl_->http;
   Impl* impl = impl_.get();
-  const unsigned threads = std::max(8u, 2 * std::thread::hardware_concurrency());
-  http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  const int workers = std::max(1, impl_->config.maxConnections);
+  http.new_task_queue = [workers] { return new WorkerPool(workers); };
   http.set_payload_max_length(GameServer::kMaxBodyBytes);
   // One request per connection: with kept-alive connections the game's
-  // client lost some replies, and an idle phone would hold a thread.
+  // client lost some replies, and an idle phone would hold a worker.
   http.set_keep_alive_max_count(1);
-  http.set_read_timeout(5);
+  http.set_read_timeout(impl_->config.timeoutSeconds);
+  http.set_write_timeout(impl_->config.timeoutSeconds);
   // httplib listens with a queue of 5, too short for many phones at once:
   // Bind() listens on the socket again with a longer one.
   http.set_socket_options([impl](socket_t sock) {
@@ -69,9 +71,14 @@ HttpServer::HttpServer(GameServer& game, Config config)
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     impl->listening = sock;
   });
-  http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+  http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
     requestStart = Clock::now();
-    return httplib::Server::HandlerResponse::Unhandled;
+    size_t bytes = 0;
+    for (const auto& [key, value] : req.headers) bytes += key.size() + value.size() + 4;
+    if (req.headers.size() <= kMaxHeaders && bytes <= kMaxHeaderBytes)
+      return httplib::Server::HandlerResponse::Unhandled;
+    Answer(res, Refuse(431, "headers too large"));
+    return httplib::Server::HandlerResponse::Handled;
   });
   http.Get("/health", [](const httplib::Request&, httplib::Response& res) {
     Answer(res, Json({{"status", true}, {"eof", true}}));
@@ -79,8 +86,20 @@ HttpServer::HttpServer(GameServer& game, Config config)
   http.Get(
       std::string(kBundlePath) + ".+",
       [impl](const httplib::Request& req, httplib::Response& res) { impl->ServeBundle(req, res); });
-  http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res) {
-    Answer(res, impl->game.Handle({req.method, req.path, req.body}));
+  // The body is read here, not by httplib: it would keep a chunked body
+  // whole, and cap a form at its own 8 KB.
+  http.Post(".*", [impl](const httplib::Request& req, httplib::Response& res,
+                         const httplib::ContentReader& read) {
+    std::string body;
+    bool tooLarge = false;
+    const bool whole = !req.is_multipart_form_data() && read([&](const char* data, size_t n) {
+      tooLarge = body.size() + n > GameServer::kMaxBodyBytes;
+      if (!tooLarge) body.append(data, n);
+      return !tooLarge;
+    });
+    if (tooLarge || res.status == 413) return Answer(res, Refuse(413, "body too large"));
+    if (!whole) return Answer(res, Refuse(400, "body not read"));
+    Answer(res, impl->game.Handle({req.method, req.path, std::move(body), req.remote_addr}));
   });
   // What httplib refuses itself (unknown paths, oversized bodies) still
   // answers one JSON object.

@@ -2,7 +2,10 @@
 // The game server on HTTP (cpp-httplib): form posts to the endpoints,
 // "GET /health", and the game's asset bundles as files under
 // "/Pelorin/AssetBundles/Android/". One log line per request: method, path,
-// status and milliseconds, nothing from the form.
+// status and milliseconds, nothing from the form. A slow client holds one
+// worker of its own and is dropped when it stops sending for the timeout;
+// a body over GameServer::kMaxBodyBytes is refused as it arrives, whatever
+// its transfer encoding.
 //
 //   server::GameServer game; game.Open(dir);
 //   server::HttpServer http(game, {.port = 0});
@@ -25,7 +28,15 @@ class HttpServer {
     int port = 0;                                      // 0: a free one
     std::string bundleDir;                             // empty: no bundles are served
     std::function<void(const std::string& line)> log;  // the request lines; none when unset
+    // Connections served at once, a worker each; more wait for one.
+    int maxConnections = kMaxConnections;
+    // Seconds a client may leave a read or a write waiting.
+    int timeoutSeconds = 5;
   };
+  static constexpr int kMaxConnections = 1024;
+  // A request with more header lines, or more bytes of them, is answered 431.
+  static constexpr size_t kMaxHeaders = 64;
+  static constexpr size_t kMaxHeaderBytes = 16 * 1024;
   static constexpr std::string_view kBundlePath = "/Pelorin/AssetBundles/Android/";
   // Connections waiting to be taken.
   static constexpr int kListenQueue = 1024;

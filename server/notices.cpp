@@ -40,12 +40,10 @@ Reply GetNews(Call& call) {
 }
 
 Reply SetRead(Call& call) {
-  const std::string& id = Value(call.form, "mstId");
-  char* end = nullptr;
-  const long long newsId = std::strtoll(id.c_str(), &end, 10);
-  if (id.empty() || *end) return Refuse(400, "malformed form");
+  if (Value(call.form, "mstId").empty()) return Refuse(400, "malformed form");
+  const int64_t newsId = Number(call.form, "mstId");
   if (!call.db.Run("INSERT INTO news_read(user_id, news_id) VALUES(?, ?) ON CONFLICT DO NOTHING;",
-                   {call.account->user_id, int64_t(newsId)}))
+                   {call.account->user_id, newsId}))
     return Refuse(503, "storage unavailable");
   return Json({{"status", true}, {"eof", true}});
 }

@@ -36,8 +36,8 @@ Reply Answer(nlohmann::json object) {
 int64_t Me(Call& call) {
   return call.account->user_id;
 }
-int IntOf(const Form& form, std::string_view key) {
-  return std::atoi(Value(form, key).c_str());
+int64_t IntOf(const Form& form, std::string_view key) {
+  return Number(form, key);
 }
 int64_t Day(Call& call) {
   return Now(call.options) / 86400;
@@ -130,7 +130,7 @@ nlohmann::json DailyLimit(Call& call) {
   return list;
 }
 
-int LimitFor(Call& call, int slotCount) {
+int LimitFor(Call& call, int64_t slotCount) {
   const nlohmann::json list = DailyLimit(call);
   if (slotCount < 0 || slotCount >= int(list.size())) return 0;
   return list[size_t(slotCount)].get<int>();
@@ -151,7 +151,7 @@ Reply CheckLetter(Call& call) {
 }
 
 Reply InsertRequest(Call& call) {
-  const int mstId = IntOf(call.form, "mstId"), slotId = IntOf(call.form, "slotId");
+  const int64_t mstId = IntOf(call.form, "mstId"), slotId = IntOf(call.form, "slotId");
   if (mstId <= 0 || slotId < 1 || slotId > 4) return Refuse(400, "no such request");
   call.db.Run("DELETE FROM post_requests WHERE user_id = ? AND slot_id = ? AND answered_by = 0;",
               {Me(call), slotId});
@@ -171,6 +171,7 @@ Reply GetRequestList(Call& call) {
 
 Reply ExecuteRequest(Call& call) {
   const int64_t id = IntOf(call.form, "requestId");
+  const int64_t slotCount = IntOf(call.form, "slotCount");
   int64_t owner = 0, answeredBy = 0, at = 0;
   call.db.Run("SELECT user_id, answered_by, at FROM post_requests WHERE id = ?;", {id},
               [&](const Row& r) { owner = r.Int64(0), answeredBy = r.Int64(1), at = r.Int64(2); });
@@ -179,11 +180,15 @@ Reply ExecuteRequest(Call& call) {
     result = Unknown;
   else if (answeredBy != 0 || at <= Now(call.options) - kRequestSeconds)
     result = Gone;
-  else if (LimitFor(call, IntOf(call.form, "slotCount")) <= 0)
+  else if (LimitFor(call, slotCount) <= 0)
     result = LimitReached;
+  // Answered in one statement: of two answers at once, one finds it open.
+  if (result == Done &&
+      !call.db.Int("UPDATE post_requests SET answered_by = ?, answer_day = ? WHERE id = ? AND "
+                   "answered_by = 0 RETURNING id;",
+                   {Me(call), Day(call), id}))
+    result = Gone;
   if (result == Done) {
-    call.db.Run("UPDATE post_requests SET answered_by = ?, answer_day = ? WHERE id = ?;",
-                {Me(call), Day(call), id});
     call.db.Run(
         "INSERT INTO post_letters(receiver_id, sender_id, coin, diamond, at) "
         "VALUES(?, ?, ?, ?, ?);",

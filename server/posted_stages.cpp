@@ -1,8 +1,6 @@
 // The stages players made and posted: the list, a new post, and a play of
 // one with its stars and like.
 
-#include <cstdlib>
-
 #include "server/game_server.h"
 #include "server/handlers.h"
 
@@ -10,12 +8,6 @@ namespace server::handlers {
 
 namespace {
 constexpr int kListLength = 30;
-
-bool Number(const std::string& text, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(text.c_str(), &end, 10);
-  return !text.empty() && !*end;
-}
 }  // namespace
 
 Reply LosdPostingStageList(Call& call) {
@@ -48,16 +40,21 @@ Reply InsertPostingStage(Call& call) {
 }
 
 Reply UpdatePostingStage(Call& call) {
-  long long id = 0, star = 0, good = 0;
-  if (!Number(Value(call.form, "psId"), id) || !Number(Value(call.form, "star"), star) ||
-      !Number(Value(call.form, "good"), good))
+  if (!Has(call.form, "psId") || !Has(call.form, "star") || !Has(call.form, "good"))
     return Refuse(400, "malformed form");
+  const int64_t id = Number(call.form, "psId"), star = Number(call.form, "star");
+  int64_t good = Number(call.form, "good") == 1 ? 1 : 0;
+  // A like counts once per player and stage.
+  if (good && !call.db.Int("INSERT INTO stage_likes(user_id, stage_id) VALUES(?, ?) ON CONFLICT DO "
+                           "NOTHING RETURNING stage_id;",
+                           {call.account->user_id, id}))
+    good = 0;
   if (!call.db.Run("UPDATE posted_stages SET play_count = play_count + 1, "
                    "star1 = star1 + CASE WHEN ? = 1 THEN 1 ELSE 0 END, "
                    "star2 = star2 + CASE WHEN ? = 2 THEN 1 ELSE 0 END, "
                    "star3 = star3 + CASE WHEN ? >= 3 THEN 1 ELSE 0 END, "
-                   "good = good + CASE WHEN ? = 1 THEN 1 ELSE 0 END WHERE id = ?;",
-                   {int64_t(star), int64_t(star), int64_t(star), int64_t(good), int64_t(id)}))
+                   "good = good + ? WHERE id = ?;",
+                   {star, star, star, good, id}))
     return Refuse(503, "storage unavailable");
   return Json({{"status", true}, {"eof", true}});
 }

@@ -115,8 +115,12 @@ class PostgresStorage : public Storage {
                             : "BEGIN ISOLATION LEVEL READ COMMITTED;";
     if (!connected() && !Connect()) return false;
     if (Command(begin)) return true;
-    // A connection lost since the last request: one more try on a new one.
-    return !connected() && Connect() && Command(begin);
+    // A connection lost since the last request (the database restarted):
+    // one more try on a new one, as if the old one had never been.
+    if (connected() || !Connect()) return false;
+    failedInTransaction_ = false;
+    retryable_ = false;
+    return Command(begin);
   }
   bool Commit() override {
     if (failedInTransaction_) {
@@ -181,6 +185,13 @@ class PostgresStorage : public Storage {
     Result r(PQexec(conn_, "SELECT pg_advisory_xact_lock(7310251);"));
     return PQresultStatus(r.get()) == PGRES_TUPLES_OK || Failed(r.get());
   }
+  const char* LockClause() const override { return " FOR UPDATE"; }
+  bool LockNamed(std::string_view name) override {
+    // FNV-1a: the same number in every process for the same name.
+    uint64_t key = 1469598103934665603ull;
+    for (unsigned char c : name) key = (key ^ c) * 1099511628211ull;
+    return Run("SELECT pg_advisory_xact_lock(?);", {int64_t(key)}, nullptr);
+  }
 
  private:
   std::string Message() const {
@@ -194,9 +205,11 @@ class PostgresStorage : public Storage {
   }
   bool Failed(PGresult* r) {
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-    // 40001: serialization failure, 40P01: deadlock.
+    // 40001: serialization failure, 40P01: deadlock, 23505: a row another
+    // transaction inserted first (run again, the request finds it there).
     const bool raced =
-        state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0);
+        state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0 ||
+                  std::strcmp(state, "23505") == 0);
     std::string m = r && PQresultErrorMessage(r)[0] ? PQresultErrorMessage(r) : Message();
     while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
     return Fail(m, raced);

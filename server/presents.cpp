@@ -7,8 +7,6 @@
 // second take, or one of another player's presents, is refused, so the
 // game grants nothing.
 
-#include <cstdlib>
-
 #include "server/game_server.h"
 #include "server/handlers.h"
 
@@ -57,15 +55,12 @@ Reply RequestPresentHistory(Call& call) {
 }
 
 Reply RequestPresentItem(Call& call) {
-  const int64_t id = std::atoll(Value(call.form, "present_id").c_str());
-  const int64_t waiting =
-      call.db
-          .Int("SELECT COUNT(*) FROM presents WHERE id = ? AND user_id = ? AND got_at = 0;",
-               {id, call.account->user_id})
-          .value_or(0);
-  if (waiting == 0) return Refuse(404, "no such present");
-  call.db.Run("UPDATE presents SET got_at = ? WHERE id = ?;",
-              {std::max<int64_t>(1, Now(call.options)), id});
+  const int64_t id = Number(call.form, "present_id");
+  // Taken in one statement: of two takes at once, one finds it waiting.
+  const auto taken = call.db.Int(
+      "UPDATE presents SET got_at = ? WHERE id = ? AND user_id = ? AND got_at = 0 RETURNING id;",
+      {std::max<int64_t>(1, Now(call.options)), id, call.account->user_id});
+  if (!taken) return Refuse(404, "no such present");
   return Json({{"status", true}, {"eof", true}, {"result", 1}});
 }
 

@@ -4,6 +4,7 @@
 // environment, its output kept.
 
 #include <fcntl.h>
+#include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,22 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace server::testing {
+
+// A form posted to a server on loopback; its reply's object ({} when it is
+// none), the status in `status` (0 when no reply came).
+inline nlohmann::json PostTo(int port, const std::string& path, const std::string& form,
+                             int* status = nullptr) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(2);
+  client.set_read_timeout(5);
+  auto r = client.Post(path, form, "application/x-www-form-urlencoded");
+  if (status) *status = r ? r->status : 0;
+  auto body = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+  return body.is_object() ? body : nlohmann::json::object();
+}
 
 using Env = std::vector<std::pair<std::string, std::string>>;
 
@@ -86,6 +102,7 @@ class ServerProcess {
     return false;
   }
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
   std::string Log() const { return ReadText(log_); }
   // The environment that points the game at this server.

@@ -24,8 +24,8 @@ struct Entry {
   int64_t at = 0;
 };
 
-int IntOf(const Form& form, std::string_view key) {
-  return std::atoi(Value(form, key).c_str());
+int64_t IntOf(const Form& form, std::string_view key) {
+  return Number(form, key);
 }
 
 int IconOf(Call& call, int64_t userId) {
@@ -86,7 +86,7 @@ Form StatusPairs(Call& call, int64_t userId) {
 }
 
 Reply UpdateUserScore2(Call& call) {
-  const int category = IntOf(call.form, "category_id");
+  const int64_t category = IntOf(call.form, "category_id");
   if (category != 1 && category != 2) return Refuse(400, "unknown category");
   const bool ok = call.db.Run(
       "INSERT INTO star_scores(user_id, category_id, score, score2, at) VALUES(?, ?, ?, ?, ?) "
@@ -104,7 +104,7 @@ Reply LoadUserRank2(Call& call) {
 
 Reply LoadRankingList(Call& call) {
   const std::string& country = Value(call.form, "country_code");
-  const int period = IntOf(call.form, "period");  // 0 all, 1 today, 2 yesterday
+  const int64_t period = IntOf(call.form, "period");  // 0 all, 1 today, 2 yesterday
   const int64_t today = Now(call.options) / kDay;
   std::vector<Entry> kept;
   for (const Entry& e : Scores(call, 2)) {

@@ -31,8 +31,8 @@ namespace {
 
 enum Kind { kNormal = 0, kWeekly = 1, kGuild = 2, kBattle = 3 };
 
-int IntOf(const Form& form, std::string_view key) {
-  return std::atoi(Value(form, key).c_str());
+int64_t IntOf(const Form& form, std::string_view key) {
+  return Number(form, key);
 }
 
 std::optional<int64_t> CurrentEvent(Call& call, int kind) {
@@ -40,7 +40,7 @@ std::optional<int64_t> CurrentEvent(Call& call, int kind) {
 }
 
 // Adds one result of the player to the kind's current event.
-Reply Record(Call& call, int kind, int best, int points, int wins) {
+Reply Record(Call& call, int kind, int64_t best, int64_t points, int64_t wins) {
   const auto event = CurrentEvent(call, kind);
   if (!event) return Refuse(409, "no current event");
   const bool ok = call.db.Run(
@@ -257,13 +257,13 @@ Reply WInsertUserScore(Call& call) {
 }
 
 Reply GuildSendScore(Call& call) {
-  const int point = IntOf(call.form, "point01");
+  const int64_t point = IntOf(call.form, "point01");
   return Record(call, kGuild, point, point, 0);
 }
 
 Reply BInsertUserScore(Call& call) {
   const int won = IntOf(call.form, "user_value01") == 1 ? 1 : 0;
-  const int score = IntOf(call.form, "user_value02");
+  const int64_t score = IntOf(call.form, "user_value02");
   return Record(call, kBattle, score, score, won);
 }
 

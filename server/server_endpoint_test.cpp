@@ -156,6 +156,23 @@ TEST_P(ServerEndpoints, RefuseWhatIsNotWellFormedAndChangeNothing) {
         "device_id=" + device + "&x=" + std::string(GameServer::kMaxBodyBytes, 'a')},
        413},
       {"bad news id", {"POST", "/News/SetRead", "deviceId=" + device + "&mstId=x"}, 400},
+      {"broken UTF-8 in a text",
+       {"POST", "/User/SetComment", "deviceId=" + device + "&comment=ok%C3%28"},
+       400},
+      {"a surrogate in a text",
+       {"POST", "/user/updateUserStatus", "device_id=" + device + "&user_name=%ED%A0%80"},
+       400},
+      {"NUL in an id", {"POST", "/user/updateJoinStatus", "device_id=" + device + "%00&k=1"}, 400},
+      {"negative count",
+       {"POST", "/Post/ExecuteRequest", "deviceId=" + device + "&requestId=1&slotCount=-1"},
+       400},
+      {"count beyond 64 bits",
+       {"POST", "/Post/ExecuteRequest",
+        "deviceId=" + device + "&requestId=1&slotCount=9223372036854775808"},
+       400},
+      {"number with a fraction",
+       {"POST", "/Friend/BuyFriendShop", "deviceId=" + device + "&mstShopId=1.5"},
+       400},
   };
   const auto before = Counts(game, device);
   for (const Case& c : cases) {

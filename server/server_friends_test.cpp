@@ -56,15 +56,21 @@ TEST_P(ServerFriends, TheTownComesFromTheLastUploadsAndTheCommentFromItsOwnReque
 }
 
 TEST_P(ServerFriends, PointsFollowTheRules) {
-  const std::string a = Register("Aki"), b = Register("Bea");
+  const std::string a = Register("Aki"), b = Register("Bea"), c = Register("Cai");
+  // Three pets: a visit lets its visitor stroke three.
+  Post("/user/updateJoinStatus",
+       {{"device_id", b},
+        {"cat_state", "x_1_1_1_1_1_1_1_7_0_1&y_1_1_1_1_1_1_1_8_0_1&z_1_1_1_1_1_1_1_9_0_1"}});
   EXPECT_EQ(Call("/Friend/OpenFriend", b)["visitedFlag"], 0);
+  Call("/Friend/StrokeAnimal", c, {{"friendId", Id(b)}, {"strokeCount", "2"}});  // no visit
   Call("/Friend/VisitFriend", a, {{"friendId", Id(b)}});
   Call("/Friend/VisitFriend", a, {{"friendId", Id(b)}});  // the same day: no more
-  Call("/Friend/StrokeAnimal", a, {{"friendId", Id(b)}, {"strokeCount", "4"}});
+  Call("/Friend/StrokeAnimal", a, {{"friendId", Id(b)}, {"strokeCount", "2"}});
+  Call("/Friend/StrokeAnimal", a, {{"friendId", Id(b)}, {"strokeCount", "2"}});  // 1 left
   EXPECT_EQ(Call("/Friend/OpenFriend", b)["visitedFlag"], 1);
   const auto letter = Call("/Friend/CheckVisitedUser", b);
-  EXPECT_EQ(letter["int2"], 9);
-  EXPECT_EQ(letter["int1"], 9);
+  EXPECT_EQ(letter["int2"], 8) << "5 for the visit, 3 for the strokes it allowed";
+  EXPECT_EQ(letter["int1"], 8);
   EXPECT_EQ(letter["friendInfo"][0]["friendId"], IdOf(a));
   EXPECT_EQ(Call("/Friend/OpenFriend", b)["visitedFlag"], 0);
   EXPECT_EQ(Call("/Friend/CheckVisitedUser", b)["int2"], 0);
@@ -84,7 +90,7 @@ TEST_P(ServerFriends, PointsFollowTheRules) {
   EXPECT_EQ(Call("/Friend/GetStampData", b)["stampData"][0]["reply"], 20);
   const auto answer = Call("/Friend/SendStamp2", b, {{"friendId", Id(a)}, {"stampId", "3"}});
   EXPECT_EQ(answer["friendPoint"], 30);
-  EXPECT_EQ(answer["receiveReward"], 39);
+  EXPECT_EQ(answer["receiveReward"], 38);
   EXPECT_EQ(Call("/Friend/GetStampData", b)["stampData"][0]["reply"], -1);
 }
 
@@ -93,17 +99,20 @@ TEST_P(ServerFriends, TheShopsKeepTheirLimits) {
   // Short of points: refused (2).
   EXPECT_EQ(Call("/Friend/BuyFriendShop", a, {{"mstShopId", "1"}})["int2"], 2);
   EXPECT_EQ(Call("/Friend/BuyStampShop", a, {{"mstShopId", "5"}})["resultId"], 2);
-  for (int day = 0; day < 4; ++day) {
+  std::string pets;
+  for (int i = 0; i < 6; ++i) pets += (i ? "&p_" : "p_") + std::string("1_1_1_1_1_1_1_7_0_1");
+  Post("/user/updateJoinStatus", {{"device_id", a}, {"cat_state", pets}});
+  for (int day = 0; day < 10; ++day) {
     Call("/Friend/VisitFriend", b, {{"friendId", Id(a)}});
     Call("/Friend/StrokeAnimal", b, {{"friendId", Id(a)}, {"strokeCount", "30"}});
     now += 86400;
   }
-  Call("/Friend/CheckVisitedUser", a);  // 4 x (5 + 30) = 140 points
+  Call("/Friend/CheckVisitedUser", a);  // 10 x (5 + 5 pets) = 100 points
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Call("/Friend/BuyFriendShop", a, {{"mstShopId", "1"}})["int2"], 1);
   const auto fourth = Call("/Friend/BuyFriendShop", a, {{"mstShopId", "1"}});
   EXPECT_EQ(fourth["int2"], 0);
-  EXPECT_EQ(fourth["int1"], 50);
+  EXPECT_EQ(fourth["int1"], 10);
   EXPECT_EQ(fourth["friendShop"][0]["dayLimit"], 0);
   // Coin stamps are the phone's to check; a bought row is sold out.
   EXPECT_EQ(Call("/Friend/BuyStampShop", a, {{"mstShopId", "1"}})["resultId"], 1);

@@ -1,6 +1,6 @@
 // The game against the real server program on loopback: a new player's
-// first run reaches the map, and a run with no server still does, the
-// registration following on the next start once the server is back.
+// first run reaches the map with nothing sent before its registration, and a run with no server
+// still does, the registration following on the next start once the server is back.
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -87,6 +87,11 @@ TEST(GameServerGame, AFreshRunReachesTheMapAsANewPlayer) {
   ASSERT_FALSE(device.empty()) << server.Log();
   EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
   EXPECT_NE(server.Log().find("POST /user/updateUserStatus 200 "), std::string::npos);
+  // Nothing went out before registration gave the id; the town is backed up.
+  EXPECT_EQ(server.Log().find(" 403 "), std::string::npos) << server.Log();
+  EXPECT_NE(server.Log().find("POST /user/updateJoinStatus 200 "), std::string::npos)
+      << server.Log();
+  EXPECT_EQ(db.QueryInt("SELECT count(*) FROM joined;"), 1);
   const std::string issued =
       FirstText(dir.Path("server") + "/server.db", "SELECT device_id AS Data FROM accounts;");
   ASSERT_FALSE(issued.empty());

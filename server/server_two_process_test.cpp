@@ -21,17 +21,6 @@
 namespace server::testing {
 namespace {
 
-nlohmann::json PostTo(int port, const std::string& path, const std::string& form,
-                      int* status = nullptr) {
-  httplib::Client client("127.0.0.1", port);
-  client.set_connection_timeout(2);
-  client.set_read_timeout(5);
-  auto r = client.Post(path, form, "application/x-www-form-urlencoded");
-  if (status) *status = r ? r->status : 0;
-  auto body = r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
-  return body.is_object() ? body : nlohmann::json::object();
-}
-
 class ServerTwoProcesses : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -103,6 +103,8 @@ class SqliteStorage : public Storage {
     return db_.ExecuteScript(sql) || Fail(db_.lastError());
   }
   bool LockSchema() override { return true; }  // BEGIN IMMEDIATE holds it
+  const char* LockClause() const override { return ""; }
+  bool LockNamed(std::string_view) override { return true; }
 
  private:
   // Declared first, so the kept statements are finalised before it closes.

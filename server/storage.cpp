@@ -150,6 +150,13 @@ constexpr const char* kMigrations[] = {
          user_id {int} NOT NULL, best {int} NOT NULL DEFAULT 0, points {int} NOT NULL DEFAULT 0,
          wins {int} NOT NULL DEFAULT 0, plays {int} NOT NULL DEFAULT 0, at {int} NOT NULL,
          PRIMARY KEY(kind, event_id, user_id));)",
+    // 7: the strokes paid on a visit, who liked which posted stage, the
+    // wrong change codes tried for an account.
+    R"(ALTER TABLE visits ADD COLUMN strokes {int} NOT NULL DEFAULT 0;
+       CREATE TABLE IF NOT EXISTS stage_likes(user_id {int} NOT NULL, stage_id {int} NOT NULL,
+         PRIMARY KEY(user_id, stage_id));
+       CREATE TABLE IF NOT EXISTS change_code_tries(user_id {int} NOT NULL, at {int} NOT NULL);
+       CREATE INDEX IF NOT EXISTS change_code_tries_user ON change_code_tries(user_id, at);)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 
@@ -209,7 +216,9 @@ std::optional<StoreSpec> ParseStore(std::string_view text, std::string* error) {
 
 bool Storage::Fail(std::string message, bool retryable) {
   error_ = std::move(message);
-  retryable_ = retryable;
+  // A raced transaction stays raced: what fails after it ("the transaction
+  // is aborted") is the same race.
+  retryable_ = retryable_ || retryable;
   failedInTransaction_ = true;
   return false;
 }
@@ -231,9 +240,17 @@ std::optional<Account> Storage::OneAccount(std::string_view sql, const Param& va
 #define PELORIN_ACCOUNT_COLUMNS \
   "SELECT user_id, device_id, resistered_id, user_name, delete_flg, comment FROM accounts "
 
-std::optional<Account> Storage::AccountByDevice(const std::string& deviceId) {
+std::optional<Account> Storage::AccountByDevice(const std::string& deviceId, bool lock) {
   if (deviceId.empty()) return std::nullopt;
-  return OneAccount(PELORIN_ACCOUNT_COLUMNS "WHERE device_id = ?;", deviceId);
+  if (!lock) return OneAccount(PELORIN_ACCOUNT_COLUMNS "WHERE device_id = ?;", deviceId);
+  return OneAccount(std::string(PELORIN_ACCOUNT_COLUMNS "WHERE device_id = ?") + LockClause() + ";",
+                    deviceId);
+}
+
+bool Storage::LockAccount(int64_t userId) {
+  const std::string clause = LockClause();
+  return clause.empty() ||
+         Run("SELECT user_id FROM accounts WHERE user_id = ?" + clause + ";", {userId});
 }
 
 std::optional<Account> Storage::AccountById(int64_t userId) {

@@ -71,7 +71,7 @@ std::optional<StoreSpec> ParseStore(std::string_view text, std::string* error);
 
 class Storage {
  public:
-  static constexpr int kSchemaVersion = 6;
+  static constexpr int kSchemaVersion = 7;
   static constexpr const char* kFileName = "server.db";
 
   virtual ~Storage() = default;
@@ -98,8 +98,17 @@ class Storage {
   virtual bool Run(std::string_view sql, const Params& params, const RowFn& row = nullptr) = 0;
   std::optional<int64_t> Int(std::string_view sql, const Params& params);
 
-  std::optional<Account> AccountByDevice(const std::string& deviceId);
+  // With `lock`, the account's row is held until the transaction ends, so
+  // two requests of one player never read its rows at the same time (the
+  // SQLite store holds the whole file already).
+  std::optional<Account> AccountByDevice(const std::string& deviceId, bool lock = false);
   std::optional<Account> AccountById(int64_t userId);
+  // Holds another account's row the same way; false when the store failed.
+  bool LockAccount(int64_t userId);
+  // Holds a lock of that name until the transaction ends: the requests that
+  // take it run one at a time (a rule over two players' rows, which could
+  // not be taken in one order).
+  virtual bool LockNamed(std::string_view name) = 0;
   std::optional<Account> AccountByRegisteredId(const std::string& resisteredId);
 
   int schemaVersion();
@@ -119,6 +128,8 @@ class Storage {
   // Keeps other processes from migrating at the same time, inside the
   // migration's transaction.
   virtual bool LockSchema() = 0;
+  // What ends a SELECT that holds the rows it reads ("" when Begin holds all).
+  virtual const char* LockClause() const = 0;
   bool Fail(std::string message, bool retryable = false);
 
   std::string error_;

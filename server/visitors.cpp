@@ -44,7 +44,7 @@ Reply GetVisitor(Call& call) {
 
 Reply FinishVisitor(Call& call) {
   const int64_t me = call.account->user_id;
-  const int64_t visitor = std::atoll(Value(call.form, "visitorId").c_str());
+  const int64_t visitor = Number(call.form, "visitorId");
   if (visitor == me || !call.db.AccountById(visitor)) return Refuse(404, "no such visitor");
   call.db.Run("INSERT INTO visitor_orders(user_id, visitor_id, at) VALUES(?, ?, ?);",
               {me, visitor, Now(call.options)});

@@ -352,6 +352,12 @@ void MainManager::SaveUserStatus() {
 void MainManager::UpdateCatStatus() {
   SaveData* owner = Owner();
   if (!catFlag() || !owner || !owner->oRMAccess) return;
+  if (Global::deviceId.empty()) {
+    Global::WhenDeviceId("updateJoinStatus", [ref = engine::Ref<MainManager>(this)] {
+      if (MainManager* m = ref.get()) m->UpdateCatStatus();
+    });
+    return;
+  }
   Pairs pairs{"device_id", Global::deviceId};
   const auto cats = owner->oRMAccess->GetDataItemList(Category::Cat);
   if (!cats.empty()) {
@@ -466,6 +472,7 @@ void MainManager::SaveUserData(const UserStatus& userStatus) {
   take(d.userName, userStatus.user_name);
   Global::deviceId = d.deviceId.value_or("");
   owner->Save();
+  Global::DeviceIdArrived();
 }
 
 // ---- forced restore

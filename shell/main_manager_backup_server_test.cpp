@@ -83,7 +83,9 @@ TEST_F(BackupServerTest, ANewPlayerGetsItsIdIntoTheRecordAndTheGlobalId) {
 
 TEST_F(BackupServerTest, DeleteFlagRestoresFromTheBackupResetsTheFlagAndUploadsAgain) {
   Make();
-  StepUntil([&] { return Global::deviceId == "dev-1"; });
+  // The first run's joined upload waits for the id and is kept before the
+  // test goes on, so it cannot land after the upload below.
+  StepUntil([&] { return Global::deviceId == "dev-1" && JoinedHas("user_achieve"); });
   // The backup holds two stages; the phone then plays a third, and pets.
   owner->data.stageStars = {3, 2};
   owner->StageSave(0, 1, 3);
@@ -92,8 +94,7 @@ TEST_F(BackupServerTest, DeleteFlagRestoresFromTheBackupResetsTheFlagAndUploadsA
                          ORMAccess::UseFlagType::Cage1);
   // Both uploads are kept by the server before the flag is set: the status
   // one answered, the joined one holding the pet. (The server logs a request
-  // before it handles it, so a count of requests would not tell; the first
-  // run's joined upload, without an id, is only counted.)
+  // before it handles it, so a count of requests would not tell.)
   bool statusAnswered = false;
   manager->SaveUserStatus([&](JsonOperation&) { statusAnswered = true; }, nullptr);
   StepUntil([&] {

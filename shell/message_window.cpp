@@ -229,3 +229,8 @@ const engine::MethodTable* MessageWindow::GetMethods() const {
       });
   return &table;
 }
+
+void MessageWindow::CollectAll(std::vector<engine::Ref<MessageWindow>>& out) {
+  out.clear();
+  engine::Tracked<MessageWindow>::ForEach([&](MessageWindow* w) { out.emplace_back(w); });
+}

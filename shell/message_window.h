@@ -17,12 +17,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/messages.h"
+#include "engine/core/tracked.h"
 #include "engine/ui/label.h"
 #include "framework/call_method.h"
 #include "shell/shell_window.h"
 
-class MessageWindow : public engine::Behaviour, public ShellWindow {
+class MessageWindow : public engine::Behaviour,
+                      public ShellWindow,
+                      public engine::Tracked<MessageWindow> {
  public:
+  // Every message window that exists, inactive ones too, oldest first,
+  // from the windows' own registry rather than a walk of the scene.
+  static void CollectAll(std::vector<engine::Ref<MessageWindow>>& out);
   enum class TweenType : int {
     None = 0,
     Scale = 1,

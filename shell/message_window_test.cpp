@@ -261,3 +261,29 @@ TEST_F(MessageWindowTest, TheSampleSceneOpensItsWindowAndItsOkButtonClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageWindowTest, TheRegistryHoldsEveryLiveWindowInactiveOnesTooAndDropsDestroyedOnes) {
+  auto* sleeping = engine::GameObject::Create("Sleeping");
+  sleeping->SetActive(false);
+  MessageWindow* inactive = sleeping->AddComponent<MessageWindow>();
+  auto* gone = engine::GameObject::Create("Gone")->AddComponent<MessageWindow>();
+  MessageWindow* copy = engine::Instantiate(w, nullptr);
+  std::vector<engine::Ref<MessageWindow>> all;
+  MessageWindow::CollectAll(all);
+  auto holds = [&](const MessageWindow* x) {
+    return std::any_of(all.begin(), all.end(), [&](const auto& r) { return r.get() == x; });
+  };
+  EXPECT_TRUE(holds(w));
+  EXPECT_TRUE(holds(inactive));
+  EXPECT_TRUE(holds(gone));
+  EXPECT_TRUE(holds(copy)) << "a clone joins";
+  engine::Destroy(gone->gameObject());
+  Step();
+  MessageWindow::CollectAll(all);
+  EXPECT_FALSE(holds(gone));
+  EXPECT_TRUE(holds(w));
+}
+
+}  // namespace

@@ -111,40 +111,31 @@ TEST_F(TakeoverTest, SignInAnswers) {
   EXPECT_EQ(window->confirmationlabel->text(), std::string("Facebook\n\n") + Text("829"));
 }
 
-TEST_F(TakeoverTest, LinkThenTakeOverFromAnotherPhone) {
+TEST_F(TakeoverTest, TheServerLinksNothingWithoutASignInItCanCheck) {
+  // The server cannot prove a platform user id, so a phone that claims one
+  // is linked to nothing and finds no account behind it.
   TakeoverPlatformBase::Provider(TakeoverType::GooglePlayGamesId) = &google;
   google.userId = "g-7";
-  const std::string phoneA = OpenAccount("", 0);
+  const std::string phoneA = OpenAccount("A", 3);
   Global::deviceId = phoneA;
   window->ClickMethodItem("1");
   window->CheckUserAccount();
   WaitIdle();
-  EXPECT_EQ(window->informationlabel->text(), std::string("Google Play\n\n") + Text("827"));
-  EXPECT_EQ(game.server().RequestsTo("/Takeover/SetTakeoverId").back().form,
-            (std::vector<std::pair<std::string, std::string>>{
-                {"generateId", phoneA}, {"takeoverType", "1"}, {"takeoverId", "g-7"}}));
-  EXPECT_FALSE(Logged(phoneA));
-
-  window->CheckUserAccount();  // this phone is the linked one
-  WaitIdle();
-  EXPECT_EQ(window->informationlabel->text(), Text("826"));
+  EXPECT_EQ(window->informationlabel->text(), Text("350"));
   EXPECT_EQ(game.server().RequestsTo("/Takeover/SetTakeoverId").size(), 1u);
+  EXPECT_FALSE(Logged(phoneA));
 
   const std::string phoneB = OpenAccount("B", 5);
   Global::deviceId = phoneB;
   window->CheckUserAccount();
   WaitIdle();
-  EXPECT_TRUE(account.open);
-  const bool japanese = LocalizationCustom::Japanese(LocalizationCustom::LocalizeType::Normal);
-  EXPECT_EQ(window->namelabel->text(), japanese ? "ななし" : "No Name");
-  EXPECT_EQ(window->favoriteSprite->spriteName(), "chara_1_1");
-
+  EXPECT_FALSE(account.open) << "no account is shown to the second phone";
+  EXPECT_EQ(window->informationlabel->text(), Text("350"));
   window->ChangeAccount();
   WaitIdle();
-  EXPECT_EQ(restores.count, 1);
-  EXPECT_EQ(owner->data.userName, "");
-  EXPECT_EQ(owner->data.favoriteAnimalId, 0);
-  EXPECT_EQ(game.AccountOf(phoneB)->Status("user_name"), "");  // A's account now answers to B
+  EXPECT_EQ(restores.count, 0);
+  EXPECT_EQ(window->informationlabel->text(), Text("350"));
+  EXPECT_EQ(game.AccountOf(phoneA)->Status("user_name"), "A");
 }
 
 TEST_F(TakeoverTest, ServerFailuresShowTheFailureText) {

@@ -226,8 +226,15 @@ Header* BuildTopBar(GameObject* uiRoot) {
                                           &bar->strokeRankingButton, &bar->screenShotButton,
                                           &bar->interchangeButton,   &bar->collectionButton,
                                           &bar->gachaButton,         &bar->achieveButton};
+  // Rows under the town's header, between the town's entrance columns,
+  // left of the video offer's television (top middle) and of the way to
+  // the map (top right): the four always shown first, then the visit (or
+  // its return), the prize wheel and the achievements, which come and go.
+  const engine::Vector3 housePlaces[] = {{-116, 42, 0}, {-116, 42, 0}, {-116, 186, 0},
+                                         {-48, 186, 0}, {-48, 114, 0}, {-116, 114, 0},
+                                         {-48, 42, 0},  {40, 114, 0}};
   for (int i = 0; i < 8; ++i)
-    *houseRefs[i] = Button(go, houseButtons[i], 64, 56, {-190, 250.0f - 64 * i, 0}, nullptr, "");
+    *houseRefs[i] = Button(go, houseButtons[i], 64, 56, housePlaces[i], nullptr, "");
   bar->furnitureShopButton =
       Button(go, "btn_furniture_shop", 96, 80, {-170, -340, 0}, go, "OpenFurnitureShopWindow");
   bar->inviteWindowButton = Button(go, "btn_invite", 64, 56, {190, 130, 0}, nullptr, "");
@@ -294,5 +301,8 @@ Heart* BuildLivesRow(GameObject* uiRoot) {
 
 void AddCageTopBar(GameObject* uiRoot) {
   Header* bar = BuildTopBar(uiRoot);
+  // In the town the way to the map sits below the town's header, above the
+  // daily buttons.
+  if (bar->sceneMoveButton) bar->sceneMoveButton->transform().set_localPosition({175, 140, 0});
   shell_links::CallIf(header_links::Hooks().addLevelMeter, bar->gameObject());
 }

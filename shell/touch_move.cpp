@@ -28,9 +28,7 @@ void TouchMove::Start() {
     const engine::Vector3 p = background->transform().localPosition();
     SetMoveLimit(p.y + s.y / 2, p.y - s.y / 2, p.x + s.x / 2, p.x - s.x / 2);
   }
-  messageWindowList.clear();
-  for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>(true))
-    messageWindowList.emplace_back(w);
+  MessageWindow::CollectAll(messageWindowList);
   if (!camera) return;
   camera->orthographicSize = FirstSize;
   defaultPos = camera->transform().position();

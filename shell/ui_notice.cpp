@@ -1,5 +1,6 @@
 #include "shell/ui_notice.h"
 
+#include <array>
 #include <vector>
 
 #include "framework/reset_static.h"
@@ -15,8 +16,19 @@ std::vector<engine::Ref<UINotice>>& All() {
   return ResetStatic<Statics>()._all;
 }
 
+// The kinds' keys, made once: the achievements set theirs every frame.
+const std::string& CachedKey(UINoticeType type) {
+  static const auto keys = [] {
+    std::array<std::string, UINotice::TypeNames.size()> k;
+    for (std::size_t i = 0; i < k.size(); ++i) k[i] = UINotice::PrefsKey(UINoticeType(i));
+    return k;
+  }();
+  const auto i = std::size_t(type);
+  return i < keys.size() ? keys[i] : keys[0];
+}
+
 void Store(UINoticeType type, int value) {
-  platform::PlayerPrefs::SetInt(UINotice::PrefsKey(type), value);
+  platform::PlayerPrefs::SetInt(CachedKey(type), value);
   platform::PlayerPrefs::Save();
 }
 
@@ -54,7 +66,7 @@ void UINotice::SetNoticeMinusOne(UINoticeType type) {
 }
 
 int UINotice::GetNotice(UINoticeType type) {
-  return platform::PlayerPrefs::GetInt(PrefsKey(type), 0);
+  return platform::PlayerPrefs::GetInt(CachedKey(type), 0);
 }
 
 int UINotice::CountAll() {

@@ -4,6 +4,8 @@
 #include "shop/achieve_manager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/scenes.h"
 #include "shell/localization_custom.h"
@@ -56,8 +58,20 @@ bool InCage() {
   return engine::Scenes::GetActiveSceneName() == "Cage";
 }
 
-std::string Body(const char* key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+// The rows are filled every frame: their texts are read without copies and
+// a label is only written when its text changes.
+const std::string& BodyText(std::string_view key) {
+  return LocalizationCustom::Text(key, LocalizationCustom::LocalizeType::Normal);
+}
+
+void Show(engine::ui::Label* label, const std::string& text) {
+  if (label && label->text() != text) label->set_text(text);
+}
+
+void AppendNumber(std::string& out, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace
@@ -125,10 +139,13 @@ int AchieveManager::GetAchieveConditionNum(AchieveType type) {
 
 engine::ui::Label* AchieveManager::SetAchieveConditionText(AchieveType type,
                                                            engine::ui::Label* label) {
+  static const std::string kNone;
   const int k = int(type);
-  const std::string text =
-      k >= 0 && k < int(AchieveType::Max) ? Body(std::to_string(289 + k).c_str()) : "";
-  if (label) label->set_text(text);
+  char key[16];
+  const auto end = std::to_chars(key, key + sizeof key, 289 + k).ptr;
+  Show(label, k >= 0 && k < int(AchieveType::Max)
+                  ? BodyText(std::string_view(key, size_t(end - key)))
+                  : kNone);
   return label;
 }
 
@@ -268,27 +285,36 @@ void AchieveManager::Switch(bool immediate) {
 
 void AchieveManager::SetAchieveFrameContents(AchieveBase* row, const Achieve* a) {
   if (!row || !a) return;
-  if (row->achieve != a) row->getItem = false;
+  const bool fresh = row->achieve != a;
+  if (fresh) row->getItem = false;
   row->achieve = a;
   const auto category = BuyDiamondWindow::Category(a->itemCategory);
-  BuyDiamondWindow::SetSpriteName(row->itemSprite.get(), category, a->itemId, false);
-  if (row->itemLabel) row->itemLabel->set_text(std::string("x").append(std::to_string(a->itemNum)));
+  // The picture follows the achievement alone.
+  if (fresh) BuyDiamondWindow::SetSpriteName(row->itemSprite.get(), category, a->itemId, false);
+  static std::string text;  // kept between rows so that its room is reused
+  text.assign("x");
+  AppendNumber(text, a->itemNum);
+  Show(row->itemLabel.get(), text);
   SetAchieveConditionText(a->achieveType, row->conditionLabel.get());
   const int p = GetAchieveConditionNum(a->achieveType), c = a->conditionNum;
   const bool reached = p >= c;
-  if (row->conditionNumLabel) {
-    if (a->achieveType == AchieveType::PlayTime)
-      row->conditionNumLabel->set_text(
-          reached ? std::to_string(c) + Body("254")
-                  : std::to_string(p) + std::string("/").append(std::to_string(c)) + Body("254"));
-    else
-      row->conditionNumLabel->set_text(std::to_string(std::min(p, c)) +
-                                       std::string("/").append(std::to_string(c)));
+  text.clear();
+  if (a->achieveType == AchieveType::PlayTime) {
+    if (!reached) {
+      AppendNumber(text, p);
+      text.append("/");
+    }
+    AppendNumber(text, c);
+    text.append(BodyText("254"));
+  } else {
+    AppendNumber(text, std::min(p, c));
+    text.append("/");
+    AppendNumber(text, c);
   }
+  Show(row->conditionNumLabel.get(), text);
   if (row->getButton) row->getButton->SetActive(Claimable(*a));
-  if (row->getButtonLabel)
-    row->getButtonLabel->set_text(
-        LocalizationCustom::Get("302", LocalizationCustom::LocalizeType::Button));
+  Show(row->getButtonLabel.get(),
+       LocalizationCustom::Text("302", LocalizationCustom::LocalizeType::Button));
   row->clearFlag = reached;
   row->getFlag = a->id < GetAchieveSaveId(a->achieveType);
   if (row->clearLabel) row->clearLabel->SetActive(row->clearFlag && row->getFlag);
@@ -307,7 +333,11 @@ void AchieveManager::SetAchieveFrameContents(AchieveBase* row, const Achieve* a)
 void AchieveManager::Update() {
   if (!InCage()) return;
   Switch(false);
-  if (getItemWindow) getItemWindow->text(Body("301"));
+  if (getItemWindow) {
+    const std::string& text = BodyText("301");
+    if (!getItemWindow->textMesh || getItemWindow->textMesh->text() != text)
+      getItemWindow->text(text);
+  }
   UINotice::SetNotice(UINoticeType::Achieve, ClaimableCount());
 }
 

@@ -480,12 +480,13 @@ SaleManager* BuildSaleWindow(GameObject* uiRoot) {
   const int depth = kDepth + 20;
   GameObject* go = engine::ui::CreateChild(uiRoot, "SaleManager");
   auto* sale = go->AddComponent<SaleManager>();
-  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 80, 80, 8, {-170, -180, 0});
+  // In the right column under the daily buttons, clear of the box entrance.
+  SpriteWidget* face = PictureAt(go, "SaleButton", "bt_sale", 64, 64, 8, {190, -90, 0});
   engine::ui::FitCollider(face);
   face->gameObject()->AddComponent<TouchMessage>()->sendObjects.emplace_back(go, "OpenSale", "");
   sale->saleButton = face->gameObject();
   sale->saleImage = face;
-  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -44, 0});
+  sale->restTimeButtonLabel = TextAt(face->gameObject(), "RestTime", 16, 9, {0, -38, 0});
   sale->saleButton->SetActive(false);
 
   MessageWindow* w = dw::Window(go, "SaleWindow", 420, 620, depth);

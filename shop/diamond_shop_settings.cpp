@@ -12,6 +12,7 @@
 #include "framework/text_case.h"
 #include "framework/text_split.h"
 #include "net/url.h"
+#include "platform/prefs.h"
 #include "shell/contact_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/coin_shop.h"
@@ -403,13 +404,30 @@ std::vector<std::vector<std::string>> Parts(const std::string& text, size_t need
 
 void DiamondShop::GetMixTime(int index, int& time, int& magni) {
   time = magni = 0;
-  auto& list = switches().magniTimeList;
-  list.clear();
-  for (const auto& pieces : Parts(MixTime(), 2)) {
-    MagniTime entry;
-    const bool a = TryPerceInt(pieces[0], entry.time), b = TryPerceInt(pieces[1], entry.magni);
-    if (a || b) list.push_back(entry);
+  // The pairing window asks every frame: the setting's text is parsed again
+  // only when it changes. The memo is keyed by the text alone, so it needs
+  // no reset.
+  struct Parsed {
+    bool done = false;
+    std::string text;
+    std::vector<MagniTime> list;
+  };
+  static Parsed parsed;
+  static const std::string kDefault = kMixTime.def;
+  const std::string* stored = platform::PlayerPrefs::FindString(kMixTime.key);
+  const std::string& text = stored ? *stored : kDefault;
+  if (!parsed.done || parsed.text != text) {
+    parsed.list.clear();
+    for (const auto& pieces : Parts(text, 2)) {
+      MagniTime entry;
+      const bool a = TryPerceInt(pieces[0], entry.time), b = TryPerceInt(pieces[1], entry.magni);
+      if (a || b) parsed.list.push_back(entry);
+    }
+    parsed.text = text;
+    parsed.done = true;
   }
+  auto& list = switches().magniTimeList;
+  list.assign(parsed.list.begin(), parsed.list.end());
   if (index >= 0 && size_t(index) < list.size()) {
     time = list[size_t(index)].time;
     magni = list[size_t(index)].magni;

@@ -88,8 +88,14 @@ void EmergencyOrderManager::GetVisitor() {
     return;
   }
   if (isConnect) return;
-  isConnect = true;
   engine::Ref<EmergencyOrderManager> self(this);
+  if (Global::deviceId.empty()) {
+    Global::WhenDeviceId("GetVisitor", [self] {
+      if (EmergencyOrderManager* m = self.get()) m->GetVisitor();
+    });
+    return;
+  }
+  isConnect = true;
   JsonManager::Create(
       URL::GetVisitor(),
       [self](JsonOperation& op) {

@@ -15,11 +15,13 @@ namespace {
 
 constexpr const char* kCommunicationFailed = "通信に失敗しました。";
 
-std::string Body(const std::string& key) {
-  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
+// Read without a copy: the window writes its texts every frame.
+const std::string& Body(std::string_view key) {
+  return LocalizationCustom::Text(key, LocalizationCustom::LocalizeType::Normal);
 }
+// A label is written only when its text changes.
 void SetText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
+  if (label && label->text() != text) label->set_text(text);
 }
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
@@ -448,9 +450,16 @@ void GuildManager::Update() {
     if (!battleFlag) pos.y += myGuilddrageAreaObjDiffY;
     myGuildDragAreaObject->transform().set_localPosition(pos);
   }
-  SetText(cupNameLabel, CupName(cupId));
-  SetText(cupTimeLabel, Body("142") + ":" + "1" + Body("143") + "2" + Body("254") + "3" +
-                            Body("269") + "4" + Body("144"));
+  static const std::string kNoCup;
+  char cupKey[16];
+  const auto cupEnd = std::to_chars(cupKey, cupKey + sizeof cupKey, 134 + cupId).ptr;
+  SetText(cupNameLabel, cupId < int(CupType::Wood) || cupId > int(CupType::Gold)
+                            ? kNoCup
+                            : Body(std::string_view(cupKey, size_t(cupEnd - cupKey))));
+  static std::string cupTime;  // its room reused from frame to frame
+  cupTime.assign(Body("142")).append(":1").append(Body("143")).append("2");
+  cupTime.append(Body("254")).append("3").append(Body("269")).append("4").append(Body("144"));
+  SetText(cupTimeLabel, cupTime);
   UpdateOwnGuild();
   UpdatePrices();
   SetText(conditionNumLabel, std::to_string(Condition()));

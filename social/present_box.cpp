@@ -59,6 +59,12 @@ void GiftWinodw::ResetPanel() {
 void GiftWinodw::Post(const std::string& url,
                       void (GiftWinodw::*apply)(const std::optional<Data>&)) {
   engine::Ref<GiftWinodw> self(this);
+  if (Global::deviceId.empty()) {
+    Global::WhenDeviceId(url, [self, url, apply] {
+      if (GiftWinodw* box = self.get()) box->Post(url, apply);
+    });
+    return;
+  }
   JsonManager::Create(url,
                       [self, apply](JsonOperation& op) {
                         GiftWinodw* box = self.get();

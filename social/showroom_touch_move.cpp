@@ -8,9 +8,7 @@ void ShowroomTouchMove::Start() {
   // Nothing in the showroom holds a touch for itself.
   TouchMove::OtherCatch() = false;
   SetMoveLimit(LimitTop, LimitBottom, LimitRight, LimitLeft);
-  messageWindowList.clear();
-  for (MessageWindow* w : engine::FindObjectsOfType<MessageWindow>(true))
-    messageWindowList.emplace_back(w);
+  MessageWindow::CollectAll(messageWindowList);
 }
 
 void ShowroomTouchMove::Update() {

@@ -42,6 +42,9 @@ struct Steps {
   std::function<bool(FurnitureManager* kitchen)> recipeWindowCreate;
   std::function<bool()> openShopWindow;
   std::function<bool(FurnitureManager* building)> shorterWorkingWindowOpen;
+  // ---- the house's notice that a held building overlaps another and
+  // cannot be put down there
+  std::function<void()> cannotPlace;
 };
 
 // The registered steps; back to none at the engine reset.

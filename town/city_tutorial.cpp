@@ -1,6 +1,8 @@
 #include "town/city_tutorial.h"
 
 #include "framework/reset_static.h"
+#include "framework/resources.h"
+#include "framework/text_asset.h"
 #include "shell/localization_custom.h"
 #include "state/save_data.h"
 
@@ -98,6 +100,9 @@ void CityTutorial::OpenPaperTutorialStatic(engine::GameObject* paper, ResourcesB
   if (!owner || Shown(*owner, int(type))) return;
   const std::string page = PaperName(type);
   if (page.empty()) return;  // None or a combination names no page
+  // A page that is not shipped opens no blank paper over the feature, and
+  // stays unseen until it ships.
+  if (!Resources::Load("Sprite/Help/" + page, ResourceTypeOf<TextAsset>(), true)) return;
   owner->data.paper |= int(type);
   owner->Save();
   OpenPaperTutorial(page, paper, loader);

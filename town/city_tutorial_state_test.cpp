@@ -1,6 +1,8 @@
 // The town tutorial's state and its entry points, with and without a
 // tutorial in the scene.
 
+#include "framework/resources.h"
+#include "framework/text_asset.h"
 #include "shell/localization_custom.h"
 #include "town/city_tutorial.h"
 #include "town/town_fixture.h"
@@ -99,6 +101,22 @@ TEST_F(CityTutorialStateTest, EndFinishesAndSaves) {
   owner->data.tutorial = 20;
   CityTutorial::End();
   EXPECT_EQ(owner->data.tutorial, 21);
+}
+
+TEST_F(CityTutorialStateTest, APaperWithoutItsPageIsNotOpenedNorMarkedSeen) {
+  engine::GameObject* paper = Make()->paperTutorial.get();
+  struct Case {
+    Paper type;
+    bool shipped;  // the page's picture is among the game's help pages
+  };
+  for (const Case c : {Case{Paper::Menu, true}, Case{Paper::Shop, true}, Case{Paper::Friend, false},
+                       Case{Paper::Post, false}}) {
+    owner->data.paper = 0;
+    paper->SetActive(false);
+    CityTutorial::OpenPaperTutorialStatic(c.type);
+    EXPECT_EQ(paper->activeSelf(), c.shipped) << int(c.type);
+    EXPECT_EQ(CityTutorial::GetPaperFlag(c.type), c.shipped) << int(c.type);
+  }
 }
 
 }  // namespace

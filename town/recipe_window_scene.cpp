@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
+#include "shell/localization_custom.h"
 #include "town/restaurant_scene.h"
 
 namespace {
@@ -50,7 +51,7 @@ RecipeItem* RowTemplate(GameObject* parent, RecipeWindow* window, int depth) {
   lock->depth = depth + 5;
   row->lockObject = lock->gameObject();
   auto* fresh = TextAt(go, "New", 16, {-170, 44, 0}, depth + 6);
-  fresh->set_text("NEW");
+  fresh->set_text(LocalizationCustom::Get("NewMark", LocalizationCustom::LocalizeType::Normal));
   fresh->color = {0.9f, 0.1f, 0.1f, 1};
   row->newLabel = fresh->gameObject();
   return row;

@@ -4,6 +4,7 @@
 
 #include "shell/localization_custom.h"
 #include "state/save_data.h"
+#include "town/furniture_manager.h"
 
 void NewRecipeItem::Initialize(const Mst_Recipe& recipe) {
   SaveData* owner = SaveData::instance();
@@ -11,7 +12,8 @@ void NewRecipeItem::Initialize(const Mst_Recipe& recipe) {
       owner ? owner->GetMstBuildingFromRecipeCategory(recipe.category) : nullptr;
   if (!kitchen) return;
   if (recipeIcon) recipeIcon->set_spriteName("item_" + std::to_string(recipe.item_id));
-  if (kitchenIcon) kitchenIcon->set_spriteName("building_" + std::to_string(kitchen->id));
+  if (kitchenIcon)
+    kitchenIcon->set_spriteName(FurnitureManager::GetBuildingSpriteName(kitchen, true));
   if (nameLabel)
     nameLabel->set_text(LocalizationCustom::Get(recipe.name.value_or(""),
                                                 LocalizationCustom::LocalizeType::Normal));

@@ -293,6 +293,7 @@ const engine::MethodTable* ShopWindow::GetMethods() const {
        engine::Method("CheckBuyCat", &W::CheckBuyCat),
        engine::Method("CreateBuilding", &W::CreateBuilding),
        engine::Method("CloseNewItemWindow", &W::CloseNewItemWindow),
-       engine::Method("OpenNewItemWindow", &W::OpenNewItemWindow)});
+       engine::Method("OpenNewItemWindow", &W::OpenNewItemWindow),
+       engine::Method("SetTabOpen", static_cast<void (W::*)()>(&W::SetTabOpen))});
   return &table;
 }

@@ -61,7 +61,9 @@ ShopItem* RowTemplate(GameObject* grid, ShopWindow* shop, CreateFurniture* build
   row->unlockLevelLabel = dw::Text(lock, "UnlockLevel", "", 20, kDepth + 7, Color::white());
   row->newReleaseObject =
       Box(go, "NewRelease", {0.9f, 0.2f, 0.2f, 1}, 44, 22, kDepth + 8, {72, 86, 0});
-  dw::Text(row->newReleaseObject.get(), "New", "NEW", 14, kDepth + 9, Color::white());
+  dw::Text(row->newReleaseObject.get(), "New",
+           LocalizationCustom::Get("NewMark", LocalizationCustom::LocalizeType::Normal), 14,
+           kDepth + 9, Color::white());
   row->soldOutObject = Box(go, "SoldOut", {0.3f, 0.3f, 0.3f, 0.6f}, 200, 40, kDepth + 8, {});
   row->tutorialFinger =
       dw::Sprite(go, "TutorialFinger", "tutorial_finger", 60, 60, kDepth + 10)->gameObject();
@@ -230,17 +232,25 @@ ShopWindow* Build(GameObject* uiRoot, CreateFurniture* builder, BuyCheckWindow* 
   buyWindow->checkWindow = prompt;
   BuildTabs(body, shop);
   shop->kitchenLimitLabel = Text(body, "KitchenLimit", {-110, 250, 0}, 18, kDepth + 2);
-  shop->tableLimitLabel = Text(body, "TableLimit", {110, 250, 0}, 18, kDepth + 2);
-  shop->haveItemLabel = Text(body, "HaveItem", {0, -300, 0}, 16, kDepth + 2);
+  // Beside the kitchens' count, clear of the new-items button at the right.
+  shop->tableLimitLabel = Text(body, "TableLimit", {-20, 250, 0}, 18, kDepth + 2);
+  // Between the list's clip region and the close button.
+  shop->haveItemLabel = Text(body, "HaveItem", {0, -285, 0}, 16, kDepth + 2);
 
-  GameObject* scroll = At(ui::CreateChild(body, "Scroll"), {0, -20, 0});
+  // The list's rest state is the one PanelReset returns it to (local y 95,
+  // clip offset -210), so a tab switch scrolls it to the top of the same
+  // region (centred 20 below the window's middle) instead of moving the
+  // region down over the close button.
+  GameObject* scroll = At(ui::CreateChild(body, "Scroll"), {0, 95, 0});
   auto* clip = scroll->AddComponent<ui::Panel>();
   clip->clipping = ui::Clipping::Clip;
+  clip->clipCenter = {0, 95};
+  clip->clipOffset = {0, -210};
   clip->clipSize = {420, 500};
   clip->depth = kDepth + 1;
   shop->draggablePanel = clip;
   shop->uIScrollView = scroll->AddComponent<ui::ScrollView>();
-  GameObject* gridObject = At(ui::CreateChild(scroll, "Grid"), {-96, 160, 0});
+  GameObject* gridObject = At(ui::CreateChild(scroll, "Grid"), {-96, 45, 0});
   gridObject->transform().set_localScale({0.85f, 0.85f, 1});
   auto* grid = gridObject->AddComponent<ui::Grid>();
   grid->cellWidth = ShopWindow::itemDistanceX;

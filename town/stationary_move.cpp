@@ -240,6 +240,8 @@ void StationaryMove::TouchEventDown() {
   if (building_links::WindowOpen() || TouchMessage()) return;
   touchDownFlag = true;
   touchMoveFlag = false;
+  // Each touch holds from zero: short taps never add up to a catch.
+  count = 0;
   if (catchFlag) TouchMove::OtherCatch() = true;
 }
 
@@ -266,6 +268,7 @@ void StationaryMove::TouchEventUp() {
   if (touchDownFlag && !touchMoveFlag && !catchFlag && furnitureManager)
     furnitureManager->FurnitureTap();
   touchDownFlag = false;
+  count = 0;
   if (catchFlag) TouchMove::OtherCatch() = false;
 }
 
@@ -337,7 +340,11 @@ void StationaryMove::DestroyWithMeter() {
 }
 
 void StationaryMove::FinishWork() {
-  if (inCollision_) return;
+  if (inCollision_) {
+    // The move stays open; the player is told why.
+    if (auto& tell = building_links::Hooks().cannotPlace) tell();
+    return;
+  }
   if (shopItem) {
     shopItem->BuySuccess();
     if (furnitureManager) furnitureManager->SaveReverce();

@@ -2,6 +2,8 @@
 // overlaps while held, the walls on finishing, and finish, cancel, box and
 // mirror.
 
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "shell/touch_move.h"
@@ -9,6 +11,7 @@
 #include "social/visit_flags.h"
 #include "town/box_item.h"
 #include "town/building_fixture.h"
+#include "town/building_links.h"
 #include "town/city_tutorial.h"
 #include "town/create_furniture.h"
 #include "town/shop_window.h"
@@ -70,6 +73,35 @@ TEST_F(StationaryMoveTest, ShortHoldIsATapAndSixTenthsCatch) {
   m->TouchEventUp();
   EXPECT_EQ(f->taps, 1);  // no tap while held
   EXPECT_FALSE(TouchMove::OtherCatch());
+}
+
+TEST_F(StationaryMoveTest, EachTouchHoldsFromZero) {
+  struct Case {
+    const char* name;
+    std::vector<float> touches;  // seconds held, the finger lifted after each
+    bool caught;
+  };
+  const Case cases[] = {
+      {"an almost-hold and a short touch", {0.59f, 0.02f}, false},
+      {"many short taps", {0.2f, 0.2f, 0.2f, 0.2f}, false},
+      {"one hold of 0.6 s", {0.6f}, true},
+      {"a short tap then a hold", {0.3f, 0.6f}, true},
+  };
+  for (const Case& c : cases) {
+    auto* go = engine::GameObject::Create("Tapped");
+    auto* f = go->AddComponent<TappedBuilding>();
+    auto* m = go->AddComponent<StationaryMove>();
+    m->furnitureManager = f;
+    for (size_t i = 0; i < c.touches.size(); ++i) {
+      Hold(m, c.touches[i]);
+      if (i + 1 < c.touches.size()) m->TouchEventUp();
+    }
+    EXPECT_EQ(m->catchFlag, c.caught) << c.name;
+    m->TouchEventUp();
+    m->InitStationary();
+    engine::Destroy(go);
+    Step();
+  }
 }
 
 TEST_F(StationaryMoveTest, MovedFingerIsNoTap) {
@@ -149,6 +181,8 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   FurnitureManager* left = Placed(1, {20, 5, 0});
   FurnitureManager* right = Placed(2, {60, 5, 0});
   for (auto* f : {held, left, right}) f->SetMstBuilding();
+  int told = 0;
+  building_links::Hooks().cannotPlace = [&told] { ++told; };
   Step();
   StationaryMove* m = held->stationaryMove.get();
   EXPECT_EQ(m->collisionCounter, 0);  // resting buildings report nothing
@@ -159,6 +193,7 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   EXPECT_TRUE(TilesAre(m, StationaryMove::redHalf));
   m->FinishWork();
   EXPECT_TRUE(m->catchFlag);  // finishing waits
+  EXPECT_EQ(told, 1) << "and the player is told why";
   left->transform().set_localPosition({-500, 20, 0});
   Step();
   EXPECT_EQ(m->collisionCounter, 1);
@@ -170,6 +205,7 @@ TEST_F(StationaryMoveTest, TwoNeighboursCountTwoAndOneLeftStaysRed) {
   EXPECT_TRUE(TilesAre(m, StationaryMove::cyanHalf));
   m->FinishWork();
   EXPECT_FALSE(m->catchFlag);
+  EXPECT_EQ(told, 1);
   EXPECT_EQ(StationaryMove::NowStationaryMove().get(), nullptr);
   EXPECT_EQ(held->spriteRenderer->color, engine::Color::white());
   EXPECT_TRUE(m->rigidbody->isKinematic());

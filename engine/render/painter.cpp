@@ -219,7 +219,35 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     return;
   }
   const Rect& r = texels.rect;
-  if (fill.method != FillMethod::None || (m.b != 0 || m.c != 0)) {
+  // A radial fill, rotation or shear maps every pixel back on its own; a
+  // fill from a side keeps the row path, cut to the columns or rows inside.
+  if (fill.method == FillMethod::Radial360 || (m.b != 0 || m.c != 0)) {
+    if (opaque_ && TexelTint::Fits(tint)) {
+      // On the opaque frame: texels picked as SampleTexel picks them and
+      // mixed in fixed point, as the row loops mix them.
+      const TexelTint tt = TexelTint::From(tint);
+      const bool white = tint == Color::white();
+      const float x0 = r.x, y0 = r.y, w = r.width, h = r.height;
+      const int maxX = tex.width() - 1, maxY = tex.height() - 1;
+      Raster(m, local, [&](int x, int y, float u, float v) {
+        if (fill.method != FillMethod::None && !InsideFill(fill, u, v)) return;
+        u = flipX ? 1 - u : u;
+        v = flipY ? 1 - v : v;
+        const int tx = std::clamp(int(std::floor(x0 + std::clamp(u, 0.0f, 0.99999f) * w)), 0, maxX);
+        const int ty =
+            std::clamp(int(std::floor(y0 + (1 - std::clamp(v, 0.00001f, 1.0f)) * h)), 0, maxY);
+        const Pixel t = tex.at(tx, ty);
+        if (t.a == 0) return;
+        Pixel& d = target_->at(x, y);
+        if (white && t.a == 255) {
+          d = t;
+          return;
+        }
+        const uint32_t a16 = (t.a * tt.alpha + 128) >> 8;
+        MixPixel(d, (t.r * tt.r + 128) >> 8, (t.g * tt.g + 128) >> 8, (t.b * tt.b + 128) >> 8, a16);
+      });
+      return;
+    }
     Raster(m, local, [&](int x, int y, float u, float v) {
       if (!InsideFill(fill, u, v)) return;
       Pixel px = SampleTexel(tex, r, flipX ? 1 - u : u, flipY ? 1 - v : v);
@@ -236,34 +264,44 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   TexelLut lut;
   bool lutBuilt = false;
   bool mapped = false, contiguous = true;
-  RasterRows(m, local, [&](Pixel* d, int n, int first, float v) {
+  int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
+  RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
     if (!mapped) {  // every row has the same columns
       mapped = true;
-      cols.resize(size_t(n));
-      for (int i = 0; i < n; ++i) {
+      cols.resize(size_t(count));
+      lo = count;
+      for (int i = 0; i < count; ++i) {
         float u = scratch_->u[size_t(first + i)];
+        if (fill.method == FillMethod::Horizontal && !InsideFill(fill, u, 0.5f)) continue;
+        lo = std::min(lo, i);  // u runs one way along the row: the inside is one run
+        hi = i + 1;
         u = flipX ? 1 - u : u;
         int x = int(std::floor(r.x + std::clamp(u, 0.0f, 0.99999f) * r.width));
         cols[size_t(i)] = std::clamp(x, 0, tex.width() - 1);
-        if (i > 0 && cols[size_t(i)] != cols[size_t(i) - 1] + 1) contiguous = false;
+        if (i > lo && cols[size_t(i)] != cols[size_t(i) - 1] + 1) contiguous = false;
       }
     }
+    if (lo >= hi) return;
+    if (fill.method == FillMethod::Vertical && !InsideFill(fill, 0.5f, v)) return;
+    Pixel* d = row + lo;
+    const int n = hi - lo;
+    const int* columns = cols.data() + lo;
     float vv = flipY ? 1 - v : v;
     int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
     const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
     if (copy && contiguous) {
-      CopyTexelRun(d, texels + cols[0], n);
+      CopyTexelRun(d, texels + columns[0], n);
     } else if (copy) {
-      CopyTexelSpan(d, texels, cols.data(), n);
+      CopyTexelSpan(d, texels, columns, n);
     } else if (integerTint && tint.a == 1) {
       if (!lutBuilt) lut.Build(tint);
       lutBuilt = true;
-      LutTexelSpan(d, texels, cols.data(), n, lut, texelTint);
+      LutTexelSpan(d, texels, columns, n, lut, texelTint);
     } else if (integerTint) {
-      TintTexelSpan(d, texels, cols.data(), n, texelTint);
+      TintTexelSpan(d, texels, columns, n, texelTint);
     } else {
       for (int i = 0; i < n; ++i) {
-        Pixel t = texels[cols[size_t(i)]];
+        Pixel t = texels[columns[i]];
         if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
       }
     }
@@ -344,6 +382,10 @@ void Painter::DrawFrameText(const std::vector<TextRun>& runs, Vector2 screen, fl
   int col = int(anchor) % 3, row = int(anchor) / 3;
   float left = screen.x - size.x * 0.5f * float(col);
   float top = screen.y + size.y * 0.5f * float(row);  // screen y grows upwards
+  // Text wholly outside the clip (a row scrolled out of its list) is skipped.
+  const Rect block = Intersect(clip(), {left - pixelSize, top - size.y - pixelSize,
+                                        size.x + 2 * pixelSize, size.y + 2 * pixelSize});
+  if (block.width <= 0 || block.height <= 0) return;
   Vector2 topLeft{std::round(left), std::round(float(target_->height()) - top)};
   font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clip()), 0.5f * float(col), opaque_);
 }

@@ -63,8 +63,9 @@ class PainterTest : public testkit::EngineTest {
   engine::Camera* camera = nullptr;
 };
 
-// An axis-aligned sprite takes the row path; a fill of the whole sprite takes
-// the general path, pixel by pixel through the inverse matrix. Both must light
+// An axis-aligned sprite takes the row path; a whole radial fill takes the
+// general path, pixel by pixel through the inverse matrix, with float
+// blending (on an opaque target a rotated sprite is mixed in fixed point). Both must light
 // the same pixels with the same texels: exactly so with straight alpha, and
 // within the rounding of fixed point on an opaque target.
 TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
@@ -88,6 +89,15 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
       {"see-through tint", {3, 0, 0, 3, 45.5f, 35}, {0.5f, 1, 1, 0.6f}, true, false, false},
       {"tint above one", {3, 0, 0, 3, 45.5f, 35}, {1.5f, 1, 0.3f, 1}, false, false, false},
       {"off the edge", {4, 0, 0, 4, -20.3f, -10.8f}, white, false, false, false},
+      {"twice the size on whole pixels", {2, 0, 0, 2, 30, 20}, white, false, false, false},
+      {"twice the size, see-through", {2, 0, 0, 2, 30, 20}, {1, 1, 1, 0.5f}, false, false, false},
+      {"rotated", {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f}, white, false, false, false},
+      {"rotated, flipped and see-through",
+       {1.7f, -0.9f, 0.9f, 1.7f, 40.2f, 50.7f},
+       {0.9f, 0.7f, 1, 0.55f},
+       true,
+       true,
+       false},
       {"solid box", {3.3f, 0, 0, 2.1f, 20.5f, 30.5f}, {0.3f, 0.6f, 0.9f, 1}, false, false, true},
       {"see-through box",
        {3.3f, 0, 0, 2.1f, 20.5f, 30.5f},
@@ -99,7 +109,7 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
   auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
   auto solid = engine::Sprite::Create(
       "solid", std::make_shared<Image>(1, 1, Pixel{200, 255, 120, 255}), {0, 0, 1, 1}, {0, 0}, 1);
-  const engine::SpriteFill whole{engine::FillMethod::Horizontal, 1, 0};
+  const engine::SpriteFill whole{engine::FillMethod::Radial360, 1, 0};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const engine::Sprite& s = c.solid ? *solid : *pattern;
@@ -118,6 +128,49 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
       EXPECT_LE(MaxDifference(general, rows), opaque ? 2 : 0) << "opaque target " << opaque;
     }
     EXPECT_GT(MaxDifference(general, Background(120, 100)), 0) << "nothing drawn";
+  }
+}
+
+// A fill from a side shows the columns (or rows) whose centres lie within
+// the amount from its origin, drawn as the whole sprite draws them.
+TEST_F(PainterTest, SideFillsShowTheirPartAsTheWholeSpriteDrawsIt) {
+  struct Case {
+    const char* what;
+    engine::SpriteFill fill;
+    engine::Rect shown;  // frame pixels, top-left origin: x, y, width, height
+  };
+  // The pattern is 16 x 12 pixels at (40, 30) from the bottom left: image
+  // rows 58 to 69 from the top.
+  const Case cases[] = {
+      {"left half", {engine::FillMethod::Horizontal, 0.5f, 0}, {40, 58, 8, 12}},
+      {"right quarter", {engine::FillMethod::Horizontal, 0.25f, 1}, {52, 58, 4, 12}},
+      {"bottom third", {engine::FillMethod::Vertical, 1.0f / 3, 0}, {40, 66, 16, 4}},
+      {"top half", {engine::FillMethod::Vertical, 0.5f, 1}, {40, 58, 16, 6}},
+  };
+  auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  const engine::Affine2 m{1, 0, 0, 1, 40, 30};
+  const engine::Rect local{0, 0, 16, 12};
+  for (bool opaque : {false, true}) {
+    Image whole = Background(120, 100);
+    {
+      engine::Painter p(whole, *camera, nullptr, opaque);
+      p.DrawSprite(*pattern, m, local, Color::white());
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (opaque ? ", opaque target" : ""));
+      Image part = Background(120, 100);
+      engine::Painter p(part, *camera, nullptr, opaque);
+      p.DrawSprite(*pattern, m, local, Color::white(), false, false, c.fill);
+      const Image background = Background(120, 100);
+      int wrong = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const bool in =
+              x >= c.shown.x && x < c.shown.xMax() && y >= c.shown.y && y < c.shown.yMax();
+          wrong += !(part.at(x, y) == (in ? whole : background).at(x, y));
+        }
+      EXPECT_EQ(wrong, 0);
+    }
   }
 }
 

@@ -152,17 +152,37 @@ inline void TintTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n,
   }
 }
 
-// The same from contiguous texels, copying runs of opaque ones whole.
+// Where the run of texels from `i` whose alpha is all `alpha` (255 or 0)
+// ends, looked at eight at a time: the block test is a loop the compiler
+// packs, and pictures are mostly long runs of opaque or clear texels.
+template <uint8_t alpha>
+inline int RunEnd(const Pixel* texels, int i, int n) {
+  constexpr int kBlock = 8;
+  while (i + kBlock <= n) {
+    bool same = true;
+    for (int k = 0; k < kBlock; ++k) same &= texels[i + k].a == alpha;
+    if (!same) break;
+    i += kBlock;
+  }
+  while (i < n && texels[i].a == alpha) ++i;
+  return i;
+}
+
+// The same from contiguous texels: runs of opaque ones copied whole, clear
+// runs skipped, the edges between them mixed.
 inline void CopyTexelRun(Pixel* d, const Pixel* texels, int n) {
   for (int i = 0; i < n;) {
-    int j = i;
-    while (j < n && texels[j].a == 255) ++j;
+    int j = RunEnd<255>(texels, i, n);
     std::copy(texels + i, texels + j, d + i);
-    for (i = j; i < n && texels[i].a != 255; ++i) {
+    for (i = j; i < n && texels[i].a != 255;) {
+      if (texels[i].a == 0) {
+        i = RunEnd<0>(texels, i, n);
+        continue;
+      }
       Pixel t = texels[i];
-      if (t.a == 0) continue;
       uint32_t a16 = (t.a * 65793u + 128) >> 8;
       MixPixel(d[i], t.r * 256u, t.g * 256u, t.b * 256u, a16);
+      ++i;
     }
   }
 }

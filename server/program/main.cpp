@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,12 @@ constexpr const char* kHelp =
     "  --password-file FILE  the PostgreSQL password, its first line (else libpq's\n"
     "                  PGPASSWORD or PGPASSFILE); never in the connection string\n"
     "  --bundles DIR   asset bundles to serve (default DIR/bundles of the data directory)\n"
+    "  --max-connections N   connections served at once, a worker each (default 1024);\n"
+    "                  more wait for a worker\n"
+    "  --registrations-per-minute N  new accounts per client address (default 600)\n"
+    "  --logs-per-minute N   log rows per client address (default 6000)\n"
+    "  --log-max-bytes N     the largest log row kept (default 65536)\n"
+    "                  (a rate of 0 is no bound)\n"
     "  --check         check the store (SQLite's integrity check; the schema) and exit\n"
     "  --help          this text\n"
     "The first line written is \"port N\", the port listened on, the second \"store\n"
@@ -45,7 +52,18 @@ struct Args {
   std::string store;
   std::string passwordFile;
   bool check = false;
+  int maxConnections = server::HttpServer::kMaxConnections;
+  server::Options options;
 };
+
+// A whole number from 0 to `most`, or nothing.
+std::optional<long long> Count(const char* text, long long most) {
+  char* end = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(text, &end, 10);
+  if (*text == 0 || *end || errno || n < 0 || n > most) return std::nullopt;
+  return n;
+}
 
 bool Parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -56,6 +74,18 @@ bool Parse(int argc, char** argv, Args& a) {
       std::exit(0);
     } else if (arg == "--check") {
       a.check = true;
+    } else if (arg == "--max-connections" || arg == "--registrations-per-minute" ||
+               arg == "--logs-per-minute" || arg == "--log-max-bytes") {
+      const char* v = value();
+      const auto n = v ? Count(v, arg == "--max-connections" ? 65536 : 1LL << 40) : std::nullopt;
+      if (!n || (arg == "--max-connections" && *n == 0)) {
+        std::fprintf(stderr, "pelorin-server: %s needs a whole number\n", arg.c_str());
+        return false;
+      }
+      if (arg == "--max-connections") a.maxConnections = int(*n);
+      if (arg == "--registrations-per-minute") a.options.registrationsPerMinute = double(*n);
+      if (arg == "--logs-per-minute") a.options.logsPerMinute = double(*n);
+      if (arg == "--log-max-bytes") a.options.logMaxBytes = size_t(*n);
     } else if (arg == "--port" || arg == "--bind" || arg == "--data-dir" || arg == "--bundles" ||
                arg == "--store" || arg == "--password-file") {
       const char* v = value();
@@ -118,7 +148,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  server::GameServer game;
+  std::mutex out;
+  auto write = [&out](const std::string& line) {
+    std::lock_guard lock(out);
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  args.options.log = write;
+  server::GameServer game(args.options);
   if (!game.Open(*store)) {
     std::fprintf(stderr, "pelorin-server: cannot open %s: %s\n", store->Shown().c_str(),
                  game.error().c_str());
@@ -137,13 +174,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  std::mutex out;
-  server::HttpServer http(game,
-                          {args.bind, args.port, args.bundles, [&out](const std::string& line) {
-                             std::lock_guard lock(out);
-                             std::fprintf(stdout, "%s\n", line.c_str());
-                             std::fflush(stdout);
-                           }});
+  server::HttpServer http(game, {args.bind, args.port, args.bundles, write, args.maxConnections});
   if (!http.Bind()) {
     std::fprintf(stderr, "pelorin-server: cannot listen on %s:%d\n", args.bind.c_str(), args.port);
     return 1;

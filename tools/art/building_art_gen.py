@@ -4,7 +4,8 @@ master list), sized by its footprint (size1 x size2 tiles of 79 x 40) and
 drawn by its category: kitchens (a stove with a pot), tables, obstacles
 (rocks, bushes, stumps) and decorations (trees, flowers, lamps, benches,
 fountains, statues); the footprint tile, the four looks of a growing seed,
-and the ready flags.
+the ready flags, and each dish (on the flags and by its own name for the
+windows).
 
     python3 tools/art/building_art_gen.py
 """
@@ -212,6 +213,8 @@ def main():
     for iid, cat in items():
         if cat != 2:
             continue
+        # The dish by its own name for the windows, and on the kitchens' flags.
+        k.write("picture/item_%d.svg" % iid, dish(iid, 0))
         k.write("picture/Sprite/Flag/item_%d.svg" % iid, dish(iid, 0))
         for fill in (1, 2, 3):
             k.write("picture/Sprite/Flag/item_%d_%d.svg" % (iid, fill), dish(iid, fill))
