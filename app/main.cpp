@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   // Nothing could be saved: the data directory or the record's file.
   std::optional<std::string> problem = platform::DataDirProblem();
   if (!problem) problem = GameDatabases::UserDatabaseProblem();
+  if (!problem) problem = GameDatabases::MasterCopyProblem();
   if (problem) {
     std::fprintf(stderr, "pelorin: %s\n", problem->c_str());
     return 1;

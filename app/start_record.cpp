@@ -173,6 +173,5 @@ bool WriteStartRecord(const std::vector<RecordValue>& values) {
     for (const SaveDataRow& row : SaveDataRows())
       if (row.table == RowTable::Int && row.id == v.row)
         save_data_rows::DecodeInt(row, v.value, owner->data);
-  owner->Save();
-  return true;
+  return owner->Save();
 }

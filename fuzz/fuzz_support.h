@@ -18,8 +18,13 @@ namespace fuzz {
 
 inline void Start() {
   static const bool started = [] {
-    char dir[] = "/tmp/pelorin_fuzz_XXXXXX";
-    if (mkdtemp(dir)) setenv("PELORIN_DATA_DIR", dir, 1);
+    // In memory where the machine has it: every input opens and writes the
+    // preferences and the record, which on a disk costs more than the
+    // reading under test.
+    char inMemory[] = "/dev/shm/pelorin_fuzz_XXXXXX";
+    char onDisk[] = "/tmp/pelorin_fuzz_XXXXXX";
+    if (const char* dir = mkdtemp(inMemory) ? inMemory : mkdtemp(onDisk))
+      setenv("PELORIN_DATA_DIR", dir, 1);
     engine::log::SetEcho(false);
     engine::log::SetCapture(false);
     return true;

@@ -93,7 +93,11 @@ def main(out):
         "velkor_reply": [b"\0" + r for r in replies] + [b"\1" + replies[0]],
         "stage_text": [b"\0" + (ASSETS / "stages" / "StageDataExtra.txt").read_bytes(),
                        b"\1" + b"240,1,2,4,+\n5,6,\"7\",8,9,10,11,12,13,14,15,16,000"],
-        "localization_csv": [b"\0" + (ASSETS / "localization" / "Localization.csv").read_bytes(),
+        # The shipped table's head, not all of it: a whole table per input
+        # runs a few dozen times a second, this thousands.
+        "localization_csv": [b"\0" + b"".join(
+                                 (ASSETS / "localization" / "Localization.csv").read_bytes()
+                                 .splitlines(keepends=True)[:16]),
                              (DATA / "loc_stoul").read_bytes(),
                              b"\1KEY,Japanese,English\ng,\"{0} {{1}}\",\"x\\ny\"\n",
                              b"\2a = b\nc = {0}\n"],

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/render/image.h"
 #include "platform/data_dir.h"
 
@@ -15,6 +17,21 @@ namespace fs = std::filesystem;
 namespace net {
 
 namespace {
+
+// Bundles the game refused in this run, by cache file: too large to
+// download, or over a limit once opened. `held` is the picture memory the
+// open bundles held then; once they hold less, one more try is allowed.
+struct Refused {
+  std::string error;
+  uint64_t held = 0;
+};
+struct RefusedBundles {
+  std::map<std::string, Refused> byPath;
+};
+const engine::ResetWithEngine<RefusedBundles> kResetRefused;
+RefusedBundles& Refusals() {
+  return engine::ServiceState<RefusedBundles>();
+}
 
 std::string Stem(const std::string& file) {
   return fs::path(file).stem().string();
@@ -36,7 +53,7 @@ bool ReadEntry(zip_file_t* f, zip_uint64_t declared, std::string& bytes) {
 }
 
 bool ReadArchive(const std::string& path, std::map<std::string, std::string>& out,
-                 std::string* error) {
+                 std::string* error, bool* overLimit) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why + ": " + path;
     return false;
@@ -74,7 +91,10 @@ bool ReadArchive(const std::string& path, std::map<std::string, std::string>& ou
     out[items[i].name] = std::move(bytes);
   }
   zip_discard(z);
-  if (!refused.empty()) return fail(refused);
+  if (!refused.empty()) {
+    if (overLimit) *overLimit = true;
+    return fail(refused);
+  }
   return ok || fail("broken bundle archive");
 }
 
@@ -82,19 +102,21 @@ bool ReadArchive(const std::string& path, std::map<std::string, std::string>& ou
 
 // ---- Bundle ----
 
-std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error) {
+std::shared_ptr<Bundle> Bundle::Open(const std::string& zipPath, std::string* error,
+                                     bool* overLimit) {
   std::map<std::string, std::string> entries;
-  if (!ReadArchive(zipPath, entries, error)) return nullptr;
-  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries),
-                     error);
+  if (!ReadArchive(zipPath, entries, error, overLimit)) return nullptr;
+  return FromEntries(fs::path(zipPath).parent_path().filename().string(), std::move(entries), error,
+                     overLimit);
 }
 
 std::shared_ptr<Bundle> Bundle::FromEntries(std::string name,
                                             std::map<std::string, std::string> entries,
-                                            std::string* error) {
+                                            std::string* error, bool* overLimit) {
   const uint64_t pictureBytes = PictureBytes(entries);
   if (std::optional<std::string> refusal = BundleBudget::Refusal(name, pictureBytes)) {
     if (error) *error = *refusal;
+    if (overLimit) *overLimit = true;
     return nullptr;
   }
   auto b = std::make_shared<Bundle>();
@@ -237,6 +259,10 @@ void BundleRequest::Finish() {
   if (download_.valid()) {
     if (!download_.ok()) {
       error_ = download_.error();
+      if (download_.outcome() == platform::http::Outcome::TooLarge) {
+        error_ = "bundle " + BundleCache::BundleName(url_) + " refused: " + error_;
+        Refuse();
+      }
       return;
     }
     // Older (and other) versions of this bundle go; downloads still running
@@ -247,12 +273,22 @@ void BundleRequest::Finish() {
       if (e.path() != fs::path(path_) && e.path().extension() != ".part") stale.push_back(e.path());
     for (const auto& p : stale) fs::remove(p, ec);
   }
-  bundle_ = Bundle::Open(path_, &error_);
+  bool overLimit = false;
+  bundle_ = Bundle::Open(path_, &error_, &overLimit);
   if (bundle_) return;
   if (error_.empty()) error_ = "bundle could not be opened";
-  // A copy that cannot be read goes, so the next request downloads again.
+  // A copy that cannot be read goes, so a later try downloads again (a busy
+  // page in place of the bundle); one over the limits is refused for the run.
   std::error_code ec;
   fs::remove(path_, ec);
+  if (overLimit) Refuse();
+}
+
+void BundleRequest::Refuse() {
+  auto& refused = Refusals().byPath;
+  const bool told = refused.count(path_) > 0;
+  refused[path_] = {error_, BundleBudget::HeldBytes()};
+  if (!told) engine::log::Warning(error_ + "; not asked for again in this run (" + url_ + ")");
 }
 
 // ---- BundleCache ----
@@ -291,10 +327,20 @@ std::shared_ptr<BundleRequest> BundleCache::LoadFromCacheOrDownload(const std::s
     return r;
   }
   r->path_ = CachePath(name, version);
+  const auto& refused = Refusals().byPath;
+  if (auto it = refused.find(r->path_);
+      it != refused.end() && BundleBudget::HeldBytes() >= it->second.held) {
+    r->done_ = true;
+    r->refusedBefore_ = true;
+    r->error_ = it->second.error;
+    return r;
+  }
   std::error_code ec;
   if (!fs::exists(r->path_, ec)) {
-    // The download writes "<path>.part" and renames it when complete.
-    r->download_ = platform::http::Download(url, r->path_);
+    // The download writes "<path>.part" and renames it when complete; one
+    // larger than a bundle may be is stopped as it arrives.
+    r->download_ =
+        platform::http::Download(url, r->path_, {.maxBytes = int64_t(Bundle::kMaxBundleBytes)});
   }
   return r;
 }

@@ -27,13 +27,16 @@ class Bundle {
   // not a readable archive or its entries declare more than the limits
   // (checked before anything is read), or when its pictures would take more
   // memory decoded than the picture budget allows (bundle_budget.h; checked
-  // from their headers). Pictures are decoded on first use.
-  static std::shared_ptr<Bundle> Open(const std::string& zipPath, std::string* error = nullptr);
+  // from their headers). Pictures are decoded on first use. `overLimit`,
+  // when given, tells a bundle refused for its size from one that is broken.
+  static std::shared_ptr<Bundle> Open(const std::string& zipPath, std::string* error = nullptr,
+                                      bool* overLimit = nullptr);
   // A bundle from entries in memory (file name to bytes); nothing (and
-  // `error` set) past the picture budget.
+  // `error` set, `overLimit` true) past the picture budget.
   static std::shared_ptr<Bundle> FromEntries(std::string name,
                                              std::map<std::string, std::string> entries,
-                                             std::string* error = nullptr);
+                                             std::string* error = nullptr,
+                                             bool* overLimit = nullptr);
 
   const std::string& name() const { return name_; }
   bool Contains(const std::string& asset) const;
@@ -103,14 +106,20 @@ class BundleRequest {
   float progress() const;
   // "" on success.
   const std::string& error() const { return error_; }
+  // Refused at once, as the same bundle was earlier in this run (too large
+  // to download, or over a limit once opened); its refusal was logged then.
+  bool refusedBefore() const { return refusedBefore_; }
   const std::shared_ptr<Bundle>& assetBundle() const { return bundle_; }
 
  private:
   friend class BundleCache;
   void Finish();
+  // Remembers the refusal for the run; logs it the first time.
+  void Refuse();
   std::string url_, path_;
   platform::http::Request download_;
   bool done_ = false;
+  bool refusedBefore_ = false;
   std::string error_;
   std::shared_ptr<Bundle> bundle_;
 };
@@ -120,7 +129,10 @@ class BundleCache {
   // Whether the cache can be used (always, once the data directory exists).
   static bool ready();
   // The bundle of (url, version) from the cache, else downloaded into it; a
-  // newer download replaces the older versions of the same name.
+  // newer download replaces the older versions of the same name. A download
+  // over kMaxBundleBytes is stopped as it arrives. A bundle refused earlier
+  // in the run fails at once with the same error (tried once more after open
+  // bundles have let go of picture memory).
   static std::shared_ptr<BundleRequest> LoadFromCacheOrDownload(const std::string& url,
                                                                 int version);
   // The file of (name, version); the name is the URL's last segment.

@@ -230,7 +230,9 @@ engine::Routine AssetBundleLoader::Download(std::shared_ptr<AssetBundleLoader> s
     Debug::Log(head + "Success" + where);
     self->OnSuccess(self.get());
   } else {
-    Debug::LogError(head + "Failure" + where + "\nError : " + www->error());
+    // A refusal seen before was logged then, in every build.
+    if (!www->refusedBefore())
+      Debug::LogError(head + "Failure" + where + "\nError : " + www->error());
     self->OnFailure(self.get(), www->error());
   }
 }

@@ -65,6 +65,10 @@ std::optional<std::string> StoredFileProblem(const std::string& path, const std:
   };
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
+  // A missing file is made by the first open; one that cannot even be looked
+  // at (a symbolic link loop, no access to the folder) is never opened.
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    return problem("cannot be used", ec.message());
   if (!std::filesystem::exists(status)) return std::nullopt;
   if (std::filesystem::is_directory(status)) return problem("cannot be used", "it is a directory");
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);

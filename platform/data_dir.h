@@ -15,8 +15,9 @@ std::string DataDir();
 // file). One line with the path and the reason; nothing when it is usable.
 std::optional<std::string> DataDirProblem();
 // Why a file of the player's state in the data directory (`path`, called
-// `what` in the line) cannot be used: it is a directory, or it is there but
-// cannot be opened for reading and writing. One line with the path and the
+// `what` in the line) cannot be used: it cannot be looked at (a symbolic
+// link loop), it is a directory, or it is there but cannot be opened for
+// reading and writing. One line with the path and the
 // reason; nothing when it is usable or not made yet.
 std::optional<std::string> StoredFileProblem(const std::string& path, const std::string& what);
 // A path below the data directory ("prefs.db", "bundles/cat.zip"); the

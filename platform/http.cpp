@@ -24,6 +24,9 @@ struct State {
   std::string body, error;
   int64_t received = 0, total = 0;
   engine::Completion completion;
+  int64_t maxBytes = 0;    // 0: no limit
+  int64_t bodyBytes = 0;   // written so far
+  bool overLimit = false;  // the write callback stopped the transfer
 
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -73,6 +76,11 @@ const std::string& Empty() {
 
 size_t WriteBody(char* data, size_t size, size_t n, void* user) {
   auto* s = static_cast<State*>(user);
+  s->bodyBytes += int64_t(size * n);
+  if (s->maxBytes > 0 && s->bodyBytes > s->maxBytes) {
+    s->overLimit = true;
+    return 0;  // ends the transfer now
+  }
   if (s->file) return std::fwrite(data, size, n, s->file);
   s->body.append(data, size * n);
   return size * n;
@@ -166,6 +174,9 @@ void FinishTransfer(State& s, CURLcode code) {
   }
   if (s.redirectRefused)
     return Finish(s, Outcome::TransportError, "redirect from https to http refused");
+  if (s.overLimit || code == CURLE_FILESIZE_EXCEEDED)
+    return Finish(s, Outcome::TooLarge,
+                  "reply larger than the limit of " + std::to_string(s.maxBytes) + " bytes");
   std::string message = s.curlError[0] ? s.curlError : curl_easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -212,6 +223,10 @@ Request Start(std::shared_ptr<State> s, const Options& options) {
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
                    std::max(1L, static_cast<long>(options.stallSeconds)));
+  s->maxBytes = options.maxBytes;
+  // An announced length over the limit fails before the body comes.
+  if (options.maxBytes > 0)
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
   if (options.timeoutSeconds > 0)
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000.0));
   if (s->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, s->headers);

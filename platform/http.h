@@ -35,6 +35,7 @@ enum class Outcome {
   ConnectFailed,   // no connection: refused, unreachable, name not found
   TransportError,  // any other network or TLS failure
   FileError,       // a download could not write its file
+  TooLarge,        // the reply announced or brought more than the request's limit
   Cancelled,       // cancelled, or its owner was destroyed
 };
 
@@ -49,6 +50,10 @@ struct Options {
   int stallSeconds = 30;
   // When set, the request is cancelled once this object is destroyed.
   const engine::Object* owner = nullptr;
+  // The most bytes the reply's body may hold; 0 for no limit. A reply that
+  // announces more, or brings more, ends TooLarge as it arrives, without
+  // waiting for the rest (a download's partial file goes).
+  int64_t maxBytes = 0;
 };
 
 struct State;

@@ -3,7 +3,11 @@
 // environment (PELORIN_SETTING_<KEY>, the key upper-cased with every other
 // character than a letter or digit as "_"), else from settings.json in the
 // data directory (one object, key to text or number), else from the built-in
-// default that the owning subsystem registers:
+// default that the owning subsystem registers. A value of the wrong type for
+// its key (a number or flag where the default is text, text that is no number
+// where the default is a number, a list or an object) or longer than
+// kMaxValueBytes is refused with one warning naming the key, and the default
+// holds:
 //
 //   const platform::Setting kApiHost("net.api_host", "example.invalid");
 //   std::string host = kApiHost.Get();
@@ -18,6 +22,8 @@ namespace platform {
 
 class Settings {
  public:
+  // The most a value may hold; hosts, keys and salts are far shorter.
+  static constexpr size_t kMaxValueBytes = 4096;
   // Registers the default of a key; a later registration replaces it.
   static void RegisterDefault(std::string_view key, std::string_view value);
   // The value of a key; "" for a key that is nowhere set.

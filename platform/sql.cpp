@@ -374,4 +374,39 @@ FileCheck CheckDatabaseFile(const std::string& path, int busyTimeoutMs) {
   return check;
 }
 
+std::optional<std::string> WriteRefusal(const std::string& path, int busyTimeoutMs) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto run = [&](const char* sql) {
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  };
+  int version = 0;
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+  }
+  run("PRAGMA journal_mode=WAL");
+  run("BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      version = sqlite3_column_int(stmt, 0);
+      rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+  }
+  const std::string write = "PRAGMA user_version = " + std::to_string(version);
+  run(write.c_str());
+  run("COMMIT");
+  std::optional<std::string> refusal;
+  const int primary = rc & 0xff;
+  if (rc != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)
+    refusal = db ? sqlite3_errmsg(db) : "out of memory";
+  if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return refusal;
+}
+
 }  // namespace platform::sql

@@ -197,6 +197,15 @@ struct FileCheck {
 // access), so nothing is known of it. A hot journal is rolled back first.
 FileCheck CheckDatabaseFile(const std::string& path, int busyTimeoutMs = 1000);
 
+// Whether a database file takes a write the way a game database makes one:
+// opened read-write (made when missing), its write-ahead log on, a write
+// transaction begun and committed that changes nothing (the header's user
+// version written back as it was). SQLite's message when it does not (locked
+// past the time-out, no access, the disk full, a log that cannot be made);
+// nothing when it does, or when the file is damaged, which is left to
+// MoveDamagedDatabaseAside (platform/damaged_database.h).
+std::optional<std::string> WriteRefusal(const std::string& path, int busyTimeoutMs = 500);
+
 namespace detail {
 bool SameName(std::string_view a, std::string_view b);
 

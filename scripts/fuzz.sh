@@ -20,8 +20,14 @@ mkdir -p "$BUILD_DIR/artifacts"
 for t in "${targets[@]}"; do
   corpus="$BUILD_DIR/corpus/$t"
   mkdir -p "$corpus"
+  # Readers whose cost grows with the input are kept to small inputs, so the
+  # few seconds exercise them thousands of times rather than dozens.
+  case $t in
+    localization_csv) limit=(-max_len=2048) ;;
+    *) limit=() ;;
+  esac
   echo "fuzz: $t for ${FUZZ_SECONDS}s"
-  "$BUILD_DIR/fuzz/fuzz_$t" "$corpus" "$BUILD_DIR/seeds/$t" -max_total_time="$FUZZ_SECONDS" \
+  "$BUILD_DIR/fuzz/fuzz_$t" "$corpus" "$BUILD_DIR/seeds/$t" -max_total_time="$FUZZ_SECONDS" "${limit[@]}" \
     -artifact_prefix="$BUILD_DIR/artifacts/$t-" -print_final_stats=1 >"$BUILD_DIR/fuzz_$t.log" 2>&1 ||
     { tail -n 60 "$BUILD_DIR/fuzz_$t.log"; echo "fuzz: $t failed"; exit 1; }
   grep -E '^stat::number_of_executed_units' "$BUILD_DIR/fuzz_$t.log" || true

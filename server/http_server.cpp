@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "server/file_stream.h"
 #include "server/worker_pool.h"
 
 namespace server {
@@ -46,11 +47,8 @@ struct HttpServer::Impl {
         config.bundleDir.empty()
             ? ""
             : BundleFile(config.bundleDir, std::string_view(req.path).substr(kBundlePath.size()));
-    std::ifstream in(file, std::ios::binary);
-    if (file.empty() || !in) return Answer(res, Refuse(404, "no such bundle"));
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    res.set_content(bytes.str(), "application/zip");
+    if (file.empty() || !StreamFile(file, "application/zip", res))
+      Answer(res, Refuse(404, "no such bundle"));
   }
 };
 

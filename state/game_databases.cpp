@@ -48,7 +48,7 @@ std::unique_ptr<platform::sql::Database> OpenUser() {
   const std::string path = UserDatabasePath();
   if (!platform::MoveDamagedDatabaseAside(path, "user database")) return nullptr;
   if (!db->Open(path)) {
-    Debug::LogError("user database not opened: " + path + ": " + db->lastError());
+    engine::log::Error("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
   }
   // Neither the log nor the schema step is needed to read or write the
@@ -57,7 +57,7 @@ std::unique_ptr<platform::sql::Database> OpenUser() {
   if (!db->UseWriteAheadLog())
     engine::log::Warning("user database keeps its rollback journal: " + db->lastError());
   if (!db->ExecuteScript(kUserDatabaseSchema)) {
-    Debug::LogError("user database not opened: " + path + ": " + db->lastError());
+    engine::log::Error("user database not opened: " + path + ": " + db->lastError());
     return nullptr;
   }
   if (!UpgradeUserDatabase(*db))
@@ -82,7 +82,7 @@ std::vector<std::string> Tables(platform::sql::Database& db) {
 
 // Why the stored master copy cannot serve: damaged, or without a table the
 // shipped one has; nothing when it is sound or could not be checked now.
-std::optional<std::string> MasterCopyProblem(const std::string& path, const TextAsset* asset) {
+std::optional<std::string> MasterCopyDefect(const std::string& path, const TextAsset* asset) {
   const platform::sql::FileCheck check = platform::sql::CheckDatabaseFile(path);
   if (check.verdict == platform::sql::FileCheck::Verdict::Damaged) return check.message;
   if (check.verdict == platform::sql::FileCheck::Verdict::NotChecked || !asset) return std::nullopt;
@@ -98,10 +98,14 @@ std::optional<std::string> MasterCopyProblem(const std::string& path, const Text
 // missing, damaged or short of tables.
 std::unique_ptr<platform::sql::Database> OpenMaster(const TextAsset* asset) {
   const std::string path = ORMAccessMst::StoredPath(kMasterAssetName);
+  if (auto problem = GameDatabases::MasterCopyProblem()) {
+    engine::log::Error(*problem);
+    return nullptr;
+  }
   std::error_code ec;
   bool place = !std::filesystem::exists(path, ec);
   if (!place) {
-    if (std::optional<std::string> problem = MasterCopyProblem(path, asset)) {
+    if (std::optional<std::string> problem = MasterCopyDefect(path, asset)) {
       engine::log::Error("master database copy " + path + " cannot be used (" + *problem +
                          "); copied again from the shipped file");
       for (const char* suffix : platform::kJournalSuffixes)
@@ -113,13 +117,13 @@ std::unique_ptr<platform::sql::Database> OpenMaster(const TextAsset* asset) {
     std::string error = "no master database asset";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (!asset || !WriteFileReplacing(path, asset->bytes(), error)) {
-      Debug::LogError("master database not placed: " + error);
+      engine::log::Error("master database not placed: " + error);
       return nullptr;
     }
   }
   auto db = std::make_unique<platform::sql::Database>();
   if (!db->Open(path)) {
-    Debug::LogError("master database not opened: " + path + ": " + db->lastError());
+    engine::log::Error("master database not opened: " + path + ": " + db->lastError());
     return nullptr;
   }
   return db;
@@ -132,7 +136,26 @@ std::string UserDatabasePath() {
 }
 
 std::optional<std::string> UserDatabaseProblem() {
-  return platform::StoredFileProblem(UserDatabasePath(), "user database");
+  const std::string path = UserDatabasePath();
+  if (auto problem = platform::StoredFileProblem(path, "user database")) return problem;
+  std::error_code ec;
+  for (const char* suffix : platform::kJournalSuffixes)
+    if (std::filesystem::is_directory(path + suffix, ec))
+      return "user database " + path + " cannot be used: its " +
+             std::filesystem::path(path + suffix).filename().string() + " is a directory";
+  // What the game will do with it: open it read-write and commit a write.
+  if (auto refusal = platform::sql::WriteRefusal(path))
+    return "user database " + path + " cannot be written: " + *refusal;
+  return std::nullopt;
+}
+
+std::optional<std::string> MasterCopyProblem() {
+  const std::string path = ORMAccessMst::StoredPath(kMasterAssetName);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) return std::nullopt;
+  // An empty folder in its place goes, and the copy is placed again.
+  if (std::filesystem::remove(path, ec)) return std::nullopt;
+  return "master database copy " + path + " cannot be used: it is a directory";
 }
 
 std::optional<std::string> ShippedMasterBytes() {

@@ -18,8 +18,14 @@ namespace GameDatabases {
 // "user.db" in the data directory.
 std::string UserDatabasePath();
 // Why the user database file cannot hold the player's record (a directory,
-// or not writable); one line for the start-up, nothing when usable.
+// a symbolic link loop, a journal file that is a directory, or a write that
+// SQLite refuses: locked by another process, no access, the disk full); one
+// line for the start-up, nothing when usable. A new file is made by it.
 std::optional<std::string> UserDatabaseProblem();
+// Why the master copy in the data directory cannot be placed: a folder that
+// is not empty stands in its place (an empty one is removed, so the copy is
+// placed again). One line for the start-up; nothing when it can be placed.
+std::optional<std::string> MasterCopyProblem();
 // The master database as built from the SQL source; nothing when missing.
 std::optional<std::string> ShippedMasterBytes();
 // The asset name of the master database ("database").

@@ -7,7 +7,9 @@
 #include "framework/serialize.h"
 #include "framework/user_data.h"
 #include "platform/prefs.h"
+#include "state/game_databases.h"
 #include "state/save_data_rows.h"
+#include "state/save_failure_report.h"
 
 namespace {
 
@@ -167,10 +169,16 @@ bool SaveData::Commit() {
   return Serialize::Commit();
 }
 
-void SaveData::Save(bool /*commitFlag*/) {
-  if (!oRMAccess || !oRMAccess->dbManager) return;
+bool SaveData::Save(bool /*commitFlag*/) {
+  if (!oRMAccess || !oRMAccess->dbManager) return false;
   SaveCollectionNumList();
-  save_data_rows::Save(*oRMAccess, data);
+  if (save_data_rows::Save(*oRMAccess, data)) {
+    save_failure_report::Saved();
+    return true;
+  }
+  save_failure_report::Failed(GameDatabases::UserDatabasePath(), oRMAccess->dbManager->lastError(),
+                              mainManager);
+  return false;
 }
 
 bool SaveData::InsertAndUpdateInt(std::set<int>& working, int itemId, int value) {

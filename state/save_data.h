@@ -887,9 +887,10 @@ class SaveData : public engine::Behaviour {
   // changes without the user database or when its rows cannot be read.
   void Load();
   // Writes every field in one transaction (the argument makes no
-  // difference). Without the user database nothing happens; a failed save
-  // (logged) leaves the last good rows.
-  void Save(bool commitFlag = false);
+  // difference); whether it went through. Without the user database nothing
+  // happens (false). A failed save leaves the last good rows and is told
+  // once (state/save_failure_report.h); the next save writes it all again.
+  bool Save(bool commitFlag = false);
   // Writes the file-backed key-value store's pending changes; false (the
   // changes kept for the next try) when the write fails.
   bool Commit();

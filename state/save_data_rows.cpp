@@ -509,10 +509,9 @@ bool Save(ORMAccess& access, const SaveData::Data& data) {
              ? InsertAndUpdateInt(*db, intIds, row.id, EncodeInt(row, data))
              : InsertAndUpdateStr(*db, strIds, row.id, EncodeStr(row, data, now));
   }
-  if (ok && batch.Commit()) return true;
-  // The batch rolls back: the last good record stays.
-  Debug::LogError("player record not saved: " + db->lastError());
-  return false;
+  // Else the batch rolls back: the last good record stays, and the
+  // database's last error says why.
+  return ok && batch.Commit();
 }
 
 std::optional<SaveData::Data> Load(ORMAccess& access) {

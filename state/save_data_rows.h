@@ -58,7 +58,8 @@ bool InsertAndUpdateStr(platform::sql::Database& db, std::set<int>& working, int
 
 // Writes every field in one batch: rows that exist are updated (all rows of
 // an id), missing ones inserted, other rows left alone. False, with nothing
-// written, when the database is missing or a statement fails.
+// written, when the database is missing or a statement fails (the
+// database's lastError() says why; nothing is logged here).
 bool Save(ORMAccess& access, const SaveData::Data& data);
 // The record from the rows: a new player's record with each stored row
 // decoded over it; rows of unknown ids are skipped, and a later row of an id

@@ -193,7 +193,8 @@ TEST_F(SaveDataRowsTest, FailedSaveKeepsTheLastGoodRecord) {
   next.coinNum = 1;
   next.extensionFloor = "2,3";
   EXPECT_FALSE(save_data_rows::Save(*access, next));
-  EXPECT_TRUE(Logged("player record not saved"));
+  // The reason is left for the record owner, which tells it once.
+  EXPECT_NE(db.lastError().find("refused"), std::string::npos) << db.lastError();
   EXPECT_EQ(access->GetDataInt(58).Data, 1234);
   EXPECT_EQ(access->GetDataStr(20).Data, "2");
 }

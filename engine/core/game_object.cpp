@@ -226,6 +226,9 @@ void GameObject::BroadcastMessage(const MessageName& name, const Value& v) const
 }
 
 void GameObject::SendMessageUpwards(const MessageName& name, const Value& v) const {
+  // A handler that destroys an object on the way only marks it; a dead one
+  // receives nothing, and its parent link still leads up.
+  World::Walk walk;
   for (const Transform* t = &transform_; t; t = t->parent()) t->gameObject()->SendMessage(name, v);
 }
 

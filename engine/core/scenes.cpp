@@ -117,9 +117,11 @@ void Scenes::RemoveSceneLoaded(int id) {
 
 void Scenes::ApplyPending() {
   auto& s = SceneRegistry();
-  while (!s.pending.empty()) {
-    Request r = s.pending.front();
-    s.pending.erase(s.pending.begin());
+  // The requests made before this frame; one made by a builder, a loaded
+  // callback or an OnDestroy here waits for the next frame.
+  std::vector<Request> now;
+  now.swap(s.pending);
+  for (const Request& r : now) {
     if (!r.unload) {
       Build(r.name, r.mode);
       continue;

@@ -27,7 +27,9 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> g) {
 
 void World::CloseBatch() {
   if (--batchDepth_ > 0) return;
-  // Activating may create more components; they join the queue.
+  // Activating may create more components (they join the queue) or destroy
+  // queued ones at once (they stay listed, skipped, until the walk ends).
+  Walk walk;
   for (size_t i = 0; i < deferred_.size(); ++i) Activate(deferred_[i]);
   deferred_.clear();
 }
@@ -53,6 +55,7 @@ void World::Enable(Component* c) {
 void World::Activate(Component* c) {
   GameObject* g = c->owner_;
   if (c->destroyed_ || !g->activeInHierarchy_) return;
+  Walk walk;  // an Awake that destroys its object at once frees it after OnEnable is decided
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
@@ -72,6 +75,9 @@ void World::Deactivate(Component* c) {
 }
 
 void World::RefreshActive(GameObject* g, bool parentActive) {
+  // OnEnable and OnDisable may destroy this object or others at once: they
+  // only mark until the walk ends.
+  Walk walk;
   bool now = parentActive && g->activeSelf_;
   if (now != g->activeInHierarchy_) {
     g->activeInHierarchy_ = now;
@@ -84,9 +90,15 @@ void World::RefreshActive(GameObject* g, bool parentActive) {
         Deactivate(c);
     }
   }
-  // Children follow; a child's own flag decides whether it changes.
-  for (size_t i = 0; i < g->transform_.children_.size(); ++i)
-    RefreshActive(g->transform_.children_[i]->gameObject(), g->activeInHierarchy_);
+  if (g->transform_.children_.empty()) return;
+  // Children follow; a child's own flag decides whether it changes. The list
+  // as it was: a handler that moves a child elsewhere (it was refreshed by
+  // the move) must not make the walk skip the next one, and a child added
+  // meanwhile was refreshed when it came.
+  const std::vector<Transform*> children = g->transform_.children_;
+  for (Transform* ch : children)
+    if (ch->parent_ == &g->transform_ && !ch->owner_->destroyPending_)
+      RefreshActive(ch->gameObject(), g->activeInHierarchy_);
 }
 
 void World::RunStarts() {
@@ -132,6 +144,9 @@ void World::QueueDestroy(Object* o, double due) {
 
 void World::DestroyNow(Object* o) {
   if (!o || !o->alive()) return;
+  // OnDisable and OnDestroy may destroy more at once: that only marks until
+  // this destroy is through.
+  Walk walk;
   if (auto* c = dynamic_cast<Component*>(o)) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
@@ -170,7 +185,9 @@ void World::DestroyNow(Object* o) {
 
 void World::DestroyScene(int scene) {
   // Index loop: OnDestroy handlers may create objects (they join the scene
-  // being built or the active one, not this one).
+  // being built or the active one, not this one); nothing is freed until the
+  // loop is through.
+  Walk walk;
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* g = objects_[i].get();
     if (g->alive() && g->scene_ == scene && !g->transform_.parent_) DestroyNow(g);
