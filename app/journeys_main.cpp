@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In memory where the machine has it: the house writes its preferences
-// every frame, and a disk's syncs would make the journeys slow.
+// In memory where the machine has it: every journey starts a game and a
+// server on fresh databases, and a disk's syncs would make them slow.
 std::string FreshDir(const std::string& name) {
   const fs::path base =
       fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
