@@ -424,3 +424,29 @@ TEST_F(CagePlacementTest, ABoughtBuildingStartsOnAFreePlaceAndShowsRedOverAnothe
 }
 
 }  // namespace
+
+namespace {
+
+// A player who has logged in often enough for the bar's house buttons.
+class CageRegularTest : public CageRulesTest {
+ protected:
+  void BeforeCage() override {
+    CageRulesTest::BeforeCage();
+    StartWith({{"tutorial", 21}, {"loginTotal", 5}});
+  }
+};
+
+TEST_F(CageRegularTest, TheStrokeRankingButtonOpensTheLeaderboardOnTheStrokeList) {
+  Tap("btn_stroke_ranking");
+  ASSERT_TRUE(Sent("/battle/loadNadeEsaRank")) << "the stroke list is asked for";
+  for (const auto& r : server().sent)
+    if (r->url.find("/battle/loadNadeEsaRank") != std::string::npos)
+      r->Reply(R"({"rankList":[],"selfRank":0,"selfScore":0})");
+  Step(30);
+  auto* window = engine::GameObject::Find("RankingWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GetComponent<MessageWindow>()->openFlag());
+  EXPECT_EQ(engine::GameObject::Find("RankingButton"), nullptr) << "the map's button stays there";
+}
+
+}  // namespace
