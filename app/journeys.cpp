@@ -52,6 +52,13 @@ const std::vector<Journey>& Journeys() {
       // the first stage played from the house, the map.
       {"RoadReadyWindow", kFirstStageCleared, IntoTheHouse({"StageButton@600"}), 800,
        "ReadyWindow"},
+      // With stages short of three stars: the window offers one of them
+      // beside the next stage.
+      {"RoadReadyWindowOldStage",
+       {"--record", "tutorial=21", "--stars", "2,1,3"},
+       IntoTheHouse({"StageButton@600"}),
+       800,
+       "ReadyWindow"},
       {"RoadStage",
        {"--record", "tutorial=21", "--stage", "1"},
        IntoTheHouse({"StageButton@600"}),
