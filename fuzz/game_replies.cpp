@@ -64,23 +64,24 @@ struct Game {
   }
 };
 
+// The started game; started afresh should an input have ended it.
 Game& Started() {
-  static Game* game = [] {
-    fuzz::Start();
-    auto* g = new Game;
-    {
-      engine::CreationBatch batch;
-      engine::GameObject::Create("JsonManager")->AddComponent<JsonManager>();
-      g->owner = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
-      g->manager = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
-      g->owner->mainManager = g->manager.get();
-    }
-    // The start-up's own requests go unanswered, as with no network.
-    engine::Engine::Step();
-    g->Settle();
-    g->started = g->owner->data;
-    return g;
-  }();
+  static Game* game = nullptr;
+  if (game && game->owner && game->manager) return *game;
+  delete game;
+  fuzz::Start();
+  game = new Game;
+  {
+    engine::CreationBatch batch;
+    engine::GameObject::Create("JsonManager")->AddComponent<JsonManager>();
+    game->owner = engine::GameObject::Create("SaveData")->AddComponent<SaveData>();
+    game->manager = engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+    game->owner->mainManager = game->manager.get();
+  }
+  // The start-up's own requests go unanswered, as with no network.
+  engine::Engine::Step();
+  game->Settle();
+  game->started = game->owner->data;
   return *game;
 }
 
@@ -91,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& game = Started();
   SaveData* owner = game.owner.get();
   engine::Ref<MainManager> shell = game.manager;
-  if (!owner || !shell) __builtin_trap();  // the start-up itself failed
   engine::GameObject* reader = nullptr;
   switch (data[0] % kReaders) {
     case 0: {
