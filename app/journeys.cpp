@@ -120,13 +120,15 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"SaleButton@460", "SaleWindow/Window/BuyButton@520",
                      "PurchaseWindow/Window/BuyButton@560"}),
        640, "SaleSuccessWindow"},
+      // The first guild of a fresh server, named and paid for, then the
+      // player's own guild in its window.
       {"HouseGuild",
-       kPastTutorial,
-       IntoTheHouse({"GuildButton@460"}),
-       560,
+       kWithDiamonds,
+       IntoTheHouse({"GuildButton@460", "CreateButton@600", "GuildCheckWindow/OkButton@660",
+                     "GuildMessageWindow/CloseButton@800"}),
+       900,
        "GuildWindow",
-       {},
-       "the guild's name inputs, which the audit cannot type into"},
+       {"--type", "GuildGenNameInput=ぺろりん@520"}},
   };
   return journeys;
 }

@@ -24,3 +24,10 @@ std::optional<engine::Vector2> TapPoint(const engine::GameObject* go);
 // Queues a finger down and up there, seen by the next frame; false with
 // `error` filled when there is nothing to tap.
 bool TapObject(const std::string& name, std::string& error);
+
+// Typing into the text input `name` that a tap is selecting: once it is
+// selected, queues `text` and a Return press as the keyboard sends them and
+// answers Typed; Waiting while it is not selected yet; Refused, with `error`
+// filled, when `name` is not an active text input.
+enum class TypeOutcome { Waiting, Typed, Refused };
+TypeOutcome TypeInto(const std::string& name, const std::string& text, std::string& error);
