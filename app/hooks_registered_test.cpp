@@ -235,6 +235,8 @@ const std::vector<Hook>& Table() {
         &shop_hooks::Steps::cityMissionProgress),
       F("shop/shop_hooks.h", "openPaperTutorial", &shop_hooks::Hooks,
         &shop_hooks::Steps::openPaperTutorial),
+      F("shop/shop_hooks.h", "showPaperTutorial", &shop_hooks::Hooks,
+        &shop_hooks::Steps::showPaperTutorial),
       F("shop/shop_hooks.h", "setAlbumReward", &shop_hooks::Hooks,
         &shop_hooks::Steps::setAlbumReward),
   };

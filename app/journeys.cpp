@@ -22,6 +22,12 @@ const std::vector<std::string> kLevelThree = {"--record", "tutorial=21", "--reco
                                               "trainingExp=105"};
 const std::vector<std::string> kWithDiamonds = {"--record", "tutorial=21", "--record",
                                                 "diamondPoint=100"};
+// A player short of lives (the start record reads as just left, so no
+// absence refills them).
+const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--record",
+                                                "chancePoint=2"};
+// A player past the house's first helps, whose side buttons show.
+const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
 
 }  // namespace
 
@@ -120,6 +126,30 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"SaleButton@460", "SaleWindow/Window/BuyButton@520",
                      "PurchaseWindow/Window/BuyButton@560"}),
        640, "SaleSuccessWindow"},
+      // The daily loop: missions, the collection book, the collections.
+      {"HouseMissions", kPastTutorial, IntoTheHouse({"DailyLoopButtons/MissionButton@460"}), 600,
+       "DailyMissionWindow"},
+      {"HouseCollectionBook", kPastTutorial,
+       IntoTheHouse({"CollectionBookButton@460", "PaperTutorial/Close@540"}), 640,
+       "CollectionCategoryWindow"},
+      {"HouseCollections", kRegular, IntoTheHouse({"btn_collection@460"}), 600, "CollectionWindow"},
+      // A photo of the house's floor, shared for its reward.
+      {"HouseAlbumShare", kPastTutorial,
+       IntoTheHouse({"AlbumButton@460", "AlbumCaptureButton@520", "FloorArrow2@580",
+                     "AlbumShareButton@900"}),
+       1000, "AlbumFinishShareWindow"},
+      // Three videos fill the gauge and give a life.
+      {"HouseVideo", kShortOfLives,
+       IntoTheHouse({"VideoButton@460", "VideoPlayButton@560", "VideoPlayButton@680",
+                     "VideoPlayButton@800"}),
+       1000, "UnityAdsGetItemWindow"},
+      // The TV judges its row when the house is entered: back from the map,
+      // with the downloaded ad table, it switches on once its off time has
+      // passed.
+      {"HouseTV", kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@460", "btn_scene_move@800",
+                     "LoginBonusWindow/Window/CloseButton@1100"}),
+       3800, "Cage"},
       // The first guild of a fresh server, named and paid for, then the
       // player's own guild in its window.
       {"HouseGuild",
