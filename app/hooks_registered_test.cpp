@@ -144,6 +144,8 @@ const std::vector<Hook>& Table() {
         &shell_links::Steps::stagePlayLockTimer),
       F("shell/shell_links.h", "getDiamondInfo", &shell_links::Hooks,
         &shell_links::Steps::getDiamondInfo),
+      F("shell/shell_links.h", "wireTitleMore", &shell_links::Hooks,
+        &shell_links::Steps::wireTitleMore),
       F("social/social_links.h", "setRankingAutoOpen", &social_links::Hooks,
         &social_links::Steps::setRankingAutoOpen),
       F("social/social_links.h", "setFloorArrow", &social_links::Hooks,

@@ -33,7 +33,7 @@ const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record"
 
 const std::vector<Journey>& Journeys() {
   static const std::vector<Journey> journeys = {
-      {"Title", {}, {}, 60, "Title", {}, "More has no target"},
+      {"Title", {}, {}, 60, "Title"},
       // The first start: the name dialog, then the first pet's choice.
       {"TutorialNaming",
        {},
