@@ -29,6 +29,15 @@ const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--re
 // A player past the house's first helps, whose side buttons show.
 const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
 
+// The operator's current normal event, running through the new year.
+const std::vector<std::vector<std::string>> kSpringEvent = {
+    {"--set-event", "normal", "1",
+     R"({"eventName":"はるのイベント","eventNameEn":"Spring event","rankingType02":0,)"
+     R"("eventStartDatetime":"2026-12-01 00:00:00","eventEndDatetime":"2027-01-31 23:59:59",)"
+     R"("ttlStartDatetime":"12/1","ttlEndDatetime":"1/31","ttlStartDatetimeEn":"Dec 1",)"
+     R"("ttlEndDatetimeEn":"Jan 31","description01":"ステージをクリアしてスコアをきそおう！",)"
+     R"("description01En":"Clear stages and compete for the best score!"})"}};
+
 }  // namespace
 
 const std::vector<Journey>& Journeys() {
@@ -68,6 +77,16 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@600"}),
        800,
        "StageSelect000"},
+      // The map's event button, at the user level that opens it, with the
+      // operator's event: its rules.
+      {"RoadEvent",
+       {"--record", "tutorial=21", "--record", "level=6", "--stars", "3"},
+       IntoTheHouse({"btn_scene_move@460", "btn_event@800", "HowToTab@880"}),
+       960,
+       "EventRankingManagerWindow",
+       {},
+       {},
+       kSpringEvent},
       // Every entrance of the house and the town.
       {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage"},
       {"HouseCatSelect", kPastTutorial, IntoTheHouse({"CatSelectButton@460"}), 580,
