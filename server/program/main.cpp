@@ -96,22 +96,17 @@ bool Parse(int argc, char** argv, Args& a) {
       std::exit(0);
     } else if (arg == "--check") {
       a.check = true;
-    } else if (arg == "--give-present") {
+    } else if (arg == "--give-present" || arg == "--set-event") {
+      // Each takes three values.
+      const bool give = arg == "--give-present";
       if (i + 3 >= argc) {
-        std::fprintf(stderr, "pelorin-server: --give-present needs PLAYER ITEM COUNT\n");
+        std::fprintf(stderr, "pelorin-server: %s needs %s\n", arg.c_str(),
+                     give ? "PLAYER ITEM COUNT" : "KIND ID JSON");
         return false;
       }
-      a.player = argv[++i];
-      a.item = argv[++i];
-      a.count = argv[++i];
-    } else if (arg == "--set-event") {
-      if (i + 3 >= argc) {
-        std::fprintf(stderr, "pelorin-server: --set-event needs KIND ID JSON\n");
-        return false;
-      }
-      a.eventKind = argv[++i];
-      a.eventId = argv[++i];
-      a.eventInfo = argv[++i];
+      (give ? a.player : a.eventKind) = argv[++i];
+      (give ? a.item : a.eventId) = argv[++i];
+      (give ? a.count : a.eventInfo) = argv[++i];
     } else if (arg == "--max-connections" || arg == "--registrations-per-minute" ||
                arg == "--logs-per-minute" || arg == "--log-max-bytes") {
       const char* v = value();
