@@ -7,10 +7,12 @@
 #include "ads/unity_ads_button.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
+#include "shell/message_window.h"
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
 #include "shop/roulette_manager.h"
@@ -85,6 +87,57 @@ void BuildRouletteVideo() {
   play->sendObjects.emplace_back(video, "Show", "");
 }
 
+// The life video's offer: its texts and gauge, the button that plays the
+// video, and the pop-up of the life a full gauge gives.
+void BuildVideoOffer(GameObject* uiRoot, UnityAdsButton* button, const std::string& video) {
+  constexpr int kDepth = 260;
+  MessageWindow* info = dw::Window(uiRoot, "UnityAdsInfoWindow", 400, 420, kDepth);
+  GameObject* body = info->window.get();
+  button->infoWindow = info;
+  button->titleLabel = info->titleLabel;
+  button->infoLabel = dw::Text(body, "Info", "", 20, kDepth + 2);
+  button->infoLabel->overflowMethod = engine::ui::Label::Overflow::ClampContent;
+  button->infoLabel->SetDimensions(340, 90);
+  button->infoLabel->maxLineCount = 3;
+  At(button->infoLabel->gameObject(), {0, 100, 0});
+  auto* frame = engine::ui::SolidBox(body, "GaugeFrame", {0.85f, 0.8f, 0.7f, 1}, 304, 28);
+  frame->depth = kDepth + 2;
+  At(frame->gameObject(), {0, 30, 0});
+  engine::ui::SpriteWidget* fill = dw::Sprite(body, "Gauge", "gauge", 300, 24, kDepth + 3);
+  fill->type = engine::ui::SpriteWidget::Type::Filled;
+  fill->fillAmount = 0;
+  At(fill->gameObject(), {0, 30, 0});
+  button->heartSprite = fill;
+  button->restNumLabel = dw::Text(body, "Rest", "", 20, kDepth + 2);
+  At(button->restNumLabel->gameObject(), {0, -20, 0});
+  GameObject* play =
+      At(dw::Button(body, "VideoPlayButton", video, 200, 56, kDepth + 4, {0.85f, 0.35f, 0.3f, 1}),
+         {0, -90, 0});
+  play->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(button->gameObject(), "Show"));
+  GameObject* close =
+      At(dw::Button(body, "CloseButton",
+                    LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Normal), 160,
+                    56, kDepth + 4),
+         {0, -165, 0});
+  close->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback([info] { info->Close(); }));
+
+  MessageWindow* got = dw::Window(uiRoot, "UnityAdsGetItemWindow", 340, 300, kDepth + 20);
+  got->titleLabel->set_text(
+      LocalizationCustom::Get("279", LocalizationCustom::LocalizeType::Normal));
+  button->getItemWindow = got;
+  button->getItemSprite = dw::Sprite(got->window.get(), "Item", "heart", 100, 100, kDepth + 22);
+  At(button->getItemSprite->gameObject(), {0, 20, 0});
+  GameObject* ok =
+      At(dw::Button(got->window.get(), "CloseButton",
+                    LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Normal), 160,
+                    56, kDepth + 24),
+         {0, -100, 0});
+  ok->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback([got] { got->Close(); }));
+}
+
 }  // namespace
 
 void BuildCageAds(GameObject* uiRoot) {
@@ -94,13 +147,15 @@ void BuildCageAds(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "UnityAdsButton");
   auto* button = owner->AddComponent<UnityAdsButton>();
   button->cageHideButton = false;
-  GameObject* b = town_entrances::Button(
-      uiRoot, "VideoButton",
-      LocalizationCustom::Get("VideoButton", LocalizationCustom::LocalizeType::Button));
-  b->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "Show", "");
+  const std::string video =
+      LocalizationCustom::Get("VideoButton", LocalizationCustom::LocalizeType::Button);
+  GameObject* b = town_entrances::Button(uiRoot, "VideoButton", video);
+  // The entrance opens the offer, which makes lives the kind a view counts for.
+  b->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "OpenInfo", "");
   b->SetActive(false);
   button->buttonObject = b;
   button->boxCollider = b->GetComponent<engine::Collider2D>();
+  BuildVideoOffer(uiRoot, button, video);
 
   BuildRouletteVideo();
 

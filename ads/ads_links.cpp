@@ -5,6 +5,7 @@
 #include "ads/ad_scenes.h"
 #include "ads/banner_ad_balance.h"
 #include "ads/google_analytics_manager.h"
+#include "ads/page_manager.h"
 #include "ads/tv_manager.h"
 #include "shell/shell_links.h"
 #include "shop/shop_hooks.h"
@@ -25,6 +26,9 @@ void RegisterAdsLinks() {
   };
   shop_hooks::Hooks().bannerForceHide = [] { return BannerAdBalance::ForceHide(); };
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildCageAds(uiRoot); });
+  // The title's More opens the maker's page: the promotion icon answers the
+  // button's tap (its "OnClick").
+  shell.wireTitleMore = [](engine::GameObject* button) { button->AddComponent<IconManager>(); };
   GoogleAnalyticsManager::RegisterSender();
   TVTimer::CreateOnce();
 }

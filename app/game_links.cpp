@@ -18,6 +18,12 @@ void RegisterGameLinks() {
   shop.openPaperTutorial = [](shop_hooks::PaperTutorialType type) {
     CityTutorial::OpenPaperTutorialStatic(CityTutorial::PaperTutorialType(int(type)));
   };
+  shop.showPaperTutorial = [](shop_hooks::PaperTutorialType type) {
+    if (CityTutorial* t = CityTutorial::Instance())
+      CityTutorial::OpenPaperTutorial(
+          CityTutorial::PaperName(CityTutorial::PaperTutorialType(int(type))),
+          t->paperTutorial.get(), t->paperResources.get());
+  };
   // A shop opened over a stage hides its banner, remembering whether it was
   // force-hidden before.
   shop.hideStageBanner = [] {

@@ -144,6 +144,8 @@ const std::vector<Hook>& Table() {
         &shell_links::Steps::stagePlayLockTimer),
       F("shell/shell_links.h", "getDiamondInfo", &shell_links::Hooks,
         &shell_links::Steps::getDiamondInfo),
+      F("shell/shell_links.h", "wireTitleMore", &shell_links::Hooks,
+        &shell_links::Steps::wireTitleMore),
       F("social/social_links.h", "setRankingAutoOpen", &social_links::Hooks,
         &social_links::Steps::setRankingAutoOpen),
       F("social/social_links.h", "setFloorArrow", &social_links::Hooks,
@@ -235,6 +237,8 @@ const std::vector<Hook>& Table() {
         &shop_hooks::Steps::cityMissionProgress),
       F("shop/shop_hooks.h", "openPaperTutorial", &shop_hooks::Hooks,
         &shop_hooks::Steps::openPaperTutorial),
+      F("shop/shop_hooks.h", "showPaperTutorial", &shop_hooks::Hooks,
+        &shop_hooks::Steps::showPaperTutorial),
       F("shop/shop_hooks.h", "setAlbumReward", &shop_hooks::Hooks,
         &shop_hooks::Steps::setAlbumReward),
   };

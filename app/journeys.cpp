@@ -22,12 +22,27 @@ const std::vector<std::string> kLevelThree = {"--record", "tutorial=21", "--reco
                                               "trainingExp=105"};
 const std::vector<std::string> kWithDiamonds = {"--record", "tutorial=21", "--record",
                                                 "diamondPoint=100"};
+// A player short of lives (the start record reads as just left, so no
+// absence refills them).
+const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--record",
+                                                "chancePoint=2"};
+// A player past the house's first helps, whose side buttons show.
+const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
+
+// The operator's current normal event, running through the new year.
+const std::vector<std::vector<std::string>> kSpringEvent = {
+    {"--set-event", "normal", "1",
+     R"({"eventName":"はるのイベント","eventNameEn":"Spring event","rankingType02":0,)"
+     R"("eventStartDatetime":"2026-12-01 00:00:00","eventEndDatetime":"2027-01-31 23:59:59",)"
+     R"("ttlStartDatetime":"12/1","ttlEndDatetime":"1/31","ttlStartDatetimeEn":"Dec 1",)"
+     R"("ttlEndDatetimeEn":"Jan 31","description01":"ステージをクリアしてスコアをきそおう！",)"
+     R"("description01En":"Clear stages and compete for the best score!"})"}};
 
 }  // namespace
 
 const std::vector<Journey>& Journeys() {
   static const std::vector<Journey> journeys = {
-      {"Title", {}, {}, 60, "Title", {}, "More has no target"},
+      {"Title", {}, {}, 60, "Title"},
       // The first start: the name dialog, then the first pet's choice.
       {"TutorialNaming",
        {},
@@ -92,6 +107,16 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@600"}),
        800,
        "StageSelect000"},
+      // The map's event button, at the user level that opens it, with the
+      // operator's event: its rules.
+      {"RoadEvent",
+       {"--record", "tutorial=21", "--record", "level=6", "--stars", "3"},
+       IntoTheHouse({"btn_scene_move@460", "btn_event@800", "HowToTab@880"}),
+       960,
+       "EventRankingManagerWindow",
+       {},
+       {},
+       kSpringEvent},
       // Every entrance of the house and the town.
       {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage"},
       {"HouseCatSelect", kPastTutorial, IntoTheHouse({"CatSelectButton@460"}), 580,
@@ -157,13 +182,39 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"SaleButton@460", "SaleWindow/Window/BuyButton@520",
                      "PurchaseWindow/Window/BuyButton@560"}),
        640, "SaleSuccessWindow"},
+      // The daily loop: missions, the collection book, the collections.
+      {"HouseMissions", kPastTutorial, IntoTheHouse({"DailyLoopButtons/MissionButton@460"}), 600,
+       "DailyMissionWindow"},
+      {"HouseCollectionBook", kPastTutorial,
+       IntoTheHouse({"CollectionBookButton@460", "PaperTutorial/Close@540"}), 640,
+       "CollectionCategoryWindow"},
+      {"HouseCollections", kRegular, IntoTheHouse({"btn_collection@460"}), 600, "CollectionWindow"},
+      // A photo of the house's floor, shared for its reward.
+      {"HouseAlbumShare", kPastTutorial,
+       IntoTheHouse({"AlbumButton@460", "AlbumCaptureButton@520", "FloorArrow2@580",
+                     "AlbumShareButton@900"}),
+       1000, "AlbumFinishShareWindow"},
+      // Three videos fill the gauge and give a life.
+      {"HouseVideo", kShortOfLives,
+       IntoTheHouse({"VideoButton@460", "VideoPlayButton@560", "VideoPlayButton@680",
+                     "VideoPlayButton@800"}),
+       1000, "UnityAdsGetItemWindow"},
+      // The TV judges its row when the house is entered: back from the map,
+      // with the downloaded ad table, it switches on once its off time has
+      // passed.
+      {"HouseTV", kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@460", "btn_scene_move@800",
+                     "LoginBonusWindow/Window/CloseButton@1100"}),
+       3800, "Cage"},
+      // The first guild of a fresh server, named and paid for, then the
+      // player's own guild in its window.
       {"HouseGuild",
-       kPastTutorial,
-       IntoTheHouse({"GuildButton@460"}),
-       560,
+       kWithDiamonds,
+       IntoTheHouse({"GuildButton@460", "CreateButton@600", "GuildCheckWindow/OkButton@660",
+                     "GuildMessageWindow/CloseButton@800"}),
+       900,
        "GuildWindow",
-       {},
-       "the guild's name inputs, which the audit cannot type into"},
+       {"--type", "GuildGenNameInput=ぺろりん@520"}},
   };
   return journeys;
 }

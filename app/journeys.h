@@ -27,6 +27,9 @@ struct Journey {
   // Why the journey cannot pass yet (a fault on its road being mended);
   // empty when it runs.
   std::string waitsFor = {};
+  // The operator's commands run on the server's data directory before it
+  // starts (each the server's options after --data-dir: "--set-event", ...).
+  std::vector<std::vector<std::string>> operatorSteps = {};
 };
 
 // Every journey, in the order the contact sheet shows them.

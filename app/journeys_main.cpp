@@ -46,6 +46,14 @@ class JourneyTest : public ::testing::Test {
       GTEST_SKIP() << "waits for: " << journey_.waitsFor;
     }
     const std::string dir = FreshDir(journey_.name);
+    for (const std::vector<std::string>& step : journey_.operatorSteps) {
+      std::vector<std::string> args = {"--data-dir", dir + "/server"};
+      args.insert(args.end(), step.begin(), step.end());
+      std::string out;
+      ASSERT_EQ(
+          server::testing::RunProgram(PELORIN_SERVER_BINARY, args, dir + "/operator.txt", &out), 0)
+          << out;
+    }
     server::testing::ServerProcess server;
     ASSERT_TRUE(server.Start(dir + "/server", {"--bundles", PELORIN_BUILT_BUNDLES}));
     const journey_run::Outcome o = journey_run::RunGame(journey_, dir, shot, server.GameEnv());

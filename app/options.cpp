@@ -141,6 +141,23 @@ const AppOption kOptions[] = {
        error = "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--type", "NAME=TEXT@FRAME",
+     "tap the text input NAME before frame FRAME and, once it is selected, type TEXT and press "
+     "Return (repeatable)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       const size_t eq = v.find('=');
+       const size_t at = v.rfind('@');
+       TapAt tap;
+       if (eq != std::string::npos && eq > 0 && at != std::string::npos && at > eq &&
+           ParseNumber(v.substr(at + 1), tap.frame) && tap.frame >= 0) {
+         tap.name = v.substr(0, eq);
+         tap.text = v.substr(eq + 1, at - eq - 1);
+         o.taps.push_back(tap);
+         return true;
+       }
+       error = "--type needs NAME=TEXT@FRAME with a frame number from 0, not \"" + v + "\"";
+       return false;
+     }},
     {"--audit", "",
      "headless: audit the last frame (covered, dead, off-screen, text, language, placeholder)",
      [](AppOptions& o, const std::string&, std::string&) { return o.audit = true; }},

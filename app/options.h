@@ -21,10 +21,13 @@ struct SwapStep {
   int frame = 0;
 };
 
-// A tap at the centre of the named object, before frame `frame` runs.
+// A tap at the centre of the named object, before frame `frame` runs; with
+// `text`, the object is a text input, and once the tap has selected it the
+// text is typed into it and Return pressed, as a keyboard does.
 struct TapAt {
   std::string name;
   int frame = 0;
+  std::optional<std::string> text = {};
   bool operator==(const TapAt&) const = default;
 };
 
@@ -53,7 +56,7 @@ struct AppOptions {
   std::vector<int> pets;            // pet kinds put in the house
   std::vector<RecordValue> record;  // integer fields of the record, in the order given
   std::vector<SwapStep> swaps;
-  std::vector<TapAt> taps;      // headless: in frame order as given
+  std::vector<TapAt> taps;      // headless: in frame order as given (--tap and --type)
   std::vector<DragAt> drags;    // headless
   std::string replies;          // answer requests from the files of this folder
   std::string bundles;          // answer bundle downloads from the files of this folder

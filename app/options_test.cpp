@@ -49,7 +49,9 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
                   "--record",
                   "diamondPoint=-3",
                   "--drag",
-                  "Map/Picture:0,-300@40"},
+                  "Map/Picture:0,-300@40",
+                  "--type",
+                  "GuildGenNameInput=Pelo=ri@ n@600"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -60,7 +62,9 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->screenshot, "ui.png");
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->stage, 291);
-  EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
+  EXPECT_EQ(o->taps,
+            (std::vector<TapAt>{
+                {"GearButton", 30}, {"mail@home", 0}, {"GuildGenNameInput", 600, "Pelo=ri@ n"}}));
   EXPECT_EQ(o->drags, (std::vector<DragAt>{{"Map/Picture", 0, -300, 40}}));
   EXPECT_EQ(o->replies, "demo");
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
@@ -129,6 +133,14 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
        "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"Map:0@3\""},
       {{"--drag", "Map:0,1@-2"},
        "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"Map:0,1@-2\""},
+      {{"--type", "Name@5"},
+       "--type needs NAME=TEXT@FRAME with a frame number from 0, not \"Name@5\""},
+      {{"--type", "=Pelo@5"},
+       "--type needs NAME=TEXT@FRAME with a frame number from 0, not \"=Pelo@5\""},
+      {{"--type", "Name=Pelo"},
+       "--type needs NAME=TEXT@FRAME with a frame number from 0, not \"Name=Pelo\""},
+      {{"--type", "Name=Pelo@-2"},
+       "--type needs NAME=TEXT@FRAME with a frame number from 0, not \"Name=Pelo@-2\""},
       {{"--scale", "0.5"}, "--scale needs a number from 1 to 4, not \"0.5\""},
       {{"--scale", "5"}, "--scale needs a number from 1 to 4, not \"5\""},
       {{"--scale", "2x"}, "--scale needs a number from 1 to 4, not \"2x\""},

@@ -66,23 +66,34 @@ int RunHeadless(const AppOptions& o) {
   // Where each drag's finger went down; empty before it starts or when
   // its object was missing.
   std::vector<std::optional<engine::Vector2>> dragFrom(o.drags.size());
+  auto miss = [&](int frame, const std::string& error) {
+    std::fprintf(stderr, "pelorin: frame %d: %s\n", frame, error.c_str());
+    ++missed;
+  };
+  // The --type entries whose tap has landed, waiting for their input to be
+  // selected; an entry leaves the list once typed or refused.
+  std::vector<const TapAt*> typing;
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     const bool tapNow =
         std::any_of(o.taps.begin(), o.taps.end(), [&](const TapAt& t) { return t.frame == n; });
     if (o.auditEach && tapNow) auditNow(n);
+    std::erase_if(typing, [&](const TapAt* t) {
+      std::string error;
+      const TypeOutcome typed = TypeInto(t->name, *t->text, error);
+      if (typed == TypeOutcome::Refused) miss(n, error);
+      return typed != TypeOutcome::Waiting;
+    });
     for (const TapAt& tap : o.taps) {
       std::string error;
-      if (tap.frame == n && !TapObject(tap.name, error)) {
-        std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
-        ++missed;
-      }
+      if (tap.frame != n) continue;
+      if (!TapObject(tap.name, error))
+        miss(n, error);
+      else if (tap.text)
+        typing.push_back(&tap);
     }
     for (size_t i = 0; i < o.drags.size(); ++i) {
       std::string error;
-      if (!DragStep(o.drags[i], n, dragFrom[i], error)) {
-        std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
-        ++missed;
-      }
+      if (!DragStep(o.drags[i], n, dragFrom[i], error)) miss(n, error);
     }
     QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     // Replies land a fixed number of frames after their requests.
@@ -98,6 +109,7 @@ int RunHeadless(const AppOptions& o) {
   std::printf("ends on %s\n", endScreen.c_str());
   for (const std::string& line : audit) std::printf("%s\n", line.c_str());
   if (o.audit) std::printf("audit findings: %zu\n", audit.size());
+  for (const TapAt* t : typing) miss(frames, "\"" + t->name + "\" was never selected to type into");
   if (!o.taps.empty() || !o.drags.empty()) std::printf("taps missed: %d\n", missed);
   int rc = WriteScreenshot(o);
   engine::Graphics::frame();  // the frame counted is the one a screenshot holds

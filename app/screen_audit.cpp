@@ -258,10 +258,11 @@ class Audit {
     const std::optional<engine::Vector2> centre =
         Empty(onScreen) ? std::nullopt : VisibleCentre(s, onScreen);
     if (!Empty(onScreen) && !centre) return;
-    static const engine::MessageName kClick("OnClick"), kPress("OnPress");
+    // A text field's tap selects it for typing.
+    static const engine::MessageName kClick("OnClick"), kPress("OnPress"), kSelect("OnSelect");
     const auto* button = s.object->GetComponent<engine::ui::Button>();
     if (button && !DoesSomething(button->onClick) && !Handles(s.object, kClick) &&
-        !Handles(s.object, kPress))
+        !Handles(s.object, kPress) && !Handles(s.object, kSelect))
       Report("dead", path + " does nothing when tapped");
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));
     if (!centre) return;

@@ -9,6 +9,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
@@ -70,6 +71,14 @@ TEST_F(ScreenAuditTest, ACleanScreenHasNoFinding) {
   Button("PlayButton", {0, -100, 0});
   Button("BackButton", {0, -200, 0});
   Text(root, "Title", "ステージ 12", 5, 200, 40)->transform().set_localPosition({0, 200, 0});
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+// A text field drawn as a button with no click list: its tap selects it.
+TEST_F(ScreenAuditTest, ATextFieldIsNoDeadButton) {
+  GameObject* field = Button("NameInput", {0, 0, 0});
+  field->GetComponent<engine::ui::Button>()->onClick.clear();
+  field->AddComponent<engine::ui::TextInput>();
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 

@@ -1,6 +1,7 @@
 #include "app/start_record.h"
 
 #include "app/start_stars.h"
+#include "engine/core/clock.h"
 #include "state/save_data.h"
 #include "state/save_data_rows.h"
 
@@ -173,5 +174,9 @@ bool WriteStartRecord(const std::vector<RecordValue>& values) {
     for (const SaveDataRow& row : SaveDataRows())
       if (row.table == RowTable::Int && row.id == v.row)
         save_data_rows::DecodeInt(row, v.value, owner->data);
+  // The save stamps the record with the time it was written, as the last
+  // run's end: the first scene finds it as a restart would, just left, not
+  // left since the epoch.
+  owner->data.logoutTime = engine::Clock::NowTicks();
   return owner->Save();
 }

@@ -1,7 +1,7 @@
-// The town's starter missions in the real house: the wheel played and the
-// login bonus taken count their missions through the features themselves,
-// and every feature below the town reaches the counter through the hook the
-// game registers (a stamp sent, a request posted, the wheel, the login).
+// The town's starter missions in the real house: a stamp sent, a request
+// posted, the wheel played and the login bonus taken count their missions
+// through the features themselves, and every feature below the town
+// reaches the counter through the hook the game registers.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 #include "app/house_test_fixture.h"
 #include "shop/roulette_manager.h"
 #include "shop/shop_hooks.h"
+#include "social/post_office.h"
+#include "social/send_stamp_manager.h"
+#include "social/visit_flags.h"
 #include "state/save_data.h"
 #include "town/city_mission_manager.h"
 
@@ -54,6 +57,46 @@ TEST_F(StarterMissionsTest, EveryFeatureBelowTheTownReachesTheCounter) {
     count(c.sent, 1);
     EXPECT_EQ(Progress(c.counted), before + 1) << int(c.counted);
   }
+}
+
+// A stamp counts for the town when it is sent from a visited friend's town.
+TEST_F(StarterMissionsTest, AStampSentOnAVisitCountsTheStampMission) {
+  SendStampManager* stamps = engine::FindObjectOfType<SendStampManager>();
+  ASSERT_NE(stamps, nullptr);
+  PostManager::VisitMode() = true;
+  stamps->replyUserId = 42;
+  stamps->currentStamp = 1;
+  stamps->SendStamp();
+  net::ScriptedRequest* sent = Waiting("/Friend/SendStamp2");
+  ASSERT_NE(sent, nullptr);
+  sent->Reply(R"({"friendPoint":0,"visitedFlag":0,"receiveReward":0,"friendInfo":[],)"
+              R"("status":true,"eof":true})");
+  Step(3);
+  PostManager::VisitMode() = false;
+  EXPECT_EQ(Progress(Type::SendStamp), 1);
+}
+
+// A request posted at the post office: a slot, a dish, the post.
+TEST_F(StarterMissionsTest, ARequestPostedCountsTheRequestMission) {
+  PostManager* post = engine::FindObjectOfType<PostManager>();
+  SaveData* owner = SaveData::instance();
+  ASSERT_NE(post, nullptr);
+  post->OpenRequestWindow();
+  RequestItemRow* slot = nullptr;
+  for (auto& row : post->requestItemList)
+    if (row && !row->lockFlag && !slot) slot = row.get();
+  ASSERT_NE(slot, nullptr) << "the first slot is open";
+  post->Select(slot);
+  const Mst_Item* dish = owner->GetMstItem(ORMAccessMst::MstItemCategory::food, 1);
+  ASSERT_NE(dish, nullptr);
+  post->SelectFood(*dish);
+  post->Request();
+  net::ScriptedRequest* sent = Waiting("/Post/InsertRequest");
+  ASSERT_NE(sent, nullptr) << "the request goes to the server";
+  EXPECT_EQ(Progress(Type::RequestPost), 0) << "not before the server took it";
+  sent->Reply(R"({"status":true,"eof":true})");
+  Step(3);
+  EXPECT_EQ(Progress(Type::RequestPost), 1);
 }
 
 TEST_F(StarterMissionsTest, TheLoginBonusTakenCountsTheLogin) {

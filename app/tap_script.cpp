@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/widget.h"
 
 std::optional<engine::Vector2> TapPoint(const std::string& name) {
@@ -54,4 +55,17 @@ bool DragStep(const DragAt& drag, int n, std::optional<engine::Vector2>& from, s
   const float k = float(step) / float(DragAt::kDragMoveFrames);
   engine::InputDevice::TouchMove(0, {from->x + drag.dx * k, from->y + drag.dy * k});
   return true;
+}
+
+TypeOutcome TypeInto(const std::string& name, const std::string& text, std::string& error) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  auto* input = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::TextInput>() : nullptr;
+  if (!input) {
+    error = "no active text input \"" + name + "\" to type into";
+    return TypeOutcome::Refused;
+  }
+  if (!input->isSelected()) return TypeOutcome::Waiting;
+  engine::InputDevice::TypeText(text);
+  engine::InputDevice::KeyPress(engine::KeyCode::Return);
+  return TypeOutcome::Typed;
 }

@@ -31,3 +31,10 @@ bool TapObject(const std::string& name, std::string& error);
 // next kDragMoveFrames and lifts in the one after. False with `error`
 // filled when the object is missing in the first frame.
 bool DragStep(const DragAt& drag, int n, std::optional<engine::Vector2>& from, std::string& error);
+
+// Typing into the text input `name` that a tap is selecting: once it is
+// selected, queues `text` and a Return press as the keyboard sends them and
+// answers Typed; Waiting while it is not selected yet; Refused, with `error`
+// filled, when `name` is not an active text input.
+enum class TypeOutcome { Waiting, Typed, Refused };
+TypeOutcome TypeInto(const std::string& name, const std::string& text, std::string& error);

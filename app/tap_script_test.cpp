@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "testing/engine_fixture.h"
@@ -51,6 +53,40 @@ TEST_F(TapScriptTest, MissingOrHiddenObjectsAreNotTapped) {
   EXPECT_EQ(error, "no active object \"Nowhere\" under a camera to tap");
   Step(2);
   EXPECT_TRUE(clicked.empty());
+}
+
+// The typed text goes through the keyboard's path: the tap selects the
+// field, the text and Return follow, and the field submits what was typed.
+TEST_F(TapScriptTest, TypingWaitsForTheTapToSelectTheInputThenTypesAndSubmits) {
+  auto* box = engine::ui::SolidBox(root, "NameInput", engine::Color::white(), 200, 40);
+  auto* input = box->gameObject()->AddComponent<engine::ui::TextInput>();
+  input->label = box->gameObject()->AddComponent<engine::ui::Label>();
+  input->characterLimit = 10;
+  std::vector<std::string> submitted;
+  input->onSubmit.push_back(engine::ui::Callback([&] { submitted.push_back(input->value()); }));
+  Step();
+  std::string error;
+  EXPECT_EQ(TypeInto("NameInput", "ぺろりん", error), TypeOutcome::Waiting) << "not selected yet";
+  ASSERT_TRUE(TapObject("NameInput", error)) << error;
+  TypeOutcome typed = TypeOutcome::Waiting;
+  for (int i = 0; i < 10 && typed == TypeOutcome::Waiting; ++i) {
+    Step();
+    typed = TypeInto("NameInput", "ぺろりん", error);
+  }
+  ASSERT_EQ(typed, TypeOutcome::Typed);
+  Step(2);
+  EXPECT_EQ(input->value(), "ぺろりん");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"ぺろりん"}));
+  EXPECT_FALSE(input->isSelected()) << "Return ends the selection";
+}
+
+TEST_F(TapScriptTest, TypingIntoWhatIsNoTextInputIsRefused) {
+  Place("Plain", 0, 0);
+  Step();
+  std::string error;
+  EXPECT_EQ(TypeInto("Plain", "x", error), TypeOutcome::Refused);
+  EXPECT_EQ(error, "no active text input \"Plain\" to type into");
+  EXPECT_EQ(TypeInto("Nowhere", "x", error), TypeOutcome::Refused);
 }
 
 }  // namespace

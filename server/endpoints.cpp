@@ -61,7 +61,7 @@ constexpr Endpoint kEndpoints[] = {
     {"/Friend/ResetVoteFloor", "deviceId", Id::Required, &ResetVoteFloor, State::Answered, "clearing the votes"},
     {"/Friend/SendStamp", "", Id::None, &EmptySuccess, State::Empty, "empty: nothing in the game sends it"},
     {"/Friend/GetStampData", "deviceId", Id::Required, &GetStampData, State::Answered, "received stamps"},
-    {"/Friend/GetVisitor", "deviceId", Id::Required, &GetVisitor, State::Answered, "the visiting pet of an urgent order (restaurant guests from friends: not yet)"},
+    {"/Friend/GetVisitor", "deviceId", Id::Required, &GetVisitor, State::Answered, "the visiting pet of an urgent order or the restaurant's guest: another player's, friends first, with its player's name"},
     {"/Friend/FinishVisitor", "deviceId", Id::Required, &FinishVisitor, State::Answered, "an urgent order given"},
     {"/Friend/FinishRestaurantOrder", "deviceId", Id::Required, &FinishVisitor, State::Answered, "a friend's pet served as a restaurant guest: the next guest is another friend's"},
     {"/News/GetNews", "deviceId", Id::Optional, &GetNews, State::Answered, "news"},

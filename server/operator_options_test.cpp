@@ -169,5 +169,38 @@ TEST_F(OperatorOptions, APresentForNobodyOrOfNoAmountIsRefused) {
   EXPECT_TRUE(Post("/user/requestPresentList", {{"device_id", device}})["present_list"].empty());
 }
 
+TEST_F(OperatorOptions, ASetEventIsTheKindsCurrentEvent) {
+  std::string out;
+  EXPECT_EQ(RunProgram(PELORIN_SERVER_BINARY,
+                       {"--data-dir", dir.Path("server"), "--set-event", "weekly", "7",
+                        R"({"eventName": "なつ", "rankingType02": 0, "isSunday": 0})"},
+                       dir.Path("event.txt"), &out),
+            0)
+      << out;
+  ASSERT_TRUE(server.Start(dir.Path("server")));
+  const nlohmann::json weekly = Post("/battle_w/loadEventInfo", {{"device_id", ""}});
+  EXPECT_EQ(weekly["eventInfoBean"]["eventId"], 7) << weekly.dump();
+  EXPECT_EQ(weekly["eventInfoBean"]["eventName"], "なつ");
+  EXPECT_EQ(weekly["isTtlStart"], 1) << "started unless told";
+  EXPECT_EQ(weekly["isSunday"], 0);
+  EXPECT_FALSE(Post("/battle/LoadCurrentEvent", {{"device_id", ""}}).contains("EventInfoBean"))
+      << "the other kinds have none";
+}
+
+TEST_F(OperatorOptions, AnEventOfNoKindNumberOrObjectIsRefused) {
+  const std::vector<std::string> cases[] = {
+      {"daily", "1", "{}"},   {"normal", "0", "{}"}, {"normal", "x", "{}"},
+      {"normal", "1", "[1]"}, {"normal", "1", "{"},  {"normal", "1"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--data-dir", dir.Path("server"), "--set-event"};
+    args.insert(args.end(), c.begin(), c.end());
+    std::string out;
+    EXPECT_EQ(RunProgram(PELORIN_SERVER_BINARY, args, dir.Path("event.txt"), &out), 2) << out;
+  }
+  ASSERT_TRUE(server.Start(dir.Path("server")));
+  EXPECT_FALSE(Post("/battle/LoadCurrentEvent", {{"device_id", ""}}).contains("EventInfoBean"));
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -128,5 +128,51 @@ TEST(GameServerGame, WithTheServerDownTheMapIsReachedAndTheNextStartRegisters) {
   EXPECT_EQ(ServerAccounts(dir.Path("server"), device), 1);
 }
 
+// A pet of another player that comes to the restaurant carries its
+// player's name: one player takes a name in its first start, and the guest
+// in another player's restaurant is that name.
+TEST(GameServerGame, ARestaurantGuestComesWithItsPlayersName) {
+  testkit::TempDataDir dir;
+  ServerProcess server;
+  ASSERT_TRUE(server.Start(dir.Path("server")));
+  std::string out;
+  const std::vector<std::string> firstStart = {"--headless",
+                                               "--frames",
+                                               "900",
+                                               "--data-dir",
+                                               dir.Path("named"),
+                                               "--tap",
+                                               "TouchArea@60",
+                                               "--tap",
+                                               "NameInputWindow/NameWindow/Window/OkButton@400",
+                                               "--tap",
+                                               "InitialAnimalWindow/Window/Animal1@520",
+                                               "--tap",
+                                               "InitialAnimalCheckWindow/Window/YesButton@580"};
+  ASSERT_EQ(RunProgram(PELORIN_BINARY, firstStart, dir.Path("out1"), &out, server.GameEnv()), 0)
+      << out;
+  const std::string name =
+      FirstText(dir.Path("named") + "/user.db", "SELECT Data FROM Tbl_Data_Str WHERE Id = 1;");
+  ASSERT_FALSE(name.empty()) << "the first start names the player";
+  const std::vector<std::string> house = {"--headless",
+                                          "--frames",
+                                          "1500",
+                                          "--data-dir",
+                                          dir.Path("host"),
+                                          "--record",
+                                          "tutorial=21",
+                                          "--tap",
+                                          "TouchArea@60",
+                                          "--tap",
+                                          "LoginBonusWindow/Window/CloseButton@400"};
+  ASSERT_EQ(RunProgram(PELORIN_BINARY, house, dir.Path("out2"), &out, server.GameEnv()), 0) << out;
+  server.Stop();
+  // The restaurant's open orders (category 9), each dish named by its guest.
+  EXPECT_EQ(FirstText(dir.Path("host") + "/user.db",
+                      "SELECT name AS Data FROM Tbl_User_Item WHERE category_id = 9;"),
+            name)
+      << server.Log();
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -46,6 +46,8 @@ struct Steps {
   std::function<void(float)> stagePlayLockTimer;
   // The diamond pack of a product id; nothing when unset.
   std::function<std::optional<DiamondInfo>(const std::string&)> getDiamondInfo;
+  // Makes the title's More button the promotion icon's tap; nothing when unset.
+  std::function<void(engine::GameObject*)> wireTitleMore;
   // The house's windows of the screens above, built under its UI root in
   // the order they were added; each subsystem appends its builder.
   std::vector<std::function<void(engine::GameObject*)>> buildCageWindows;

@@ -1,6 +1,7 @@
 #include "shell/shell_scenes.h"
 
 #include "shell/dialog_widgets.h"
+#include "shell/shell_links.h"
 
 #include "engine/core/scenes.h"
 #include "engine/physics/layers.h"
@@ -22,6 +23,7 @@
 #include "shell/main_manager.h"
 #include "shell/mode_select_manager.h"
 #include "shell/scene_manager2.h"
+#include "shell/shell_links.h"
 #include "shell/start_manager.h"
 #include "shell/title_manager.h"
 #include "shell/title_quit_dialog.h"
@@ -137,6 +139,7 @@ void BuildTitle() {
        LocalizationCustom::Get("TitleMore", LocalizationCustom::LocalizeType::Button), 24)
       ->color = engine::Color::white();
   title->androidMoreButton = more->gameObject();
+  shell_links::CallIf(shell_links::Hooks().wireTitleMore, more->gameObject());
 
   engine::ui::Label* debug = Text(ui, "DebugObject", "DEBUG", 22);
   debug->transform().set_localPosition({-170, 370, 0});

@@ -17,6 +17,7 @@
 #include "shop/diamond_shop.h"
 #include "shop/login_bonus.h"
 #include "shop/sale_manager.h"
+#include "shop/shop_hooks.h"
 
 namespace {
 
@@ -254,7 +255,13 @@ void BuildCollections(GameObject* uiRoot, Header* bar) {
 
   manager->hamsterButton = Send(body, "HamsterButton", ButtonText("CollectionPetButton"), 180,
                                 {-100, -300, 0}, go, "OpenHamsterGetWindow", depth + 6);
-  manager->helpButton = At(dw::Button(body, "HelpButton", "?", 60, 50, depth + 6), {-100, -300, 0});
+  manager->helpButton = At(dw::Button(body, "HelpButton", "?", 60, 50, depth + 6), {-160, -300, 0});
+  // The collections' help paper, read again whenever asked for.
+  manager->helpButton->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback([] {
+        shop_hooks::CallIf(shop_hooks::Hooks().showPaperTutorial,
+                           shop_hooks::PaperTutorialType::Collection);
+      }));
   MessageWindow* gift = Window(go, "CollectionItemGetWindow", "", 360, 300, depth + 30);
   manager->itemGetWindow = gift;
   manager->itemGetSprite =

@@ -18,6 +18,7 @@ struct Steps {
   std::function<void()> hideStageBanner;  // remembers the force-hide state, hides the banner
   std::function<void(CityMissionType, int)> cityMissionProgress;  // counts a starter mission
   std::function<void(PaperTutorialType)> openPaperTutorial;       // shows a help paper once
+  std::function<void(PaperTutorialType)> showPaperTutorial;       // shows a help paper again
   std::function<void(bool)> setAlbumReward;  // offers (true) the album's share reward
 };
 

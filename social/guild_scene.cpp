@@ -151,21 +151,22 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   MessageWindow* main = Window(owner, "GuildWindow", Body("GuildTitle"), 440, 700);
   guild->mainWindow = main;
   GameObject* body = main->gameObject();
-  Button(body, "TopButton", Body("GuildTop"), 120, {-140, 290, 0}, owner, "GuildList");
-  Button(body, "MyButton", Body("GuildMine"), 120, {140, 290, 0}, owner, "GuildMy");
-  guild->guildNameInput = Input(body, "GuildNameInput", {-50, 240, 0});
-  Button(body, "SearchButton", Body("GuildSearch"), 100, {150, 240, 0}, owner, "GuildPic");
+  // The tabs under the title bar, the search under the tabs, the lists below.
+  Button(body, "TopButton", Body("GuildTop"), 120, {-140, 265, 0}, owner, "GuildList");
+  Button(body, "MyButton", Body("GuildMine"), 120, {140, 265, 0}, owner, "GuildMy");
+  guild->guildNameInput = Input(body, "GuildNameInput", {-50, 205, 0});
+  Button(body, "SearchButton", Body("GuildSearch"), 100, {150, 205, 0}, owner, "GuildPic");
 
   guild->guildList = Panel(body, "GuildList");
-  guild->guildInfo = GuildRow(guild->guildList.get(), "GuildInfo", guild, 180);
+  guild->guildInfo = GuildRow(guild->guildList.get(), "GuildInfo", guild, 150);
 
   guild->guildMemberList = Panel(body, "GuildMemberList");
   GameObject* members = guild->guildMemberList.get();
-  guild->guildMemberGuildNameLabel = Text(members, "GuildName", {-80, 190, 0}, 24);
-  guild->guildMemberMemberNumLabel = Text(members, "MemberNum", {100, 190, 0});
-  guild->guildMemberPointLabel = Text(members, "Point", {-80, 160, 0});
-  guild->guildMemberNeedLabel = Text(members, "Need", {100, 160, 0});
-  guild->guildMemberInfo = MemberRow(members, "GuildMemberInfo", 110);
+  guild->guildMemberGuildNameLabel = Text(members, "GuildName", {-80, 155, 0}, 24);
+  guild->guildMemberMemberNumLabel = Text(members, "MemberNum", {100, 155, 0});
+  guild->guildMemberPointLabel = Text(members, "Point", {-80, 125, 0});
+  guild->guildMemberNeedLabel = Text(members, "Need", {100, 125, 0});
+  guild->guildMemberInfo = MemberRow(members, "GuildMemberInfo", 75);
   Button(members, "JoinButton", Body("GuildJoin"), 140, {0, -250, 0}, owner, "GuildInj",
          {0.35f, 0.6f, 0.3f, 1});
 
@@ -174,7 +175,7 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   guild->myGuildList = Panel(body, "MyGuildList");
   BuildMyGuildPanel(guild, guild->myGuildList.get());
   guild->leagueList = Panel(body, "LeagueList");
-  guild->leagueMemberInfo = MemberRow(guild->leagueList.get(), "LeagueMemberInfo", 180);
+  guild->leagueMemberInfo = MemberRow(guild->leagueList.get(), "LeagueMemberInfo", 150);
   if (auto* shop = uiRoot->GetComponentInChildren<BuyDiamondWindow>(true))
     guild->myGuildCreateButton->buyDiamondWindow = shop;
   // A member's visit goes through the older house visit.

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "server/game_server.h"
 #include "server/http_server.h"
 #include "server/product_settings.h"
@@ -42,6 +44,9 @@ constexpr const char* kHelp =
     "                  exits: PLAYER a user id or registered id, ITEM a category or\n"
     "                  CATEGORY:ID (1 coins, 21 diamonds, 5 lives, ...), COUNT the amount\n"
     "  --message TEXT  the message of --give-present (default none)\n"
+    "  --set-event KIND ID JSON  makes event ID the current event of KIND (normal,\n"
+    "                  weekly, guild or battle) with the fields of the JSON object\n"
+    "                  (see the README) and exits; the one it replaces pays its rewards\n"
     "  --max-connections N   connections served at once, a worker each (default 1024);\n"
     "                  more wait for a worker\n"
     "  --registrations-per-minute N  new accounts per client address (default 600)\n"
@@ -66,6 +71,9 @@ struct Args {
   // --give-present
   std::optional<std::string> player;
   std::string item, count, message;
+  // --set-event
+  std::optional<std::string> eventKind;
+  std::string eventId, eventInfo;
   int maxConnections = server::HttpServer::kMaxConnections;
   server::Options options;
 };
@@ -88,14 +96,17 @@ bool Parse(int argc, char** argv, Args& a) {
       std::exit(0);
     } else if (arg == "--check") {
       a.check = true;
-    } else if (arg == "--give-present") {
+    } else if (arg == "--give-present" || arg == "--set-event") {
+      // Each takes three values.
+      const bool give = arg == "--give-present";
       if (i + 3 >= argc) {
-        std::fprintf(stderr, "pelorin-server: --give-present needs PLAYER ITEM COUNT\n");
+        std::fprintf(stderr, "pelorin-server: %s needs %s\n", arg.c_str(),
+                     give ? "PLAYER ITEM COUNT" : "KIND ID JSON");
         return false;
       }
-      a.player = argv[++i];
-      a.item = argv[++i];
-      a.count = argv[++i];
+      (give ? a.player : a.eventKind) = argv[++i];
+      (give ? a.item : a.eventId) = argv[++i];
+      (give ? a.count : a.eventInfo) = argv[++i];
     } else if (arg == "--max-connections" || arg == "--registrations-per-minute" ||
                arg == "--logs-per-minute" || arg == "--log-max-bytes") {
       const char* v = value();
@@ -192,6 +203,28 @@ int GivePresent(server::GameServer& game, const Args& a) {
   return 0;
 }
 
+// --set-event: 0 when the event is the kind's current one.
+int SetEvent(server::GameServer& game, const Args& a) {
+  constexpr const char* kKinds[] = {"normal", "weekly", "guild", "battle"};
+  int kind = -1;
+  for (int k = 0; k < 4; ++k)
+    if (*a.eventKind == kKinds[k]) kind = k;
+  const auto id = Number(a.eventId);
+  const nlohmann::json info = nlohmann::json::parse(a.eventInfo, nullptr, false);
+  if (kind < 0 || !id || *id < 1 || !info.is_object()) {
+    std::fprintf(stderr,
+                 "pelorin-server: --set-event needs a kind (normal, weekly, guild, battle), an "
+                 "event number from 1 and a JSON object\n");
+    return 2;
+  }
+  if (!game.SetRankingEvent(kind, *id, info.dump())) {
+    std::fprintf(stderr, "pelorin-server: the event could not be stored\n");
+    return 1;
+  }
+  std::printf("event %d is the current %s event\n", *id, kKinds[kind]);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,6 +276,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (args.player) return GivePresent(game, args);
+  if (args.eventKind) return SetEvent(game, args);
   if (args.check) {
     const std::string result = game.IntegrityCheck();
     std::printf("%s\n", result.c_str());
