@@ -149,7 +149,7 @@ void BuildCageAds(GameObject* uiRoot) {
   button->cageHideButton = false;
   const std::string video =
       LocalizationCustom::Get("VideoButton", LocalizationCustom::LocalizeType::Button);
-  GameObject* b = town_entrances::Button(uiRoot, "VideoButton", video);
+  GameObject* b = town_entrances::Button(uiRoot, "VideoButton", "VideoButton");
   // The entrance opens the offer, which makes lives the kind a view counts for.
   b->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "OpenInfo", "");
   b->SetActive(false);

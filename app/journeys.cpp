@@ -149,14 +149,10 @@ const std::vector<Journey>& Journeys() {
       {"HouseSettings", kPastTutorial, IntoTheHouse({"GearButton@460", "SettingButton@520"}), 640,
        "SettingWindow"},
       // The settings switched to English: both language rows.
-      {"HouseSettingsEnglish",
-       kPastTutorial,
+      {"HouseSettingsEnglish", kPastTutorial,
        IntoTheHouse(
            {"GearButton@460", "SettingButton@520", "LanguageEN@580", "ButtonLanguageEN@600"}),
-       660,
-       "SettingWindow",
-       {},
-       "the house's captions under the window keep the language they were made in"},
+       660, "SettingWindow"},
       {"HouseNaming", kPastTutorial,
        IntoTheHouse({"GearButton@460", "SettingButton@520", "NameInputButton@600"}), 700,
        "NameWindow"},

@@ -238,12 +238,12 @@ void AddAlbum(GameObject* city, ExtensionManager* floors,
   for (engine::Camera* c : houseCameras) album->offCamera.emplace_back(c);
   album->offObject = houseUi;
   album->cancelButton = town_entrances::PictureButton(houseUi, "AlbumCancelButton", "btn_cancel",
-                                                      Caption("AlbumCancel"), {110, -100, 0}, 60);
+                                                      "AlbumCancel", {110, -100, 0}, 60);
   album->cancelButton->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(album->gameObject(), "Cancel"));
   album->cancelButton->SetActive(false);
   GameObject* open =
-      Entrance(houseUi, "AlbumButton", Caption("AlbumButton"), album->gameObject(), "OpenSelect");
+      Entrance(houseUi, "AlbumButton", "AlbumButton", album->gameObject(), "OpenSelect");
   album->selectHideObjects.emplace_back(open);
   WireArrows(floors, album);
 }

@@ -462,9 +462,9 @@ void BuildMovePanels(GameObject* ui, engine::Camera* town, engine::Camera* scree
   for (int i = 0; i < 4; ++i) {
     // Four to a row at the entrances' spacing, clear of the urgent order
     // at the right.
-    GameObject* b = town_entrances::PictureButton(bar, entries[i].name, entries[i].picture,
-                                                  Caption(entries[i].key),
-                                                  {-112.5f + 75.0f * i, 0, 0}, kDepth + 1);
+    GameObject* b =
+        town_entrances::PictureButton(bar, entries[i].name, entries[i].picture, entries[i].key,
+                                      {-112.5f + 75.0f * i, 0, 0}, kDepth + 1);
     b->GetComponent<engine::ui::Button>()->onClick.push_back(
         engine::ui::Callback(root, entries[i].method));
     if (i == 2) {
@@ -618,8 +618,8 @@ void WireBuildingShop(GameObject* ui, GameObject* cage) {
   shop->tabOpenCategory = int(BuyDiamondWindow::Category::Table);
   for (FeelingCheckWindow* hint : ui->GetComponentsInChildren<FeelingCheckWindow>(true))
     hint->shopWindow = shop;
-  Entrance(ui, "BuildingShopButton", Caption("TownShopButton"), cage, "OpenShopWindow");
-  Entrance(ui, "ItemBoxButton", Caption("TownBoxButton"), cage, "OpenBoxWindow");
+  Entrance(ui, "BuildingShopButton", "TownShopButton", cage, "OpenShopWindow");
+  Entrance(ui, "ItemBoxButton", "TownBoxButton", cage, "OpenBoxWindow");
 }
 
 // The order board, its card pets and the hub's button that opens it.
@@ -663,7 +663,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
       });
   if (!hub) return;
   hub->orderManager = board;
-  Entrance(ui, "OrderBoardButton", Caption("OrderBoardTitle"), cage, "OpenOrderManager");
+  Entrance(ui, "OrderBoardButton", "OrderBoardTitle", cage, "OpenOrderManager");
 }
 
 // The animals list, opened through the hub and by the nursery's new pet.
@@ -674,7 +674,7 @@ void WireAnimalsList(GameObject* cage, GameObject* ui, CageManager* house) {
   };
   AnimalSelectWindow* list = animal_select_scene::Build(ui, house);
   if (auto* hub = cage->GetComponent<CageWindowManager>()) hub->animalSelectWindow = list;
-  Entrance(ui, "AnimalListButton", Caption("AnimalListTitle"), list->gameObject(), "Open");
+  Entrance(ui, "AnimalListButton", "AnimalListTitle", list->gameObject(), "Open");
 }
 
 // The market with its view, and the fortune teller with its windows.
@@ -815,7 +815,7 @@ void BuildCage() {
   BuildHarvestEffect(ui);
   AddAlbum(city, floors, {camera, root->camera()}, ui);
 
-  Entrance(ui, "CatSelectButton", Caption("93"), houseObject, "OpenCatSelectWindow");
+  Entrance(ui, "CatSelectButton", "93", houseObject, "OpenCatSelectWindow");
   ReviewWindow* review = AddCageDialogs(ui);
   WireWindowHub(cage, review, BuildCareSelectWindow(ui, camera));
   BuildMovePanels(ui, camera, root->camera(), city);

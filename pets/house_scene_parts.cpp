@@ -174,16 +174,16 @@ engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& n
 }
 
 engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
-                             const std::string& caption, engine::ui::Callback fn) {
-  engine::GameObject* b = town_entrances::Button(parent, name, caption);
+                             const char* captionKey, engine::ui::Callback fn) {
+  engine::GameObject* b = town_entrances::Button(parent, name, captionKey);
   b->GetComponent<engine::ui::Button>()->onClick.push_back(std::move(fn));
   return b;
 }
 
 engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
-                             const std::string& caption, engine::GameObject* target,
+                             const char* captionKey, engine::GameObject* target,
                              const char* method) {
-  return Entrance(parent, name, caption, engine::ui::Callback(target, method));
+  return Entrance(parent, name, captionKey, engine::ui::Callback(target, method));
 }
 
 }  // namespace house_parts

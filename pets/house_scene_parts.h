@@ -42,12 +42,13 @@ engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& n
 engine::GameObject* ClickButton(engine::GameObject* parent, const std::string& name,
                                 const std::string& caption, engine::Vector3 at,
                                 engine::GameObject* target, const char* method, int depth = 60);
-// The town's entrance `name` (shell/town_entrances.h) with `caption`, calling `fn` (or
-// `method` on `target`) when clicked.
+// The town's entrance `name` (shell/town_entrances.h) captioned with the
+// button text of `captionKey`, calling `fn` (or `method` on `target`) when
+// clicked.
 engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
-                             const std::string& caption, engine::ui::Callback fn);
+                             const char* captionKey, engine::ui::Callback fn);
 engine::GameObject* Entrance(engine::GameObject* parent, const std::string& name,
-                             const std::string& caption, engine::GameObject* target,
+                             const char* captionKey, engine::GameObject* target,
                              const char* method);
 MessageWindow* Window(engine::GameObject* uiRoot, const std::string& name, int height);
 ExtensionManager* BuildFloors(engine::GameObject* city, MessageWindow* window);

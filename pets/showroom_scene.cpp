@@ -192,7 +192,7 @@ void BuildShowroom() {
 
 // The entrance in the house, beside the other big windows' buttons.
 void BuildShowroomButton(GameObject* uiRoot) {
-  Entrance(uiRoot, "ShowroomButton", Caption("Showroom"), engine::ui::Callback([] {
+  Entrance(uiRoot, "ShowroomButton", "Showroom", engine::ui::Callback([] {
              if (CageWindowManager* hub = CageWindowManager::Instance()) hub->ClickShowroomButton();
            }));
 }

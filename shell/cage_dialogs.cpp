@@ -492,11 +492,8 @@ void BuildGearButton(GameObject* ui, Setting* setting, NewsManager* news, Messag
   const engine::tween::Curve widen({{0, -0.5f, 0, 0}, {1, 0, 0, 0}});
   float y = kFirstEntryY;
   for (const Entry& e : entries) {
-    GameObject* button =
-        Captioned(town_entrances::PictureButton(menu, e.name, e.picture,
-                                                LocalizationCustom::Get(e.captionKey, Slot::Button),
-                                                {0, y, 0}, kGearEntryDepth),
-                  e.captionKey);
+    GameObject* button = town_entrances::PictureButton(menu, e.name, e.picture, e.captionKey,
+                                                       {0, y, 0}, kGearEntryDepth);
     y += kEntryStep;
     OnClick(button, e.target, e.method);
     OnClick(button, go, "Open");  // folds the menu

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "shell/dialog_widgets.h"
+#include "shell/ui_localize_custom.h"
 
 namespace town_entrances {
 
@@ -18,6 +20,26 @@ constexpr int kCaptionHeight = 18;
 constexpr int kCaptionSize = 12;
 constexpr int kSmallestCaption = 9;
 const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
+
+// Draws a caption smaller until it fits its plate, again whenever its
+// text follows a language; after the caption's UILocalizeCustom.
+class CaptionFit : public engine::Behaviour {
+ public:
+  void Fit() {
+    auto* label = GetComponent<engine::ui::Label>();
+    if (!label) return;
+    label->fontSize = kCaptionSize;
+    while (label->fontSize > kSmallestCaption && label->printedSize().x > kCaptionWidth - 8)
+      --label->fontSize;
+  }
+  void Start() override { Fit(); }
+  void OnEnable() override { Fit(); }
+  const engine::MethodTable* GetMethods() const override {
+    static const engine::MethodTable table(Behaviour::GetMethods(),
+                                           {engine::Method("OnLocalize", &CaptionFit::Fit)});
+    return &table;
+  }
+};
 
 constexpr float Row(int slot) {
   return -2.5f * kSlot + kSlot * float(slot);
@@ -60,7 +82,7 @@ const Entrance* Find(const std::string& name) {
 }
 
 engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
-                           const std::string& caption, int depth) {
+                           const Caption& caption, int depth) {
   const Entrance* entrance = Find(name);
   if (!entrance) engine::log::Warning("town_entrances: no place for \"" + name + "\"");
   return PictureButton(parent, name, entrance ? entrance->picture : "", caption,
@@ -68,7 +90,7 @@ engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
 }
 
 engine::GameObject* PictureButton(engine::GameObject* parent, const std::string& name,
-                                  const std::string& picture, const std::string& caption,
+                                  const std::string& picture, const Caption& caption,
                                   engine::Vector3 at, int depth) {
   engine::ui::SpriteWidget* sprite =
       dialog_widgets::Sprite(parent, name, picture, kWidth, kHeight, depth);
@@ -83,12 +105,17 @@ engine::GameObject* PictureButton(engine::GameObject* parent, const std::string&
   engine::ui::SpriteWidget* plate = dialog_widgets::Sprite(
       go, "CaptionPlate", "entrance_caption", kCaptionWidth, kCaptionHeight, depth + 1);
   plate->transform().set_localPosition({0, float(kCaptionY), 0});
+  const std::string text =
+      caption.key.empty() ? std::string() : LocalizationCustom::Get(caption.key, caption.slot);
   engine::ui::Label* label =
-      dialog_widgets::Text(go, "Caption", caption, kCaptionSize, depth + 2, kInk);
+      dialog_widgets::Text(go, "Caption", text, kCaptionSize, depth + 2, kInk);
   label->transform().set_localPosition({0, float(kCaptionY), 0});
-  // A long caption is drawn smaller until it fits its plate.
-  while (label->fontSize > kSmallestCaption && label->printedSize().x > kCaptionWidth - 8)
-    --label->fontSize;
+  if (!caption.key.empty()) {
+    auto* bind = label->gameObject()->AddComponent<UILocalizeCustom>();
+    bind->key = caption.key;
+    bind->localizeType = caption.slot;
+  }
+  label->gameObject()->AddComponent<CaptionFit>()->Fit();
   return go;
 }
 

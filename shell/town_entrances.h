@@ -6,7 +6,7 @@
 // make their entrance by name and bind its click; the table gives the
 // picture and the place.
 //
-//   GameObject* post = town_entrances::Button(uiRoot, "PostButton", Body("PostOffice"));
+//   GameObject* post = town_entrances::Button(uiRoot, "PostButton", {"PostOffice", Slot::Normal});
 //   post->GetComponent<engine::ui::Button>()->onClick.push_back(Callback(owner, "Click"));
 
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "shell/localization_custom.h"
 
 namespace town_entrances {
 
@@ -26,6 +27,17 @@ struct Entrance {
 const std::vector<Entrance>& Table();
 const Entrance* Find(const std::string& name);
 
+// An entrance's caption: the text of `key` in the localisation table's
+// `slot`, kept in that slot's language as it changes; an empty key shows
+// no caption.
+struct Caption {
+  Caption(const char* key,
+          LocalizationCustom::LocalizeType slot = LocalizationCustom::LocalizeType::Button)
+      : key(key), slot(slot) {}
+  std::string key;
+  LocalizationCustom::LocalizeType slot;
+};
+
 inline constexpr int kWidth = 64;  // picture size
 inline constexpr int kHeight = 56;
 inline constexpr int kCaptionY = -30;  // the caption plate's centre under the picture
@@ -36,12 +48,12 @@ inline constexpr int kDepth = 40;
 // engine::ui::Button for the caller's click. A name not in the table is
 // logged and made at the interface's centre with no picture.
 engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
-                           const std::string& caption, int depth = kDepth);
+                           const Caption& caption, int depth = kDepth);
 
 // A button drawn as an entrance is, outside the table: `picture` at `at`
 // under `parent` with `caption` on its plate, taking taps on both.
 engine::GameObject* PictureButton(engine::GameObject* parent, const std::string& name,
-                                  const std::string& picture, const std::string& caption,
+                                  const std::string& picture, const Caption& caption,
                                   engine::Vector3 at, int depth = kDepth);
 
 }  // namespace town_entrances

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/ui_root.h"
 #include "testing/engine_fixture.h"
+#include "testing/temp_data_dir.h"
 
 namespace {
 
@@ -63,6 +64,51 @@ TEST_F(TownEntranceTest, ANameWithoutAPlaceIsLogged) {
   EXPECT_TRUE(engine::log::CapturedContains("NoSuchButton"));
   EXPECT_EQ(lost->transform().localPosition(), (engine::Vector3{}));
   engine::log::SetCapture(false);
+}
+
+// A caption shows its key's text and follows its slot's language, drawn
+// smaller whenever its new text would leave the plate.
+class TownEntranceCaptionTest : public testkit::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    LocalizationCustom::loadFunction = [](const std::string&) {
+      return std::optional<std::string>(
+          "KEY,Japanese,English\n"
+          "93,ペット一覧,Pet list\n"
+          "Long,ショップ,The building shop of the town\n");
+    };
+    root = engine::ui::UiRoot::Create("UI");
+  }
+  engine::ui::Label* CaptionOf(GameObject* button) {
+    return button->transform().Find("Caption")->gameObject()->GetComponent<engine::ui::Label>();
+  }
+  engine::ui::UiRoot* root = nullptr;
+};
+
+TEST_F(TownEntranceCaptionTest, FollowsTheLanguageOfItsSlotAndFitsItsPlate) {
+  using Slot = LocalizationCustom::LocalizeType;
+  LocalizationCustom::SetLanguage("Japanese", Slot::Button);
+  LocalizationCustom::SetLanguage("Japanese", Slot::Normal);
+  engine::ui::Label* pets =
+      CaptionOf(town_entrances::Button(root->gameObject(), "CatSelectButton", "93"));
+  engine::ui::Label* shop = CaptionOf(
+      town_entrances::Button(root->gameObject(), "BuildingShopButton", {"Long", Slot::Normal}));
+  Step();
+  EXPECT_EQ(pets->text(), "ペット一覧");
+  EXPECT_EQ(shop->text(), "ショップ");
+  EXPECT_EQ(shop->fontSize, 12);
+
+  LocalizationCustom::SetLanguage("English", Slot::Button);
+  EXPECT_EQ(pets->text(), "Pet list");
+  EXPECT_EQ(shop->text(), "ショップ");
+  LocalizationCustom::SetLanguage("English", Slot::Normal);
+  EXPECT_EQ(shop->text(), "The building shop of the town");
+  EXPECT_LT(shop->fontSize, 12);
+
+  LocalizationCustom::SetLanguage("Japanese", Slot::Normal);
+  EXPECT_EQ(shop->text(), "ショップ");
+  EXPECT_EQ(shop->fontSize, 12);
 }
 
 }  // namespace

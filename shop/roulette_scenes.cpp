@@ -215,7 +215,7 @@ void BuildRouletteWindows(GameObject* uiRoot) {
   grant->onClickFlag = false;
   wheel->buyDiamondButtonDummy = grant;
   wheel->buyDiamondWindow = engine::FindObjectOfType<BuyDiamondWindow>();
-  GameObject* entry = town_entrances::Button(uiRoot, "RouletteButton", ButtonText("331"));
+  GameObject* entry = town_entrances::Button(uiRoot, "RouletteButton", "331");
   entry->AddComponent<TouchMessage>()->sendObjects.emplace_back(owner, "TouchStart", "");
   BuildEntryWait(entry, wheel);
   entry->SetActive(false);

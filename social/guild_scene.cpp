@@ -144,7 +144,8 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "GuildManager");
   auto* guild = owner->AddComponent<GuildManager>();
 
-  GameObject* entrance = town_entrances::Button(uiRoot, "GuildButton", Body("GuildTitle"));
+  GameObject* entrance = town_entrances::Button(
+      uiRoot, "GuildButton", {"GuildTitle", LocalizationCustom::LocalizeType::Normal});
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "GuildMy"));
 

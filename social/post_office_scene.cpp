@@ -167,7 +167,8 @@ void BuildPostOffice(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "PostManager");
   auto* post = owner->AddComponent<PostManager>();
 
-  GameObject* entrance = town_entrances::Button(uiRoot, "PostButton", Body("PostOffice"));
+  GameObject* entrance = town_entrances::Button(
+      uiRoot, "PostButton", {"PostOffice", LocalizationCustom::LocalizeType::Normal});
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "Click"));
   post->flagObject = Mark(entrance, "Flag", "ranking_star", 24, {26, 22, 0}, 43);

@@ -58,9 +58,7 @@ void BuildPresentBox(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "GiftWinodw");
   auto* box = owner->AddComponent<GiftWinodw>();
 
-  GameObject* entrance = town_entrances::Button(
-      uiRoot, "PresentButton",
-      LocalizationCustom::Get("PresentBox", LocalizationCustom::LocalizeType::Button));
+  GameObject* entrance = town_entrances::Button(uiRoot, "PresentButton", "PresentBox");
   entrance->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "ClickOpenButton"));
   BuildBadge(entrance);

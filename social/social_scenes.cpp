@@ -70,7 +70,8 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "FriendManager");
   auto* friends = owner->AddComponent<FriendManager>();
 
-  GameObject* bus = town_entrances::Button(uiRoot, "FriendButton", Body("SocialFriends"));
+  GameObject* bus = town_entrances::Button(
+      uiRoot, "FriendButton", {"SocialFriends", LocalizationCustom::LocalizeType::Normal});
   bus->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(owner, "OpenFriendWindow"));
   friends->busObject = bus;

@@ -59,7 +59,8 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
   GameObject* button = engine::ui::CreateChild(uiRoot, "MenuButtonRoot");
   auto [menu, window, body] =
       dialog_parts::Build<RecipeMenuWindow>(uiRoot, "RecipeMenuWindow", "MenuWindow", 440, 640);
-  GameObject* open = town_entrances::Button(button, "MenuButton", Body("RestaurantMenu"));
+  GameObject* open = town_entrances::Button(
+      button, "MenuButton", {"RestaurantMenu", LocalizationCustom::LocalizeType::Normal});
   open->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback(menu->gameObject(), "Open"));
 
