@@ -341,7 +341,8 @@ class Audit {
   }
 
   // An open window whose title bar shows with no text on it: a drawn box
-  // under the title label, other than the window's frame.
+  // under the title label, other than the window's frame and its edge (a
+  // box over the frame's centre).
   void WindowTitles() {
     for (const OpenWindow& w : windows_) {
       const auto* window = w.object->GetComponent<MessageWindow>();
@@ -350,10 +351,11 @@ class Audit {
       const engine::Camera* camera = DrawingCamera(title->gameObject());
       if (!camera) continue;
       const engine::Vector3 at = camera->WorldToScreenPoint(title->transform().position());
+      const engine::Vector2 centre{w.frame.x + w.frame.width / 2, w.frame.y + w.frame.height / 2};
       for (const Seen& s : seen_) {
         const bool bar = IsUnder(s.object, w.body) &&
                          !dynamic_cast<const engine::ui::Label*>(s.widget) &&
-                         s.rect.Contains({at.x, at.y}) && !(s.rect == w.frame);
+                         s.rect.Contains({at.x, at.y}) && !s.rect.Contains(centre);
         if (bar) {
           Report("text", PathOf(w.object) + " has no title on its title bar");
           break;

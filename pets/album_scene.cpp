@@ -161,6 +161,8 @@ void BuildResult(GameObject* ui, AlbumManager* album) {
 
   MessageWindow* done = dialog_widgets::Window(ui, "AlbumFinishShareWindow", 360, 240, 240);
   album->finishShareWindow = done;
+  // Titled, so it reads as a window of its own over the photo's.
+  done->titleLabel->set_text(Caption("AlbumButton"));
   album->finishShareWindowReward =
       dialog_widgets::Text(done->window.get(), "Reward", Caption("AlbumShareReward"), 20, 243)
           ->gameObject();

@@ -47,6 +47,9 @@ engine::ui::Label* Text(GameObject* parent, const std::string& name, const std::
   return label;
 }
 
+const engine::Color kEdge{0.55f, 0.33f, 0.2f, 1};
+constexpr int kEdgeWidth = 3;
+
 MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h, int depth,
                       bool onItself) {
   GameObject* owner = engine::ui::CreateChild(parent, name);
@@ -57,8 +60,11 @@ MessageWindow* Window(GameObject* parent, const std::string& name, int w, int h,
   GameObject* body = onItself ? owner : engine::ui::CreateChild(owner, "Window");
   body->SetActive(false);
   window->window = body;
+  // An edge in the title bar's colour, so a window over another reads as
+  // its own; made first, it draws under the frame at the same depth.
+  engine::ui::SolidBox(body, "Edge", kEdge, w + 2 * kEdgeWidth, h + 2 * kEdgeWidth)->depth = depth;
   engine::ui::SolidBox(body, "Frame", {0.93f, 0.9f, 0.82f, 1}, w, h)->depth = depth;
-  auto* bar = engine::ui::SolidBox(body, "TitleBar", {0.55f, 0.33f, 0.2f, 1}, w, 50);
+  auto* bar = engine::ui::SolidBox(body, "TitleBar", kEdge, w, 50);
   bar->transform().set_localPosition({0, h / 2.0f - 25, 0});
   bar->depth = depth + 1;
   window->titleLabel = Text(body, "Title", "", 26, depth + 2, engine::Color::white());
