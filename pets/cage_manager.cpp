@@ -15,7 +15,6 @@
 #include "pets/cat_select_window.h"
 #include "pets/cat_status_window.h"
 #include "pets/empty_collision.h"
-#include "platform/prefs.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/message_window.h"
@@ -97,16 +96,6 @@ int& CageManager::catNum() {
 
 bool& CageManager::TiredFirst() {
   return H().tiredFirst;
-}
-
-bool CageManager::CatTutorialFlag() {
-  return platform::PlayerPrefs::GetInt(CatTutorialFlagKey, 0) == 1;
-}
-
-void CageManager::CatTutorialFlag(bool value) {
-  if (!value) return;
-  platform::PlayerPrefs::SetInt(CatTutorialFlagKey, 1);
-  platform::PlayerPrefs::Save();
 }
 
 CageManager* CageManager::Instance() {

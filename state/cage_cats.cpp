@@ -1,6 +1,7 @@
 #include "state/cage_cats.h"
 
 #include "framework/reset_static.h"
+#include "platform/prefs.h"
 #include "state/save_data.h"
 
 std::vector<Tbl_User_Item> CageManager::GetCageCats(int cageNo) {
@@ -9,6 +10,16 @@ std::vector<Tbl_User_Item> CageManager::GetCageCats(int cageNo) {
     for (const Tbl_User_Item& r : owner->tbl_user_catList)
       if (r.use_flag == cageNo) out.push_back(r);
   return out;
+}
+
+bool CageManager::CatTutorialFlag() {
+  return platform::PlayerPrefs::GetInt(CatTutorialFlagKey, 0) == 1;
+}
+
+void CageManager::CatTutorialFlag(bool value) {
+  if (!value || CatTutorialFlag()) return;
+  platform::PlayerPrefs::SetInt(CatTutorialFlagKey, 1);
+  platform::PlayerPrefs::Save();
 }
 
 int CatManager::CatMax() {

@@ -12,8 +12,11 @@
 #include "shell/name_input_window.h"
 #include "shell/touch_move.h"
 #include "shell/world_to_screen.h"
+#include "state/cage_cats.h"
 #include "state/save_data.h"
 #include "town/city_tutorial.h"
+
+#include "state/cage_cats.h"
 #include "town/furniture_manager.h"
 #include "town/select_building.h"
 #include "town/select_vegetables.h"
@@ -188,6 +191,10 @@ void CityTutorial::Create() {
 
 void CityTutorial::Finish() {
   Tutorial() = false;
+  // Past the first start's tutorial the house's tutorial is done: its
+  // later entrances (achievements, pairing, sorting, invitations) show.
+  const SaveData* owner = SaveData::instance();
+  if (owner && owner->data.tutorial >= kFinishedStep) CageManager::CatTutorialFlag(true);
   Show(activeFalseObject, false);
   Show(window, false);
   Show(fingers, false);
