@@ -203,6 +203,7 @@ TEST_F(EventWindowTest, GuildAndBattleStagesGetTheirRival) {
   const std::string b = Register("Bea");
   const std::string me = Global::deviceId;
   Global::deviceId = b;
+  Open(EventKind::BattleEvent, "{}");  // Bea's battle begins at her window
   BattleEventRankingManager::SaveUserEventData(5000, true);
   StepUntil([&] { return Asked("/battle_3/insertUserScore") == 1; });
   Settle();

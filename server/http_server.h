@@ -4,8 +4,9 @@
 // "/Pelorin/AssetBundles/Android/". One log line per request: method, path,
 // status and milliseconds, nothing from the form. A slow client holds one
 // worker of its own and is dropped when it stops sending for the timeout;
-// a body over GameServer::kMaxBodyBytes is refused as it arrives, whatever
-// its transfer encoding.
+// the header block is read by the server itself and refused (431) once it
+// passes its bounds; a body over GameServer::kMaxBodyBytes is refused as it
+// arrives, whatever its transfer encoding.
 //
 //   server::GameServer game; game.Open(dir);
 //   server::HttpServer http(game, {.port = 0});
@@ -34,7 +35,8 @@ class HttpServer {
     int timeoutSeconds = 5;
   };
   static constexpr int kMaxConnections = 1024;
-  // A request with more header lines, or more bytes of them, is answered 431.
+  // A request with more header lines, or more bytes of its request line and
+  // headers, is answered 431 as soon as they arrive.
   static constexpr size_t kMaxHeaders = 64;
   static constexpr size_t kMaxHeaderBytes = 16 * 1024;
   static constexpr std::string_view kBundlePath = "/Pelorin/AssetBundles/Android/";

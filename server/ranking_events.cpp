@@ -4,6 +4,12 @@
 // grows), a guild result adds its first point, a battle adds its score and,
 // when won, a win. Without a current event an upload is refused.
 //
+// A battle is begun by the battle event's information (the game asks for
+// it each time its battle window starts, and only from there can a battle
+// be played): it opens one battle for the player in the current event, and
+// the first result after it closes it. A result with no battle open is
+// answered as kept and counts nothing.
+//
 // The rankings list the results of the current event (the weekly kinds'
 // last week: the event numbered one below), best first: normal and weekly
 // by their best, guild by points, battle by wins, then the earlier result.
@@ -149,6 +155,11 @@ Reply Information(Call& call, int kind) {
   reply["isTtlStart"] = ttl;
   reply["isSunday"] = e ? InfoInt(*e, "isSunday", 1) : 0;
   if (e && (kind == kGuild || kind == kBattle)) AddRival(call, kind, *e, reply);
+  if (e && kind == kBattle && call.account)
+    call.db.Run(
+        "INSERT INTO battle_starts(user_id, event_id, at) VALUES(?, ?, ?) "
+        "ON CONFLICT(user_id, event_id) DO UPDATE SET at = excluded.at;",
+        {call.account->user_id, e->id, Now(call.options)});
   return Json(reply);
 }
 
@@ -264,6 +275,14 @@ Reply GuildSendScore(Call& call) {
 Reply BInsertUserScore(Call& call) {
   const int won = IntOf(call.form, "user_value01") == 1 ? 1 : 0;
   const int64_t score = IntOf(call.form, "user_value02");
+  const auto event = CurrentEvent(call, kBattle);
+  if (!event) return Refuse(409, "no current event");
+  // One result per battle begun: the one statement closes it, so of two
+  // results at once only one finds it open.
+  if (!call.db.Int("DELETE FROM battle_starts WHERE user_id = ? AND event_id = ? "
+                   "RETURNING event_id;",
+                   {call.account->user_id, *event}))
+    return Json({{"status", true}, {"eof", true}});
   return Record(call, kBattle, score, score, won);
 }
 

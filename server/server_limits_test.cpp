@@ -41,6 +41,25 @@ bool SendAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Sends `head`, then `more` up to `times` times or until the server stops
+// reading; all the server answered.
+std::string Converse(int port, std::string_view head, std::string_view more = {}, int times = 0) {
+  const int fd = Connect(port);
+  if (fd < 0) return "";
+  std::string answer;
+  std::thread reader([&] {
+    char buffer[4096];
+    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, size_t(n));
+  });
+  if (SendAll(fd, head))
+    for (int i = 0; i < times && SendAll(fd, more); ++i) {
+    }
+  shutdown(fd, SHUT_WR);
+  reader.join();
+  close(fd);
+  return answer;
+}
+
 // The resident memory of a process, in KB.
 long ResidentKb(pid_t pid) {
   const std::string status = ReadText("/proc/" + std::to_string(pid) + "/status");
@@ -86,23 +105,12 @@ TEST_F(ServerLimitsHttp, AHugeChunkedBodyIsRefusedAsItArrives) {
   auto c = Client();
   ASSERT_TRUE(c.Get("/health"));
   const long before = ResidentKb(server.pid());
-  const int fd = Connect(server.port());
-  ASSERT_GE(fd, 0);
-  std::string answer;
-  std::thread reader([&] {
-    char buffer[4096];
-    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, size_t(n));
-  });
-  SendAll(fd,
-          "POST /history/insertUserLogin HTTP/1.1\r\nHost: x\r\n"
-          "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n");
-  const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
   // 100 MB, or until the server stops reading.
-  for (int i = 0; i < 1600 && SendAll(fd, chunk); ++i) {
-  }
-  shutdown(fd, SHUT_WR);
-  reader.join();
-  close(fd);
+  const std::string answer = Converse(
+      server.port(),
+      "POST /history/insertUserLogin HTTP/1.1\r\nHost: x\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n",
+      "10000\r\n" + std::string(0x10000, 'a') + "\r\n", 1600);
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer.substr(0, 200);
   const long after = ResidentKb(server.pid());
   EXPECT_LT(after - before, 8 * 1024) << "KB more resident: " << before << " -> " << after;
@@ -111,23 +119,40 @@ TEST_F(ServerLimitsHttp, AHugeChunkedBodyIsRefusedAsItArrives) {
 TEST_F(ServerLimitsHttp, TooManyOrTooLargeHeadersAre431) {
   struct Case {
     const char* what;
-    int lines;
+    int lines;  // header lines, Host among them
     size_t length;
-    int status;
+    const char* status;
   } cases[] = {
-      {"a few", 10, 20, 200},
-      {"many lines", 200, 10, 431},
-      {"large lines", 8, 4000, 431},
+      {"a few", 10, 20, "HTTP/1.1 200"},
+      {"64 lines", 64, 10, "HTTP/1.1 200"},
+      {"65 lines", 65, 10, "HTTP/1.1 431"},
+      {"under 16 KB", 8, 2200, "HTTP/1.1 200"},
+      {"over 16 KB", 8, 2400, "HTTP/1.1 431"},
+      {"many lines", 200, 10, "HTTP/1.1 431"},
+      {"one line of 20 KB", 2, 20000, "HTTP/1.1 431"},
   };
   for (const Case& k : cases) {
-    httplib::Headers headers;
-    for (int i = 0; i < k.lines; ++i)
-      headers.emplace("X-Filler-" + std::to_string(i), std::string(k.length, 'v'));
-    auto c = Client();
-    const auto r = c.Get("/health", headers);
-    ASSERT_TRUE(r) << k.what;
-    EXPECT_EQ(r->status, k.status) << k.what;
+    std::string request = "GET /health HTTP/1.1\r\nHost: x\r\n";
+    for (int i = 1; i < k.lines; ++i)
+      request += "X-Filler-" + std::to_string(i) + ": " + std::string(k.length, 'v') + "\r\n";
+    const std::string answer = Converse(server.port(), request + "\r\n");
+    EXPECT_TRUE(answer.starts_with(k.status)) << k.what << ": " << answer.substr(0, 100);
   }
+}
+
+TEST_F(ServerLimitsHttp, EndlessHeaderLinesAreCutOff) {
+  auto c = Client();
+  ASSERT_TRUE(c.Get("/health"));
+  const long before = ResidentKb(server.pid());
+  // 100 MB of header lines, or until the server stops reading.
+  const std::string answer = Converse(server.port(), "GET /health HTTP/1.1\r\nHost: x\r\n",
+                                      "X-Filler: " + std::string(1000, 'v') + "\r\n", 100 * 1024);
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 431")) << answer.substr(0, 200);
+  const long after = ResidentKb(server.pid());
+  EXPECT_LT(after - before, 8 * 1024) << "KB more resident: " << before << " -> " << after;
+  const auto health = c.Get("/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
 }
 
 TEST_F(ServerLimitsHttp, TheJoinOfALargeRecordIsKept) {

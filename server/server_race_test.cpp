@@ -199,6 +199,19 @@ TEST_P(Races, ARuleThatReadsThenWritesHoldsForTwentyCopiesAtOnce) {
          EXPECT_EQ(CountOf(replies, "error_code", 2), kAtOnce - 1) << "entered already";
          EXPECT_EQ(t.Int("SELECT count(*) FROM invites WHERE inviter_id = ?;", {inviter.id}), 1);
        }},
+      {"a battle result counts once for the battle begun",
+       [](Races& t) {
+         const Player a = t.NewPlayer();
+         t.Exec("INSERT INTO ranking_events(kind, event_id, info) VALUES(3, 5, '{}');");
+         PostTo(t.Port(0), "/battle_3/loadEventInfo", "device_id=" + a.device);
+         t.AtOnce("/battle_3/insertUserScore", [&](int) {
+           return "device_id=" + a.device + "&user_value01=1&user_value02=900&battle_user_id=0";
+         });
+         EXPECT_EQ(t.Int("SELECT wins FROM event_scores WHERE kind = 3 AND user_id = ?;", {a.id}),
+                   1);
+         EXPECT_EQ(t.Int("SELECT points FROM event_scores WHERE kind = 3 AND user_id = ?;", {a.id}),
+                   900);
+       }},
       {"two players adding each other at once become friends once",
        [](Races& t) {
          const Player a = t.NewPlayer(), b = t.NewPlayer(1);

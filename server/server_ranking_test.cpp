@@ -134,10 +134,13 @@ TEST_P(ServerRanking, EventResultsCountForTheKindsCurrentEvent) {
     EXPECT_EQ(post("/battle_w/insertUserScore", {{"user_value01", score}}), 200);
     EXPECT_EQ(post("/guild_2/sendScore", {{"point01", score}, {"point02", "0"}}), 200);
   }
-  EXPECT_EQ(post("/battle_3/insertUserScore", {{"user_value01", "1"}, {"user_value02", "900"}}),
-            200);
-  EXPECT_EQ(post("/battle_3/insertUserScore", {{"user_value01", "0"}, {"user_value02", "700"}}),
-            200);
+  // Each battle begins with the battle event's information.
+  for (const char* won : {"1", "0"}) {
+    EXPECT_EQ(post("/battle_3/loadEventInfo", {}), 200);
+    EXPECT_EQ(post("/battle_3/insertUserScore",
+                   {{"user_value01", won}, {"user_value02", *won == '1' ? "900" : "700"}}),
+              200);
+  }
   auto result = [&](int kind, int event) {
     return game.EventResultOf(kind, event, IdOf(a)).value_or(GameServer::EventResult{});
   };
@@ -154,6 +157,48 @@ TEST_P(ServerRanking, EventResultsCountForTheKindsCurrentEvent) {
   EXPECT_EQ(result(0, 5).best, 500);
 }
 
+TEST_P(ServerRanking, ABattleResultCountsOncePerBattleBegun) {
+  const std::string a = Register("Aki");
+  ASSERT_TRUE(game.SetRankingEvent(3, 5, "{}"));
+  auto result = [&](int event) {
+    return game.EventResultOf(3, event, IdOf(a)).value_or(GameServer::EventResult{});
+  };
+  auto battle = [&](const char* won, const char* score) {
+    const Reply r = Post("/battle_3/insertUserScore", {{"device_id", a},
+                                                       {"user_value01", won},
+                                                       {"user_value02", score},
+                                                       {"user_value03", "0"},
+                                                       {"user_value04", "0"},
+                                                       {"user_value05", "0"},
+                                                       {"battle_user_id", "0"},
+                                                       {"login_datetime", "2026-12-29 10:00:00"}});
+    EXPECT_EQ(r.status, 200) << r.body;  // the phone's upload is done either way
+  };
+  // No battle begun: nothing counts.
+  battle("1", "900");
+  EXPECT_EQ(result(5).plays, 0);
+  // Begun, twice over (each scene's window asks), then played: one result.
+  Ask("/battle_3/loadEventInfo", a);
+  Ask("/battle_3/loadEventInfo", a);
+  battle("1", "900");
+  battle("1", "900");  // sent again for the same battle
+  EXPECT_EQ(result(5).wins, 1);
+  EXPECT_EQ(result(5).points, 900);
+  EXPECT_EQ(result(5).plays, 1);
+  // The next battle counts again, a lost one without a win.
+  Ask("/battle_3/loadEventInfo", a);
+  battle("0", "400");
+  EXPECT_EQ(result(5).wins, 1);
+  EXPECT_EQ(result(5).points, 1300);
+  EXPECT_EQ(result(5).plays, 2);
+  // A battle begun in last week's event is no battle of this week's.
+  Ask("/battle_3/loadEventInfo", a);
+  ASSERT_TRUE(game.SetRankingEvent(3, 6, "{}"));
+  battle("1", "800");
+  EXPECT_EQ(result(6).plays, 0);
+  EXPECT_EQ(result(5).plays, 2);
+}
+
 TEST_P(ServerRanking, EventInformationInEachKindsSpelling) {
   const std::string a = Register("Aki"), b = Register("Bea");
   // No event: the reply has no event in it.
@@ -167,6 +212,7 @@ TEST_P(ServerRanking, EventInformationInEachKindsSpelling) {
     ASSERT_TRUE(game.SetRankingEvent(kind, 8, R"({"isSunday": 0, "rankingType02": 1000})"));
   Ask("/battle/insertEventUserScore", a, {{"user_value01", "300"}});
   Ask("/battle_w/insertUserScore", a, {{"user_value01", "700"}});
+  Ask("/battle_3/loadEventInfo", b);
   Ask("/battle_3/insertUserScore", b, {{"user_value01", "1"}, {"user_value02", "900"}});
 
   auto normal = Ask("/battle/LoadCurrentEvent", a);

@@ -157,6 +157,9 @@ constexpr const char* kMigrations[] = {
          PRIMARY KEY(user_id, stage_id));
        CREATE TABLE IF NOT EXISTS change_code_tries(user_id {int} NOT NULL, at {int} NOT NULL);
        CREATE INDEX IF NOT EXISTS change_code_tries_user ON change_code_tries(user_id, at);)",
+    // 8: the battles begun and not yet reported, one per player and event.
+    R"(CREATE TABLE IF NOT EXISTS battle_starts(user_id {int} NOT NULL, event_id {int} NOT NULL,
+         at {int} NOT NULL, PRIMARY KEY(user_id, event_id));)",
 };
 static_assert(std::size(kMigrations) == Storage::kSchemaVersion);
 

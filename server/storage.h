@@ -71,7 +71,7 @@ std::optional<StoreSpec> ParseStore(std::string_view text, std::string* error);
 
 class Storage {
  public:
-  static constexpr int kSchemaVersion = 7;
+  static constexpr int kSchemaVersion = 8;
   static constexpr const char* kFileName = "server.db";
 
   virtual ~Storage() = default;
