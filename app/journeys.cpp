@@ -191,6 +191,19 @@ const std::vector<Journey>& Journeys() {
                      "AlbumShareButton@900"}),
        1000, "AlbumFinishShareWindow"},
       // Three videos fill the gauge and give a life.
+      // The stage button without a life: the out-of-lives window.
+      {"HouseOutOfLives",
+       {"--record", "tutorial=21", "--record", "chancePoint=0"},
+       IntoTheHouse({"CityFooter/StageButton@460"}),
+       580,
+       "NoLifeDialog"},
+      // Its share, on a machine without the app to share through.
+      {"HouseOutOfLivesShare",
+       {"--record", "tutorial=21", "--record", "chancePoint=0"},
+       IntoTheHouse({"CityFooter/StageButton@460", "NoLifeDialog/TweetButton@540",
+                     "ShareErrorWindow/Window/CloseButton@620"}),
+       700,
+       "NoLifeDialog"},
       {"HouseVideo", kShortOfLives,
        IntoTheHouse({"VideoButton@460", "VideoPlayButton@560", "VideoPlayButton@680",
                      "VideoPlayButton@800"}),

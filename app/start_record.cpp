@@ -178,5 +178,10 @@ bool WriteStartRecord(const std::vector<RecordValue>& values) {
   // run's end: the first scene finds it as a restart would, just left, not
   // left since the epoch.
   owner->data.logoutTime = engine::Clock::NowTicks();
+  // Short of lives, the next one is a whole wait away, as for a player who
+  // has just spent one.
+  if (owner->data.chancePoint < owner->data.addChance + SaveData::chanceMax &&
+      owner->data.addChanceTimer <= 0)
+    owner->data.addChanceTimer = SaveData::addChanceTime;
   return owner->Save();
 }

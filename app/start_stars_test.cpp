@@ -38,6 +38,18 @@ TEST_F(StartStarsTest, RecordFieldsReachTheirRows) {
   EXPECT_FALSE(RecordIntRow("userName")) << "a text field is not an integer row";
 }
 
+// A start short of lives waits the whole half hour for the next one; a
+// start with all five has no wait running.
+TEST_F(StartStarsTest, AStartShortOfLivesWaitsAWholeRefillForTheNext) {
+  const auto lives = RecordIntRow("chancePoint");
+  ASSERT_TRUE(lives);
+  ASSERT_TRUE(WriteStartRecord({{*lives, 0}}));
+  EXPECT_EQ(SaveData::instance()->data.chancePoint, 0);
+  EXPECT_FLOAT_EQ(SaveData::instance()->data.addChanceTimer, 1800.0f);
+  ASSERT_TRUE(WriteStartRecord({{*lives, 5}}));
+  EXPECT_EQ(SaveData::instance()->data.chancePoint, 5);
+}
+
 TEST_F(StartStarsTest, ThePetsMoveIntoTheHouseWithRoomForAll) {
   ASSERT_TRUE(WriteStartPets({1, 2, 3}));
   SaveData* owner = SaveData::instance();

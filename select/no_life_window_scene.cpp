@@ -2,7 +2,9 @@
 // the notice window in the house.
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "framework/store_links.h"
 #include "play/unlock_manager.h"
 #include "select/cage_windows.h"
 #include "select/no_life_window.h"
@@ -12,6 +14,8 @@
 #include "shell/header.h"
 #include "shell/localization_custom.h"
 #include "shell/shell_links.h"
+#include "social/share_buttons.h"
+#include "social/share_text.h"
 
 namespace {
 
@@ -37,7 +41,10 @@ NoLifeWindow* BuildNoLifeWindow(GameObject* uiRoot) {
   GameObject* controllerObject = controller->gameObject();
   controller->noLifeWindow = dialog;
   controller->titleLabel = dialog->titleLabel;
-  controller->titleLabel->set_text("No Life!!");
+  // Opened by a stage wanted without a life: the out-of-lives title in the
+  // player's language (the window opening by itself writes its own).
+  controller->titleLabel->set_text(
+      LocalizationCustom::Get("308", LocalizationCustom::LocalizeType::Normal));
 
   Picture(body, "Heart", "heart", 96, 86, kDepth + 1, {0, 120, 0});
   // Five lives for the catalogue's price.
@@ -55,6 +62,21 @@ NoLifeWindow* BuildNoLifeWindow(GameObject* uiRoot) {
       body, "TweetButton", LocalizationCustom::Get("460", LocalizationCustom::LocalizeType::Button),
       180, {-95, -80, 0}, nullptr, "", {0.25f, 0.55f, 0.85f, 1});
   controller->tweetButtonLabel = Caption(share);
+  // Sharing posts the game with its links; without the app, a note says so.
+  auto* tweet = share->AddComponent<TweetButtonCustom>();
+  tweet->text = share_text::Text("", StoreLinks::IOS());
+  MessageWindow* missing =
+      dialog_widgets::Window(controllerObject, "ShareErrorWindow", 340, 200, kDepth + 20);
+  tweet->errorWindow = missing;
+  tweet->errorLabel = dialog_widgets::Text(missing->window.get(), "Text", "", 20, kDepth + 22);
+  At(tweet->errorLabel->gameObject(), {0, 30, 0});
+  GameObject* close = At(dialog_widgets::Button(missing->window.get(), "CloseButton",
+                                                LocalizationCustom::Get(
+                                                    "15", LocalizationCustom::LocalizeType::Button),
+                                                140, 48, kDepth + 23),
+                         {0, -50, 0});
+  close->GetComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback(missing->gameObject(), "Close"));
   controller->moreObject =
       Button(body, "MoreButton",
              LocalizationCustom::Get("TitleMore", LocalizationCustom::LocalizeType::Button), 180,
