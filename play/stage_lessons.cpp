@@ -29,6 +29,7 @@ const engine::Vector3 kFingerOrigin{-32 * kFingerScale, 13.5f * kFingerScale - 4
 constexpr int kDimDepth = 15;      // below the raised cells (20..22)
 constexpr int kMessageDepth = 23;  // the message above them
 constexpr int kFingerCount = 2;
+const engine::Vector3 kMessagePlace{0, -430, 0};
 
 void BuildTutorialLayer(GameObject* root, StageScene& scene) {
   Tutorial* t = scene.controller->tutorial.get();
@@ -46,8 +47,9 @@ void BuildTutorialLayer(GameObject* root, StageScene& scene) {
   body->SetActive(false);
   window->window = body;
   GameObject* message = CreateChild(body, "Message");
-  message->transform().set_localPosition({0, -470, 0});
-  engine::ui::SolidBox(message, "Frame", {0.98f, 0.95f, 0.85f, 1}, 640, 150)->depth = kMessageDepth;
+  // Between the board's lowest row and the footer, clear of both.
+  message->transform().set_localPosition(kMessagePlace);
+  engine::ui::SolidBox(message, "Frame", {0.98f, 0.95f, 0.85f, 1}, 640, 130)->depth = kMessageDepth;
   auto* text = AddChild<engine::ui::Label>(message, "Text");
   text->fontSize = 24;
   text->depth = kMessageDepth + 1;
