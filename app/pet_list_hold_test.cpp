@@ -1,0 +1,51 @@
+// The pet list as its help text tells: holding a pet's icon opens the pet's
+// status window; a short tap does not.
+
+#include <gtest/gtest.h>
+
+#include "app/house_test_fixture.h"
+#include "app/start_pets.h"
+#include "app/tap_script.h"
+#include "engine/input/input.h"
+#include "pets/cat_status_window.h"
+
+namespace {
+
+class PetListHoldTest : public HouseTest {
+ protected:
+  void BeforeCage() override { ASSERT_TRUE(WriteStartPets({1})); }
+  // Opens the pet list and gives the place of the first owned pet's icon.
+  engine::Vector2 OpenListAtFirstPet() {
+    std::string error;
+    EXPECT_TRUE(TapObject("CatSelectButton", error)) << error;
+    Step(40);
+    engine::GameObject* icon = nullptr;
+    for (const char* name : {"CatIcon1_0", "CatIcon1_1"})
+      if (!icon) icon = engine::GameObject::Find(name);
+    EXPECT_NE(icon, nullptr) << "the owned pet's icon";
+    std::optional<engine::Vector2> at = icon ? TapPoint(icon) : std::nullopt;
+    EXPECT_TRUE(at.has_value());
+    return at.value_or(engine::Vector2{});
+  }
+  bool StatusOpen() const {
+    auto* status = engine::FindObjectOfType<CatStatusWindow>();
+    return status && status->messageWindow && status->messageWindow->IsOpen();
+  }
+  // A finger held still on `at` for `frames` frames.
+  void Hold(engine::Vector2 at, int frames) {
+    engine::InputDevice::TouchDown(0, at);
+    Step(frames);
+    engine::InputDevice::TouchUp(0);
+    Step(30);
+  }
+};
+
+TEST_F(PetListHoldTest, HoldingAPetsIconOpensItsStatusWindow) {
+  const engine::Vector2 at = OpenListAtFirstPet();
+  Hold(at, 2);
+  EXPECT_FALSE(StatusOpen()) << "a tap moves the pet in or out; it opens no status";
+  Hold(at, 45);  // held past half a second
+  EXPECT_TRUE(StatusOpen());
+}
+
+}  // namespace
