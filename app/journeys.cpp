@@ -87,6 +87,13 @@ const std::vector<Journey>& Journeys() {
       {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage"},
       {"HouseCatSelect", kPastTutorial, IntoTheHouse({"CatSelectButton@460"}), 580,
        "CatSelectWindow"},
+      // Two pets in the house; a tap on the second's icon moves it out and
+      // its check mark goes.
+      {"HousePetListOut",
+       {"--record", "tutorial=21", "--pets", "1,2"},
+       IntoTheHouse({"CatSelectButton@460", "CatIcon2_0/Icon@560"}),
+       640,
+       "CatSelectWindow"},
       {"HouseAnimals", kPastTutorial, IntoTheHouse({"AnimalListButton@460"}), 580, "List"},
       {"HouseAlbum", kPastTutorial, IntoTheHouse({"AlbumButton@460"}), 580, "AlbumSelectWindow"},
       {"HouseOrderBoard", kPastTutorial, IntoTheHouse({"OrderBoardButton@460"}), 580,

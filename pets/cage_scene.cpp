@@ -219,8 +219,11 @@ CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
   pet->boxCollider = iconGo->AddComponent<engine::BoxCollider>();
   pet->boxCollider->size = {100, 100, 1};
   icon->catManager = pet;
-  for (auto [field, name] : {std::pair{&icon->checkSprite, "Check"},
-                             {&icon->lockSprite, "Lock"},
+  // A pet in the house bears a check mark at the icon's corner.
+  icon->checkSprite = dialog_widgets::Sprite(iconGo, "Check", "check", 40, 40, 44);
+  icon->checkSprite->transform().set_localPosition({34, -34, 0});
+  icon->checkSprite->gameObject()->SetActive(false);
+  for (auto [field, name] : {std::pair{&icon->lockSprite, "Lock"},
                              {&icon->newSprite, "New"},
                              {&icon->babySprite, "Baby"},
                              {&icon->heartSprite, "Heart"},

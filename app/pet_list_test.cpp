@@ -1,8 +1,10 @@
-// The pet list as its help text tells: holding a pet's icon opens the pet's
-// status window; a short tap does not.
+// The pet list as its help text tells: a tap moves a pet into or out of the
+// house, and its check mark shows which; holding a pet's icon opens the
+// pet's status window.
 
 #include <gtest/gtest.h>
 
+#include "app/game_scenes.h"
 #include "app/house_test_fixture.h"
 #include "app/start_pets.h"
 #include "app/tap_script.h"
@@ -11,9 +13,10 @@
 
 namespace {
 
-class PetListHoldTest : public HouseTest {
+class PetListTest : public HouseTest {
  protected:
-  void BeforeCage() override { ASSERT_TRUE(WriteStartPets({1})); }
+  void BeforeCage() override { ASSERT_TRUE(WriteStartPets({1, 2})); }
+  void Register() override { RegisterGameStart(); }  // with the game's links
   // Opens the pet list and gives the place of the first owned pet's icon.
   engine::Vector2 OpenListAtFirstPet() {
     std::string error;
@@ -27,9 +30,19 @@ class PetListHoldTest : public HouseTest {
     EXPECT_TRUE(at.has_value());
     return at.value_or(engine::Vector2{});
   }
+  static bool Checked(const char* icon) {
+    engine::GameObject* go = engine::GameObject::Find(icon);
+    auto* mark = go ? go->transform().Find("Check") : nullptr;
+    return mark && mark->gameObject()->activeInHierarchy();
+  }
   bool StatusOpen() const {
     auto* status = engine::FindObjectOfType<CatStatusWindow>();
     return status && status->messageWindow && status->messageWindow->IsOpen();
+  }
+  void Tap(const char* name) {
+    std::string error;
+    EXPECT_TRUE(TapObject(name, error)) << error;
+    Step(30);
   }
   // A finger held still on `at` for `frames` frames.
   void Hold(engine::Vector2 at, int frames) {
@@ -40,12 +53,23 @@ class PetListHoldTest : public HouseTest {
   }
 };
 
-TEST_F(PetListHoldTest, HoldingAPetsIconOpensItsStatusWindow) {
+TEST_F(PetListTest, HoldingAPetsIconOpensItsStatusWindow) {
   const engine::Vector2 at = OpenListAtFirstPet();
-  Hold(at, 2);
+  Tap("CatIcon1_0/Icon");
   EXPECT_FALSE(StatusOpen()) << "a tap moves the pet in or out; it opens no status";
   Hold(at, 45);  // held past half a second
   EXPECT_TRUE(StatusOpen());
+}
+
+TEST_F(PetListTest, ATapMovesAPetOutAndInAndItsCheckMarkFollows) {
+  OpenListAtFirstPet();
+  ASSERT_TRUE(Checked("CatIcon1_0")) << "both pets start in the house";
+  ASSERT_TRUE(Checked("CatIcon2_0"));
+  Tap("CatIcon2_0/Icon");
+  EXPECT_FALSE(Checked("CatIcon2_0")) << "out of the house";
+  EXPECT_TRUE(Checked("CatIcon1_0"));
+  Tap("CatIcon2_0/Icon");
+  EXPECT_TRUE(Checked("CatIcon2_0")) << "back in the house";
 }
 
 }  // namespace
