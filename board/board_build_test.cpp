@@ -176,6 +176,25 @@ TEST_F(BoardBuildTest, EndlessBoardIsScaled) {
   EXPECT_NEAR(b->blockScale->transform().localScale().x, 9.0f / 12.0f, 1e-5f);
 }
 
+// A block on its way in from above the board is not drawn until it reaches
+// the first row under the top wall; on the board it is.
+TEST_F(BoardBuildTest, BlocksShowOnlyOnTheBoard) {
+  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
+  BlockManager* b = BuildBoard(root->gameObject());
+  b->Init();
+  Block* top = At(b, 4, 1);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->sprite, nullptr);
+  EXPECT_TRUE(top->sprite->IsVisible()) << "a block of the top row";
+  Block* low = At(b, 4, b->blockTotalY - 2);
+  ASSERT_NE(low, nullptr);
+  EXPECT_TRUE(low->sprite->IsVisible()) << "a block of the bottom row";
+  // Two rows above its cell, as a new block starts its fall.
+  const engine::Vector3 at = top->transform().localPosition();
+  top->transform().set_localPosition({at.x, at.y + 2 * b->blockOffsetY, at.z});
+  EXPECT_FALSE(top->sprite->IsVisible()) << "above the board";
+}
+
 TEST_F(BoardBuildTest, StartBoosters) {
   record.movePlus = 2;
   record.bombPoint = 1;
