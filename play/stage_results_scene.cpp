@@ -409,8 +409,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restHammerText = hammer.stock;
   c->price = hammer.price->GetComponent<Label>();
   c->hammerButtonSprite = hammer.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  // The hammer that flies rests on its button and hides with it.
-  c->hammerSprite = AddSprite(c->hammerObject.get(), "HammerSprite", "sword", 90, 90, 64, {});
+  c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-240, -560, 0});
   c->hammerBreathMove = c->hammerSprite->gameObject()->AddComponent<BreathMove>();
   c->hammerCheckWindow = AddConfirm(root, c, "HammerCheckWindow");
 
@@ -421,8 +420,7 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restColorHammerText = colour.stock;
   c->colorHammerprice = colour.price->GetComponent<Label>();
   c->colorHammerButtonSprite = colour.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  c->colorHammerSprite =
-      AddSprite(c->colorHammerObject.get(), "ColorHammerSprite", "sword", 90, 90, 64, {});
+  c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-120, -560, 0});
   c->colorHammerBreathMove = c->colorHammerSprite->gameObject()->AddComponent<BreathMove>();
   c->colorHammerCheckWindow = AddConfirm(root, c, "ColorHammerCheckWindow");
 

@@ -12,6 +12,7 @@
 
 #include "board/block_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/widget.h"
 #include "play/stage_fixture.h"
 #include "play/tutorial.h"
 #include "shell/shell_fixture.h"
@@ -191,6 +192,34 @@ TEST_F(TutorialStagesTest, HammerLessonStocksOneHammerAndEndsWhenItIsSpent) {
   EXPECT_EQ(int(Catchable().size()), CellCount());
   EXPECT_FALSE(scene.controller->footerItem->activeSelf());
   EXPECT_FALSE(tutorial()->messageWindow->openFlag());
+}
+
+// The lesson's message box lies clear of the footer and its boosters on a
+// lesson whose footer shows its hammer and on one whose footer is hidden.
+TEST_F(TutorialStagesTest, TheMessageBoxOverlapsNoBoosterOrFooter) {
+  for (int stage : {1, 8}) {
+    SCOPED_TRACE(stage);
+    Play(stage);
+    Step();
+    ASSERT_TRUE(tutorial()->messageWindow->openFlag());
+    auto* frame = tutorial()->messageObject->transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = frame->gameObject()->GetComponent<engine::ui::Widget>()->worldBounds();
+    StageModeManager* c = scene.controller;
+    std::vector<const engine::ui::Widget*> footer;
+    for (const engine::GameObject* part :
+         {c->footerItem.get(), c->footerBackground.get(), c->hammerSprite->gameObject(),
+          c->colorHammerSprite->gameObject()})
+      if (part)
+        for (const auto* w : part->GetComponentsInChildren<engine::ui::Widget>())
+          footer.push_back(w);
+    for (const engine::ui::Widget* w : footer) {
+      if (!w->gameObject()->activeInHierarchy() || !w->isActiveAndEnabled()) continue;
+      const engine::Rect both = engine::ui::Intersect(box, w->worldBounds());
+      EXPECT_FALSE(both.width > 0 && both.height > 0)
+          << w->gameObject()->name() << " under the box";
+    }
+  }
 }
 
 TEST_F(TutorialStagesTest, HammerFingerStandsWhereTheBannerLeavesRoom) {
