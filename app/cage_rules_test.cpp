@@ -353,3 +353,100 @@ TEST_F(CageRulesTest, TheBuildingShopsRowsStayInTheirPanelAfterATabSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Buying from the building shop in the house: where the new building starts
+// and how its tiles tell whether it can stand there.
+class CagePlacementTest : public CageRulesTest {
+ protected:
+  // Confirms the shop's row of decoration `id`: the new copy is held.
+  StationaryMove* Buy(int id) {
+    ShopWindow* shop = hub->shopWindow.get();
+    shop->SetTabOpen(int(BuyDiamondWindow::Category::Decoration), true);
+    Step();
+    for (const auto& r : shop->shopItemList)
+      if (r && r->gameObject()->activeSelf() && r->cityItemId == id && !r->seedFlag) {
+        r->OpenConfirmationWindow();
+        shop->SetPriceAndBuy();
+        Step(2);
+        return StationaryMove::NowStationaryMove().get();
+      }
+    return nullptr;
+  }
+  static void ExpectTiles(const StationaryMove* m, const engine::Color& c, const char* what) {
+    ASSERT_FALSE(m->tileList.empty()) << what;
+    for (const auto& t : m->tileList) {
+      ASSERT_TRUE(t && t->gameObject()->activeSelf()) << what;
+      EXPECT_EQ(t->color, c) << what;
+    }
+  }
+};
+
+const engine::Color kCyan{0, 1, 1, 0.5f}, kRed{1, 0, 0, 0.5f};
+
+TEST_F(CagePlacementTest, ABoughtBuildingStartsOnAFreePlaceAndShowsRedOverAnother) {
+  owner->data.paper = int(CityTutorial::PaperTutorialType::Shop);  // its help was read
+  owner->data.coinNum = 100000;
+  StationaryMove* first = Buy(25);
+  ASSERT_NE(first, nullptr);
+  first->FinishWork();
+  Step(2);
+  ASSERT_FALSE(first->catchFlag) << "placed";
+  const engine::Vector3 placed = first->transform().localPosition();
+
+  StationaryMove* second = Buy(25);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  const engine::Vector3 start = second->transform().localPosition();
+  EXPECT_FALSE(start.x == placed.x && start.y == placed.y) << "not on the first one";
+  EXPECT_NE(FurnitureManager::FindFloorId(start), 0) << "on a floor";
+  EXPECT_FALSE(second->inCollision());
+  ExpectTiles(second, kCyan, "free");
+
+  // Dragged over the first one: red, and finishing leaves it held.
+  second->UpdateLocalPosition(placed);
+  Step(2);
+  EXPECT_TRUE(second->inCollision());
+  ExpectTiles(second, kRed, "over another");
+  second->FinishWork();
+  Step();
+  EXPECT_TRUE(second->catchFlag) << "it cannot go there";
+
+  // Back on its free place: cyan again, and it can be placed.
+  second->UpdateLocalPosition(start);
+  Step(2);
+  EXPECT_FALSE(second->inCollision());
+  ExpectTiles(second, kCyan, "moved free");
+  second->FinishWork();
+  Step();
+  EXPECT_FALSE(second->catchFlag);
+}
+
+}  // namespace
+
+namespace {
+
+// A player who has logged in often enough for the bar's house buttons.
+class CageRegularTest : public CageRulesTest {
+ protected:
+  void BeforeCage() override {
+    CageRulesTest::BeforeCage();
+    StartWith({{"tutorial", 21}, {"loginTotal", 5}});
+  }
+};
+
+TEST_F(CageRegularTest, TheStrokeRankingButtonOpensTheLeaderboardOnTheStrokeList) {
+  Tap("btn_stroke_ranking");
+  ASSERT_TRUE(Sent("/battle/loadNadeEsaRank")) << "the stroke list is asked for";
+  for (const auto& r : server().sent)
+    if (r->url.find("/battle/loadNadeEsaRank") != std::string::npos)
+      r->Reply(R"({"rankList":[],"selfRank":0,"selfScore":0})");
+  Step(30);
+  auto* window = engine::GameObject::Find("RankingWindow");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GetComponent<MessageWindow>()->openFlag());
+  EXPECT_EQ(engine::GameObject::Find("RankingButton"), nullptr) << "the map's button stays there";
+}
+
+}  // namespace

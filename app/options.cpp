@@ -130,6 +130,17 @@ const AppOption kOptions[] = {
        error = "--tap needs NAME@FRAME with a frame number from 0, not \"" + v + "\"";
        return false;
      }},
+    {"--drag", "NAME:DX,DY@FRAME",
+     "headless: drag from the centre of the object NAME by DX,DY screen pixels (y up) from frame "
+     "FRAME (repeatable)",
+     [](AppOptions& o, const std::string& v, std::string& error) {
+       if (auto drag = ParseDrag(v)) {
+         o.drags.push_back(*drag);
+         return true;
+       }
+       error = "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"" + v + "\"";
+       return false;
+     }},
     {"--audit", "",
      "headless: audit the last frame (covered, dead, off-screen, text, language, placeholder)",
      [](AppOptions& o, const std::string&, std::string&) { return o.audit = true; }},
@@ -204,6 +215,21 @@ std::optional<SwapStep> ParseSwap(std::string_view text) {
       !ParseCell(to, s.toRow, s.toColumn))
     return std::nullopt;
   return s;
+}
+
+std::optional<DragAt> ParseDrag(std::string_view text) {
+  const size_t at = text.rfind('@'), colon = text.rfind(':', at);
+  if (at == std::string_view::npos || colon == std::string_view::npos || colon == 0) return {};
+  DragAt d;
+  d.name = std::string(text.substr(0, colon));
+  std::string_view dx, dy;
+  int x = 0, y = 0;
+  if (!Cut(text.substr(colon + 1, at - colon - 1), ',', dx, dy) || !ParseNumber(dx, x) ||
+      !ParseNumber(dy, y) || !ParseNumber(text.substr(at + 1), d.frame) || d.frame < 0)
+    return std::nullopt;
+  d.dx = float(x);
+  d.dy = float(y);
+  return d;
 }
 
 std::optional<std::string> StagesOutOfRange(const AppOptions& o, int stageTotal) {

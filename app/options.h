@@ -28,6 +28,17 @@ struct TapAt {
   bool operator==(const TapAt&) const = default;
 };
 
+// A drag with finger 0 from the centre of the named object by (dx, dy)
+// screen pixels, pressed before frame `frame` runs and lifted
+// kDragMoveFrames frames later.
+struct DragAt {
+  static constexpr int kDragMoveFrames = 10;
+  std::string name;
+  float dx = 0, dy = 0;
+  int frame = 0;
+  bool operator==(const DragAt&) const = default;
+};
+
 struct AppOptions {
   bool help = false;
   bool listScenes = false;
@@ -43,6 +54,7 @@ struct AppOptions {
   std::vector<RecordValue> record;  // integer fields of the record, in the order given
   std::vector<SwapStep> swaps;
   std::vector<TapAt> taps;      // headless: in frame order as given
+  std::vector<DragAt> drags;    // headless
   std::string replies;          // answer requests from the files of this folder
   std::string bundles;          // answer bundle downloads from the files of this folder
   bool audit = false;           // headless: audit the last frame
@@ -68,6 +80,9 @@ std::string HelpText();
 
 // "R,C:R,C@FRAME"; nothing when the text is not of that form.
 std::optional<SwapStep> ParseSwap(std::string_view text);
+
+// "NAME:DX,DY@FRAME"; nothing when the text is not of that form.
+std::optional<DragAt> ParseDrag(std::string_view text);
 
 // The options that name stages against the Normal world's stage count: what
 // is wrong with the first that names a stage the world does not have, or

@@ -17,13 +17,39 @@ std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& erro
 
 TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   std::string error;
-  auto o = Parse({"--headless",     "--frames",    "600",          "--seed",      "7",
-                  "--scene",        "UiSample",    "--screenshot", "ui.png",      "--data-dir",
-                  "/tmp/d",         "--stage",     "291",          "--tap",       "GearButton@30",
-                  "--tap",          "mail@home@0", "--replies",    "demo",        "--stars",
-                  "3,2,1",          "--pets",      "1,10,24",      "--scale",     "2",
-                  "--art-names",    "names.txt",   "--record",     "tutorial=21", "--record",
-                  "diamondPoint=-3"},
+  auto o = Parse({"--headless",
+                  "--frames",
+                  "600",
+                  "--seed",
+                  "7",
+                  "--scene",
+                  "UiSample",
+                  "--screenshot",
+                  "ui.png",
+                  "--data-dir",
+                  "/tmp/d",
+                  "--stage",
+                  "291",
+                  "--tap",
+                  "GearButton@30",
+                  "--tap",
+                  "mail@home@0",
+                  "--replies",
+                  "demo",
+                  "--stars",
+                  "3,2,1",
+                  "--pets",
+                  "1,10,24",
+                  "--scale",
+                  "2",
+                  "--art-names",
+                  "names.txt",
+                  "--record",
+                  "tutorial=21",
+                  "--record",
+                  "diamondPoint=-3",
+                  "--drag",
+                  "Map/Picture:0,-300@40"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -35,6 +61,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_EQ(o->stage, 291);
   EXPECT_EQ(o->taps, (std::vector<TapAt>{{"GearButton", 30}, {"mail@home", 0}}));
+  EXPECT_EQ(o->drags, (std::vector<DragAt>{{"Map/Picture", 0, -300, 40}}));
   EXPECT_EQ(o->replies, "demo");
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(o->pets, (std::vector<int>{1, 10, 24}));
@@ -94,6 +121,14 @@ TEST(AppOptionsTest, BadArgumentsSayWhatIsWrong) {
       {{"--tap", "@5"}, "--tap needs NAME@FRAME with a frame number from 0, not \"@5\""},
       {{"--tap", "Gear@-1"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@-1\""},
       {{"--tap", "Gear@x"}, "--tap needs NAME@FRAME with a frame number from 0, not \"Gear@x\""},
+      {{"--drag", "Map:0,-300"},
+       "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"Map:0,-300\""},
+      {{"--drag", ":0,5@3"},
+       "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \":0,5@3\""},
+      {{"--drag", "Map:0@3"},
+       "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"Map:0@3\""},
+      {{"--drag", "Map:0,1@-2"},
+       "--drag needs NAME:DX,DY@FRAME with a frame number from 0, not \"Map:0,1@-2\""},
       {{"--scale", "0.5"}, "--scale needs a number from 1 to 4, not \"0.5\""},
       {{"--scale", "5"}, "--scale needs a number from 1 to 4, not \"5\""},
       {{"--scale", "2x"}, "--scale needs a number from 1 to 4, not \"2x\""},

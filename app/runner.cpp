@@ -64,6 +64,9 @@ int RunHeadless(const AppOptions& o) {
     for (const AuditFinding& f : AuditScreen()) audit.push_back(FormatFinding(f, frame));
   };
   int missed = 0;
+  // Where each drag's finger went down; empty before it starts or when
+  // its object was missing.
+  std::vector<std::optional<engine::Vector2>> dragFrom(o.drags.size());
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     const bool tapNow =
         std::any_of(o.taps.begin(), o.taps.end(), [&](const TapAt& t) { return t.frame == n; });
@@ -71,6 +74,13 @@ int RunHeadless(const AppOptions& o) {
     for (const TapAt& tap : o.taps) {
       std::string error;
       if (tap.frame == n && !TapObject(tap.name, error)) {
+        std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
+        ++missed;
+      }
+    }
+    for (size_t i = 0; i < o.drags.size(); ++i) {
+      std::string error;
+      if (!DragStep(o.drags[i], n, dragFrom[i], error)) {
         std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
         ++missed;
       }
@@ -90,7 +100,7 @@ int RunHeadless(const AppOptions& o) {
   std::printf("ends on %s\n", endScreen.c_str());
   for (const std::string& line : audit) std::printf("%s\n", line.c_str());
   if (o.audit) std::printf("audit findings: %zu\n", audit.size());
-  if (!o.taps.empty()) std::printf("taps missed: %d\n", missed);
+  if (!o.taps.empty() || !o.drags.empty()) std::printf("taps missed: %d\n", missed);
   int rc = WriteScreenshot(o);
   engine::Graphics::frame();  // the frame counted is the one a screenshot holds
   if (!o.artNames.empty()) {

@@ -137,6 +137,9 @@ std::optional<Seen> Look(const engine::ui::Widget* w) {
   const engine::Camera* camera = DrawingCamera(go);
   std::optional<Rect> rect = ScreenRectOf(go);
   if (!camera || !rect || Empty(*rect) || !w->IsVisible()) return std::nullopt;
+  // What falls outside its camera's viewport is not drawn (a list's rows
+  // scrolled away).
+  if (Empty(engine::ui::Intersect(*rect, camera->pixelRect()))) return std::nullopt;
   return Seen{w, go, *rect, camera->depth, w->drawOrder()};
 }
 

@@ -112,6 +112,18 @@ TEST_F(ScreenAuditTest, WhatLeavesTheFrameIsOffScreen) {
   EXPECT_TRUE(found.front().detail.starts_with("UI Root/HeaderButton ")) << found.front().detail;
 }
 
+TEST_F(ScreenAuditTest, WhatItsCameraCutsOffIsNotAudited) {
+  // A list's camera draws the middle half of the frame: a row scrolled far
+  // out of it is not drawn, a row inside it is audited.
+  root->GetComponent<engine::ui::UiRoot>()->camera()->rect = {0, 0.25f, 1, 0.5f};
+  Text(root, "FarRow", "Far row", 5)->transform().set_localPosition({0, 1200, 0});
+  Text(root, "ShownRow", "Play", 5)->transform().set_localPosition({0, -100, 0});
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "language");
+  EXPECT_TRUE(found[0].detail.starts_with("UI Root/ShownRow ")) << found[0].detail;
+}
+
 TEST_F(ScreenAuditTest, AButtonBehindAWindowsFilterIsNotCovered) {
   Button("PlayButton", {0, -100, 0});
   auto* filter = engine::ui::SolidBox(root, "Filter", {0, 0, 0, 0.5f}, 2000, 2000);

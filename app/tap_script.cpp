@@ -33,3 +33,25 @@ bool TapObject(const std::string& name, std::string& error) {
   engine::InputDevice::TouchUp(0);
   return true;
 }
+
+bool DragStep(const DragAt& drag, int n, std::optional<engine::Vector2>& from, std::string& error) {
+  const int step = n - drag.frame;
+  if (step < 0 || step > DragAt::kDragMoveFrames + 1) return true;
+  if (step == 0) {
+    from = TapPoint(drag.name);
+    if (!from) {
+      error = "no active object \"" + drag.name + "\" under a camera to drag";
+      return false;
+    }
+    engine::InputDevice::TouchDown(0, *from);
+    return true;
+  }
+  if (!from) return true;
+  if (step > DragAt::kDragMoveFrames) {
+    engine::InputDevice::TouchUp(0);
+    return true;
+  }
+  const float k = float(step) / float(DragAt::kDragMoveFrames);
+  engine::InputDevice::TouchMove(0, {from->x + drag.dx * k, from->y + drag.dy * k});
+  return true;
+}

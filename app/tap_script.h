@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/options.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -24,3 +25,9 @@ std::optional<engine::Vector2> TapPoint(const engine::GameObject* go);
 // Queues a finger down and up there, seen by the next frame; false with
 // `error` filled when there is nothing to tap.
 bool TapObject(const std::string& name, std::string& error);
+
+// Plays frame `n` of `drag`: the finger goes down at the object's centre in
+// its first frame (kept in `from`), moves a tenth of the way in each of the
+// next kDragMoveFrames and lifts in the one after. False with `error`
+// filled when the object is missing in the first frame.
+bool DragStep(const DragAt& drag, int n, std::optional<engine::Vector2>& from, std::string& error);

@@ -1,7 +1,8 @@
 #pragma once
 // Shared start-up of the fuzz targets: a scratch data directory, a quiet log
 // with the development log switch on (so log text is built and masked), and
-// a fresh engine per input.
+// a fresh engine per input, or once for a target that resets what its
+// inputs change itself.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -16,7 +17,8 @@
 
 namespace fuzz {
 
-inline void Start() {
+// The scratch directory and the quiet log, once per process.
+inline void Prepare() {
   static const bool started = [] {
     // In memory where the machine has it: every input opens and writes the
     // preferences and the record, which on a disk costs more than the
@@ -30,6 +32,11 @@ inline void Start() {
     return true;
   }();
   (void)started;
+}
+
+// A fresh engine for the input.
+inline void Start() {
+  Prepare();
   engine::Engine::Reset();
   Debug::set_isDebugBuild(true);
 }

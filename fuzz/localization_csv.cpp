@@ -3,6 +3,7 @@
 // older "key = text" form. Every key is then looked up and formatted.
 
 #include "fuzz/fuzz_support.h"
+#include "platform/prefs.h"
 #include "shell/localization_custom.h"
 
 namespace {
@@ -23,8 +24,19 @@ void ReadEveryKey() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  fuzz::Start();
+  // The engine is started once: a fresh one per input would open the
+  // preferences file anew each time, which costs more than the reading.
+  // What an input changes is the tables and the stored languages.
+  static const bool started = [] {
+    fuzz::Start();
+    return true;
+  }();
+  (void)started;
   LocalizationCustom::ResetState();
+  platform::PlayerPrefs::DeleteAll();
+  // The input is the only table: a lookup before any table was read would
+  // otherwise read the shipped one, thousands of rows, on every input.
+  LocalizationCustom::loadFunction = [](const std::string&) { return std::nullopt; };
   const std::string text = fuzz::Text(data + 1, size - 1);
   switch (data[0] % 3) {
     case 0:

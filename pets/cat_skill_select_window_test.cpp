@@ -126,4 +126,33 @@ TEST_F(SkillPetTest, ExactCoinsUnlockAndLeaveNothing) {
   EXPECT_EQ(listed->item.state07, 1);
 }
 
+TEST_F(SkillPetTest, TheListIsOneColumnOfRows140ApartWithBabiesAtTheirGrowth) {
+  // Kind 2 grown from the start, kind 3 a baby at 40 %, kind 4 grown to 100 %.
+  for (auto [kind, grown] : {std::pair{2, 0}, {3, 40}, {4, 100}})
+    access->InsertDataItem(Cat::Cat, kind, 0, 10, 10, 0, grown, 0, 0, 0, 0, 0, 0, std::nullopt);
+  owner->LoadUserCat();
+  W* w = MakeWindow();
+  auto* iconGo = engine::ui::CreateChild(w->gameObject(), "IconBase");
+  iconGo->transform().set_localPosition({30, 200, 0});
+  auto* icon = iconGo->AddComponent<CatIcon>();
+  icon->catManager = iconGo->AddComponent<CatManager>();
+  icon->babySprite = engine::ui::AddChild<engine::ui::SpriteWidget>(iconGo, "Baby");
+  iconGo->SetActive(false);
+  w->catIconBase = icon;
+  Step(2);
+  w->Open();
+  ASSERT_EQ(w->catIconList.size(), 3u);
+  struct Row {
+    float y, scale;
+    bool baby;
+  } rows[] = {{200, 1, false}, {60, 0.4f, true}, {-80, 1, false}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const CatIcon* listed = w->catIconList[i].get();
+    EXPECT_EQ(listed->transform().localPosition(), (engine::Vector3{30, rows[i].y, 0}));
+    EXPECT_FLOAT_EQ(listed->catManager->Scale(), rows[i].scale);
+    EXPECT_EQ(listed->babySprite->gameObject()->activeSelf(), rows[i].baby);
+  }
+}
+
 }  // namespace

@@ -14,8 +14,8 @@
 #include "town/city_level_up_manager.h"
 #include "town/furniture_manager.h"
 #include "town/shop_window.h"
-#include "town/tab_item.h"
 #include "town/stationary_move.h"
+#include "town/tab_item.h"
 
 namespace {
 
@@ -278,6 +278,31 @@ TEST_F(PetNeedsTest, ATowerCareClimbsAndComesDownAndLeavingStepsTowardTheFloor) 
   const engine::Vector3 d = pet->transform().localPosition() - go->transform().localPosition();
   EXPECT_NEAR(d.x, -120 * 79 / 150.0f, 1e-2f);
   EXPECT_NEAR(d.y, -90 * 79 / 150.0f, 1e-2f);
+}
+
+TEST_F(PetNeedsTest, ABathCareTakesTurnsBetweenItsTwoMotions) {
+  CatManager* pet = OnePet();
+  auto* go = house_parts::Child(city, "Bath", {0, 0, 0});
+  auto* bath = go->AddComponent<FurnitureManager>();
+  bath->animationParent = house_parts::Child(go, "AnimationParent");
+  Mst_Building m;
+  m.category = 6;
+  bath->mstBuilding = m;
+  pet->StartCare(bath);
+  EXPECT_TRUE(pet->careFlag);
+  EXPECT_EQ(pet->transform().localPosition(), (engine::Vector3{0, 20, -10}));
+  // Each step lasts 3 to 6 s, then the other motion takes over.
+  for (M next : {M::Care6_2, M::Care6_1, M::Care6_2}) {
+    const M now = pet->motionType;
+    EXPECT_EQ(now, next == M::Care6_2 ? M::Care6_1 : M::Care6_2);
+    const float wait = pet->motionDeltaTimer;
+    EXPECT_GE(wait, 3.0f);
+    EXPECT_LE(wait, 6.0f);
+    Step(int(wait * 60) - 2);
+    EXPECT_EQ(pet->motionType, now);
+    Step(4);
+    EXPECT_EQ(pet->motionType, next);
+  }
 }
 
 }  // namespace

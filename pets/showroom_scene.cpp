@@ -179,6 +179,13 @@ void BuildShowroom() {
         {0, 360, 0});
   ClickButton(ui, "BackButton", Caption("ShowroomBack"), {-140, -350, 0},
               engine::ui::Callback(root, "BackCage"));
+  // With no other player's floor in the list the room would stand empty:
+  // it says why.
+  const auto& json = ShowroomManager::ShowroomJson();
+  if (!json || !json->userShowroom || json->userShowroom->empty())
+    Place(dialog_widgets::Text(ui, "AloneLabel", Caption("ShowroomAlone"), 26, 20, {1, 1, 1, 1})
+              ->gameObject(),
+          {0, 300, 0});
   BuildOwnerWindow(ui, manager);
   root->SetActive(true);
 }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/core/due.h"
+#include "engine/core/time.h"
 #include "play/mission_window.h"
 #include "play/stage_fixture.h"
 #include "shell/localization_custom.h"
@@ -121,6 +123,29 @@ TEST_F(MissionPanelTest, TheSummaryOpensAtCreateAndClosesAfterTwoSeconds) {
   EXPECT_TRUE(window->IsOpen());
   StepSeconds(0.2f);
   EXPECT_FALSE(window->IsOpen());
+}
+
+// Something due 10 s from now, as a wait would be.
+struct DueIn : engine::DueSource {
+  int frames;
+  explicit DueIn(int f) : frames(f) { engine::due::Add(this); }
+  ~DueIn() override { engine::due::Remove(this); }
+  int FramesUntilDue() const override { return frames; }
+};
+
+TEST_F(MissionPanelTest, UnderFastForwardTheSummaryStillClosesAfterTwoSeconds) {
+  scene = BuildNormal(9);
+  Step();
+  c()->Create();
+  MessageWindow* window = c()->missionWindow->window.get();
+  ASSERT_TRUE(window->IsOpen());
+  const double start = engine::Time::TimeExact();
+  DueIn wait(600);
+  engine::Time::fastForward = true;
+  while (window->IsOpen() && engine::Time::TimeExact() - start < 10) Step();
+  engine::Time::fastForward = false;
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_NEAR(engine::Time::TimeExact() - start, 2.0, 1.5 / 60);
 }
 
 TEST_F(MissionPanelTest, NoSummaryOnTheFirstPlayOfALessonStageOrInAnEndlessEvent) {

@@ -62,6 +62,24 @@ void MissionWindow::Open() {
   window->Open();
 }
 
+void MissionWindow::Awake() {
+  engine::due::Add(this, life());
+}
+
+int MissionWindow::FramesUntilDue() const {
+  if (!isActiveAndEnabled() || !window || !window->IsOpen()) return kNever;
+  const float step = engine::Time::deltaTime;
+  if (timer >= closeTime) return 1;
+  if (step <= 0) return kNever;
+  float t = timer;
+  return engine::FramesUntil(600, [&] { return (t += step) >= closeTime; });
+}
+
+// The timer runs from the start, open or not, so a later open keeps its time.
+void MissionWindow::QuietFrame() {
+  if (isActiveAndEnabled()) timer += engine::Time::deltaTime;
+}
+
 void MissionWindow::Update() {
   timer += engine::Time::deltaTime;
   if (window && window->IsOpen() && timer >= closeTime) window->Close();

@@ -74,7 +74,21 @@ int StageModeManager::FramesUntilDue() const {
                       gameOverStartFalg;
   // Time is up: the failure test runs each frame until the board is still.
   const bool timeUp = timeGauge && timeGauge->maxTime > 0 && timeGauge->restTime <= 0;
-  return ending || timeUp ? 1 : kNever;
+  if (timeUp) return 1;
+  return ending && !EndWaits() ? 1 : kNever;
+}
+
+bool StageModeManager::EndWaits() const {
+  // Steps that run frame by frame: the logo's time, the pet's walk to the
+  // blocks, the flowers, the record's count, a booster or skill to put away.
+  if (clearLogoAnimeFlag || catEat || clearFlowerAnimeFlag || clearFlowerAnimeActive ||
+      recordAnimeFlag || useHammerFlag() || useColorHammerFlag() || skillTargetSelect ||
+      (skillCheckWindow && skillCheckWindow->IsOpen()))
+    return false;
+  // The specials and the move bonus wait for the board to come to rest.
+  if (clearAnimeFlag) return blockManager && !blockManager->CheckFree(true);
+  // The time-up and game-over pictures bounce in and call back.
+  return continueAnimationFlag || gameOverAnimationFlag;
 }
 
 void StageModeManager::QuietFrame() {

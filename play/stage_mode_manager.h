@@ -446,11 +446,14 @@ class StageModeManager : public GameManager, public engine::DueSource {
   // ---- engine steps
   void Awake() override;
   void Update() override;
-  // Fast-forward: every frame of the stage's end is whole (its steps run
-  // in this Update, no source of their own); in play only the play time
-  // moves on in a quiet frame.
+  // Fast-forward: a frame of the stage's end is whole (its steps run in
+  // this Update, no source of their own) unless the end only waits; in play
+  // and while it waits only the play time moves on in a quiet frame.
   int FramesUntilDue() const override;
   void QuietFrame() override;
+  // The stage's end only waits on parts due of their own: a busy board, a
+  // tween that calls back.
+  bool EndWaits() const;
   const engine::MethodTable* GetMethods() const override;
 
   // What the board calls on the controller.

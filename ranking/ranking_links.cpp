@@ -3,13 +3,16 @@
 #include "ranking/finger_prefs.h"
 #include "ranking/ranking_manager.h"
 #include "ranking/ranking_managers.h"
+#include "ranking/ranking_scene.h"
 #include "shell/dialog_links.h"
 #include "shell/header_links.h"
+#include "shell/shell_links.h"
 #include "social/social_links.h"
 #include "stages/world_manager.h"
 
 void RegisterRankingLinks() {
   RegisterFingerHooks();
+  shell_links::Hooks().buildCageWindows.push_back(&BuildCageStrokeRanking);
   social_links::Hooks().setRankingAutoOpen = [](bool on) { RankingManager::AutoOpen() = on; };
   header_links::Hooks().setRankingToStage = [] {
     RankingManager::stageSelectToRankingFlag() = true;

@@ -9,7 +9,9 @@
 #include "ranking/ranking_index.h"
 #include "ranking/ranking_widgets.h"
 #include "shell/dialog_widgets.h"
+#include "shell/header.h"
 #include "shell/localization_custom.h"
+#include "shell/touch_message.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ RankingIndex* BuildRankingRow(GameObject* parent, int depth) {
   return row;
 }
 
-RankingManager* BuildRankingWindow(GameObject* uiRoot) {
+RankingManager* BuildRankingWindow(GameObject* uiRoot, bool mapButton) {
   MessageWindow* window = dialog_widgets::Window(uiRoot, "RankingWindow", kWidth, kHeight, kDepth);
   GameObject* body = window->window.get();
   window->titleLabel->set_text(Caption("RankingTitle"));
@@ -153,9 +155,20 @@ RankingManager* BuildRankingWindow(GameObject* uiRoot) {
   manager->messageWindow = message;
   manager->touchFillter = dialog_widgets::Filter(message, "TouchFillter", kDepth + 19, 0);
 
+  if (!mapButton) return manager;
   // The leaderboard's button on the map, under the windows and under the
   // bar's event button.
   Button(uiRoot, "RankingButton", Caption("RankingTitle"), 120, 44, {-158, 150, 0}, self,
          "SetRanking", "", {0.85f, 0.45f, 0.6f, 1}, 20);
   return manager;
+}
+
+void BuildCageStrokeRanking(GameObject* uiRoot) {
+  Header* bar = uiRoot->GetComponentInChildren<Header>(true);
+  if (!bar || !bar->strokeRankingButton) return;
+  RankingManager* manager = BuildRankingWindow(uiRoot, false);
+  auto* touch = bar->strokeRankingButton->GetComponent<TouchMessage>();
+  if (!touch) touch = bar->strokeRankingButton->AddComponent<TouchMessage>();
+  touch->sendObjects.clear();
+  touch->sendObjects.emplace_back(manager->gameObject(), "LoadRanking", "Stroke");
 }

@@ -9,7 +9,11 @@
 #include "ranking/ranking_index.h"
 #include "ranking/ranking_manager.h"
 
-RankingManager* BuildRankingWindow(engine::GameObject* uiRoot);
+// `mapButton`: also the map's "RankingButton" that opens the world's list.
+RankingManager* BuildRankingWindow(engine::GameObject* uiRoot, bool mapButton = true);
+// The house's copy of the window, opened on the stroke list by the top
+// bar's stroke-ranking button.
+void BuildCageStrokeRanking(engine::GameObject* uiRoot);
 // One list row (rank, pet, name, date, country, points, stages, visit) with
 // its widgets drawn from `depth` up.
 RankingIndex* BuildRankingRow(engine::GameObject* parent, int depth);

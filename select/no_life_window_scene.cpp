@@ -55,11 +55,16 @@ NoLifeWindow* BuildNoLifeWindow(GameObject* uiRoot) {
       body, "TweetButton", LocalizationCustom::Get("460", LocalizationCustom::LocalizeType::Button),
       180, {-95, -80, 0}, nullptr, "", {0.25f, 0.55f, 0.85f, 1});
   controller->tweetButtonLabel = Caption(share);
-  controller->moreObject = Button(body, "MoreButton", "More", 180, {95, -80, 0}, nullptr, "");
+  controller->moreObject =
+      Button(body, "MoreButton",
+             LocalizationCustom::Get("TitleMore", LocalizationCustom::LocalizeType::Button), 180,
+             {95, -80, 0}, nullptr, "");
   controller->moreObject->SetActive(false);
   controller->tapJoyObject = Button(body, "TapJoyButton", "Free", 180, {0, -145, 0}, nullptr, "");
   controller->tapJoyObject->SetActive(false);
-  Button(body, "CloseButton", "Close", 160, {0, -200, 0}, body, "Close", {0.6f, 0.45f, 0.3f, 1});
+  Button(body, "CloseButton",
+         LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button), 160, {0, -200, 0},
+         body, "Close", {0.6f, 0.45f, 0.3f, 1});
   return controller;
 }
 

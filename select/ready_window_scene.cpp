@@ -69,6 +69,11 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
   return box;
 }
 
+// A button's caption in the button language.
+std::string Caption(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Button);
+}
+
 ReadyWindow::Sprites Stars(GameObject* parent, Vector3 at, int size, int gap) {
   ReadyWindow::Sprites stars;
   for (int i = 0; i < 3; ++i)
@@ -91,7 +96,7 @@ void BuildOldStagePanel(GameObject* body, GameObject* self, ReadyWindow* w) {
   w->oldStarList = Stars(panel, {0, -5, 0}, 36, 44);
   w->oldMoveLeftButton = Button(panel, "Left", "<", 50, 60, {-120, 40, 0}, self, "OldMoveLeft");
   w->oldMoveRightButton = Button(panel, "Right", ">", 50, 60, {120, 40, 0}, self, "OldMoveRight");
-  Button(panel, "Set", "Play this", 200, 56, {0, -75, 0}, self, "SetOldStage");
+  Button(panel, "Set", Caption("ReadyPlayThis"), 200, 56, {0, -75, 0}, self, "SetOldStage");
 }
 
 void BuildChallengePanel(GameObject* body, GameObject* self, ReadyWindow* w) {
@@ -104,8 +109,8 @@ void BuildChallengePanel(GameObject* body, GameObject* self, ReadyWindow* w) {
   w->challengeSetButton = set;
   w->challengeStageNums.push_back(
       set->transform().Find("Caption")->gameObject()->GetComponent<Label>());
-  w->challengeReturnButton =
-      Button(panel, "Return", "Return", 200, 56, {0, -75, 0}, self, "SetChallengeStage");
+  w->challengeReturnButton = Button(panel, "Return", Caption("ReadyReturn"), 200, 56, {0, -75, 0},
+                                    self, "SetChallengeStage");
 }
 
 struct CellSpec {
@@ -209,8 +214,7 @@ ReadyWindow* BuildReadyWindow(GameObject* uiRoot, StageModeManager* controller) 
     if (stage) stage->Create();
   };
 
-  Button(body, "Back", LocalizationCustom::Get("339", LocalizationCustom::LocalizeType::Button),
-         110, 60, {-250, 470, 0}, self, "BackCage");
+  Button(body, "Back", Caption("339"), 110, 60, {-250, 470, 0}, self, "BackCage");
   GameObject* diamonds = Place(CreateChild(body, "Diamond"), {230, 470, 0});
   Sprite(diamonds, "Icon", "diamond", 40, 40, {-40, 0, 0});
   auto* header = diamonds->AddComponent<CityHeader>();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "state/save_data.h"
 
@@ -13,6 +14,10 @@ constexpr float kUnlitAlpha = 0.3f;
 
 int64_t WholeSeconds(double seconds) {
   return int64_t(seconds);
+}
+
+std::string Localized(const char* key) {
+  return LocalizationCustom::Get(key, LocalizationCustom::LocalizeType::Normal);
 }
 
 }  // namespace
@@ -66,6 +71,14 @@ const RecordManager::Trophy* RecordManager::Trophies() {
       {"150 stage clear", Group::ClearStage, 150},
   };
   return table;
+}
+
+std::string RecordManager::Caption(const Trophy& trophy) {
+  const char* key = trophy.group == Group::PlayTime ? "TrophyPlayHours"
+                    : trophy.group == Group::Login  ? "TrophyLogins"
+                                                    : "TrophyStageClear";
+  return LocalizationCustom::Format(key, LocalizationCustom::LocalizeType::Normal,
+                                    {std::to_string(trophy.num)});
 }
 
 std::string RecordManager::PlayTimeText(int64_t seconds) {
@@ -135,10 +148,10 @@ void RecordManager::Start() {
   const SaveData::Data empty;
   const SaveData::Data& d = owner ? owner->data : empty;
   const std::string records[][2] = {
-      {"Play time", PlayTimeText(WholeSeconds(d.playTime))},
-      {"Logins", std::to_string(d.loginTotal)},
-      {"Clear stage", std::to_string(d.stageStars.size())},
-      {"Endless score", std::to_string(d.endressScore)},
+      {Localized("RecordPlayTime"), PlayTimeText(WholeSeconds(d.playTime))},
+      {Localized("RecordLogins"), std::to_string(d.loginTotal)},
+      {Localized("RecordClearStage"), std::to_string(d.stageStars.size())},
+      {Localized("RecordEndlessScore"), std::to_string(d.endressScore)},
   };
   recordIndexList = MakeRows(recordIndexOriginal.get(), recordIndexHeight, std::size(records));
   for (size_t i = 0; i < recordIndexList.size(); ++i) {
@@ -152,7 +165,7 @@ void RecordManager::Start() {
   for (size_t i = 0; i < trophyIndexList.size(); ++i) {
     TrophyIndex* row = trophyIndexList[i].get();
     const Trophy& trophy = Trophies()[i];
-    if (row->titleText) row->titleText->set_text(trophy.title);
+    if (row->titleText) row->titleText->set_text(Caption(trophy));
     if (row->trophy) row->trophy->color = {1, 1, 1, Earned(trophy) ? 1.0f : kUnlitAlpha};
   }
   SizeDragArea(cameraDragCollider_trophy.get(), trophyIndexList.size());

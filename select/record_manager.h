@@ -65,6 +65,9 @@ class RecordManager : public engine::Behaviour {
   std::vector<engine::Ref<TrophyIndex>> trophyIndexList;
   float cameraDragColliderDefHeight = 1;
 
+  // A trophy's title as the screen shows it, in the body language.
+  static std::string Caption(const Trophy& trophy);
+
   // Seconds as "hh:mm:ss"; from one day on "d.hh:mm:ss". Below 0 reads 0.
   static std::string PlayTimeText(int64_t seconds);
   // Whether the live record has earned a trophy; false without a record.

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_root.h"
 #include "select/record_manager.h"
 #include "select/select_parts.h"
+#include "shell/localization_custom.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST_F(RecordManagerTest, TrophiesAreLitWhenTheirCounterReachesTheNumber) {
 }
 
 TEST_F(RecordManagerTest, TheScreenMakesItsRowsFromTheTemplates) {
+  LocalizationCustom::SetLanguage("English", LocalizationCustom::LocalizeType::Normal);
   owner->data.playTime = 90061.7;
   owner->data.loginTotal = 3;
   owner->data.stageStars.assign(89, 2);
@@ -107,7 +109,7 @@ TEST_F(RecordManagerTest, TheScreenMakesItsRowsFromTheTemplates) {
     EXPECT_TRUE(row->gameObject()->activeSelf());
     EXPECT_EQ(row->transform().parent(), r->trophyIndexOriginal->transform().parent());
     EXPECT_FLOAT_EQ(row->transform().localPosition().y, top.y - r->trophyIndexHeight * float(i));
-    EXPECT_EQ(row->titleText->text(), RecordManager::Trophies()[i].title);
+    EXPECT_EQ(row->titleText->text(), RecordManager::Trophies()[i].title) << "in English";
     EXPECT_NE(row->titleText.get(), r->trophyIndexOriginal->titleText.get());
   }
   std::set<std::string> distinct;
@@ -128,6 +130,24 @@ TEST_F(RecordManagerTest, TheScreenMakesItsRowsFromTheTemplates) {
   EXPECT_FLOAT_EQ(r->cameraDragCollider_record->transform().localScale().y, 1 + 4);
   EXPECT_FLOAT_EQ(r->cameraDragCollider_trophy->transform().localScale().y, 1 + 45);
   EXPECT_FLOAT_EQ(r->cameraDragCollider_trophy->transform().localScale().x, 1);
+}
+
+TEST_F(RecordManagerTest, TheRowsAreInTheBodyLanguage) {
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Normal);
+  RecordManager* r = Build();
+  ASSERT_EQ(r->recordIndexList.size(), 4u);
+  ASSERT_EQ(r->trophyIndexList.size(), 45u);
+  const char* titles[] = {"プレイ時間", "ログイン回数", "クリアしたステージ", "エンドレスのスコア"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(r->recordIndexList[i]->titleText->text(), titles[i]);
+  const struct {
+    size_t row;
+    const char* title;
+  } trophies[] = {{0, "1時間プレイ"},     {14, "300時間プレイ"},   {15, "3回ログイン"},
+                  {29, "1000回ログイン"}, {30, "3ステージクリア"}, {44, "150ステージクリア"}};
+  for (const auto& t : trophies)
+    EXPECT_EQ(r->trophyIndexList[t.row]->titleText->text(), t.title) << "row " << t.row;
+  LocalizationCustom::SetLanguage("English", LocalizationCustom::LocalizeType::Normal);
+  EXPECT_EQ(RecordManager::Caption(RecordManager::Trophies()[44]), "150 stage clear");
 }
 
 TEST_F(RecordManagerTest, ThePlayTimeRowFollowsTheAppsRunningPlayTime) {

@@ -54,9 +54,13 @@ void OnListLayer(GameObject* go) {
 }
 
 // A tab button with the dimming filter shown while the other tab is up.
-GameObject* TabButton(GameObject* parent, const char* tab, float x, GameObject* target) {
+GameObject* TabButton(GameObject* parent, const char* tab, const char* captionKey, float x,
+                      GameObject* target) {
   GameObject* box =
-      At(dialog_widgets::Button(parent, std::string(tab) + "Tab", tab, 180, 56, kDepth + 2),
+      At(dialog_widgets::Button(
+             parent, std::string(tab) + "Tab",
+             LocalizationCustom::Get(captionKey, LocalizationCustom::LocalizeType::Button), 180, 56,
+             kDepth + 2),
          {x, 280, 0});
   box->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, "SwitchTab", tab);
   auto* dim = engine::ui::SolidBox(box, "Filter", {0, 0, 0, 0.4f}, 180, 56);
@@ -100,8 +104,8 @@ MessageWindow* BuildRecordWindow(GameObject* uiRoot) {
       LocalizationCustom::Get("MapRecords", LocalizationCustom::LocalizeType::Normal));
   auto* records = window->gameObject()->AddComponent<RecordManager>();
   GameObject* target = records->gameObject();
-  records->recordTabFilter = TabButton(body, "Record", -95, target);
-  records->trophyTabFilter = TabButton(body, "Trophy", 95, target);
+  records->recordTabFilter = TabButton(body, "Record", "RecordTabRecord", -95, target);
+  records->trophyTabFilter = TabButton(body, "Trophy", "RecordTabTrophy", 95, target);
 
   // The list's camera draws the list area only and is what the finger drags.
   GameObject* view = At(engine::ui::CreateChild(body, "ListView"), {kListAside, kListCentre, 0});

@@ -246,6 +246,27 @@ TEST_F(StageMapTest, ThePetStartsNearTheTargetAndStopsBesideATappedStage) {
   EXPECT_NEAR(pet->transform().position().y, at.y, 0.5f);
 }
 
+TEST_F(StageMapTest, ThePetOnTheMapIsOneOfThePlayersHousePets) {
+  // Kind 7 lives in the house, kind 9 in the nursery: the map shows kind 7.
+  Own(7, 100);
+  Own(9, 100);
+  owner->tbl_user_catList[0].use_flag = 0;
+  owner->tbl_user_catList[1].use_flag = 1;
+  MakeMap(3, 4);
+  Step();
+  ASSERT_TRUE(pet->gameObject()->activeSelf());
+  EXPECT_EQ(pet->catNo, 7);
+  EXPECT_EQ(pet->catSpriteUI->spriteName(), "chara_7_1");
+  Destroy(map->gameObject());
+  Step();
+  // With nobody in the house, kind 1.
+  owner->tbl_user_catList.clear();
+  MakeMap(3, 4);
+  Step();
+  EXPECT_EQ(pet->catNo, 1);
+  EXPECT_EQ(pet->catSpriteUI->spriteName(), "chara_1_1");
+}
+
 TEST_F(StageMapTest, ADifficultMapTakesTwoStagesOffItsFirstPage) {
   WorldManager::worldMode = WorldManager::Mode::Difficult;
   StageHandOver::state().CurrentMode = StageMapManager::Mode::Difficult;

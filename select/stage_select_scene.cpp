@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/resources.h"
@@ -36,6 +38,11 @@ using engine::ui::SpriteWidget;
 using ItemType = BuyDiamondButton::ItemType;
 
 constexpr int kPanelDepth = 50;
+// The map's frame: the bar's second row ends at kHeaderBottom, the footer
+// begins at kFooterTop; its two rows of buttons.
+constexpr float kHeaderBottom = 282, kFooterTop = -168, kFooterRow1 = -218, kFooterRow2 = -320;
+constexpr Color kTopFrameColor{0.45f, 0.3f, 0.18f, 1};
+constexpr int kMapFramePanelDepth = -100;
 // Drawn after the map scene's root, so the panel and the bar lie over the map.
 constexpr float kScreenCameraDepth = engine::ui::UiRoot::kCameraDepth + 10;
 
@@ -186,12 +193,38 @@ void PreviewStandIns() {
 }
 
 // A button that opens a shared window; hidden when the window is not built.
-void WindowButton(GameObject* parent, const std::string& name, const std::string& caption,
+void WindowButton(GameObject* parent, const std::string& name, const std::string& caption, int w,
                   Vector3 p, MessageWindow* window, StageSelectManager* screen) {
-  TouchMessage* button = Button(parent, name, caption, 170, 40, 20, p,
-                                window ? window->gameObject() : nullptr, "Open");
+  TouchMessage* button =
+      Button(parent, name, caption, w, 40, 20, p, window ? window->gameObject() : nullptr, "Open");
   button->gameObject()->SetActive(window != nullptr);
   if (window && window->window) screen->readyWindowList.push_back(window->window.get());
+}
+
+// The map shows between the bar's two rows at the top and the footer at the
+// bottom; both are solid and take the touches on them, so no stage passes
+// under a button. The footer holds the ranking, the way home, the wheel,
+// the records and the world switches.
+void FrameTheMap(GameObject* ui, Header* header) {
+  const Color ground{0.52f, 0.36f, 0.22f, 1};
+  // A panel of its own under the wheel's, whose items sort below 0.
+  GameObject* frame = engine::ui::CreateChild(ui, "MapFrame");
+  frame->AddComponent<engine::ui::Panel>()->depth = kMapFramePanelDepth;
+  for (auto [name, top, bottom] : {std::tuple{"MapTopFrame", kHeaderBottom, 336.0f},
+                                   std::tuple{"MapFooter", -400.0f, kFooterTop}}) {
+    auto* box = engine::ui::SolidBox(frame, name,
+                                     name == std::string("MapFooter") ? ground : kTopFrameColor,
+                                     450, int(bottom - top));
+    box->depth = 0;
+    engine::ui::FitCollider(box);
+    At(box->gameObject(), {0, (top + bottom) / 2, 0});
+  }
+  if (header->eventButton)
+    header->eventButton->transform().set_localPosition({-175, kFooterRow1, 0});
+  if (header->sceneMoveButton)
+    header->sceneMoveButton->transform().set_localPosition({175, kFooterRow1, 0});
+  if (engine::Transform* ranking = ui->transform().Find("RankingButton"))
+    ranking->set_localPosition({-160, kFooterRow2, 0});
 }
 
 void BuildStageSelect() {
@@ -229,12 +262,16 @@ void BuildStageSelect() {
 
   // World buttons: the operation, then the screen again.
   GameObject* worlds = engine::ui::CreateChild(ui, "WorldButtons");
-  TouchMessage* prev = Button(worlds, "PrevWorldButton", "< World", 110, 44, 20, {-160, -372, 0},
-                              controller, "SetPrevWorld");
+  TouchMessage* prev =
+      Button(worlds, "PrevWorldButton",
+             LocalizationCustom::Get("MapPrevWorld", LocalizationCustom::LocalizeType::Button), 110,
+             44, 20, {-160, -372, 0}, controller, "SetPrevWorld");
   prev->nextSceneName = "StageSelect000";
   screen->prevWorldButton = prev->gameObject();
-  TouchMessage* next = Button(worlds, "NextWorldButton", "World >", 110, 44, 20, {160, -372, 0},
-                              controller, "SetNextWorld");
+  TouchMessage* next =
+      Button(worlds, "NextWorldButton",
+             LocalizationCustom::Get("MapNextWorld", LocalizationCustom::LocalizeType::Button), 110,
+             44, 20, {160, -372, 0}, controller, "SetNextWorld");
   next->nextSceneName = "StageSelect000";
   screen->nextWorldButton = next->gameObject();
   TouchMessage* difficult =
@@ -254,11 +291,11 @@ void BuildStageSelect() {
   if (screen->playLockWindow && screen->playLockWindow->window)
     screen->readyWindowList.push_back(screen->playLockWindow->window.get());
   WindowButton(ui, "RecordButton",
-               LocalizationCustom::Get("MapRecords", LocalizationCustom::LocalizeType::Button),
-               {-130, -310, 0}, BuildRecordWindow(ui), screen);
+               LocalizationCustom::Get("MapRecords", LocalizationCustom::LocalizeType::Button), 120,
+               {-20, kFooterRow2, 0}, BuildRecordWindow(ui), screen);
   WindowButton(ui, "UserStageButton",
                LocalizationCustom::Get("MapUserStages", LocalizationCustom::LocalizeType::Button),
-               {130, -310, 0}, BuildUserStageWindow(ui, screen), screen);
+               170, {135, kFooterRow2, 0}, BuildUserStageWindow(ui, screen), screen);
 
   auto* lifeBuy =
       engine::ui::CreateChild(ui, "LifePointBuyButton")->AddComponent<BuyDiamondButton>();
@@ -273,6 +310,7 @@ void BuildStageSelect() {
   screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
   BuildShopWindows(ui);
   BuildRankingWindow(ui);
+  FrameTheMap(ui, header);
   for (EventKind kind : {EventKind::NormalEvent, EventKind::WeeklyEvent, EventKind::BattleEvent})
     BuildEventWindow(ui, kind, header, controller);
 }

@@ -34,6 +34,10 @@ constexpr int kSettingDepth = 200, kNewsDepth = 220, kContactDepth = 250, kRevie
               kNameDepth = 300;
 using Slot = LocalizationCustom::LocalizeType;
 constexpr int kContactTextWidth = 360;  // the contact frame's 400 less its margins
+// The four language buttons of a row, beside its caption, each captioned
+// with its language's name in the screen's language.
+constexpr int kLanguageWidth = 76, kLanguageFont = 13;
+constexpr float kLanguageStep = 77, kLanguageLeft = -62;
 
 void OnClick(GameObject* button, GameObject* target, const char* method, engine::Value arg = {}) {
   button->GetComponent<engine::ui::Button>()->onClick.push_back(Callback(target, method, arg));
@@ -226,7 +230,9 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
 
   // Body and button languages.
   const char* languages[] = {"Japanese", "English", "Chinese", "Taiwan"};
-  const char* shortNames[] = {"JP", "EN", "CN", "TW"};
+  const char* shortNames[] = {"JP", "EN", "CN", "TW"};  // object names
+  const char* captions[] = {"SettingLanguageJapanese", "SettingLanguageEnglish",
+                            "SettingLanguageChinese", "SettingLanguageTaiwan"};
   struct LanguageRow {
     const char* name;
     const char* method;
@@ -247,16 +253,19 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   for (const LanguageRow& l : languageRows) {
     GameObject* col = At(engine::ui::CreateChild(body, l.name), 0, y -= kStep);
     setting->contentsList.push_back({col});
-    *l.caption = dw::Sprite(col, std::string(l.name) + "Caption", "", 110, 34, kSettingDepth + 3);
-    At((*l.caption)->gameObject(), -150, 0);
+    *l.caption = dw::Sprite(col, std::string(l.name) + "Caption", "", 100, 34, kSettingDepth + 3);
+    At((*l.caption)->gameObject(), -155, 0);
     for (int i = 0; i < 4; ++i) {
-      const float x = -55 + 70.0f * i;
-      OnClick(At(dw::Button(col, std::string(l.name) + shortNames[i], shortNames[i], 60, 34,
-                            kSettingDepth + 3, kRowColor),
-                 x, 0),
-              go, l.method, engine::Value(std::string(languages[i])));
-      *l.marks[i] =
-          Mark(col, std::string(l.name) + "Check" + shortNames[i], x + 22, 10, kSettingDepth + 5);
+      const float x = kLanguageLeft + kLanguageStep * i;
+      GameObject* button = Captioned(dw::Button(col, std::string(l.name) + shortNames[i], "",
+                                                kLanguageWidth, 34, kSettingDepth + 3, kRowColor),
+                                     captions[i]);
+      button->GetComponentInChildren<engine::ui::Label>(true)->fontSize = kLanguageFont;
+      OnClick(At(button, x, 0), go, l.method, engine::Value(std::string(languages[i])));
+      // A small mark on the button's top right corner, clear of its caption.
+      *l.marks[i] = Mark(col, std::string(l.name) + "Check" + shortNames[i],
+                         x + kLanguageWidth / 2 - 8, 12, kSettingDepth + 5);
+      (*l.marks[i])->SetDimensions(20, 20);
     }
   }
 

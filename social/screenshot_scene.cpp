@@ -12,21 +12,22 @@
 namespace {
 using dialog_parts::kDepth;
 using engine::GameObject;
-constexpr int kPreviewHeight = 440;
+constexpr int kPreviewHeight = 390;  // under the title bar, over the text
 }  // namespace
 
 ScreenShotButton* BuildScreenShotWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "ScreenShotButton");
   auto* shot = owner->AddComponent<ScreenShotButton>();
 
-  MessageWindow* window = social_scenes::Window(owner, "ScreenShotWindow", "", 440, 720);
+  MessageWindow* window = social_scenes::Window(owner, "ScreenShotWindow",
+                                                social_parts::Body("ScreenShotTitle"), 440, 720);
   shot->screenShotWindow = window;
   GameObject* body = window->gameObject();
   window->textMesh = social_parts::Text(body, "Text", {0, -120, 0}, 20);
 
   shot->zoomFilter = dialog_widgets::Filter(body, "ZoomFilter", kDepth + 20, 0.6f);
   GameObject* picture = engine::ui::CreateChild(body, "ScreenShotTexture");
-  picture->transform().set_localPosition({0, 133, 0});
+  picture->transform().set_localPosition({0, 110, 0});
   auto* texture = picture->AddComponent<engine::ui::TextureWidget>();
   texture->SetDimensions(kPreviewHeight * 9 / 16, kPreviewHeight);
   texture->depth = kDepth + 30;

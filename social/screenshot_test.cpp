@@ -59,14 +59,15 @@ class ScreenShotTest : public SocialTest {
 };
 
 TEST_F(ScreenShotTest, ACaptureIsKeptAloneAndShownFitted) {
-  EXPECT_FLOAT_EQ(shot->textureHeight, 440);
+  constexpr int kPreview = 390;  // the window's preview height, under its title bar
+  EXPECT_FLOAT_EQ(shot->textureHeight, kPreview);
   Capture();
   EXPECT_EQ(shot->path, "SS/2026-12-28-09-05-07.png");
   EXPECT_EQ(Pictures(), (std::vector<std::string>{"2026-12-28-09-05-07.png"}));
   EXPECT_FLOAT_EQ(bar->transform().localPosition().y, 0);
   EXPECT_TRUE(shot->targetTexture->gameObject()->activeSelf());
   EXPECT_TRUE(shot->targetTexture->hasPicture());
-  EXPECT_EQ(shot->targetTexture->height(), 440);
+  EXPECT_EQ(shot->targetTexture->height(), kPreview);
   EXPECT_TRUE(shot->screenShotWindow->IsOpen());
   EXPECT_EQ(shot->screenShotWindow->text(), Body("273") + "\n" + Body("274"));
   ASSERT_EQ(Scans(), 1u);

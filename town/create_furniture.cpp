@@ -10,6 +10,7 @@
 #include "social/visit_flags.h"
 #include "state/save_data.h"
 #include "town/box_item.h"
+#include "town/free_place.h"
 #include "town/furniture_manager.h"
 #include "town/shop_window.h"
 
@@ -169,6 +170,12 @@ void CreateFurniture::SetPosition(FurnitureManager* building, engine::Vector3 pr
   engine::Vector3 world = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
   world.z = 0;
   building->transform().set_position(world);
+  // From the centre's lattice point to the nearest one where it can stand.
+  StationaryMove* move = building->stationaryMove.get();
+  if (!move) return;
+  move->TileCheck(true);
+  building->transform().set_localPosition(
+      free_place::Nearest(building, building->transform().localPosition()));
 }
 
 void CreateFurniture::ActiveFalse(FurnitureManager* base) {

@@ -137,6 +137,35 @@ TEST_F(PetOrdersTest, ADiamondRewardComesWithoutLove) {
   EXPECT_GT(plain, diamonds);
 }
 
+// A seed whose first draw of 0 .. 99 gives `draw`; 0 when none of the first
+// seeds does.
+uint64_t SeedForFirstDraw(int draw) {
+  for (uint64_t seed = 1; seed < 100000; ++seed) {
+    engine::Random::Seed(seed);
+    if (engine::Random::Range(0, 100) == draw) return seed;
+  }
+  return 0;
+}
+
+// The reward's draw is the order's first: below 6 it brings a diamond.
+TEST_F(PetOrdersTest, ADiamondRewardNeedsADrawBelowSix) {
+  struct Case {
+    int draw;
+    bool diamond;
+  } cases[] = {{0, true}, {5, true}, {6, false}, {99, false}};
+  int maxGroup = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    const uint64_t seed = SeedForFirstDraw(c.draw);
+    ASSERT_NE(seed, 0u);
+    engine::Random::Seed(seed);
+    const Tbl_User_Item r = O::CreateNewOrder(maxGroup).at(0);
+    EXPECT_EQ(r.name, c.diamond ? "1000_10,1001_1" : "1000_10");
+    EXPECT_EQ(r.state10, c.diamond ? 1 : 0);
+    EXPECT_EQ(r.state09, c.diamond ? 0 : 1);
+  }
+}
+
 TEST_F(PetOrdersTest, ProgressReachesOnlyMatchingTasksOfHousePets) {
   Pet(3, 0);
   Pet(9, 0, -1);  // sent away
@@ -285,6 +314,17 @@ TEST_F(PetOrdersTest, AnOldRowWithoutAText) {
   ASSERT_TRUE(rows[0].name == "1000_10" || rows[0].name == "1000_10,1001_1");
   EXPECT_EQ(rows[0].state09, rows[0].name == "1000_10" ? 1 : 0);
   EXPECT_EQ(Group(1)[0].name, "");  // the text is not stored
+  // Its draw brings a diamond below 5.
+  for (auto [draw, diamond] : {std::pair{4, true}, {5, false}}) {
+    SCOPED_TRACE(draw);
+    const uint64_t seed = SeedForFirstDraw(draw);
+    ASSERT_NE(seed, 0u);
+    engine::Random::Seed(seed);
+    rows = Group(1);
+    O::DrawOldReward(rows);
+    EXPECT_EQ(rows[0].name, diamond ? "1000_10,1001_1" : "1000_10");
+    EXPECT_EQ(rows[0].state09, diamond ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -417,6 +417,36 @@ TEST_F(RestaurantTest, CropChanceFollowsTheReleasedFloors) {
   }
 }
 
+// A seed under which the cheese draw of an order, after the draws of the dish
+// count ("1_1") and of the one dish on the menu, gives `draw`; 0 when none
+// of the first seeds does.
+uint64_t SeedForCheeseDraw(int draw) {
+  for (uint64_t seed = 1; seed < 100000; ++seed) {
+    engine::Random::Seed(seed);
+    engine::Random::Range(0, 1);
+    engine::Random::Range(0, 1);
+    if (engine::Random::Range(0, 100) == draw) return seed;
+  }
+  return 0;
+}
+
+TEST_F(RestaurantTest, CheeseComesWithADrawBelowFive) {
+  FurnitureManager* t = Idle();
+  struct Case {
+    int draw, cheese;
+  } cases[] = {{0, 1}, {4, 1}, {5, 0}, {99, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    const uint64_t seed = SeedForCheeseDraw(c.draw);
+    ASSERT_NE(seed, 0u);
+    engine::Random::Seed(seed);
+    auto o = Draw(t);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->cheese, c.cheese);
+    EXPECT_EQ(o->restaurantItemList[0].rewardCheese, c.cheese);
+  }
+}
+
 TEST_F(RestaurantTest, AnEmptyMenuAsksForNobody) {
   Menu({0, 0, 0, 0});
   FurnitureManager* t = Table(0);

@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -50,6 +51,47 @@ TEST_F(ChanceTest, CosmeticDrawsLeaveTheGamesStreamAsItIs) {
   const float f = engine::CosmeticRandom::Range(1.0f, 2.0f);
   EXPECT_GE(f, 1.0f);
   EXPECT_LE(f, 2.0f);
+}
+
+// The game's stream is splitmix64; this seed sets its state to zero, whose
+// published outputs start so.
+TEST_F(ChanceTest, GameStreamIsSplitmixFromTheSeed) {
+  engine::Random::Seed(0x9E3779B97F4A7C15ull);
+  EXPECT_EQ(engine::Random::NextBits(), 0xE220A8397B1DCDAFull);
+  EXPECT_EQ(engine::Random::NextBits(), 0x6E789E6AA1B965F4ull);
+  EXPECT_EQ(engine::Random::NextBits(), 0x06C45D188009454Full);
+}
+
+// Each stream gives the same numbers whatever the others are asked for, and
+// no two give the same.
+TEST_F(ChanceTest, TheThreeStreamsAreIndependent) {
+  struct Draws {
+    std::vector<int> game, cosmetic, motion;
+  };
+  auto draw = [](int order) {
+    engine::Random::Seed(11);
+    Draws d;
+    for (int i = 0; i < 12; ++i) {
+      const int pick = (i * order) % 3;
+      if (pick == 0 || order == 0) d.game.push_back(engine::Random::Range(0, 1 << 30));
+      if (pick == 1 || order == 0) d.cosmetic.push_back(engine::CosmeticRandom::Range(0, 1 << 30));
+      if (pick == 2 || order == 0) d.motion.push_back(engine::MotionRandom::Range(0, 1 << 30));
+    }
+    return d;
+  };
+  const Draws all = draw(0);
+  for (int order : {1, 2}) {
+    const Draws some = draw(order);
+    for (auto [part, whole] :
+         {std::pair{&some.game, &all.game}, std::pair{&some.cosmetic, &all.cosmetic},
+          std::pair{&some.motion, &all.motion}}) {
+      ASSERT_FALSE(part->empty());
+      EXPECT_EQ(*part, std::vector<int>(whole->begin(), whole->begin() + part->size()));
+    }
+  }
+  EXPECT_NE(all.game, all.cosmetic);
+  EXPECT_NE(all.game, all.motion);
+  EXPECT_NE(all.cosmetic, all.motion);
 }
 
 TEST_F(ChanceTest, TicksCountFromYearOne) {

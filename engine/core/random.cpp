@@ -1,13 +1,18 @@
 #include "engine/core/random.h"
 
+#include <iterator>
+
 namespace engine {
 namespace {
 constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-constexpr uint64_t kCosmeticSalt = 0xC05E71C0C05E71C0ull;
-constexpr uint64_t kMotionSalt = 0x3A0710A53A0710A5ull;
-uint64_t g_state = kGolden;
-uint64_t g_cosmetic = kGolden ^ kCosmeticSalt;
-uint64_t g_motion = kGolden ^ kMotionSalt;
+// Each stream's state starts apart from the game's by its salt.
+constexpr uint64_t kSalts[] = {0, 0xC05E71C0C05E71C0ull, 0x3A0710A53A0710A5ull};
+uint64_t g_states[] = {kGolden ^ kSalts[0], kGolden ^ kSalts[1], kGolden ^ kSalts[2]};
+
+template <RandomStream S>
+uint64_t& State() {
+  return g_states[int(S)];
+}
 
 // splitmix64: small, fast and the same on every platform.
 uint64_t Next(uint64_t& state) {
@@ -16,63 +21,36 @@ uint64_t Next(uint64_t& state) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-
-int IntIn(uint64_t& state, int a, int b) {
-  if (b <= a) return a;
-  uint64_t span = uint64_t(int64_t(b) - int64_t(a));
-  return int(int64_t(a) + int64_t(Next(state) % span));
-}
-
-float Unit(uint64_t& state) {
-  constexpr uint32_t kMax = (1u << 24) - 1;
-  return float(uint32_t(Next(state) >> 40) & kMax) / float(kMax);
-}
 }  // namespace
 
+template <RandomStream S>
+int RandomDraws<S>::Range(int a, int b) {
+  if (b <= a) return a;
+  uint64_t span = uint64_t(int64_t(b) - int64_t(a));
+  return int(int64_t(a) + int64_t(Next(State<S>()) % span));
+}
+
+template <RandomStream S>
+float RandomDraws<S>::value() {
+  constexpr uint32_t kMax = (1u << 24) - 1;
+  return float(uint32_t(Next(State<S>()) >> 40) & kMax) / float(kMax);
+}
+
+template <RandomStream S>
+float RandomDraws<S>::Range(float a, float b) {
+  return a + (b - a) * value();
+}
+
+template class RandomDraws<RandomStream::Game>;
+template class RandomDraws<RandomStream::Cosmetic>;
+template class RandomDraws<RandomStream::Motion>;
+
 void Random::Seed(uint64_t seed) {
-  g_state = seed ^ kGolden;
-  g_cosmetic = seed ^ kGolden ^ kCosmeticSalt;
-  g_motion = seed ^ kGolden ^ kMotionSalt;
+  for (size_t i = 0; i < std::size(g_states); ++i) g_states[i] = seed ^ kGolden ^ kSalts[i];
 }
 
 uint64_t Random::NextBits() {
-  return Next(g_state);
-}
-
-int Random::Range(int a, int b) {
-  return IntIn(g_state, a, b);
-}
-
-float Random::value() {
-  return Unit(g_state);
-}
-
-float Random::Range(float a, float b) {
-  return a + (b - a) * value();
-}
-
-int CosmeticRandom::Range(int a, int b) {
-  return IntIn(g_cosmetic, a, b);
-}
-
-float CosmeticRandom::value() {
-  return Unit(g_cosmetic);
-}
-
-float CosmeticRandom::Range(float a, float b) {
-  return a + (b - a) * value();
-}
-
-int MotionRandom::Range(int a, int b) {
-  return IntIn(g_motion, a, b);
-}
-
-float MotionRandom::value() {
-  return Unit(g_motion);
-}
-
-float MotionRandom::Range(float a, float b) {
-  return a + (b - a) * value();
+  return Next(State<RandomStream::Game>());
 }
 
 }  // namespace engine

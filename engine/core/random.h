@@ -1,31 +1,40 @@
 #pragma once
-// The one seedable random source of the game.
+// The one seedable random source of the game, and its two side streams.
 
 #include <cstdint>
 
 namespace engine {
 
-class Random {
+// The streams drawn from; each keeps its own state.
+enum class RandomStream { Game, Cosmetic, Motion };
+
+// The draws of one stream.
+template <RandomStream S>
+class RandomDraws {
  public:
-  static void Seed(uint64_t seed);
   // An int in [a, b): b is excluded; a when b <= a.
   static int Range(int a, int b);
   // A float in [a, b]: both ends included.
   static float Range(float a, float b);
   // A float in [0, 1].
   static float value();
+};
+
+extern template class RandomDraws<RandomStream::Game>;
+extern template class RandomDraws<RandomStream::Cosmetic>;
+extern template class RandomDraws<RandomStream::Motion>;
+
+class Random : public RandomDraws<RandomStream::Game> {
+ public:
+  // Seeds every stream.
+  static void Seed(uint64_t seed);
   static uint64_t NextBits();
 };
 
 // A second stream for what only shows (idle animations, wandering
 // pictures): drawing from it, or skipping the draws, never changes what the
 // game's own stream gives. Random::Seed seeds it too.
-class CosmeticRandom {
- public:
-  static int Range(int a, int b);
-  static float Range(float a, float b);
-  static float value();
-};
+using CosmeticRandom = RandomDraws<RandomStream::Cosmetic>;
 
 // A third stream for the motions of characters (a pet's next idle motion,
 // its speed and how long a motion lasts): apart from the pictures' stream,
@@ -33,11 +42,6 @@ class CosmeticRandom {
 // fast-forward and a character's walk must not: where a rule waits for a
 // walk (the stage's pet at the clear), it ends in the same frame at either
 // speed. Random::Seed seeds it too.
-class MotionRandom {
- public:
-  static int Range(int a, int b);
-  static float Range(float a, float b);
-  static float value();
-};
+using MotionRandom = RandomDraws<RandomStream::Motion>;
 
 }  // namespace engine

@@ -93,8 +93,9 @@ std::string Signature(const StageModeManager& c, const BlockManager& b) {
                 b.swapTotal, b.comboCount, b.judgeFlag, b.stopFlag, b.swapEndFlag, c.explosionNum,
                 c.catEat, c.continueAnimationFlag, c.gameOverAnimationFlag);
   std::string out = s;
-  std::snprintf(s, sizeof s, " logoTimer %.3f catObj %d", c.clearLogoAnimeTimer,
-                c.catObject ? c.catObject->activeSelf() : -1);
+  std::snprintf(s, sizeof s, " logoTimer %.3f catObj %d hint %d free %d change %d",
+                c.clearLogoAnimeTimer, c.catObject ? c.catObject->activeSelf() : -1,
+                b.hintBlockA && b.hintBlockB, b.CheckFree(true), b.changeFlag);
   out += s;
   if (const CatManager* cat = c.catIcon.get()) {
     const engine::Vector3 p = cat->transform().localPosition();
