@@ -34,6 +34,13 @@ const std::vector<Journey>& Journeys() {
        {"TouchArea@60", "NameWindow/Window/OkButton@400"},
        520,
        "InitialAnimalWindow"},
+      // The first start's name dialog cancelled: the first pet's choice
+      // follows all the same.
+      {"TutorialNamingCancel",
+       {},
+       {"TouchArea@60", "NameWindow/Window/CancelButton@400"},
+       520,
+       "InitialAnimalWindow"},
       // The first start's tutorial: the name, the first pet, the town's
       // welcome, up to its first step in the town (the kitchen).
       {"FirstStartFirstPet",
