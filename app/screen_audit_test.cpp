@@ -195,14 +195,15 @@ TEST_F(ScreenAuditTest, TextsThatOverlapAreReported) {
 }
 
 // The tutorial's mask is a touch filter: what lies under it, on the screen
-// or parked off it, is not audited, but the control it leaves free is.
+// or half off it, is not audited, but the control it leaves free is.
 TEST_F(ScreenAuditTest, UnderAnOpenTutorialMaskOnlyTheFreeControlIsAudited) {
   GameObject* finish = Button("FinishButton", {0, -100, 0});
-  // A window slid out of the frame, and an English caption beside the hole.
-  GameObject* parked = Button("ShopCloseButton", {-1500, 300, 0});
+  // A window sliding out over the frame's edge, and an English caption
+  // beside the hole.
+  GameObject* parked = Button("ShopCloseButton", {-240, 300, 0});
   Text(root, "Hint", "Tap", 5)->transform().set_localPosition({0, 200, 0});
   const std::vector<std::string> unmasked = Kinds(Audit());
-  // The parked button and its caption off the frame, the English caption.
+  // The sliding button and its caption over the edge, the English caption.
   ASSERT_EQ(unmasked.size(), 3u) << testing::PrintToString(unmasked);
 
   auto* ui = root->GetComponent<engine::ui::UiRoot>();
