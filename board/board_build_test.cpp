@@ -177,22 +177,27 @@ TEST_F(BoardBuildTest, EndlessBoardIsScaled) {
 }
 
 // A block on its way in from above the board is not drawn until it reaches
-// the first row under the top wall; on the board it is.
+// the board's highest row, the first one that holds more than walls; on the
+// board it is, down to the bottom row.
 TEST_F(BoardBuildTest, BlocksShowOnlyOnTheBoard) {
-  auto* root = engine::ui::UiRoot::Create("UI Root", 1280);
-  BlockManager* b = BuildBoard(root->gameObject());
-  b->Init();
-  Block* top = At(b, 4, 1);
-  ASSERT_NE(top, nullptr);
-  ASSERT_NE(top->sprite, nullptr);
-  EXPECT_TRUE(top->sprite->IsVisible()) << "a block of the top row";
-  Block* low = At(b, 4, b->blockTotalY - 2);
-  ASSERT_NE(low, nullptr);
-  EXPECT_TRUE(low->sprite->IsVisible()) << "a block of the bottom row";
-  // Two rows above its cell, as a new block starts its fall.
-  const engine::Vector3 at = top->transform().localPosition();
-  top->transform().set_localPosition({at.x, at.y + 2 * b->blockOffsetY, at.z});
-  EXPECT_FALSE(top->sprite->IsVisible()) << "above the board";
+  struct Case {
+    int wallRows;  // whole rows of walls at the top
+    int top;       // the board's highest row
+  } cases[] = {{0, 0}, {1, 1}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wallRows);
+    engine::Engine::Reset();
+    BlockManager::playerDataOverride = &record;
+    BlockManager* b = Build(Fill(std::string(size_t(9 * c.wallRows), 'g')));
+    Block* top = At(b, 4, c.top);
+    ASSERT_NE(top->sprite, nullptr);
+    EXPECT_TRUE(top->sprite->IsVisible()) << "a block of the highest row";
+    EXPECT_TRUE(At(b, 4, 10)->sprite->IsVisible()) << "a block of the bottom row";
+    // One row above its cell, as a new block falls in.
+    const engine::Vector3 at = top->transform().localPosition();
+    top->transform().set_localPosition({at.x, at.y + b->blockOffsetY, at.z});
+    EXPECT_FALSE(top->sprite->IsVisible()) << "above the board";
+  }
 }
 
 TEST_F(BoardBuildTest, StartBoosters) {

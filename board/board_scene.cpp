@@ -148,13 +148,13 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   board->blockScale = engine::ui::CreateChild(go, "BlockScale");
   board->blockScale->transform().set_localPosition({0, -40, 0});
   // Blocks that fall in from above show only once they are on the board:
-  // the clip ends at the top edge of the first row under the top wall (row
-  // 0 lies at five pitches up) and reaches far past the sides and the
-  // bottom, whatever the board's size. At the depth of the widgets around
-  // it, the cells keep their place among them.
+  // the board moves the clip's top edge onto its highest row (until then
+  // the top of row 0, five pitches up); it reaches far past the sides and
+  // the bottom, whatever the board's size. At the depth of the widgets
+  // around it, the cells keep their place among them.
   auto* clip = board->blockScale->AddComponent<engine::ui::Panel>();
   clip->clipping = engine::ui::Clipping::Clip;
-  constexpr float kTop = 4.5f * kCellPitch, kReach = 20 * kCellPitch;
+  constexpr float kTop = 5.5f * kCellPitch, kReach = 20 * kCellPitch;
   clip->clipCenter = {0, (kTop - kReach) / 2};
   clip->clipSize = {2 * kReach, kTop + kReach};
   // Touches map to cells through the camera of the root the board is under.
