@@ -230,10 +230,20 @@ TEST_F(TutorialStagesTest, HammerFingerStandsWhereTheBannerLeavesRoom) {
     Step();
     DiamondShop::kBannerAdDispStage.Set(banner ? 0 : 99999);
     Play(8);
-    const engine::Vector3 at = tutorial()->fingerList[0]->transform().localPosition();
-    EXPECT_EQ(at.x, banner ? 192 : 143);
-    EXPECT_EQ(at.y, banner ? -198 : -238);
-    EXPECT_EQ(tutorial()->fingerStartPosition.x, tutorial()->fingerGoalPosition.x);
+    Step();
+    // The finger stands still, turned as the banner leaves room, its tip
+    // (the picture's upper end) on the hammer button.
+    const auto* finger = tutorial()->fingerList[0].get();
+    EXPECT_FLOAT_EQ(finger->transform().localEulerAngles().z, banner ? -180 : -160);
+    EXPECT_EQ(tutorial()->fingerStartPosition, tutorial()->fingerGoalPosition);
+    const engine::Vector3 tip =
+        finger->transform().TransformPoint({0, float(finger->height()) / 2 - 8, 0});
+    const engine::ui::Widget* button =
+        scene.controller->hammerObject->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(button, nullptr);
+    const engine::Rect area = button->worldBounds();
+    EXPECT_TRUE(area.Contains({tip.x, tip.y})) << "the tip at " << tip.x << "," << tip.y;
+    EXPECT_GT(finger->depth, scene.controller->hammerSprite->depth) << "drawn over the hammer";
   }
 }
 
