@@ -49,6 +49,13 @@ const std::vector<Journey>& Journeys() {
        {"TouchArea@60", "NameWindow/Window/OkButton@400"},
        520,
        "InitialAnimalWindow"},
+      // The first start's name dialog cancelled: the first pet's choice
+      // follows all the same.
+      {"TutorialNamingCancel",
+       {},
+       {"TouchArea@60", "NameWindow/Window/CancelButton@400"},
+       520,
+       "InitialAnimalWindow"},
       // The first start's tutorial: the name, the first pet, the town's
       // welcome, up to its first step in the town (the kitchen).
       {"FirstStartFirstPet",
@@ -58,6 +65,27 @@ const std::vector<Journey>& Journeys() {
         "CityTutorialRoot/Window/Touch/Tap@700"},
        760,
        "Cage"},
+      // The whole first start: the name, the first pet, a dish cooked (three
+      // minutes) and served, the level-up, a table bought and placed, and
+      // the first stage's lesson up to its last message.
+      {"FirstStartTutorial",
+       {},
+       {"TouchArea@60", "NameInputWindow/NameWindow/Window/OkButton@400",
+        "InitialAnimalWindow/Window/Animal1@520", "InitialAnimalCheckWindow/Window/YesButton@580",
+        "CityTutorialRoot/Window/Touch/Tap@700", "kitchen1_0@780", "PaperTutorial/Close@880",
+        // the recipe the finger points at
+        "CityTutorialRoot/Fingers/Finger@940", "RecipeCook1/Icon@1020",
+        "RecipeConfirmationWindow/OkButton@1080", "kitchen1_0@12000", "table13_0@12100",
+        "PaperTutorial/Close@12200", "RestaurantReadyWindow/FeedButton@12280", "table13_0@14300",
+        "NewRecipeWindow/CloseButton@14600", "CityLevelUpWindow/Window/OkButton@14700",
+        "RestaurantResultWindow/OkButton@14800", "BuildingShopButton@14900",
+        // the table the shop's finger points at
+        "TutorialFinger@15000", "ShopConfirmationWindow/Window/YesButton@15080",
+        "SelectBuilding/Panel/FinishButton@15200", "StageButton@15300",
+        "ReadyWindow/PaperTutorial/Close@15480", "ReadyWindow/Window/Play@15560"},
+       16000,
+       "TutorialWindow",
+       {"--swap", "4,5:5,5@15700"}},
       {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
       // The house entered again the same day: the pet calendar shows the day
       // already paid.
@@ -120,6 +148,13 @@ const std::vector<Journey>& Journeys() {
       // Every entrance of the house and the town.
       {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage"},
       {"HouseCatSelect", kPastTutorial, IntoTheHouse({"CatSelectButton@460"}), 580,
+       "CatSelectWindow"},
+      // Two pets in the house; a tap on the second's icon moves it out and
+      // its check mark goes.
+      {"HousePetListOut",
+       {"--record", "tutorial=21", "--pets", "1,2"},
+       IntoTheHouse({"CatSelectButton@460", "CatIcon2_0/Icon@560"}),
+       640,
        "CatSelectWindow"},
       {"HouseAnimals", kPastTutorial, IntoTheHouse({"AnimalListButton@460"}), 580, "List"},
       {"HouseAlbum", kPastTutorial, IntoTheHouse({"AlbumButton@460"}), 580, "AlbumSelectWindow"},

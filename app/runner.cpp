@@ -10,6 +10,7 @@
 #include "app/art_manifest.h"
 #include "app/desktop_window.h"
 #include "app/end_screen.h"
+#include "app/interrupt.h"
 #include "app/screen_audit.h"
 #include "app/scripted_swaps.h"
 #include "app/sdl_audio.h"
@@ -99,6 +100,7 @@ int RunHeadless(const AppOptions& o) {
     // Replies land a fixed number of frames after their requests.
     platform::http::WaitForInFlight();
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
+    if (Interrupted()) break;  // after the frame, as the window's close
   }
   if (o.audit) auditNow(-1);
   const std::string endScreen = EndScreenName();
@@ -132,7 +134,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   for (int n = 0; o.frames < 0 || n < o.frames; ++n) {
-    if (!window.PumpEvents()) engine::Engine::Quit();
+    if (!window.PumpEvents() || Interrupted()) engine::Engine::Quit();
     if (engine::Engine::QuitRequested()) break;
     uint64_t now = SDL_GetPerformanceCounter();
     QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
@@ -150,6 +152,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
 }
 
 int RunApp(const AppOptions& o) {
+  CatchInterrupts();
   auto headless = [&] {
     engine::Random::Seed(StartSeed(o, false, 0));
     return RunHeadless(o);

@@ -159,6 +159,14 @@ class Audit {
   std::vector<Seen> seen_;
   std::vector<Seen> filters_;
   std::vector<Seen> occluders_;  // what is drawn but text, and the tutorial's masks
+  // An open tutorial mask: its top-most blocking box and the control it
+  // leaves free (none blocks everything).
+  struct Mask {
+    Seen top;
+    const GameObject* object;
+    const GameObject* free;
+  };
+  std::vector<Mask> masks_;
   std::vector<OpenWindow> windows_ = OpenWindows();
   std::vector<Seen> texts_;  // labels' printed text, for overlaps
   std::vector<AuditFinding> findings_;
@@ -182,22 +190,39 @@ class Audit {
     });
     // The tutorial's masks block the screen but the free control, however
     // faint they are drawn.
-    for (const TutorialMask* mask : engine::FindObjectsOfType<TutorialMask>())
+    for (const TutorialMask* mask : engine::FindObjectsOfType<TutorialMask>()) {
+      if (!mask->isActiveAndEnabled()) continue;
+      std::optional<Seen> top;
       for (const auto& blocker : mask->blockers) {
         if (!blocker || !blocker->isActiveAndEnabled()) continue;
         const engine::Camera* camera = DrawingCamera(blocker->gameObject());
         std::optional<Rect> rect = ScreenRectOf(blocker->gameObject());
-        if (camera && rect && !Empty(*rect))
-          occluders_.push_back(
-              {blocker.get(), blocker->gameObject(), *rect, camera->depth, blocker->drawOrder()});
+        if (!camera || !rect || Empty(*rect)) continue;
+        const Seen box{blocker.get(), blocker->gameObject(), *rect, camera->depth,
+                       blocker->drawOrder()};
+        occluders_.push_back(box);
+        if (!top || box.Above(*top)) top = box;
       }
+      if (top)
+        masks_.push_back({*top, mask->gameObject(), mask->target ? mask->target() : nullptr});
+    }
   }
 
-  // Behind a window's filter (which may be drawn clear).
+  // Behind a window's filter (which may be drawn clear), or under an open
+  // tutorial mask and not the control it leaves free: the filter takes its
+  // touches, on the screen or off it.
   bool Behind(const Seen& s) const {
-    return std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
+    const bool filtered = std::any_of(filters_.begin(), filters_.end(), [&](const Seen& f) {
       return f.object != s.object && f.Above(s) && !IsUnder(s.object, f.object);
     });
+    return filtered || std::any_of(masks_.begin(), masks_.end(), [&](const Mask& m) {
+             return Masks(m, s.object) && m.top.Above(s);
+           });
+  }
+
+  // Whether the open mask `m` takes the touches of `go` (drawn below it).
+  static bool Masks(const Mask& m, const GameObject* go) {
+    return !IsUnder(go, m.object) && !(m.free && IsUnder(go, m.free));
   }
 
   // Whether something drawn over `s`, not of its own, hides the point.
@@ -322,6 +347,8 @@ class Audit {
     auto check = [&](const engine::Behaviour& collider) {
       const GameObject* go = collider.gameObject();
       if (!collider.isActiveAndEnabled() || go->layer() == engine::LayerMask::kUI) return;
+      if (std::any_of(masks_.begin(), masks_.end(), [&](const Mask& m) { return Masks(m, go); }))
+        return;
       if (std::find(done.begin(), done.end(), go) != done.end()) return;
       done.push_back(go);
       if (!Handles(go, kDown) && !Handles(go, kUp)) return;

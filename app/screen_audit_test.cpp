@@ -9,6 +9,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
@@ -16,6 +17,7 @@
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "testing/engine_fixture.h"
+#include "town/tutorial_mask.h"
 
 namespace {
 
@@ -199,6 +201,39 @@ TEST_F(ScreenAuditTest, TextsThatOverlapAreReported) {
   ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
   EXPECT_EQ(found[0].kind, "text");
   EXPECT_NE(found[0].detail.find("overlaps"), std::string::npos) << found[0].detail;
+}
+
+// The tutorial's mask is a touch filter: what lies under it, on the screen
+// or half off it, is not audited, but the control it leaves free is.
+TEST_F(ScreenAuditTest, UnderAnOpenTutorialMaskOnlyTheFreeControlIsAudited) {
+  GameObject* finish = Button("FinishButton", {0, -100, 0});
+  // A window sliding out over the frame's edge, and an English caption
+  // beside the hole.
+  GameObject* parked = Button("ShopCloseButton", {-240, 300, 0});
+  Text(root, "Hint", "Tap", 5)->transform().set_localPosition({0, 200, 0});
+  const std::vector<std::string> unmasked = Kinds(Audit());
+  // The sliding button and its caption over the edge, the English caption.
+  ASSERT_EQ(unmasked.size(), 3u) << testing::PrintToString(unmasked);
+
+  auto* ui = root->GetComponent<engine::ui::UiRoot>();
+  TutorialMask* mask = TutorialMask::Create(root, "Mask", ui->camera(), nullptr, 800);
+  mask->target = [finish] { return finish; };
+  mask->gameObject()->SetActive(true);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+  ASSERT_NE(parked, nullptr);
+
+  // The free control is still a button the player must reach: a clear box
+  // over it, above the mask, takes its tap.
+  auto* box = engine::ui::SolidBox(root, "Message", {1, 1, 1, 0}, 400, 100);
+  box->depth = 900;
+  box->transform().set_localPosition({0, -100, 0});
+  auto* panel = box->gameObject()->AddComponent<engine::ui::Panel>();
+  panel->depth = 900;
+  engine::ui::FitCollider(box);
+  const std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "covered");
+  EXPECT_TRUE(found[0].detail.starts_with("UI Root/FinishButton ")) << found[0].detail;
 }
 
 // The language rule alone: which word of a caption is foreign to a screen.

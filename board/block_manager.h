@@ -511,6 +511,7 @@ class BlockManager : public engine::Behaviour, public engine::DueSource {
   void DealColor(Block* cell, const Block::Attribute& a, int r, int c);
   void ApplyCellCode(Block* cell, char32_t code);
   void PlaceStartBoosters();
+  void ClipAtTopRow();
   const std::vector<std::string>* StageTable() const;
   std::vector<Block*> Cells(const std::function<bool(const Block*)>& keep) const;
   std::vector<int> colorReleaseCountsValue_;

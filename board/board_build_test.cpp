@@ -176,6 +176,30 @@ TEST_F(BoardBuildTest, EndlessBoardIsScaled) {
   EXPECT_NEAR(b->blockScale->transform().localScale().x, 9.0f / 12.0f, 1e-5f);
 }
 
+// A block on its way in from above the board is not drawn until it reaches
+// the board's highest row, the first one that holds more than walls; on the
+// board it is, down to the bottom row.
+TEST_F(BoardBuildTest, BlocksShowOnlyOnTheBoard) {
+  struct Case {
+    int wallRows;  // whole rows of walls at the top
+    int top;       // the board's highest row
+  } cases[] = {{0, 0}, {1, 1}, {3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wallRows);
+    engine::Engine::Reset();
+    BlockManager::playerDataOverride = &record;
+    BlockManager* b = Build(Fill(std::string(size_t(9 * c.wallRows), 'g')));
+    Block* top = At(b, 4, c.top);
+    ASSERT_NE(top->sprite, nullptr);
+    EXPECT_TRUE(top->sprite->IsVisible()) << "a block of the highest row";
+    EXPECT_TRUE(At(b, 4, 10)->sprite->IsVisible()) << "a block of the bottom row";
+    // One row above its cell, as a new block falls in.
+    const engine::Vector3 at = top->transform().localPosition();
+    top->transform().set_localPosition({at.x, at.y + b->blockOffsetY, at.z});
+    EXPECT_FALSE(top->sprite->IsVisible()) << "above the board";
+  }
+}
+
 TEST_F(BoardBuildTest, StartBoosters) {
   record.movePlus = 2;
   record.bombPoint = 1;

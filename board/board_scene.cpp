@@ -7,6 +7,7 @@
 #include "board/gimmick_templates.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/message_window.h"
@@ -146,6 +147,16 @@ BlockManager* BuildBoard(engine::GameObject* parent) {
   auto* board = go->AddComponent<BlockManager>();
   board->blockScale = engine::ui::CreateChild(go, "BlockScale");
   board->blockScale->transform().set_localPosition({0, -40, 0});
+  // Blocks that fall in from above show only once they are on the board:
+  // the board moves the clip's top edge onto its highest row (until then
+  // the top of row 0, five pitches up); it reaches far past the sides and
+  // the bottom, whatever the board's size. At the depth of the widgets
+  // around it, the cells keep their place among them.
+  auto* clip = board->blockScale->AddComponent<engine::ui::Panel>();
+  clip->clipping = engine::ui::Clipping::Clip;
+  constexpr float kTop = 5.5f * kCellPitch, kReach = 20 * kCellPitch;
+  clip->clipCenter = {0, (kTop - kReach) / 2};
+  clip->clipSize = {2 * kReach, kTop + kReach};
   // Touches map to cells through the camera of the root the board is under.
   board->eyeCamera = parent ? parent->GetComponentInChildren<engine::Camera>(true) : nullptr;
   board->blockReleaseCount = 3;

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/utf8.h"
+#include "engine/ui/panel.h"
 #include "framework/debug.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
@@ -182,6 +183,7 @@ void BlockManager::CreateBlocks() {
   }
   blockBase->gameObject()->SetActive(false);
   PlaceStartBoosters();
+  ClipAtTopRow();
   if (firstCreate) {
     SetLineSprite();
     SetLockDoorFinish();
@@ -192,6 +194,24 @@ void BlockManager::CreateBlocks() {
     ListDealReach();
     RepairReach();
   }
+}
+
+// Blocks falling in show only once they are on the board: the clip the
+// scene gives the cells ends at the top edge of the highest row that holds
+// more than walls (walls never change); its bottom and sides stay.
+void BlockManager::ClipAtTopRow() {
+  auto* clip = blockScale ? blockScale->GetComponent<engine::ui::Panel>() : nullptr;
+  if (!clip || !clip->hasClipping()) return;
+  int top = 0;
+  auto walls = [this](int r) {
+    return std::ranges::all_of(blocks[size_t(r)],
+                               [](const Block* b) { return b && b->type == int(Type::Wall); });
+  };
+  while (top < blockTotalY - 1 && walls(top)) ++top;
+  const float edge = (float(blockTotalY - 1) / 2 - float(top) + 0.5f) * blockOffsetY;
+  const float bottom = clip->clipCenter.y - clip->clipSize.y / 2;
+  clip->clipCenter.y = (edge + bottom) / 2;
+  clip->clipSize.y = edge - bottom;
 }
 
 void BlockManager::DealColor(Block* cell, const Block::Attribute& a, int r, int c) {

@@ -39,6 +39,7 @@
 #include "pets/feeling_check_window.h"
 #include "pets/harvest_effect.h"
 #include "pets/house_scene_parts.h"
+#include "pets/icon_hold_relay.h"
 #include "pets/pet_window_links.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
@@ -212,12 +213,17 @@ CatSelectWindow* BuildPetList(GameObject* ui, CageManager* house) {
   pet->catSpriteUI = icon->iconSprite;
   pet->iconFlag = true;
   pet->catDefaultScaleX = 100;
-  // Held, the icon opens the pet's status window (the UI camera's dispatch).
+  // Held, the icon opens the pet's status window: the widget's finger is
+  // told to the figure.
+  icon->iconSprite->gameObject()->AddComponent<IconHoldRelay>();
   pet->boxCollider = iconGo->AddComponent<engine::BoxCollider>();
   pet->boxCollider->size = {100, 100, 1};
   icon->catManager = pet;
-  for (auto [field, name] : {std::pair{&icon->checkSprite, "Check"},
-                             {&icon->lockSprite, "Lock"},
+  // A pet in the house bears a check mark at the icon's corner.
+  icon->checkSprite = dialog_widgets::Sprite(iconGo, "Check", "check", 40, 40, 44);
+  icon->checkSprite->transform().set_localPosition({34, -34, 0});
+  icon->checkSprite->gameObject()->SetActive(false);
+  for (auto [field, name] : {std::pair{&icon->lockSprite, "Lock"},
                              {&icon->newSprite, "New"},
                              {&icon->babySprite, "Baby"},
                              {&icon->heartSprite, "Heart"},

@@ -249,7 +249,10 @@ void RegisterPetAndTownLinks() {
   pet_window_links::Steps& icons = pet_window_links::Hooks();
   icons.changeCatAtlas = [](int kind, int identity, float scale) {
     CageManager* house = CageManager::Instance();
-    return house && house->ChangeCatAtlas(kind, identity, scale);
+    if (!house || !house->ChangeCatAtlas(kind, identity, scale)) return false;
+    // The list's check marks show who lives in the house now.
+    if (house->catSelectWindow) house->catSelectWindow->SetCheckMark();
+    return true;
   };
   icons.openNotice = [](const std::string& text, bool buy) {
     if (CageManager* house = CageManager::Instance()) house->DispCatOpenDescription(text, buy);

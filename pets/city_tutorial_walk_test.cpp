@@ -21,6 +21,7 @@
 #include "pets/cage_window_manager.h"
 #include "pets/care_select_window.h"
 #include "pets/city_ui_scene.h"
+#include "shell/name_input_window.h"
 #include "shell/shell_scenes.h"
 #include "state/save_data.h"
 #include "testing/tap_widget.h"
@@ -239,6 +240,25 @@ TEST_F(CityTutorialWalkTest, ANewPlayerWalksFromTheNameToTheFirstStage) {
   EXPECT_EQ(StepNow(), int(P::PuzzleHelp));
   StepSeconds(3);
   EXPECT_EQ(engine::Scenes::GetActiveSceneName(), "Stage");
+}
+
+// Cancelled, the name dialog drops the random name it offered and the
+// tutorial goes on to the first pet with the player still unnamed.
+TEST_F(CityTutorialWalkTest, TheNameDialogsCancelGoesOnWithoutAName) {
+  LoadCage();
+  ASSERT_EQ(StepNow(), int(P::NameInput));
+  auto* dialog = GameObject::Find("NameInputWindow")->GetComponent<NameInputWindow>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(dialog->inputName->value().empty()) << "a random name is offered";
+  Tap("NameInputWindow", "CancelButton");
+  EXPECT_FALSE(dialog->window->IsOpen());
+  EXPECT_EQ(owner->data.userName.value_or(""), "");
+  EXPECT_FALSE(NameInputWindow::AlreadyNameInputFlag());
+  ASSERT_NE(Under("InitialAnimalWindow", "Animal1"), nullptr) << "the first-pet choice opens";
+  Tap("InitialAnimalWindow", "Animal1");
+  Tap("InitialAnimalCheckWindow", "YesButton");
+  EXPECT_TRUE(StepUntil(P::First));
+  EXPECT_EQ(owner->data.userName.value_or(""), "");
 }
 
 // While the tutorial runs the hub keeps the shop on the tables and the

@@ -29,6 +29,9 @@ const engine::Vector3 kFingerOrigin{-32 * kFingerScale, 13.5f * kFingerScale - 4
 constexpr int kDimDepth = 15;      // below the raised cells (20..22)
 constexpr int kMessageDepth = 23;  // the message above them
 constexpr int kFingerCount = 2;
+// Over the footer's resting hammers (60), under the windows' dimming (66).
+constexpr int kFingerDepth = 65;
+const engine::Vector3 kMessagePlace{0, -430, 0};
 
 void BuildTutorialLayer(GameObject* root, StageScene& scene) {
   Tutorial* t = scene.controller->tutorial.get();
@@ -46,8 +49,9 @@ void BuildTutorialLayer(GameObject* root, StageScene& scene) {
   body->SetActive(false);
   window->window = body;
   GameObject* message = CreateChild(body, "Message");
-  message->transform().set_localPosition({0, -470, 0});
-  engine::ui::SolidBox(message, "Frame", {0.98f, 0.95f, 0.85f, 1}, 640, 150)->depth = kMessageDepth;
+  // Between the board's lowest row and the footer, clear of both.
+  message->transform().set_localPosition(kMessagePlace);
+  engine::ui::SolidBox(message, "Frame", {0.98f, 0.95f, 0.85f, 1}, 640, 130)->depth = kMessageDepth;
   auto* text = AddChild<engine::ui::Label>(message, "Text");
   text->fontSize = 24;
   text->depth = kMessageDepth + 1;
@@ -74,12 +78,12 @@ void BuildTutorialLayer(GameObject* root, StageScene& scene) {
     GameObject* finger = hand->gameObject();
     hand->set_spriteName("tutorial_finger");
     hand->SetDimensions(48, 64);
-    hand->depth = 30;
+    hand->depth = kFingerDepth;
     t->fingerList.push_back(hand);
     auto* ring = AddChild<engine::ui::SpriteWidget>(finger, "Ring");
     ring->set_spriteName("tutorial_ring");
     ring->SetDimensions(40, 40);
-    ring->depth = 29;
+    ring->depth = kFingerDepth - 1;
     auto* marker = finger->AddComponent<TutorialFinger>();
     marker->fingers = {hand, ring};
   }

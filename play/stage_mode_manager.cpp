@@ -333,6 +333,16 @@ void StageModeManager::UseLife() {
   }
 }
 
+// A hammer that flies rests over its button: it shows while its button does,
+// and while it flies, so a strike under way finishes.
+void StageModeManager::ShowFlyingHammers() {
+  auto show = [](const Sprite& sprite, const Object& button, bool flying) {
+    if (sprite) sprite->gameObject()->SetActive(flying || (button && button->activeInHierarchy()));
+  };
+  show(hammerSprite, hammerObject, hammerAnimeFlag);
+  show(colorHammerSprite, colorHammerObject, colorHammerAnimeFlag);
+}
+
 void StageModeManager::Update() {
   if (!create) return;
   UpdateMenuWindow();
@@ -342,6 +352,7 @@ void StageModeManager::Update() {
   UpdateLife();
   UpdateHammer();
   UpdateColorHammer();
+  ShowFlyingHammers();
   UpdateRainbow();
   UpdateDiamond();
   UpdateRestTouch();

@@ -548,6 +548,7 @@ class StageModeManager : public GameManager, public engine::DueSource {
   void set_useRainbowFlag(bool on);
   void UpdateHammer();
   void UpdateColorHammer();
+  void ShowFlyingHammers();
   void UpdateRainbow();
   void UpdateShuffle();
   void OnClickHammerButton();

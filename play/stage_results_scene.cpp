@@ -397,6 +397,9 @@ MessageWindow* AddConfirm(GameObject* root, StageModeManager* c, const std::stri
   return w;
 }
 
+// The hammers that fly lie over the board and the lesson's message.
+constexpr int kRestingHammerDepth = 60;
+
 void BuildFooter(GameObject* root, StageModeManager* c) {
   GameObject* footer = CreateChild(root, "FooterItem");
   footer->transform().set_localPosition({-60, -560, 0});
@@ -409,7 +412,8 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restHammerText = hammer.stock;
   c->price = hammer.price->GetComponent<Label>();
   c->hammerButtonSprite = hammer.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  c->hammerSprite = AddSprite(root, "HammerSprite", "sword", 90, 90, 64, {-240, -560, 0});
+  c->hammerSprite =
+      AddSprite(root, "HammerSprite", "sword", 90, 90, kRestingHammerDepth, {-240, -560, 0});
   c->hammerBreathMove = c->hammerSprite->gameObject()->AddComponent<BreathMove>();
   c->hammerCheckWindow = AddConfirm(root, c, "HammerCheckWindow");
 
@@ -420,7 +424,8 @@ void BuildFooter(GameObject* root, StageModeManager* c) {
   c->restColorHammerText = colour.stock;
   c->colorHammerprice = colour.price->GetComponent<Label>();
   c->colorHammerButtonSprite = colour.button->gameObject()->GetComponentInChildren<SpriteWidget>();
-  c->colorHammerSprite = AddSprite(root, "ColorHammerSprite", "sword", 90, 90, 64, {-120, -560, 0});
+  c->colorHammerSprite =
+      AddSprite(root, "ColorHammerSprite", "sword", 90, 90, kRestingHammerDepth, {-120, -560, 0});
   c->colorHammerBreathMove = c->colorHammerSprite->gameObject()->AddComponent<BreathMove>();
   c->colorHammerCheckWindow = AddConfirm(root, c, "ColorHammerCheckWindow");
 

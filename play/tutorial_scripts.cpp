@@ -1,6 +1,9 @@
 // The lessons: per stage its texts, fingers, taught swaps, raised cells and
 // the handlers that end each step.
 
+#include <cmath>
+#include <numbers>
+
 #include "board/block_manager.h"
 #include "play/stage_mode_manager.h"
 #include "play/tutorial.h"
@@ -24,6 +27,8 @@ constexpr Cell CoverOnly(int r, int c) {
 }
 
 const V3 kSlant{0, 0, 60};  // the sliding fingers' turn
+// From a finger's centre to its tip, along the picture's upward axis.
+constexpr float kFingerReach = 24;
 
 struct Slide {
   const char* text;
@@ -374,10 +379,18 @@ void Tutorial::TutorialHammer() {
     hammerPos = c->hammerObject->transform().localPosition();
     c->hammerObject->transform().set_localPosition(hammerPos + V3{0, 0, -1000});
   }
-  if (DiamondShop::BannerDisp())
-    SetFinger(true, {192, -198, 0}, {192, -198, 0}, {0, 0, -180});
-  else
-    SetFinger(true, {143, -238, 0}, {143, -238, 0}, {0, 0, -160});
+  // The finger, turned as the banner leaves room, touches the hammer button
+  // with its tip wherever the footer holds the button.
+  const bool banner = DiamondShop::BannerDisp();
+  const float turn = banner ? -180.0f : -160.0f;
+  V3 at = banner ? V3{192, -198, 0} : V3{143, -238, 0};
+  if (fingers && c && c->hammerObject) {
+    const V3 button =
+        fingers->transform().InverseTransformPoint(c->hammerObject->transform().position());
+    const float rad = turn * std::numbers::pi_v<float> / 180;
+    at = {button.x + std::sin(rad) * kFingerReach, button.y - std::cos(rad) * kFingerReach, 0};
+  }
+  SetFinger(true, at, at, {0, 0, turn});
   if (SaveData::Data* record = BlockManager::PlayerData()) {
     if (record->hammerPoint <= 0) record->hammerPoint = 1;
     hammerPoint = record->hammerPoint;

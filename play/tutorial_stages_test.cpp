@@ -12,6 +12,7 @@
 
 #include "board/block_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/widget.h"
 #include "play/stage_fixture.h"
 #include "play/tutorial.h"
 #include "shell/shell_fixture.h"
@@ -193,6 +194,34 @@ TEST_F(TutorialStagesTest, HammerLessonStocksOneHammerAndEndsWhenItIsSpent) {
   EXPECT_FALSE(tutorial()->messageWindow->openFlag());
 }
 
+// The lesson's message box lies clear of the footer and its boosters on a
+// lesson whose footer shows its hammer and on one whose footer is hidden.
+TEST_F(TutorialStagesTest, TheMessageBoxOverlapsNoBoosterOrFooter) {
+  for (int stage : {1, 8}) {
+    SCOPED_TRACE(stage);
+    Play(stage);
+    Step();
+    ASSERT_TRUE(tutorial()->messageWindow->openFlag());
+    auto* frame = tutorial()->messageObject->transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = frame->gameObject()->GetComponent<engine::ui::Widget>()->worldBounds();
+    StageModeManager* c = scene.controller;
+    std::vector<const engine::ui::Widget*> footer;
+    for (const engine::GameObject* part :
+         {c->footerItem.get(), c->footerBackground.get(), c->hammerSprite->gameObject(),
+          c->colorHammerSprite->gameObject()})
+      if (part)
+        for (const auto* w : part->GetComponentsInChildren<engine::ui::Widget>())
+          footer.push_back(w);
+    for (const engine::ui::Widget* w : footer) {
+      if (!w->gameObject()->activeInHierarchy() || !w->isActiveAndEnabled()) continue;
+      const engine::Rect both = engine::ui::Intersect(box, w->worldBounds());
+      EXPECT_FALSE(both.width > 0 && both.height > 0)
+          << w->gameObject()->name() << " under the box";
+    }
+  }
+}
+
 TEST_F(TutorialStagesTest, HammerFingerStandsWhereTheBannerLeavesRoom) {
   for (bool banner : {true, false}) {
     // The banner shows only in the scene "Stage", from the stage the server gives.
@@ -201,10 +230,20 @@ TEST_F(TutorialStagesTest, HammerFingerStandsWhereTheBannerLeavesRoom) {
     Step();
     DiamondShop::kBannerAdDispStage.Set(banner ? 0 : 99999);
     Play(8);
-    const engine::Vector3 at = tutorial()->fingerList[0]->transform().localPosition();
-    EXPECT_EQ(at.x, banner ? 192 : 143);
-    EXPECT_EQ(at.y, banner ? -198 : -238);
-    EXPECT_EQ(tutorial()->fingerStartPosition.x, tutorial()->fingerGoalPosition.x);
+    Step();
+    // The finger stands still, turned as the banner leaves room, its tip
+    // (the picture's upper end) on the hammer button.
+    const auto* finger = tutorial()->fingerList[0].get();
+    EXPECT_FLOAT_EQ(finger->transform().localEulerAngles().z, banner ? -180 : -160);
+    EXPECT_EQ(tutorial()->fingerStartPosition, tutorial()->fingerGoalPosition);
+    const engine::Vector3 tip =
+        finger->transform().TransformPoint({0, float(finger->height()) / 2 - 8, 0});
+    const engine::ui::Widget* button =
+        scene.controller->hammerObject->GetComponent<engine::ui::Widget>();
+    ASSERT_NE(button, nullptr);
+    const engine::Rect area = button->worldBounds();
+    EXPECT_TRUE(area.Contains({tip.x, tip.y})) << "the tip at " << tip.x << "," << tip.y;
+    EXPECT_GT(finger->depth, scene.controller->hammerSprite->depth) << "drawn over the hammer";
   }
 }
 

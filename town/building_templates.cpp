@@ -132,7 +132,12 @@ void BuildSeed(GameObject& root) {
 
 // The meter (or the table's cool-down meter) over a building.
 GameObject* Meter(GameObject* parent, const std::string& name, FurnitureManager* f, bool main) {
-  GameObject* meter = Child(parent, name, {0, 110, 0});
+  // The meter's set-up keeps its place plus its parent's and then adds the
+  // building's place as it follows it: the main meter hangs at its height
+  // in a holder of its own, so the building's place counts once.
+  const Vector3 height{0, 110, 0};
+  GameObject* meter =
+      main ? Child(Child(parent, name + "Place", height), name) : Child(parent, name, height);
   auto* back = Picture(meter, "Back", "Sprite/Building/meter_back");
   back->sortingOrder = 1000;
   auto* front = Picture(meter, "Front", "Sprite/Building/meter_front");

@@ -67,6 +67,26 @@ TEST_F(CreateFurnitureTest, PlacedRowsAreBuiltAndCountedBoxedOnesNot) {
   EXPECT_FALSE(CreateFurniture::CheckLimit(4, 4));
 }
 
+// The cooking meter follows its kitchen from the town's meter layer: it
+// hangs right over the kitchen, wherever the kitchen stands.
+TEST_F(CreateFurnitureTest, TheMeterHangsOverItsBuilding) {
+  Master(BC::kitchen, 12, 2, 2);
+  Row(Cat::Kitchen, 12, 0, 0, int(two.x), int(two.y));
+  Row(Cat::Kitchen, 12, 1, 0, int(two.x) + 158, int(two.y) - 80);
+  CreateFurniture* b = Builder();
+  b->Init();
+  for (const char* name : {"kitchen12_0", "kitchen12_1"}) {
+    ASSERT_NE(Named(name), nullptr) << name;
+    FurnitureManager* k = Named(name)->GetComponent<FurnitureManager>();
+    k->UpdateMeterValue(30, 60, false);
+    const engine::Vector3 kitchen = k->transform().position();
+    const engine::Vector3 meter = k->meterObject->transform().position();
+    EXPECT_FLOAT_EQ(meter.x, kitchen.x) << name;
+    EXPECT_GT(meter.y, kitchen.y) << name << ": above the kitchen";
+    EXPECT_LT(meter.y - kitchen.y, 200) << name << ": within a building's height";
+  }
+}
+
 TEST_F(CreateFurnitureTest, WithoutLevelDataKitchensAndTablesAreFull) {
   owner->userLevelList.clear();
   EXPECT_TRUE(CreateFurniture::CheckLimit(1, 1));
