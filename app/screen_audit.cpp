@@ -24,6 +24,7 @@
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/play_sound.h"
+#include "shell/touch_message.h"
 #include "town/tutorial_mask.h"
 
 namespace {
@@ -83,14 +84,31 @@ bool Cosmetic(const engine::Component* c) {
          dynamic_cast<const AnalyticsButton*>(c);
 }
 
-bool Handles(const GameObject* go, const engine::MessageName& name) {
+bool TouchSends(const TouchMessage& touch);
+
+// Whether a component of `go` answers `name`. A touch relay answers only
+// when it passes the touch on to something that does (or loads a scene);
+// `relays` false leaves relays out (a relay's own targets).
+bool Handles(const GameObject* go, const engine::MessageName& name, bool relays = true) {
   if (!engine::IsAlive(go)) return false;
   for (const auto& c : go->components()) {
     if (!c->alive() || Cosmetic(c.get()) || dynamic_cast<const engine::ui::Button*>(c.get()))
       continue;
+    if (auto* touch = dynamic_cast<const TouchMessage*>(c.get())) {
+      if (relays && touch->isActiveAndEnabled() && TouchSends(*touch)) return true;
+      continue;
+    }
     if (const engine::MethodTable* t = c->GetMethods(); t && t->Find(name)) return true;
   }
   return false;
+}
+
+bool TouchSends(const TouchMessage& touch) {
+  if (!touch.nextSceneName.empty()) return true;
+  return std::any_of(touch.sendObjects.begin(), touch.sendObjects.end(), [](const auto& send) {
+    return send.sendObject && !send.methodName.empty() &&
+           Handles(send.sendObject.get(), engine::MessageName(send.methodName), false);
+  });
 }
 
 bool DoesSomething(const engine::ui::CallbackList& list) {
@@ -257,13 +275,28 @@ class Audit {
 
   void Check(const Seen& s) {
     if (auto* label = dynamic_cast<const engine::ui::Label*>(s.widget)) {
+      if (!label->text().empty() && UnderItsWindowsFrame(s)) return;
       CheckLabel(s, *label);
       return;
     }
     if (!Tappable(s.object) || IsFilter(s.object)) return;
     if (std::find(buttonsDone_.begin(), buttonsDone_.end(), s.object) != buttonsDone_.end()) return;
     buttonsDone_.push_back(s.object);
+    if (UnderItsWindowsFrame(s)) return;
     CheckButton(s);
+  }
+
+  // A text or button of an open window drawn before that window's frame
+  // and under it: the player never sees it.
+  bool UnderItsWindowsFrame(const Seen& s) {
+    for (const OpenWindow& w : windows_) {
+      if (!IsUnder(s.object, w.body) || s.cameraDepth != w.cameraDepth || s.order >= w.frameOrder)
+        continue;
+      if (Empty(engine::ui::Intersect(s.rect, w.frame))) continue;
+      Report("covered", PathOf(s.object) + " under the frame of " + PathOf(w.object));
+      return true;
+    }
+    return false;
   }
 
   // A button, or another collider that answers a tap.
@@ -272,6 +305,9 @@ class Audit {
     if (!HasLiveCollider(go)) return false;
     if (auto* button = go->GetComponent<engine::ui::Button>())
       return button->isActiveAndEnabled() && button->isEnabled();
+    // A touch relay takes taps, whether or not it passes them on.
+    if (auto* touch = go->GetComponent<TouchMessage>(); touch && touch->isActiveAndEnabled())
+      return true;
     return Handles(go, kClick) || Handles(go, kPress);
   }
 
@@ -286,7 +322,7 @@ class Audit {
     // A text field's tap selects it for typing.
     static const engine::MessageName kClick("OnClick"), kPress("OnPress"), kSelect("OnSelect");
     const auto* button = s.object->GetComponent<engine::ui::Button>();
-    if (button && !DoesSomething(button->onClick) && !Handles(s.object, kClick) &&
+    if (!(button && DoesSomething(button->onClick)) && !Handles(s.object, kClick) &&
         !Handles(s.object, kPress) && !Handles(s.object, kSelect))
       Report("dead", path + " does nothing when tapped");
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));

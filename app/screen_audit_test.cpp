@@ -16,6 +16,7 @@
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
+#include "shell/touch_message.h"
 #include "testing/engine_fixture.h"
 #include "town/tutorial_mask.h"
 
@@ -163,6 +164,31 @@ TEST_F(ScreenAuditTest, WhatAnOpenWindowHidesIsNotAuditedAndAnEmptyTitleBarIs) {
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 
+// The window's own button and note drawn before its frame lie under it.
+TEST_F(ScreenAuditTest, AWindowsOwnButtonAndTextUnderItsFrameAreCovered) {
+  MessageWindow* window = dialog_widgets::Window(root, "BuyWindow", 380, 420, 40);
+  window->titleLabel->set_text("ライフ回復");
+  window->openFlag(true);
+  Step(60);
+  auto* ok = engine::ui::SolidBox(window->window.get(), "OkButton", {0.5f, 0.3f, 0.2f, 1}, 140, 50);
+  ok->depth = 30;
+  ok->transform().set_localPosition({0, -140, 0});
+  engine::ui::FitCollider(ok);
+  ok->gameObject()->AddComponent<engine::ui::Button>()->onClick.push_back(
+      engine::ui::Callback([] {}));
+  Text(window->window.get(), "Note", "ライフを5回復するよ", 30)
+      ->transform()
+      .set_localPosition({0, 60, 0});
+  EXPECT_EQ(Kinds(Audit()),
+            (std::vector<std::string>{"covered UI Root/BuyWindow/Window/OkButton under the frame "
+                                      "of UI Root/BuyWindow",
+                                      "covered UI Root/BuyWindow/Window/Note under the frame of "
+                                      "UI Root/BuyWindow"}));
+  ok->depth = 46;
+  window->window->transform().Find("Note")->gameObject()->GetComponent<Label>()->depth = 46;
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
 // A pet of the town, taking the town camera's touches.
 class Pet : public engine::Behaviour {
  public:
@@ -173,6 +199,24 @@ class Pet : public engine::Behaviour {
     return &table;
   }
 };
+
+// A touch relay that passes the tap to nothing does nothing; one that
+// reaches a handler does.
+TEST_F(ScreenAuditTest, ATouchRelayThatSendsNothingIsDead) {
+  auto* plus = engine::ui::SolidBox(root, "PlusButton", {0.5f, 0.3f, 0.2f, 1}, 60, 60);
+  plus->depth = 10;
+  engine::ui::FitCollider(plus);
+  auto* relay = plus->gameObject()->AddComponent<TouchMessage>();
+  std::vector<AuditFinding> found = Audit();
+  ASSERT_EQ(found.size(), 1u) << testing::PrintToString(Kinds(found));
+  EXPECT_EQ(found[0].kind, "dead");
+  relay->sendObjects.emplace_back(root, "NoSuchMethod", "");
+  EXPECT_EQ(Audit().size(), 1u) << "a target that does not answer the method";
+  GameObject* shop = GameObject::Create("Shop");
+  shop->AddComponent<Pet>();
+  relay->sendObjects.emplace_back(shop, "TouchEventDown", "");
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
 
 TEST_F(ScreenAuditTest, APetWhoseTapAnUndrawnWidgetTakesIsCovered) {
   GameObject* camObject = GameObject::Create("Main Camera");

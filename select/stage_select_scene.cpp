@@ -26,6 +26,7 @@
 #include "shell/localization_custom.h"
 #include "shell/top_bar_scene.h"
 #include "shell/touch_message.h"
+#include "social/invite_scene.h"
 #include "state/save_data.h"
 
 namespace {
@@ -309,6 +310,8 @@ void BuildStageSelect() {
   BuildStageSelectReadyPanel(ui, screen);
   screen->animeFilter = dialog_widgets::Filter(ui, "AnimeFilter", 200, 0);
   BuildShopWindows(ui);
+  // The top bar's invitation button shows on the map.
+  BuildInviteWindow(ui);
   BuildRankingWindow(ui);
   FrameTheMap(ui, header);
   for (EventKind kind : {EventKind::NormalEvent, EventKind::WeeklyEvent, EventKind::BattleEvent})

@@ -172,7 +172,9 @@ Header* BuildTopBar(GameObject* uiRoot) {
   Picture(go, "heart", 44, 40, {-192, 368, 0});
   bar->heartLabel = Text(go, "HeartLabel", "", 24, {-192, 368, 0});
   bar->timerLabel = Text(go, "TimerLabel", "", 22, {-132, 368, 0});
+  // The lives' "+": the shop's windows make it the lives item's buy button.
   bar->lifePointBuyButton = Button(go, "btn_plus", 30, 30, {-84, 368, 0}, nullptr, "");
+  bar->lifePointBuyButton->set_name("LifePointBuyButton");
   Picture(go, "diamond", 34, 34, {-46, 368, 0});
   bar->diamondNum = Text(go, "DiamondNum", "", 22, {-2, 368, 0});
   bar->diamondNumDummy = Text(go, "DiamondNumDummy", "", 22, {-2, 368, 0});

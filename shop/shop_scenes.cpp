@@ -11,6 +11,7 @@
 #include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 #include "shop/buy_check_window.h"
+#include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
 #include "shop/coin_shop.h"
 #include "shop/diamond_shop.h"
@@ -36,10 +37,11 @@ GameObject* At(GameObject* go, Vector3 p) {
 }
 
 // A button that sends `method` to `target` when tapped.
+// A button over a window drawn at `windowDepth`.
 GameObject* SendButton(GameObject* parent, const std::string& name, const std::string& caption,
                        int w, int h, Vector3 p, GameObject* target, const std::string& method,
-                       engine::Color color = {0.55f, 0.33f, 0.2f, 1}) {
-  GameObject* b = At(dw::Button(parent, name, caption, w, h, kDepth + 6, color), p);
+                       int windowDepth = kDepth) {
+  GameObject* b = At(dw::Button(parent, name, caption, w, h, windowDepth + 6), p);
   b->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, method, "");
   return b;
 }
@@ -126,12 +128,14 @@ MessageWindow* BuildCoinShop(GameObject* uiRoot, BuyCheckWindow* check, DiamondS
 
   MessageWindow* confirm = Dialog(uiRoot, "CoinShopConfirmationWindow", kDepth + 20);
   confirm->text(LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
-  SendButton(confirm->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0}, body, "BuyCoin");
+  SendButton(confirm->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0}, body, "BuyCoin",
+             kDepth + 20);
   SendButton(confirm->window.get(), "NoButton", Button("15"), 120, 50, {70, -70, 0},
-             confirm->gameObject(), "Close");
+             confirm->gameObject(), "Close", kDepth + 20);
   shop->confirmationWindow = confirm;
   MessageWindow* done = Dialog(uiRoot, "CoinShopSuccessWindow", kDepth + 30);
-  SendButton(done->window.get(), "OK", "OK", 120, 50, {0, -70, 0}, done->gameObject(), "Close");
+  SendButton(done->window.get(), "OK", "OK", 120, 50, {0, -70, 0}, done->gameObject(), "Close",
+             kDepth + 30);
   shop->buySuccessWindow = done;
   shop->diamondShopWindow = diamonds->messageWindow;
   return w;
@@ -143,9 +147,9 @@ BuyCheckWindow* BuildPrompt(GameObject* uiRoot) {
   check->messageWindow = w;
   check->label = w->textMesh.get();
   SendButton(w->window.get(), "ShopButton", "OK", 120, 50, {-70, -70, 0}, w->gameObject(),
-             "ClickCheckWindow");
+             "ClickCheckWindow", kDepth + 40);
   SendButton(w->window.get(), "CloseButton", Button("15"), 120, 50, {70, -70, 0}, w->gameObject(),
-             "Close");
+             "Close", kDepth + 40);
   return check;
 }
 
@@ -163,9 +167,11 @@ void BuildBuyWindow(GameObject* uiRoot, BuyCheckWindow* check, MessageWindow* co
   At(buy->currencySprite->gameObject(), {-30, -10, 0});
   buy->diamondText = dw::Text(body, "Price", "", 24, kDepth + 14);
   At(buy->diamondText->gameObject(), {20, -10, 0});
-  buy->yesButton =
-      SendButton(body, "YesButton", "OK", 140, 50, {-80, -140, 0}, w->gameObject(), "OnClick");
-  SendButton(body, "NoButton", Button("15"), 140, 50, {80, -140, 0}, w->gameObject(), "Close");
+  buy->yesButton = SendButton(body, "YesButton", "OK", 140, 50, {0, -115, 0}, w->gameObject(),
+                              "OnClick", kDepth + 10);
+  // Under the OK, which the window centres on its row.
+  SendButton(body, "NoButton", Button("15"), 140, 50, {0, -175, 0}, w->gameObject(), "Close",
+             kDepth + 10);
   buy->checkWindow = check;
   buy->coinShopWindow = coins;
 }
@@ -196,6 +202,12 @@ DiamondShop* BuildShopWindows(GameObject* uiRoot) {
     At(plus->gameObject(), {196, 368, 0})
         ->AddComponent<TouchMessage>()
         ->sendObjects.emplace_back(bar->gameObject(), "OpenCoinShopWindow", "");
+    // The lives' "+" buys the lives item through the buy window.
+    if (GameObject* life = bar->lifePointBuyButton.get()) {
+      auto* buy = life->AddComponent<BuyDiamondButton>();
+      buy->itemType = BuyDiamondButton::ItemType::LifeUp;
+      buy->buyDiamondWindow = engine::FindObjectOfType<BuyDiamondWindow>();
+    }
     if (engine::Transform* plus = bar->transform().Find("DiamondShopButton"))
       if (auto* touch = plus->gameObject()->GetComponent<TouchMessage>()) {
         touch->sendObjects.clear();
