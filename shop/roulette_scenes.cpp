@@ -94,14 +94,15 @@ void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel, const std::string
   wheel->startButtonCollider = start->GetComponent<engine::Collider2D>();
 
   MessageWindow* result = dw::Window(panel, prefix + "GetItemWindow", 300, 230, kDepth + 60);
-  At(result->gameObject(), {0, -215, 0});
+  // Clear of the start button under it.
+  At(result->gameObject(), {0, -185, 0});
   GameObject* body = result->window.get();
   wheel->getItemSprite = Picture(body, "GetItemSprite", "", 96, 96, kDepth + 63);
-  At(wheel->getItemSprite->gameObject(), {0, 10, 0});
+  At(wheel->getItemSprite->gameObject(), {0, 20, 0});
   wheel->getItemNumLabel = dw::Text(body, "GetItemNum", "", 26, kDepth + 64);
-  At(wheel->getItemNumLabel->gameObject(), {0, -60, 0});
+  At(wheel->getItemNumLabel->gameObject(), {0, -48, 0});
   GameObject* ok =
-      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -100, 0});
+      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -86, 0});
   ok->AddComponent<TouchMessage>()->sendObjects.emplace_back(wheel->gameObject(), "EndAnime", "");
   wheel->getItemWindow = result;
 }
