@@ -348,6 +348,7 @@ const char* const kWindows[] = {
     "InitialAnimalWindow",
     "EmergencyOrderManager",
     "RoulettePanel",
+    "CollectionRoulettePanel",
     "HeaderHelp",
     "GearMenu",
 };

@@ -220,6 +220,12 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"RouletteButton@460", "PaperTutorial/Close@520", "RouletteVideoButton@560",
                      "RoulettePanel/StartButton@800"}),
        1250, "GetItemWindow"},
+      // The collection wheel: a spin bought with coins from the bar's
+      // gacha button, spun, its prize shown.
+      {"HouseCollectionWheel", kPastTutorial,
+       IntoTheHouse({"btn_gacha@460", "BuyDiamondWindow/Window/YesButton@520",
+                     "CollectionRoulettePanel/StartButton@800"}),
+       1250, "CollectionGetItemWindow"},
       {"HouseCoinPack", kWithDiamonds,
        IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520",
                      "CoinShopConfirmationWindow/Window/YesButton@560"}),

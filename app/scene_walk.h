@@ -50,6 +50,10 @@ inline const std::vector<SceneRun>& Runs() {
         {"CageContact",
          {"--scene", "Cage", "--tap", "GearButton@30", "--tap", "ContactButton@90", "--frames",
           "150"}},
+        // The collection wheel's spin on sale in the house's buy window.
+        {"CageCollectionWheel",
+         {"--scene", "Cage", "--record", "tutorial=21", "--tap", "btn_gacha@30", "--frames",
+          "120"}},
         {"StageSelectReady", {"--scene", "StageSelect000", "--tap", "Icon@30", "--frames", "120"}},
         {"StageSelectRecords",
          {"--scene", "StageSelect000", "--tap", "RecordButton@30", "--frames", "120"}},

@@ -5,6 +5,7 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
+#include "shell/header.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/shell_scenes.h"
@@ -48,9 +49,9 @@ std::string ButtonText(const char* key) {
 
 }  // namespace
 
-void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel) {
-  GameObject* filter = dw::Filter(uiRoot, "RouletteFillter", kDepth, 0.55f);
-  GameObject* panel = engine::ui::CreateChild(uiRoot, "RoulettePanel");
+void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel, const std::string& prefix) {
+  GameObject* filter = dw::Filter(uiRoot, prefix + "RouletteFillter", kDepth, 0.55f);
+  GameObject* panel = engine::ui::CreateChild(uiRoot, prefix + "RoulettePanel");
   panel->SetActive(false);
   wheel->activeFalseObject = panel;
   wheel->fillterPanelObject = filter;
@@ -92,15 +93,16 @@ void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel) {
                                                                 "");
   wheel->startButtonCollider = start->GetComponent<engine::Collider2D>();
 
-  MessageWindow* result = dw::Window(panel, "GetItemWindow", 300, 230, kDepth + 60);
-  At(result->gameObject(), {0, -215, 0});
+  MessageWindow* result = dw::Window(panel, prefix + "GetItemWindow", 300, 230, kDepth + 60);
+  // Clear of the start button under it.
+  At(result->gameObject(), {0, -185, 0});
   GameObject* body = result->window.get();
   wheel->getItemSprite = Picture(body, "GetItemSprite", "", 96, 96, kDepth + 63);
-  At(wheel->getItemSprite->gameObject(), {0, 10, 0});
+  At(wheel->getItemSprite->gameObject(), {0, 20, 0});
   wheel->getItemNumLabel = dw::Text(body, "GetItemNum", "", 26, kDepth + 64);
-  At(wheel->getItemNumLabel->gameObject(), {0, -60, 0});
+  At(wheel->getItemNumLabel->gameObject(), {0, -48, 0});
   GameObject* ok =
-      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -100, 0});
+      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -86, 0});
   ok->AddComponent<TouchMessage>()->sendObjects.emplace_back(wheel->gameObject(), "EndAnime", "");
   wheel->getItemWindow = result;
 }
@@ -220,6 +222,53 @@ void BuildRouletteWindows(GameObject* uiRoot) {
   BuildEntryWait(entry, wheel);
   entry->SetActive(false);
   wheel->rouletteButtonObject = entry;
+}
+
+namespace {
+
+// A plate with a currency picture and its number, on the wheel's panel.
+engine::ui::Label* CountPlate(GameObject* panel, const std::string& name, Vector3 p,
+                              engine::ui::SpriteWidget** picture) {
+  GameObject* plate = At(engine::ui::CreateChild(panel, name), p);
+  engine::ui::SolidBox(plate, "Plate", {0.25f, 0.16f, 0.08f, 0.85f}, 160, 44)->depth = kDepth + 2;
+  *picture = Picture(plate, "Icon", "coin", 34, 34, kDepth + 3);
+  At((*picture)->gameObject(), {-50, 0, 0});
+  engine::ui::Label* label = dw::Text(plate, "Num", "", 24, kDepth + 4, engine::Color::white());
+  At(label->gameObject(), {16, 0, 0});
+  return label;
+}
+
+}  // namespace
+
+void BuildCollectionRouletteWindows(GameObject* uiRoot) {
+  GameObject* owner = engine::ui::CreateChild(uiRoot, "CollectionRoulette");
+  auto* wheel = owner->AddComponent<CollectionRoulette>();
+  BuildWheelBoard(uiRoot, wheel, "Collection");
+  GameObject* panel = wheel->activeFalseObject.get();
+  // The player's coins over the board, the spin's price under it.
+  engine::ui::SpriteWidget* coin = nullptr;
+  wheel->coinNum = CountPlate(panel, "CoinPlate", {0, 262, 0}, &coin);
+  engine::ui::SpriteWidget* payItem = nullptr;
+  wheel->priceLabel = CountPlate(panel, "PricePlate", {0, -240, 0}, &payItem);
+  wheel->payItemSprite = payItem;
+
+  // The catalogue's spin, sold through the house's buy window; once paid,
+  // the wheel is built and drops in.
+  GameObject* sale = engine::ui::CreateChild(owner, "CollectionRouletteButton");
+  auto* button = sale->AddComponent<BuyDiamondButton>();
+  button->itemType = BuyDiamondButton::ItemType::CollectionGacha;
+  button->onClickFlag = false;
+  button->buyDiamondWindow = engine::FindObjectOfType<BuyDiamondWindow>();
+  button->buySccessMethodList.emplace_back(owner, "TouchStart", "");
+  wheel->collectionRouletteButton = button;
+
+  if (Header* bar = uiRoot->GetComponentInChildren<Header>(true))
+    if (GameObject* gacha = bar->gachaButton.get()) {
+      auto* touch = gacha->GetComponent<TouchMessage>();
+      if (!touch) touch = gacha->AddComponent<TouchMessage>();
+      touch->sendObjects.clear();
+      touch->sendObjects.emplace_back(owner, "OpenCollectionRouletteWindow", "");
+    }
 }
 
 namespace {

@@ -30,6 +30,8 @@ void RegisterShopLinks() {
       [](engine::GameObject* uiRoot) { BuildDailyLoopWindows(uiRoot); });
   shell.buildCageWindows.push_back(
       [](engine::GameObject* uiRoot) { BuildRouletteWindows(uiRoot); });
+  shell.buildCageWindows.push_back(
+      [](engine::GameObject* uiRoot) { BuildCollectionRouletteWindows(uiRoot); });
   RouletteManager::RegisterHooks();
   RegisterRouletteScenes();
 

@@ -36,12 +36,12 @@ GameObject* At(GameObject* go, Vector3 p) {
   return go;
 }
 
-// A button that sends `method` to `target` when tapped.
-// A button over a window drawn at `windowDepth`.
+// A button that sends `method` to `target` when tapped, drawn at `depth`
+// (over a window of that depth less 6).
 GameObject* SendButton(GameObject* parent, const std::string& name, const std::string& caption,
                        int w, int h, Vector3 p, GameObject* target, const std::string& method,
-                       int windowDepth = kDepth) {
-  GameObject* b = At(dw::Button(parent, name, caption, w, h, windowDepth + 6), p);
+                       int depth = kDepth + 6, engine::Color color = {0.55f, 0.33f, 0.2f, 1}) {
+  GameObject* b = At(dw::Button(parent, name, caption, w, h, depth, color), p);
   b->AddComponent<TouchMessage>()->sendObjects.emplace_back(target, method, "");
   return b;
 }
@@ -129,13 +129,13 @@ MessageWindow* BuildCoinShop(GameObject* uiRoot, BuyCheckWindow* check, DiamondS
   MessageWindow* confirm = Dialog(uiRoot, "CoinShopConfirmationWindow", kDepth + 20);
   confirm->text(LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
   SendButton(confirm->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0}, body, "BuyCoin",
-             kDepth + 20);
+             kDepth + 26);
   SendButton(confirm->window.get(), "NoButton", Button("15"), 120, 50, {70, -70, 0},
-             confirm->gameObject(), "Close", kDepth + 20);
+             confirm->gameObject(), "Close", kDepth + 26);
   shop->confirmationWindow = confirm;
   MessageWindow* done = Dialog(uiRoot, "CoinShopSuccessWindow", kDepth + 30);
   SendButton(done->window.get(), "OK", "OK", 120, 50, {0, -70, 0}, done->gameObject(), "Close",
-             kDepth + 30);
+             kDepth + 36);
   shop->buySuccessWindow = done;
   shop->diamondShopWindow = diamonds->messageWindow;
   return w;
@@ -147,9 +147,9 @@ BuyCheckWindow* BuildPrompt(GameObject* uiRoot) {
   check->messageWindow = w;
   check->label = w->textMesh.get();
   SendButton(w->window.get(), "ShopButton", "OK", 120, 50, {-70, -70, 0}, w->gameObject(),
-             "ClickCheckWindow", kDepth + 40);
+             "ClickCheckWindow", kDepth + 46);
   SendButton(w->window.get(), "CloseButton", Button("15"), 120, 50, {70, -70, 0}, w->gameObject(),
-             "Close", kDepth + 40);
+             "Close", kDepth + 46);
   return check;
 }
 
@@ -167,11 +167,12 @@ void BuildBuyWindow(GameObject* uiRoot, BuyCheckWindow* check, MessageWindow* co
   At(buy->currencySprite->gameObject(), {-30, -10, 0});
   buy->diamondText = dw::Text(body, "Price", "", 24, kDepth + 14);
   At(buy->diamondText->gameObject(), {20, -10, 0});
-  buy->yesButton = SendButton(body, "YesButton", "OK", 140, 50, {0, -115, 0}, w->gameObject(),
-                              "OnClick", kDepth + 10);
-  // Under the OK, which the window centres on its row.
-  SendButton(body, "NoButton", Button("15"), 140, 50, {0, -175, 0}, w->gameObject(), "Close",
-             kDepth + 10);
+  // The window centres its yes button when no free play is offered, so the
+  // close sits under it.
+  buy->yesButton = SendButton(body, "YesButton", "OK", 140, 50, {-80, -115, 0}, w->gameObject(),
+                              "OnClick", kDepth + 16);
+  SendButton(body, "NoButton", Button("15"), 140, 44, {0, -172, 0}, w->gameObject(), "Close",
+             kDepth + 16);
   buy->checkWindow = check;
   buy->coinShopWindow = coins;
 }
