@@ -102,6 +102,16 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"StageButton@600"}),
        800,
        "ReadyWindow"},
+      // The second stage played from the house's window, its pause menu.
+      {"RoadStageMenu", kFirstStageCleared,
+       IntoTheHouse({"StageButton@600", "ReadyWindow/Window/Play@800", "PauseButton@1200"}), 1300,
+       "MenuWindow"},
+      // Given up from the menu: back in the house, where the day's calendar
+      // shows again.
+      {"RoadStageGiveUp", kFirstStageCleared,
+       IntoTheHouse({"StageButton@600", "ReadyWindow/Window/Play@800", "PauseButton@1200",
+                     "MenuWindow/Window/Back@1300"}),
+       1700, "LoginBonusWindow"},
       {"RoadStage",
        {"--record", "tutorial=21", "--stage", "1"},
        IntoTheHouse({"StageButton@600"}),

@@ -255,18 +255,21 @@ void BuildMenu(GameObject* root, StageModeManager* c) {
   auto* stageMenu = menu->gameObject()->AddComponent<StageMenu>();
   GameObject* menuGo = menu->gameObject();
   TouchMessage* bgm =
-      Button(body, "Bgm", "BGM", {0.3f, 0.5f, 0.7f, 1}, 160, 70, 82, menuGo, "ToggleMute");
+      Button(body, "Bgm", "", {0.3f, 0.5f, 0.7f, 1}, 160, 70, 82, menuGo, "ToggleMute");
   bgm->transform().set_localPosition({-90, 120, 0});
+  // The switches show their icons alone, as the settings do.
   stageMenu->bgmSprite = Picture(bgm->gameObject(), "Icon", "bt_bgm", 40, 40, 84);
   TouchMessage* se =
-      Button(body, "Se", "SE", {0.3f, 0.5f, 0.7f, 1}, 160, 70, 82, menuGo, "ToggleMuteSE");
+      Button(body, "Se", "", {0.3f, 0.5f, 0.7f, 1}, 160, 70, 82, menuGo, "ToggleMuteSE");
   se->transform().set_localPosition({90, 120, 0});
   stageMenu->seSprite = Picture(se->gameObject(), "Icon", "bt_se", 40, 40, 84);
   TouchMessage* close =
-      Button(body, "Close", "Close", {0.4f, 0.6f, 0.3f, 1}, 200, 70, 82, menuGo, "Close");
+      Button(body, "Close", LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Button),
+             {0.4f, 0.6f, 0.3f, 1}, 200, 70, 82, menuGo, "Close");
   close->transform().set_localPosition({0, 0, 0});
   TouchMessage* back =
-      Button(body, "Back", "Quit", {0.7f, 0.3f, 0.3f, 1}, 200, 70, 82, nullptr, "");
+      Button(body, "Back", LocalizationCustom::Get("402", LocalizationCustom::LocalizeType::Button),
+             {0.7f, 0.3f, 0.3f, 1}, 200, 70, 82, nullptr, "");
   back->transform().set_localPosition({0, -120, 0});
   c->backButtons.push_back(back);
 
