@@ -232,6 +232,7 @@ const std::vector<Journey>& Journeys() {
        1250, "GetItemWindow"},
       // The collection wheel: a spin bought with coins from the bar's
       // gacha button, spun, its prize shown.
+      {"HouseAchievements", kPastTutorial, IntoTheHouse({"btn_achieve@460"}), 580, "AchieveWindow"},
       {"HouseCollectionWheel", kPastTutorial,
        IntoTheHouse({"btn_gacha@460", "BuyDiamondWindow/Window/YesButton@520",
                      "CollectionRoulettePanel/StartButton@800"}),
