@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "net/velkor_json_manager.h"
 #include "shell/dialog_parts.h"
@@ -196,8 +197,11 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
 
 void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManager* send,
                       StampShopWindow* shop) {
-  GameObject* bar =
-      dialog_widgets::Button(uiRoot, "VisitHeader", "", 460, 130, 60, {0.98f, 0.9f, 0.75f, 1});
+  // A plate across the frame that keeps taps from the town under it.
+  auto* plate = engine::ui::SolidBox(uiRoot, "VisitHeader", {0.98f, 0.9f, 0.75f, 1}, 450, 130);
+  plate->depth = 60;
+  engine::ui::FitCollider(plate);
+  GameObject* bar = plate->gameObject();
   bar->transform().set_localPosition({0, 320, 0});
   auto* header = bar->AddComponent<VisitHeader>();
   Label* name = dialog_widgets::Text(bar, "VisitUserName", "", 26, 62);
@@ -286,9 +290,8 @@ void BuildCommentWindow(GameObject* uiRoot) {
   scale->Sample(1);
   scale->set_enabled(false);
   comment->tweenScale = scale;
-  GameObject* toggle = Button(uiRoot, "CommentToggleButton", "...", 50, {205, 230, 0}, owner,
-                              "ToggleWindow", {0.6f, 0.6f, 0.6f, 1});
-  toggle->transform().set_localPosition({205, 230, 0});
+  Button(uiRoot, "CommentToggleButton", "...", 50, {198, 230, 0}, owner, "ToggleWindow",
+         {0.6f, 0.6f, 0.6f, 1});
 }
 
 void BuildFriendShop(FriendManager* friends) {
