@@ -140,6 +140,12 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@600", "RecordButton@700", "TrophyTab@760"}),
        820,
        "RecordWindow"},
+      // The map's ranking of the player's friends and the world.
+      {"RoadMapRanking",
+       {"--record", "tutorial=21", "--stars", "3,2,1"},
+       IntoTheHouse({"btn_scene_move@600", "RankingButton@800"}),
+       900,
+       "RankingWindow"},
       // The map's lives "+" and its invitation button.
       {"RoadMapBuyLives",
        {"--record", "tutorial=21", "--record", "chancePoint=2", "--record", "diamondPoint=100",
