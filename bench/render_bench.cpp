@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/demo_scene.h"
@@ -25,14 +27,17 @@
 #include "bench/counting_allocator.h"
 #include "bench/game_screen.h"
 #include "board/block_manager.h"
+#include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/ui/sample_scene.h"
+#include "net/asset_bundle_archive.h"
 #include "platform/prefs.h"
 #include "shell/touch_move.h"
+#include "state/cage_cats.h"
 
 namespace {
 
@@ -97,7 +102,17 @@ const std::vector<ScreenCase>& Screens() {
 
 void Prepare(const ScreenCase& c) {
   WriteStartStars({3});
-  if (c.pets) WriteStartPets({1, 2, 3, 4, 5, 6});
+  if (!c.pets) return;
+  WriteStartPets({1, 2, 3, 4, 5, 6});
+  // The pictures of the pets after the first as a returning player has
+  // them: downloaded before, in the bundle cache.
+  for (int kind = 2; kind <= 6; ++kind) {
+    const std::string name = "chara_" + std::to_string(kind);
+    const std::string to = net::BundleCache::CachePath(name, CatManager::AssetBundleVersion);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path(), ec);
+    std::filesystem::copy_file(engine::BuiltAssetsDir() + "/AssetBundles/" + name, to, ec);
+  }
 }
 
 // Brings the screen up; false (with the reason) when it cannot be reached.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "framework/install_referrer.h"
@@ -69,6 +70,8 @@ struct StandInStatics {
   JavaStandIns::VideoScript video;
   // The object name and native id of each ad object's last load.
   std::map<std::pair<std::string, int>, std::pair<std::string, std::string>> loaded;
+  // The scheduled notifications, opened at first use and kept open.
+  std::unique_ptr<platform::PrefsStore> notifications;
 };
 StandInStatics& Statics() {
   return ResetStatic<StandInStatics>();
@@ -150,8 +153,11 @@ void InstallDialogs() {
       });
 }
 
-platform::PrefsStore NotificationStore() {
-  return platform::PrefsStore(platform::DataPath("notifications.db"));
+platform::PrefsStore& NotificationStore() {
+  std::unique_ptr<platform::PrefsStore>& store = Statics().notifications;
+  const std::string path = platform::DataPath("notifications.db");
+  if (!store || store->path() != path) store = std::make_unique<platform::PrefsStore>(path);
+  return *store;
 }
 
 void InstallNotifications() {
@@ -161,7 +167,7 @@ void InstallNotifications() {
                 nlohmann::json n = {{"title", TextArg(a, 1)},   {"text", TextArg(a, 2)},
                                     {"subText", TextArg(a, 3)}, {"info", TextArg(a, 4)},
                                     {"delay", IntArg(a, 5)},    {"timestamp", BoolArg(a, 6)}};
-                platform::PrefsStore store = NotificationStore();
+                platform::PrefsStore& store = NotificationStore();
                 store.SetString(std::to_string(IntArg(a, 0)), n.dump());
                 return store.Save() ? Ok() : CallResult::Fail("IOException");
               })
@@ -172,7 +178,7 @@ void InstallNotifications() {
           ids = *many;
         else
           ids.push_back(IntArg(a, 0));
-        platform::PrefsStore store = NotificationStore();
+        platform::PrefsStore& store = NotificationStore();
         for (int32_t id : ids) store.DeleteKey(std::to_string(id));
         return store.Save() ? Ok() : CallResult::Fail("IOException");
       });
@@ -378,7 +384,7 @@ void JavaStandIns::DeliverReferrer(int type) {
 
 std::vector<JavaStandIns::Notification> JavaStandIns::Notifications() {
   std::vector<Notification> out;
-  platform::PrefsStore store = NotificationStore();
+  platform::PrefsStore& store = NotificationStore();
   for (const std::string& key : store.Keys()) {
     auto j = nlohmann::json::parse(store.GetString(key), nullptr, false);
     int id = 0;

@@ -432,16 +432,28 @@ void CatManager::DeleteVisitor() {
 
 // ---- sprites
 
+namespace {
+// The frame's suffix of the pet's motion; none when it has no frames.
+const std::string* FrameSuffix(const CatManager& pet) {
+  if (int(pet.motionType) >= int(CatManager::MotionType::Max)) return nullptr;
+  const auto& frames = pet.catMotion[size_t(pet.motionType)].spriteNameList;
+  if (frames.empty()) return nullptr;
+  return &frames[size_t(std::clamp(pet.spriteIndex, 0, int(frames.size()) - 1))];
+}
+}  // namespace
+
 std::string CatManager::SpriteName() const {
-  if (int(motionType) >= int(M::Max)) return "";
-  const auto& frames = catMotion[size_t(motionType)].spriteNameList;
-  if (frames.empty()) return "";
-  return ImageName + std::to_string(catNo) +
-         frames[size_t(std::clamp(spriteIndex, 0, int(frames.size()) - 1))];
+  const std::string* frame = FrameSuffix(*this);
+  return frame ? ImageName + std::to_string(catNo) + *frame : "";
 }
 
 void CatManager::ChangeSprite() {
-  if (_spriteLoader.p) _spriteLoader.p->Load(SpriteName());
+  SpriteLoader* loader = _spriteLoader.p.get();
+  if (!loader) return;
+  if (const std::string* frame = FrameSuffix(*this))
+    loader->Load(catNo, *frame, "");
+  else
+    loader->Load("");
 }
 
 void CatManager::UpdateMotion(float dt) {

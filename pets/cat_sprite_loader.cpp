@@ -1,23 +1,55 @@
 #include "pets/cat_sprite_loader.h"
 
-std::string CatManager::SpriteLoader::BundleName(const std::string& spriteName) {
+#include <charconv>
+
+std::size_t CatManager::SpriteLoader::BundleNameLength(std::string_view spriteName) {
   const size_t first = spriteName.find('_');
-  const size_t second = first == std::string::npos ? first : spriteName.find('_', first + 1);
-  return spriteName.substr(0, second);
+  return first == std::string::npos ? first : spriteName.find('_', first + 1);
+}
+
+std::string CatManager::SpriteLoader::BundleName(const std::string& spriteName) {
+  return spriteName.substr(0, BundleNameLength(spriteName));
 }
 
 void CatManager::SpriteLoader::Load(const std::string& spriteName) {
   SpriteName = spriteName;
-  if (spriteName.find("chara_1_") != std::string::npos) {
-    Put(ResourceFolder + spriteName);
-    return;
-  }
-  QV::AssetBundle::AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(
-      this, Url + BundleName(spriteName), Version, {});
+  LoadNamed();
 }
 
 void CatManager::SpriteLoader::Load(int kind, int frame) {
-  Load(std::string(ImageName) + std::to_string(kind) + "_" + std::to_string(frame));
+  Load(kind, std::to_string(frame), "_");
+}
+
+void CatManager::SpriteLoader::Load(int kind, std::string_view frame, std::string_view between) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, kind).ptr;
+  SpriteName.assign(ImageName).append(digits, end).append(between).append(frame);
+  LoadNamed();
+}
+
+// The names are built in buffers kept from call to call, and a picture of a
+// bundle already in memory is shown at once: a pet stepping through its
+// frames allocates nothing.
+void CatManager::SpriteLoader::LoadNamed() {
+  if (SpriteName.find("chara_1_") != std::string::npos) {
+    resource_.assign(ResourceFolder).append(SpriteName);
+    Put(resource_);
+    return;
+  }
+  const std::string_view name = SpriteName;
+  bundleUrl_.assign(Url).append(name.substr(0, BundleNameLength(name)));
+  if (auto loader =
+          QV::AssetBundle::AssetBundleLoaderManager::GetAssetBundleLoaderFromCache(bundleUrl_);
+      loader && loader->IsComplete && loader->AssetBundle && loader->Version() >= Version) {
+    engine::SpriteRenderer* r = SpriteRenderer.get();
+    if (!r) return;
+    if (auto sprite = loader->AssetBundle->LoadSprite(SpriteName)) {
+      r->sprite = sprite;
+      return;
+    }
+  }
+  QV::AssetBundle::AssetBundleLoaderManager::LoadAssetBundleFromCacheOrDownload(this, bundleUrl_,
+                                                                                Version, {});
 }
 
 void CatManager::SpriteLoader::Put(const std::string& resource) {

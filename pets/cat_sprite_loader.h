@@ -12,6 +12,7 @@
 // when the newer bundle answered first, keeps its sprite).
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite_renderer.h"
 #include "net/asset_bundle_loader.h"
@@ -32,8 +33,11 @@ class CatManager::SpriteLoader : public QV::AssetBundle::IAssetBundleLoadEvent {
 
   void Load(const std::string& spriteName);
   void Load(int kind, int frame);
+  // The name "chara_" + kind + between + frame.
+  void Load(int kind, std::string_view frame, std::string_view between);
   // The bundle of a name: its characters before the second "_".
   static std::string BundleName(const std::string& spriteName);
+  static std::size_t BundleNameLength(std::string_view spriteName);
 
   void OnStart(QV::AssetBundle::AssetBundleLoader*) override {}
   void OnStop(QV::AssetBundle::AssetBundleLoader*) override {}
@@ -46,4 +50,7 @@ class CatManager::SpriteLoader : public QV::AssetBundle::IAssetBundleLoadEvent {
  private:
   void Answer(QV::AssetBundle::AssetBundleLoader* loader);
   void Put(const std::string& resource);
+  void LoadNamed();
+
+  std::string resource_, bundleUrl_;
 };

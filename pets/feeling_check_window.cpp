@@ -19,7 +19,7 @@ void FeelingCheckWindow::SetTabOpen() {
 
 void FeelingCheckWindow::Update() {
   if (messageWindow)
-    messageWindow->text(LocalizationCustom::Get("483", LocalizationCustom::LocalizeType::Normal));
+    messageWindow->text(LocalizationCustom::Text("483", LocalizationCustom::LocalizeType::Normal));
 }
 
 const engine::MethodTable* FeelingCheckWindow::GetMethods() const {

@@ -102,6 +102,21 @@ TEST_F(PetSpriteTest, OtherKindsComeFromTheirServedBundle) {
   EXPECT_EQ(Downloads("chara_11"), 1);
 }
 
+TEST_F(PetSpriteTest, ABundleInMemoryOfAnOlderVersionIsFetchedAgain) {
+  Serve("chara_10", {"chara_10_4", "chara_10_5"});
+  auto loader = MakeLoader();
+  loader->Load("chara_10_4");
+  ASSERT_TRUE(StepUntil([&] { return Shows("chara_10_4"); }));
+  Loader newer(server_.Url(kFolder), CatManager::AssetBundleVersion + 1, renderer);
+  newer.Load(10, "_5", "");
+  EXPECT_FALSE(Shows("chara_10_5")) << "not from the older bundle";
+  ASSERT_TRUE(StepUntil([&] { return Shows("chara_10_5"); }));
+  EXPECT_EQ(Downloads("chara_10"), 2);
+  loader->Load(10, "_4", "");  // the newer one in memory serves the older ask
+  EXPECT_TRUE(Shows("chara_10_4"));
+  EXPECT_EQ(loader->SpriteName, "chara_10_4");
+}
+
 TEST_F(PetSpriteTest, AMissingBundleOrSpriteShowsTheEmptySprite) {
   Serve("chara_10", {"chara_10_4"});
   auto loader = MakeLoader();

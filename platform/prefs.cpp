@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct Row {
 PrefsStore::PrefsStore(std::string path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
   MoveDamagedDatabaseAside(path_, "preferences", busyTimeoutMs_);  // else every save would fail
+  // A missing file is made by the first save that has something to write.
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec) && !ec) {
+    loaded_ = true;
+    return;
+  }
   std::string error;
   loaded_ = Load(entries_, error);
   if (!loaded_)

@@ -26,7 +26,8 @@ class PrefsStore {
   // waited for.
   static constexpr int kBusyTimeoutMs = 1000;
 
-  // Loads the file, made when missing. A damaged file is moved aside (kept
+  // Loads the file; a missing one is made by the first Save() that has a
+  // change to write. A damaged file is moved aside (kept
   // as "<path>.damaged-YYYYMMDD-HHMMSS", logged) and a new one is started.
   // A file that cannot be read otherwise (locked) is logged and never
   // written over: the store starts empty and each Save() first tries the

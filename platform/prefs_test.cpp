@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "platform/sql.h"
+#include "testing/sync_count.h"
 #include "testing/temp_data_dir.h"
 #include "testing/test_data.h"
 
@@ -55,6 +56,26 @@ TEST_F(PrefsTest, ChangesAreSeenAtOnceButLostWithoutSave) {
   Restart();
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
   EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PrefsTest, AMissingFileIsMadeOnlyByASaveWithSomethingToWrite) {
+  const std::string path = dataDir().Path("fresh.db");
+  {
+    testkit::SyncCount syncs;
+    platform::PrefsStore store(path);
+    EXPECT_EQ(store.GetInt("DBVer", 5), 5);
+    store.DeleteKey("Absent");
+    EXPECT_FALSE(store.dirty());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.writes(), 0);
+    EXPECT_EQ(syncs.count(), 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path)) << "nothing to keep: no file";
+
+  platform::PrefsStore store(path);
+  store.SetInt("DBVer", 33);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(platform::PrefsStore(path).GetInt("DBVer"), 33);
 }
 
 TEST_F(PrefsTest, PauseAndQuitSave) {

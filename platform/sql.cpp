@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace platform::sql {
@@ -236,12 +237,20 @@ void Database::SetBusyTimeout(int milliseconds) {
 }
 
 bool Database::UseWriteAheadLog() {
+  // A new, empty file has nothing to keep: its switch to the log waits for
+  // no disk. A power cut then leaves an empty or damaged new file, which is
+  // moved aside and made again.
+  const bool empty = QueryInt("PRAGMA page_count") == 0;
+  if (empty && !Execute("PRAGMA synchronous=OFF")) return false;
   auto mode = Prepare("PRAGMA journal_mode=WAL");
   if (!mode) return false;
   if (mode->Step() == StepResult::Error) return Fail(*mode);
   const std::string got = mode->Text(0);
+  mode.reset();
   // A database in memory keeps its "memory" journal.
   if (got != "wal" && got != "memory") return Fail(SQLITE_ERROR, "journal mode stays " + got);
+  // An empty file takes the switch with its first page: written now.
+  if (empty && got == "wal" && !Execute("PRAGMA user_version = 0")) return false;
   return Execute("PRAGMA synchronous=NORMAL");
 }
 
@@ -358,6 +367,11 @@ FileCheck CheckDatabaseFile(const std::string& path, int busyTimeoutMs) {
     return check;
   }
   sqlite3_busy_timeout(db, busyTimeoutMs);
+  // Only read: a log found beside the file stays as it is for the game's own
+  // connection (one the check makes itself goes when it closes).
+  std::error_code ec;
+  if (std::filesystem::exists(path + "-wal", ec))
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   FileCheck check;
   sqlite3_stmt* stmt = nullptr;
   rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
@@ -384,8 +398,30 @@ std::optional<std::string> WriteRefusal(const std::string& path, int busyTimeout
   if (rc == SQLITE_OK) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    // The probe writes back what the file holds: nothing there to wait for
+    // the disk for, and nothing to copy out of the log when it closes.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
-  run("PRAGMA journal_mode=WAL");
+  // The first column of a statement's first row, as text.
+  auto first = [&](const char* sql) {
+    std::string text;
+    if (rc != SQLITE_OK) return text;
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    const int step = rc == SQLITE_OK ? sqlite3_step(stmt) : rc;
+    if (step == SQLITE_ROW) {
+      if (const unsigned char* t = sqlite3_column_text(stmt, 0))
+        text = reinterpret_cast<const char*>(t);
+    } else if (step != SQLITE_DONE) {
+      rc = sqlite3_extended_errcode(db);
+    }
+    sqlite3_finalize(stmt);
+    return text;
+  };
+  // A new file's switch to the log, too (a power cut leaves an empty or
+  // damaged new file); a kept one switches as the game's connection would.
+  if (first("PRAGMA page_count") == "0") run("PRAGMA synchronous=OFF");
+  if (first("PRAGMA journal_mode=WAL") == "wal") run("PRAGMA synchronous=OFF");
   run("BEGIN IMMEDIATE");
   if (rc == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;

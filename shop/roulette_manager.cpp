@@ -236,7 +236,7 @@ void RouletteManager::UpdateDisplay() {
   if (engine::GameObject* b = baloon.get()) b->SetActive(ready);
   if (engine::Collider2D* c = startButtonCollider.get()) c->set_enabled(ready);
   if (engine::ui::Label* l = baloonLabel.get())
-    l->set_text(LocalizationCustom::Get("330", LocalizationCustom::LocalizeType::Normal));
+    l->set_text(LocalizationCustom::Text("330", LocalizationCustom::LocalizeType::Normal));
   const bool active = RouletteVideoActive();
   if (engine::GameObject* button = rouletteButtonObject.get()) button->SetActive(active);
   SaveData* owner = SaveData::instance();

@@ -1,6 +1,10 @@
 // The rewarded-video rules per heart type (in the preferences) and the
 // per-type counters of the player record.
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "platform/prefs.h"
 #include "shop/diamond_shop.h"
 #include "state/save_data.h"
@@ -24,9 +28,24 @@ const char* Name(HeartType t) {
   }
 }
 
-std::string Key(const char* prefix, HeartType t) {
-  return std::string(prefix) + Name(t);
-}
+// The preference key of a prefix and a type's name, built on the stack: the
+// stage asks for these every frame.
+class Key {
+ public:
+  Key(std::string_view prefix, HeartType t) {
+    const std::string_view name = Name(t);
+    size_ = std::min(prefix.size(), sizeof text_);
+    std::memcpy(text_, prefix.data(), size_);
+    const std::size_t more = std::min(name.size(), sizeof text_ - size_);
+    std::memcpy(text_ + size_, name.data(), more);
+    size_ += more;
+  }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[48];
+  std::size_t size_ = 0;
+};
 
 // The two counters of a heart type; nullptr without a record or for Max.
 struct Counters {

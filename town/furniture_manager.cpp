@@ -359,7 +359,10 @@ void FurnitureManager::UpdateMeterValue(float rest, float max, bool cooling) {
       const engine::Vector3 sc = t.localScale();
       t.set_localScale({meterFill * (1 - rest / max), sc.y, sc.z});
     }
-    if (timeLabel) timeLabel->text = SaveData::TimeConvertToString(int(rest));
+    if (timeLabel && (int(rest) != shownRest_ || timeLabel->text.empty())) {
+      shownRest_ = int(rest);
+      timeLabel->text = SaveData::TimeConvertToString(shownRest_);
+    }
   }
   const bool running = max > 0 && rest > 0;
   const bool table = itemType == Category::Table;
@@ -401,9 +404,11 @@ void FurnitureManager::UpdateMeterValue(float rest, float max, bool cooling) {
   if (meterIconSprite) {
     const bool icon = itemType == Category::Kitchen && meterObject->activeSelf();
     meterIconSprite->gameObject()->SetActive(icon);
-    const std::string name = FlagSpritePath + std::string("item_") +
-                             std::to_string(buildingItem ? buildingItem->createNo : 0);
-    if (icon && meterIconSprite->spriteName() != name) meterIconSprite->SetSprite(name);
+    if (icon) {
+      static const std::string kItem = std::string(FlagSpritePath) + "item_";
+      const std::string& name = iconName_.Of(kItem, buildingItem ? buildingItem->createNo : 0);
+      if (meterIconSprite->spriteName() != name) meterIconSprite->SetSprite(name);
+    }
   }
   eventCount += engine::Time::deltaTime;
   if (eventCount >= eventTime && !tutorial && touchEventDownFurniture().get() == this)
@@ -417,14 +422,13 @@ void FurnitureManager::UpdateMeterValue(float rest, float max, bool cooling) {
 
 void FurnitureManager::SetFlagSprite() {
   if (!flagSpriteRenderer || notChangeSprite) return;
-  std::string name;
-  if (itemType == Category::Table)
-    name = "flag_completion";
-  else if (itemType == Category::Kitchen && useItem)
-    name = "item_" + std::to_string(buildingItem ? buildingItem->createNo : 0);
-  else
-    name = "flag_item_" + std::to_string(itemNo);
-  const std::string path = FlagSpritePath + name;
+  static const std::string kCompletion = std::string(FlagSpritePath) + "flag_completion";
+  static const std::string kItem = std::string(FlagSpritePath) + "item_";
+  static const std::string kFlagItem = std::string(FlagSpritePath) + "flag_item_";
+  const std::string& path = itemType == Category::Table ? kCompletion
+                            : itemType == Category::Kitchen && useItem
+                                ? flagName_.Of(kItem, buildingItem ? buildingItem->createNo : 0)
+                                : flagName_.Of(kFlagItem, itemNo);
   if (flagSpriteRenderer->spriteName() != path) flagSpriteRenderer->SetSprite(path);
 }
 

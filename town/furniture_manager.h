@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -30,6 +31,24 @@
 
 class FurnitureAnimation;
 class DecorationSeedAnimation;
+
+// A picture's name of a prefix and a number, built again only when either
+// changes, so that a per-frame check of it allocates nothing.
+class NumberedName {
+ public:
+  const std::string& Of(std::string_view prefix, int number) {
+    if (number != number_ || prefix != prefix_ || name_.empty()) {
+      prefix_ = prefix;
+      number_ = number;
+      name_ = prefix_ + std::to_string(number);
+    }
+    return name_;
+  }
+
+ private:
+  std::string prefix_, name_;
+  int number_ = 0;
+};
 
 class FurnitureManager : public engine::Behaviour {
  public:
@@ -77,6 +96,8 @@ class FurnitureManager : public engine::Behaviour {
   float meterFill = 1;  // the front bar's x scale when full
   engine::Ref<engine::TextRenderer> timeLabel;
   engine::Ref<engine::SpriteRenderer> meterIconSprite;
+  int shownRest_ = -1;  // the seconds the time label shows
+  NumberedName iconName_, flagName_, needFlagName_;
   std::optional<Mst_Building> mstBuilding;
   engine::Vector3 defaultMeterPos;
   bool meter = false;

@@ -191,6 +191,28 @@ TEST_F(FurnitureManagerTest, ReadyKitchenShowsItsDishFlagAndLoveBadge) {
   EXPECT_FALSE(badge->activeSelf());
 }
 
+TEST_F(FurnitureManagerTest, MeterTimeAndDishFlagFollowTheirValuesFrameByFrame) {
+  FurnitureManager* k = Kitchen(3661, 7200, 4);
+  auto timer = owner->GetBuildingItem(Cat::Kitchen, 1, 0);
+  ASSERT_TRUE(timer);
+  timer->restTime = 3661.9f;
+  Step();  // a frame takes a little off: the whole seconds stay
+  EXPECT_EQ(k->timeLabel->text, "01:01:01");
+  timer->restTime = 3660.9f;
+  Step();
+  EXPECT_EQ(k->timeLabel->text, "01:01:00");
+  timer->restTime = 59.9f;
+  Step();
+  EXPECT_EQ(k->timeLabel->text, "00:00:59");
+
+  timer->restTime = 0;  // ready: the dish's flag, then another dish's
+  Step();
+  EXPECT_EQ(k->flagSpriteRenderer->spriteName(), "Sprite/Flag/item_4");
+  timer->createNo = 7;
+  Step();
+  EXPECT_EQ(k->flagSpriteRenderer->spriteName(), "Sprite/Flag/item_7");
+}
+
 TEST_F(FurnitureManagerTest, NoMeterOrFlagInAVisitedTownOrWithoutARow) {
   FurnitureManager* k = Kitchen(0, 200, 4);
   k->visitMode = true;

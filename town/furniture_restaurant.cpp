@@ -50,9 +50,11 @@ void FurnitureManager::UpdateRestaurant() {
     motion = waitSprite;
     if (anim) anim->DeleteFoodSprite();
     if (needFlagObject) needFlagObject->SetActive(true);
-    if (needFlagSprite && !order->restaurantItemList.empty())
-      needFlagSprite->SetSprite(std::string(FlagSpritePath) + "item_" +
-                                std::to_string(order->restaurantItemList.front().foodId));
+    if (needFlagSprite && !order->restaurantItemList.empty()) {
+      static const std::string kItem = std::string(FlagSpritePath) + "item_";
+      const std::string& name = needFlagName_.Of(kItem, order->restaurantItemList.front().foodId);
+      if (needFlagSprite->spriteName() != name) needFlagSprite->SetSprite(name);
+    }
     if (flagBoxCollider) flagBoxCollider->set_enabled(!AlbumFloorChoice::IsSelectingFloor());
   } else {
     const float dt = engine::Time::deltaTime;

@@ -117,6 +117,7 @@ void SelectBuilding::UpdateGrid(bool held) {
   gridContent->SetActive(held);
   gridTimer += engine::Time::deltaTime;
   if (gridTimer > GridTime) gridTimer -= GridTime;
+  if (!held) return;  // hidden: the colours are set again when it shows
   const float c = std::clamp(
       gridTimer <= GridHalfTime ? gridTimer / GridHalfTime : 2 - gridTimer / GridHalfTime, 0.0f,
       1.0f);

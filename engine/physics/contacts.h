@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ class GameObject;
 
 class ContactPairs {
  public:
+  ContactPairs() = default;
+  ContactPairs(const ContactPairs&) = delete;
+  ContactPairs& operator=(ContactPairs&&) = default;
+
   // Compares this frame's overlaps with the last frame's: pairs that came
   // apart (or lost a collider) get Exit, then new pairs get Enter, then solid
   // pairs that go on touching get Stay, each on every component of both
@@ -76,7 +81,18 @@ class ContactPairs {
   void Deliver();
   void Notify(Collider2D* self, Collider2D* other, bool trigger, Kind kind);
 
-  std::map<Key, Contact> contacts_;
+  // The pairs' nodes come from a pool that keeps what a pair that ended
+  // gave back, so pairs that come and go (pets walking past each other)
+  // reuse it.
+  // Each object keeps its own pool: assigning one (the reset) moves the
+  // pairs over and leaves the pools where they are.
+  struct Pool : std::pmr::unsynchronized_pool_resource {
+    Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) { return *this; }
+  };
+  Pool pool_;
+  std::pmr::map<Key, Contact> contacts_{&pool_};
   // Scratch kept between frames so that their storage is reused.
   std::vector<Entry> live_;
   std::vector<Key> entered_;

@@ -22,8 +22,8 @@ float LineHeight(float size) {
   return std::max(1.0f, std::round(size));
 }
 
-void Label::set_text(std::string t) {
-  text_ = std::move(t);
+void Label::set_text(std::string_view t) {
+  if (t != text_) text_ = t;
   if (overflowMethod == Overflow::ResizeFreely) MakePixelPerfect();
 }
 

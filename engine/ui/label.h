@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/text_layout.h"
@@ -28,7 +29,8 @@ class Label : public Widget {
   bool supportEncoding = true;  // read colour codes
 
   const std::string& text() const { return text_; }
-  void set_text(std::string t);
+  // A text equal to the shown one changes nothing (and allocates nothing).
+  void set_text(std::string_view t);
 
   // The lines as they are printed.
   std::vector<TextLine> Lines() const;

@@ -14,7 +14,7 @@ enum class Clipping { None, Clip };
 class Panel : public Behaviour {
  public:
   float alpha = 1;
-  int depth = 0;
+  detail::Depth depth;
   Clipping clipping = Clipping::None;
   // The clip region's centre and size in the panel's local units.
   Vector2 clipCenter{0, 0};

@@ -13,8 +13,9 @@ namespace engine::ui {
 
 namespace detail {
 namespace {
-// Only ever grows, like the transforms' stamps: no reset is needed.
+// Only ever grow, like the transforms' stamps: no reset is needed.
 uint64_t g_treeChanges = 0;
+uint64_t g_orderChanges = 0;
 }  // namespace
 uint64_t TreeStamp() {
   // Both only grow, so their sum changes whenever either does.
@@ -22,6 +23,12 @@ uint64_t TreeStamp() {
 }
 void WidgetTreeChanged() {
   ++g_treeChanges;
+}
+uint64_t OrderStamp() {
+  return TreeStamp() + g_orderChanges;
+}
+void WidgetOrderChanged() {
+  ++g_orderChanges;
 }
 }  // namespace detail
 
@@ -43,9 +50,14 @@ bool ShowsWidgets(const Camera& camera) {
 }
 
 // Before drawing, each widget's sorting order follows its panel and depth;
-// only drawing reads it, so frames that are not drawn skip the walk.
+// only drawing reads it, so frames that are not drawn skip the walk, and so
+// do frames after one that found the order as it still is.
 void StepWidgetOrder() {
   if (!Graphics::FrameDue()) return;
+  static uint64_t walked = 0;
+  const uint64_t now = detail::OrderStamp();
+  if (now == walked) return;
+  walked = now;
   Tracked<Widget>::ForEach([](Widget* w) {
     if (w->alive() && w->gameObject()) w->sortingOrder = w->drawOrder();
   });
@@ -101,8 +113,10 @@ bool Widget::IsVisible() const {
 }
 
 int Widget::drawOrder() const {
-  Panel* p = panel();
-  return (p ? p->depth : 0) * 1000 + depth;
+  return order_.Get([this] {
+    Panel* p = panel();
+    return (p ? int(p->depth) : 0) * 1000 + depth;
+  });
 }
 
 void Widget::Draw(Painter& painter) const {

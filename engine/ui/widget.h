@@ -28,7 +28,7 @@ class Widget : public Renderer, public Tracked<Widget> {
   Widget();
 
   Color color = Color::white();
-  int depth = 0;
+  detail::Depth depth;
   Pivot pivot = Pivot::Center;
 
   int width() const { return width_; }
@@ -67,6 +67,8 @@ class Widget : public Renderer, public Tracked<Widget> {
 
  private:
   detail::TreeCache<Panel*> panel_;
+  detail::TreeCache<int, detail::OrderStamp> order_;
+  detail::OrderPresence orderPresence_;
 };
 
 // Bounds of a local rectangle of `t` in world units.

@@ -71,6 +71,43 @@ TEST_F(WidgetPanel, AWidgetMovedUnderAnotherPanelSortsAndDrawsWithItInTheSameFra
   Graphics::SetRenderEveryFrame(false);
 }
 
+// The order is kept from frame to frame while nothing changes; each kind of
+// change re-orders the next drawn frame.
+TEST_F(WidgetPanel, EveryChangeOfDepthOrWidgetsReordersTheNextFrame) {
+  Graphics::SetRenderEveryFrame(true);
+  Step(3);
+  EXPECT_EQ(red->sortingOrder, 1005);
+  EXPECT_EQ(white->sortingOrder, 3001);
+  const Pixel halfWhiteOverRed = Centre();
+  EXPECT_NEAR(halfWhiteOverRed.g, 128, 2);
+
+  red->depth = 5;  // the same depth: the same frame
+  Step();
+  EXPECT_EQ(Centre(), halfWhiteOverRed);
+
+  low->depth = 4;  // the red box's panel above the white box's
+  Step();
+  EXPECT_EQ(red->sortingOrder, 4005);
+  EXPECT_EQ(Centre(), (Pixel{255, 0, 0, 255}));
+
+  low->depth = 1;
+  Step();
+  EXPECT_EQ(Centre(), halfWhiteOverRed);
+  red->depth += 2500;  // the red box's own depth past the white box's panel
+  Step();
+  EXPECT_EQ(red->sortingOrder, 3505);
+  EXPECT_EQ(Centre(), (Pixel{255, 0, 0, 255}));
+
+  TextureWidget* green = Box(low->gameObject(), {0, 255, 0, 255}, 2600);  // a new widget on top
+  Step();
+  EXPECT_EQ(green->sortingOrder, 3600);
+  EXPECT_EQ(Centre(), (Pixel{0, 255, 0, 255}));
+  Destroy(green->gameObject());
+  Step(2);  // gone at the end of the first
+  EXPECT_EQ(Centre(), (Pixel{255, 0, 0, 255}));
+  Graphics::SetRenderEveryFrame(false);
+}
+
 TEST_F(WidgetPanel, APanelAddedAboveOrDestroyedCountsFromTheNextDraw) {
   GameObject* holder = red->gameObject();
   Step();
