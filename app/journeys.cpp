@@ -184,6 +184,18 @@ const std::vector<Journey>& Journeys() {
       {"House", kPastTutorial, IntoTheHouse({}), 460, "Cage"},
       {"HouseCatSelect", kPastTutorial, IntoTheHouse({"CatSelectButton@460"}), 580,
        "CatSelectWindow"},
+      // The pet list's pairing: below its level the level notice, above it
+      // the list in its pairing form.
+      {"HousePairingLocked",
+       {"--record", "tutorial=21", "--pets", "1,2"},
+       IntoTheHouse({"CatSelectButton@460", "BabyButton@580"}),
+       680,
+       "LevelShortageWindow"},
+      {"HousePairing",
+       {"--record", "tutorial=21", "--record", "level=10", "--pets", "1,2"},
+       IntoTheHouse({"CatSelectButton@460", "BabyButton@580"}),
+       680,
+       "CatSelectWindow"},
       // Two pets in the house; a tap on the second's icon moves it out and
       // its check mark goes.
       {"HousePetListOut",

@@ -54,7 +54,10 @@ void CatSelectWindow::SetPairingLayout(bool on) {
   normalOpen = !on;
   const float k = on ? 1 : -1;
   if (scrollPanel) {
-    scrollPanel->clipCenter.y -= k * kShift;
+    // The panel moves down kCut and its clip is kept in the panel's own
+    // units: up kShift there is kShift lower on screen, so the list loses
+    // kCut at its top and keeps its bottom.
+    scrollPanel->clipCenter.y += k * kShift;
     scrollPanel->clipSize.y -= k * kCut;
     scrollPanel->clipOffset = {0, 0};
     engine::Vector3 p = scrollPanel->transform().localPosition();

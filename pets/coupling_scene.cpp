@@ -49,8 +49,8 @@ engine::ui::Label* TextAt(GameObject* parent, const std::string& name, Vector3 a
   return l;
 }
 GameObject* Tap(GameObject* parent, const std::string& name, const std::string& caption, Vector3 at,
-                GameObject* target, const char* method, const std::string& arg = "") {
-  GameObject* b = At(dialog_widgets::Button(parent, name, caption, 130, 48, kDepth + 4), at);
+                GameObject* target, const char* method, const std::string& arg = "", int w = 130) {
+  GameObject* b = At(dialog_widgets::Button(parent, name, caption, w, 48, kDepth + 4), at);
   if (auto* button = b->GetComponent<engine::ui::Button>())
     button->onClick.push_back(arg.empty() ? engine::ui::Callback(target, method)
                                           : engine::ui::Callback(target, method, arg));
@@ -63,10 +63,11 @@ void AddListParts(CatSelectWindow* list) {
   GameObject* body = list->catSelectWindow ? list->catSelectWindow->window.get() : nullptr;
   if (!body) return;
   GameObject* self = list->gameObject();
+  // In the title bar's right corner, inside the frame and clear of the title.
   list->babyButton =
-      Tap(body, "BabyButton", Caption("PairingBaby"), {150, 240, 0}, self, "OpenCoupling");
+      Tap(body, "BabyButton", Caption("PairingBaby"), {135, 240, 0}, self, "OpenCoupling", "", 100);
   list->babyBackButton =
-      Tap(body, "BabyBackButton", Caption("PairingBack"), {150, 240, 0}, self, "Open");
+      Tap(body, "BabyBackButton", Caption("PairingBack"), {135, 240, 0}, self, "Open", "", 100);
   list->babyBackButton->SetActive(false);
   GameObject* info = Node(body, "CouplingInfo", {0, 160, 0});
   list->couplingInfo = info;

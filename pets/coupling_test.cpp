@@ -176,7 +176,10 @@ TEST_F(PairingTest, PairingModeShiftsTheLayoutAndTakesTwoPets) {
   list->OpenCoupling();
   EXPECT_TRUE(list->couplingFlag);
   EXPECT_FALSE(list->normalOpen);
-  EXPECT_FLOAT_EQ(list->scrollPanel->clipCenter.y, -75);
+  // The clip's centre 75 lower on screen, as the drag filter: the panel
+  // moved down 150 and keeps its clip in its own units.
+  EXPECT_FLOAT_EQ(
+      list->scrollPanel->transform().localPosition().y + list->scrollPanel->clipCenter.y, 20 - 75);
   EXPECT_FLOAT_EQ(list->scrollPanel->clipSize.y, 250);
   EXPECT_FLOAT_EQ(list->scrollPanel->clipOffset.x, 0);
   EXPECT_FLOAT_EQ(list->scrollPanel->transform().localPosition().y, -130);

@@ -191,6 +191,8 @@ Header* BuildTopBar(GameObject* uiRoot) {
   bar->furnitureShopWindow = Window(uiRoot, "FurnitureShopWindow", "Furniture");
   bar->dressUpWindow = Window(uiRoot, "DressUpWindow", "Dress up");
   bar->levelShortageWindow = Window(uiRoot, "LevelShortageWindow", "");
+  // The level notice answers a tap in another window: it draws over them all.
+  bar->levelShortageWindow->GetComponent<engine::ui::Panel>()->depth = 400;
   GameObject* furnitureBody = bar->furnitureShopWindow->gameObject();
   bar->furnitureHelpObject =
       Picture(furnitureBody, "furniture_help", 300, 80, {0, 100, 0}, 5)->gameObject();
