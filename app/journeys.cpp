@@ -193,8 +193,9 @@ const std::vector<Journey>& Journeys() {
        "LevelShortageWindow"},
       {"HousePairing",
        {"--record", "tutorial=21", "--record", "level=10", "--pets", "1,2"},
-       IntoTheHouse({"CatSelectButton@460", "BabyButton@580"}),
-       680,
+       IntoTheHouse(
+           {"CatSelectButton@460", "BabyButton@580", "CatIcon1_0/Icon@680", "CatIcon2_0/Icon@740"}),
+       840,
        "CatSelectWindow"},
       // Two pets in the house; a tap on the second's icon moves it out and
       // its check mark goes.

@@ -43,7 +43,6 @@
 #include "pets/pet_window_links.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/cage_dialogs.h"
-#include "shell/cat_atlas_list.h"
 #include "shell/dialog_widgets.h"
 #include "shell/header.h"
 #include "shell/localization_custom.h"
@@ -636,10 +635,7 @@ void WireOrderBoard(GameObject* cage, GameObject* ui) {
     pet->ChangeMotion(CatManager::MotionType::OrderSleep);
     if (flip) pet->SetDirection(1);
     // The card draws the pet in the UI: its picture, not the world frames.
-    if (pet->catSpriteUI) {
-      pet->catSpriteUI->atlas = CatAtlasList::Background();
-      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
-    }
+    pet->ShowUiPicture(kind);
   };
   links.setPetSortingOrder = [](CatManager* pet, int order) {
     if (pet->catSprite) pet->catSprite->sortingOrder = order;

@@ -20,6 +20,7 @@
 #include "engine/ui/tweener.h"
 #include "net/url.h"
 #include "pets/cat_sprite_loader.h"
+#include "shell/cat_atlas_list.h"
 #include "shell/main_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "social/visit_flags.h"
@@ -349,6 +350,12 @@ void CatManager::SetDefaultScale() {
   catScaleHalf = catDefaultScaleX * scale_ * 0.5f;
   if (iconFlag && boxCollider && scale_ > 0)
     boxCollider->size = {catDefaultScaleX / scale_, catDefaultScaleX / scale_, 0};
+}
+
+void CatManager::ShowUiPicture(int kind) {
+  if (!catSpriteUI) return;
+  catSpriteUI->atlas = CatAtlasList::Background();
+  catSpriteUI->set_spriteName(GetImageNameNGUI(kind));
 }
 
 void CatManager::Scale(float s) {

@@ -141,6 +141,7 @@ void CatSelectWindow::AddCouplingCatArray(CatIcon* icon) {
     pet->iconFlag = true;
     pet->Scale(icon->catManager->Scale());
     pet->Init(false);
+    pet->ShowUiPicture(pet->catNo);
   }
   if (name && icon->nameLabel) name->set_text(icon->nameLabel->text());
 }

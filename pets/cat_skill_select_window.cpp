@@ -61,10 +61,7 @@ std::optional<Tbl_User_Item> CatSkillSelectWindow::CheckLoveMax() {
 void CatSkillSelectWindow::ShowOnButton(const Tbl_User_Item& row) {
   if (!skillButton) return;
   skillButton->SetCat(row, true);
-  if (skillButton->catSpriteUI) {
-    skillButton->catSpriteUI->atlas = CatAtlasList::Background();
-    skillButton->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(row.item_id));
-  }
+  skillButton->ShowUiPicture(row.item_id);
 }
 
 void CatSkillSelectWindow::Start() {

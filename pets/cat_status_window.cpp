@@ -10,7 +10,6 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "pets/cat_icon.h"
-#include "shell/cat_atlas_list.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -33,10 +32,7 @@ void CatStatusWindow::Open(int k, int i, float s, CatIcon* icon) {
   identity = i;
   scale = s;
   if (CatManager* pet = iconSprite.get()) {
-    if (pet->catSpriteUI) {
-      pet->catSpriteUI->atlas = CatAtlasList::Background();
-      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(k));
-    }
+    pet->ShowUiPicture(k);
     pet->catNo = k;
     pet->identityNo = i;
     pet->iconFlag = true;
@@ -116,10 +112,7 @@ void CatStatusWindow::OpenCheckWindow() {
 
 void CatStatusWindow::OepnGoodByeWindow() {
   if (CatManager* pet = babySprite.get()) {
-    if (pet->catSpriteUI) {
-      pet->catSpriteUI->atlas = CatAtlasList::Background();
-      pet->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(kind));
-    }
+    pet->ShowUiPicture(kind);
     pet->catNo = kind;
     pet->identityNo = identity;
     pet->Scale(scale);

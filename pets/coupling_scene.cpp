@@ -82,7 +82,9 @@ void AddListParts(CatSelectWindow* list) {
     place->SetActive(false);
   }
   info->SetActive(false);
-  list->couplingButton = Tap(body, "CouplingButton", "", {150, -262, 0}, self, "OpenCouplingDes");
+  // Between the pair's two figures.
+  list->couplingButton =
+      Tap(body, "CouplingButton", Caption("312"), {0, 160, 0}, self, "OpenCouplingDes", "", 90);
   list->couplingButtonLabel = list->couplingButton->GetComponentInChildren<engine::ui::Label>();
   list->couplingButton->SetActive(false);
   if (engine::Transform* scroll = body->transform().Find("Scroll"))

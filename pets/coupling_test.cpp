@@ -193,6 +193,12 @@ TEST_F(PairingTest, PairingModeShiftsTheLayoutAndTakesTwoPets) {
   EXPECT_EQ(list->couplingCatList[1].get(), Icon(2));
   EXPECT_TRUE(list->couplingRight->activeSelf());
   EXPECT_EQ(list->couplingRightCat->catNo, 2);
+  ASSERT_TRUE(list->couplingRightCat->catSpriteUI);
+  EXPECT_EQ(list->couplingRightCat->catSpriteUI->spriteName(), "chara_2_1") << "the pair shows";
+  Step();
+  ASSERT_TRUE(list->couplingButton && list->couplingButtonLabel);
+  EXPECT_TRUE(list->couplingButton->activeInHierarchy());
+  EXPECT_EQ(list->couplingButtonLabel->text(), Text("312"));
   Icon(3)->SelectCat();
   EXPECT_EQ(notices, std::vector<std::string>{Text("310")});
   Step();  // the pairing window asks for the pair each frame: the picks stay

@@ -546,6 +546,9 @@ class CatManager : public engine::Behaviour {
   static int CatMax();
   // The kind's icon sprite in the UI atlases: "chara_" + kind + "_1".
   static std::string GetImageNameNGUI(int kind);
+  // A figure drawn in the UI shows the kind's picture on catSpriteUI, not
+  // the world's frames; nothing without catSpriteUI.
+  void ShowUiPicture(int kind);
   // Love points at which a pet's love is full.
   static constexpr int LoveMax = CityLoveMax;
   static bool CheckCityLoveMax(int love) { return love >= LoveMax; }
