@@ -245,9 +245,8 @@ void BuildStalemateNotice(GameObject* root, StageModeManager* c) {
   notice->closeFinishMethodList.emplace_back(c->gameObject(), "Stalemate", "");
   TouchMessage* ok = AddButton(Body(notice), "Close", "", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
                                kDialogDepth + 2, {0, -100, 0}, notice->gameObject(), "Close");
-  auto* caption = ok->transform().Find("Caption")->gameObject()->AddComponent<UILocalizeCustom>();
-  caption->key = "DialogOk";
-  caption->localizeType = LocalizationCustom::LocalizeType::Button;
+  UILocalizeCustom::Bind(ok->transform().Find("Caption")->gameObject(), "DialogOk",
+                         LocalizationCustom::LocalizeType::Button);
   if (BlockManager* board = c->blockManager.get()) board->stalemateTextWindow = notice;
 }
 

@@ -10,7 +10,6 @@
 #include "framework/resources.h"
 #include "select/stage_icon.h"
 #include "select/stage_icon_pack.h"
-#include "shell/cat_atlas_list.h"
 #include "shell/main_manager.h"
 #include "stages/stage_data.h"
 #include "stages/world_manager.h"
@@ -256,10 +255,7 @@ void StageMapManager::PlaceCat() {
   const float s = LayerScaleX(), sy = LayerScaleY();
   catIcon->ChangeCatCage();
   // The map draws the pet in the UI: the picture of the pet just chosen.
-  if (catIcon->catSpriteUI) {
-    catIcon->catSpriteUI->atlas = CatAtlasList::Background();
-    catIcon->catSpriteUI->set_spriteName(CatManager::GetImageNameNGUI(catIcon->catNo));
-  }
+  catIcon->ShowUiPicture(catIcon->catNo);
   const float w = (catIcon->catSpriteUI ? float(catIcon->catSpriteUI->width()) : 0) * s;
   catScale = w;
   StageSelectManager* screen = stageSelectManager().get();

@@ -50,9 +50,7 @@ GameObject* At(GameObject* go, float x, float y) {
 
 // A label that shows the localised text of `key` and follows the language.
 void Localized(engine::ui::Label* label, const char* key, Slot slot) {
-  auto* bind = label->gameObject()->AddComponent<UILocalizeCustom>();
-  bind->key = key;
-  bind->localizeType = slot;
+  UILocalizeCustom::Bind(label->gameObject(), key, slot);
 }
 
 // A button whose caption is the localised text of `key` in the button slot.

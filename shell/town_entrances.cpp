@@ -110,11 +110,7 @@ engine::GameObject* PictureButton(engine::GameObject* parent, const std::string&
   engine::ui::Label* label =
       dialog_widgets::Text(go, "Caption", text, kCaptionSize, depth + 2, kInk);
   label->transform().set_localPosition({0, float(kCaptionY), 0});
-  if (!caption.key.empty()) {
-    auto* bind = label->gameObject()->AddComponent<UILocalizeCustom>();
-    bind->key = caption.key;
-    bind->localizeType = caption.slot;
-  }
+  if (!caption.key.empty()) UILocalizeCustom::Bind(label->gameObject(), caption.key, caption.slot);
   label->gameObject()->AddComponent<CaptionFit>()->Fit();
   return go;
 }

@@ -1,10 +1,20 @@
 #include "shell/ui_localize_custom.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/text_input.h"
+
+UILocalizeCustom* UILocalizeCustom::Bind(engine::GameObject* go, std::string key,
+                                         LocalizationCustom::LocalizeType slot) {
+  auto* bind = go->AddComponent<UILocalizeCustom>();
+  bind->key = std::move(key);
+  bind->localizeType = slot;
+  return bind;
+}
 
 void UILocalizeCustom::Start() {
   mStarted = true;

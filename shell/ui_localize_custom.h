@@ -14,6 +14,10 @@ class UILocalizeCustom : public engine::Behaviour {
   LocalizationCustom::LocalizeType localizeType = LocalizationCustom::LocalizeType::Normal;
   bool mStarted = false;
 
+  // Binds the label or sprite on `go` to `key` in `slot`.
+  static UILocalizeCustom* Bind(engine::GameObject* go, std::string key,
+                                LocalizationCustom::LocalizeType slot);
+
   void OnLocalize();
   // A label takes the text, a sprite the picture name; empty changes nothing.
   void set_value(const std::string& value);
