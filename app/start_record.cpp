@@ -180,8 +180,7 @@ bool WriteStartRecord(const std::vector<RecordValue>& values) {
   owner->data.logoutTime = engine::Clock::NowTicks();
   // Short of lives, the next one is a whole wait away, as for a player who
   // has just spent one.
-  if (owner->data.chancePoint < owner->data.addChance + SaveData::chanceMax &&
-      owner->data.addChanceTimer <= 0)
+  if (owner->data.chancePoint < owner->data.lifeMax() && owner->data.addChanceTimer <= 0)
     owner->data.addChanceTimer = SaveData::addChanceTime;
   return owner->Save();
 }

@@ -252,7 +252,7 @@ void Header::UpdateLife(engine::ui::Label* label) {
         d.chancePoint <= 0 ? "0" : std::to_string(d.chancePoint - Heart::HeartAnimeNum()));
   if (!label) return;
   // FULL from the refill maximum: below it a life is still on its way.
-  if (d.chancePoint >= d.addChance + SaveData::chanceMax)
+  if (d.chancePoint >= d.lifeMax())
     label->set_text(LocalizationCustom::Get("LivesFull", LocalizationCustom::LocalizeType::Normal));
   else
     label->set_text(TimeText(d.addChanceTimer));

@@ -212,7 +212,7 @@ void MainManager::InitChancePoint() {
   }
   // The remainder carries over: a long absence refills several lives.
   while (d.addChanceTimer < 0) {
-    if (d.chancePoint >= d.addChance + SaveData::chanceMax) {
+    if (d.chancePoint >= d.lifeMax()) {
       d.addChanceTimer = SaveData::addChanceTime;
       break;
     }
@@ -226,7 +226,7 @@ void MainManager::UpdateChancePoint() {
   if (!owner) return;
   SaveData::Data& d = owner->data;
   const float dt = engine::Time::deltaTime;
-  if (d.chancePoint < d.addChance + SaveData::chanceMax) {
+  if (d.chancePoint < d.lifeMax()) {
     d.addChanceTimer -= dt;
     if (d.addChanceTimer < 0) {
       // At most one life a frame; the remainder is dropped.

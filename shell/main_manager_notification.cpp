@@ -24,8 +24,7 @@ void MainManager::SetNotification() {
   auto schedule = [&](int id, const char* key, float delay) {
     LocalNotification::SetNotificationAndroid(id, title, Text(key), "", "", int(delay), true);
   };
-  const int lifeMax = d.addChance + SaveData::chanceMax;
-  if (!d.notificationFlag && d.chancePoint < lifeMax)
+  if (!d.notificationFlag && d.chancePoint < d.lifeMax())
     schedule(1, "620",
              d.addChanceTimer + float(d.addChance + 4 - d.chancePoint) * SaveData::addChanceTime);
   if (d.pushNotificationFlag) {

@@ -582,6 +582,8 @@ class SaveData : public engine::Behaviour {
     bool NewMarketFlag() const { return newMarketFlag == 1; }
     void set_NewMarketFlag(bool on) { newMarketFlag = on ? 1 : 0; }
     // New arrays on every read.
+    // The refill's ceiling: the base lives and the bought slots above them.
+    int lifeMax() const { return addChance + chanceMax; }
     std::array<int, 3> missionIds() const { return {missionId1, missionId2, missionId3}; }
     std::array<int, 3> missionCounts() const {
       return {missionCount1, missionCount2, missionCount3};
