@@ -1,6 +1,7 @@
 #pragma once
-// The open message windows as the player sees them, and the screen a run
-// ends on: the top-most open window, else the active scene, by name.
+// The open windows as the player sees them (the message windows and the
+// stage's result window), and the screen a run ends on: the top-most open
+// window, else the active scene, by name.
 //
 //   for (const OpenWindow& w : OpenWindows()) if (w.frame.Contains(p)) ...
 //   std::printf("ends on %s\n", EndScreenName().c_str());
@@ -20,7 +21,7 @@ struct OpenWindow {
   int topOrder = 0;    // of its top-most widget
 };
 
-// Every message window that is open with its body drawn, lowest first.
+// Every window that is open with its body drawn, lowest first.
 std::vector<OpenWindow> OpenWindows();
 
 // The name of the top-most open window's object, or the active scene's name

@@ -29,6 +29,10 @@ const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--re
 // A player past the house's first helps, whose side buttons show.
 const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
 
+// The board's hint moves that win the first stage played from the map.
+const std::vector<std::string> kHintMovesToTheClear = {"--swap", "hint@1400", "--swap",
+                                                       "hint@1550"};
+
 // The operator's current normal event, running through the new year.
 const std::vector<std::vector<std::string>> kSpringEvent = {
     {"--set-event", "normal", "1",
@@ -314,6 +318,18 @@ const std::vector<Journey>& Journeys() {
        900,
        "GuildWindow",
        {"--type", "GuildGenNameInput=ぺろりん@520"}},
+      // The main road through the map: the first stage played again from
+      // the map's window, its board's hint moves until it is won, the
+      // result; the result's way back leads through the house to the map.
+      {"RoadStageResult", kFirstStageCleared,
+       IntoTheHouse(
+           {"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000"}),
+       3400, "ResultWindow", kHintMovesToTheClear},
+      {"RoadStageResultToMap", kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000",
+                     "ResultWindow/Window/EndButtons/StageBack@3400",
+                     "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
+       4100, "StageSelect000", kHintMovesToTheClear},
   };
   return journeys;
 }

@@ -23,7 +23,7 @@ struct Journey {
   std::vector<std::string> taps;   // "NAME@FRAME", each a --tap
   int frames = 0;                  // the run's length
   std::string ends;                // the window or scene it ends on
-  std::vector<std::string> more = {};  // other runner options (swaps)
+  std::vector<std::string> more = {};  // other runner options (swaps, the board's hint moves)
   // Why the journey cannot pass yet (a fault on its road being mended);
   // empty when it runs.
   std::string waitsFor = {};

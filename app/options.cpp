@@ -65,13 +65,14 @@ const AppOption kOptions[] = {
        return true;
      }},
     {"--swap", "R,C:R,C@FRAME",
-     "drag from cell R,C to cell R,C (from 0, top-left) at frame FRAME; repeatable",
+     "drag from cell R,C to cell R,C (from 0, top-left) at frame FRAME; hint@FRAME drags the "
+     "board's hint move; repeatable",
      [](AppOptions& o, const std::string& v, std::string& error) {
        if (auto swap = ParseSwap(v)) {
          o.swaps.push_back(*swap);
          return true;
        }
-       error = "--swap needs R,C:R,C@FRAME, not \"" + v + "\"";
+       error = "--swap needs R,C:R,C@FRAME or hint@FRAME, not \"" + v + "\"";
        return false;
      }},
     {"--stage", "N", "play stage N of the Normal world (from 1); the scene Stage starts it at once",
@@ -227,9 +228,11 @@ std::string Usage(const AppOption& option) {
 std::optional<SwapStep> ParseSwap(std::string_view text) {
   std::string_view cells, frame, from, to;
   SwapStep s;
-  if (!Cut(text, '@', cells, frame) || !ParseNumber(frame, s.frame) || s.frame < 1 ||
-      !Cut(cells, ':', from, to) || !ParseCell(from, s.fromRow, s.fromColumn) ||
-      !ParseCell(to, s.toRow, s.toColumn))
+  if (!Cut(text, '@', cells, frame) || !ParseNumber(frame, s.frame) || s.frame < 1)
+    return std::nullopt;
+  s.hint = cells == "hint";
+  if (!s.hint && !(Cut(cells, ':', from, to) && ParseCell(from, s.fromRow, s.fromColumn) &&
+                   ParseCell(to, s.toRow, s.toColumn)))
     return std::nullopt;
   return s;
 }

@@ -15,10 +15,13 @@
 #include "app/start_record.h"
 
 // A drag from one board cell's centre to another's (row and column from
-// the top-left, from 0), made at a frame of the run.
+// the top-left, from 0), made at a frame of the run; a hint step drags the
+// board's hint move of that frame, whatever the cells.
 struct SwapStep {
   int fromRow = 0, fromColumn = 0, toRow = 0, toColumn = 0;
   int frame = 0;
+  bool hint = false;
+  bool operator==(const SwapStep&) const = default;
 };
 
 // A tap at the centre of the named object, before frame `frame` runs; with
@@ -81,7 +84,7 @@ std::span<const AppOption> AppOptionTable();
 // "usage: ..." and one line for each option of the table.
 std::string HelpText();
 
-// "R,C:R,C@FRAME"; nothing when the text is not of that form.
+// "R,C:R,C@FRAME" or "hint@FRAME"; nothing when the text is of neither form.
 std::optional<SwapStep> ParseSwap(std::string_view text);
 
 // "NAME:DX,DY@FRAME"; nothing when the text is not of that form.

@@ -199,10 +199,19 @@ TEST(AppOptionsTest, SwapStepsAreRepeatableAndChecked) {
   EXPECT_EQ(o->swaps[0].toColumn, 5);
   EXPECT_EQ(o->swaps[0].frame, 30);
   EXPECT_EQ(o->swaps[1].toColumn, 7);
+  EXPECT_FALSE(o->swaps[0].hint);
+  // The board's hint move at a frame, among the cell steps in order.
+  o = Parse({"--swap", "hint@1400", "--swap", "4,5:5,5@30", "--swap", "hint@1"}, error);
+  ASSERT_TRUE(o) << error;
+  ASSERT_EQ(o->swaps.size(), 3u);
+  EXPECT_EQ(o->swaps[0], (SwapStep{.frame = 1400, .hint = true}));
+  EXPECT_FALSE(o->swaps[1].hint);
+  EXPECT_EQ(o->swaps[2], (SwapStep{.frame = 1, .hint = true}));
   for (const char* bad :
-       {"4,5:5,5", "4,5@30", "4:5,5@30", "4,5:5,5@0", "-1,5:5,5@3", "4,5:5,x@3", "4,5:5,5@3x"}) {
+       {"4,5:5,5", "4,5@30", "4:5,5@30", "4,5:5,5@0", "-1,5:5,5@3", "4,5:5,x@3", "4,5:5,5@3x",
+        "hint", "hint@0", "hint@", "hint@x", "hints@3", "Hint@3", "hint:4,5@3", "@3"}) {
     EXPECT_FALSE(Parse({"--swap", bad}, error)) << bad;
-    EXPECT_NE(error.find("--swap needs R,C:R,C@FRAME"), std::string::npos) << bad;
+    EXPECT_NE(error.find("--swap needs R,C:R,C@FRAME or hint@FRAME"), std::string::npos) << bad;
   }
 }
 

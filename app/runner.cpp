@@ -74,6 +74,7 @@ int RunHeadless(const AppOptions& o) {
   // The --type entries whose tap has landed, waiting for their input to be
   // selected; an entry leaves the list once typed or refused.
   std::vector<const TapAt*> typing;
+  SwapScript swaps(o.swaps);
   for (int n = 0; n < frames && !engine::Engine::QuitRequested(); ++n) {
     const bool tapNow =
         std::any_of(o.taps.begin(), o.taps.end(), [&](const TapAt& t) { return t.frame == n; });
@@ -96,7 +97,7 @@ int RunHeadless(const AppOptions& o) {
       std::string error;
       if (!DragStep(o.drags[i], n, dragFrom[i], error)) miss(n, error);
     }
-    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
+    for (const std::string& error : swaps.Queue(engine::Time::frameCount + 1)) miss(n, error);
     // Replies land a fixed number of frames after their requests.
     platform::http::WaitForInFlight();
     engine::Engine::StepFrames(1, engine::Engine::kFixedStep);
@@ -112,7 +113,8 @@ int RunHeadless(const AppOptions& o) {
   for (const std::string& line : audit) std::printf("%s\n", line.c_str());
   if (o.audit) std::printf("audit findings: %zu\n", audit.size());
   for (const TapAt* t : typing) miss(frames, "\"" + t->name + "\" was never selected to type into");
-  if (!o.taps.empty() || !o.drags.empty()) std::printf("taps missed: %d\n", missed);
+  if (!o.taps.empty() || !o.drags.empty() || !o.swaps.empty())
+    std::printf("taps missed: %d\n", missed);
   int rc = WriteScreenshot(o);
   engine::Graphics::frame();  // the frame counted is the one a screenshot holds
   if (!o.artNames.empty()) {
@@ -133,11 +135,13 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   engine::Graphics::SetRenderEveryFrame(true);
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
+  SwapScript swaps(o.swaps);
   for (int n = 0; o.frames < 0 || n < o.frames; ++n) {
     if (!window.PumpEvents() || Interrupted()) engine::Engine::Quit();
     if (engine::Engine::QuitRequested()) break;
     uint64_t now = SDL_GetPerformanceCounter();
-    QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
+    for (const std::string& error : swaps.Queue(engine::Time::frameCount + 1))
+      std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
     engine::Engine::Step(float(double(now - last) / freq));
     last = now;
     window.Present(engine::Graphics::frame());

@@ -59,6 +59,29 @@ TEST_F(StageEndTest, GameOverPaysItsSingleRowAndOffersNoVideo) {
   EXPECT_FALSE(c->clearCageRetrySameObject->activeSelf());
 }
 
+// The end shows one group of result buttons, the one the player's setting
+// picks, and the way back beside it; none shows before the end.
+TEST_F(StageEndTest, TheEndShowsTheOneButtonGroupTheSettingPicks) {
+  for (bool toTown : {true, false}) {
+    SCOPED_TRACE(toTown ? "to the town" : "to the stages");
+    owner->SetHarvestNotification(SaveData::HarvestNotificationType::StageClearAfterCage, toTown);
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    ClearWith(3);
+    engine::Transform* back = c->resultWindow->window->transform().Find("EndButtons/StageBack");
+    ASSERT_NE(back, nullptr);
+    c->OpenResult();
+    EXPECT_FALSE(c->clearCageObject->activeInHierarchy());
+    EXPECT_FALSE(c->clearNonCageObject->activeInHierarchy());
+    EXPECT_FALSE(back->gameObject()->activeInHierarchy());
+    c->AllEnd(false);
+    EXPECT_EQ(c->clearCageObject->activeInHierarchy(), toTown);
+    EXPECT_EQ(c->clearNonCageObject->activeInHierarchy(), !toTown);
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(c->clearCageHomeObject->activeInHierarchy()) << "a clear has no home button";
+  }
+}
+
 TEST_F(StageEndTest, VideoOfferNeedsAtLeastOneCoinOfBonus) {
   platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
   platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);

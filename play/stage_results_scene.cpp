@@ -129,11 +129,16 @@ void BuildRecordAndCoins(GameObject* panel, StageModeManager* c) {
 
 void BuildEndButtons(GameObject* panel, StageModeManager* c) {
   GameObject* controller = c->gameObject();
+  // The end buttons show together once the result has counted up; within
+  // them the end picks one group and the home button by the way it ended.
+  GameObject* ends = CreateChild(panel, "EndButtons");
+  ends->SetActive(false);
+  c->resultEndButtonList.push_back(ends);
   const Color go{0.35f, 0.6f, 0.3f, 1}, again{0.3f, 0.45f, 0.7f, 1}, home{0.6f, 0.45f, 0.3f, 1};
   auto group = [&](const std::string& name, const std::string& next,
                    engine::Ref<GameObject>& groupRef, engine::Ref<GameObject>& retrySame,
                    engine::Ref<Label>& nextLabel) {
-    GameObject* g = CreateChild(panel, name);
+    GameObject* g = CreateChild(ends, name);
     g->transform().set_localPosition({0, -225, 0});
     TouchMessage* n =
         AddButton(g, "Next", "", go, 200, 70, kResultDepth, {110, 0, 0}, controller, next);
@@ -143,13 +148,12 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
                     ->gameObject();
     groupRef = g;
     g->SetActive(false);
-    c->resultEndButtonList.push_back(g);
   };
   group("ClearCage", "RetryCity", c->clearCageObject, c->clearCageRetrySameObject,
         c->clearCageNextLabel);
   group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
         c->clearNonCageNextLabel);
-  GameObject* homeButton = AddButton(panel, "Home", "Home", home, 200, 70, kResultDepth,
+  GameObject* homeButton = AddButton(ends, "Home", "Home", home, 200, 70, kResultDepth,
                                      {-110, -225, 0}, controller, "ReturnHome")
                                ->gameObject();
   homeButton->SetActive(false);
@@ -164,12 +168,9 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
       AddLabel(panel, "AdCmParcent", "", 22, kResultDepth, {0.9f, 0.1f, 0.1f, 1}, {180, -100, 0});
   c->adCmParcent->gameObject()->SetActive(false);
   c->adCmParcentText = c->adCmParcent;
-  TouchMessage* back =
-      AddButton(panel, "StageBack",
-                LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button),
-                home, 160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
-  back->gameObject()->SetActive(false);
-  c->resultEndButtonList.push_back(back->gameObject());
+  AddButton(ends, "StageBack",
+            LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button), home,
+            160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
 
   // The one way back of trials and user-made stages.
   TouchMessage* createBack = AddButton(

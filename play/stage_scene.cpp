@@ -186,8 +186,9 @@ void BuildHud(GameObject* root, StageModeManager* c) {
   score->numberLabel = Text(scoreGo, "Number", "0", 32, 20);
   c->score = score;
 
+  // Left of the footer's hammer button, clear of it.
   c->restLifeLabel = Text(root, "RestLife", "", 20, 20);
-  c->restLifeLabel->transform().set_localPosition({-300, -600, 0});
+  c->restLifeLabel->transform().set_localPosition({-330, -600, 0});
 }
 
 void BuildClearParts(GameObject* root, StageModeManager* c) {
@@ -290,7 +291,7 @@ MessageWindow* StageDialog(engine::GameObject* parent, const std::string& name, 
   engine::GameObject* body = CreateChild(owner, "Window");
   body->SetActive(false);
   window->window = body;
-  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 0.95f}, w, h)->depth = depth;
+  engine::ui::SolidBox(body, "Frame", {0.95f, 0.92f, 0.85f, 1}, w, h)->depth = depth;
   window->textMesh = Text(body, "Text", "", 24, depth + 1, {0.2f, 0.2f, 0.2f, 1});
   return window;
 }
