@@ -155,6 +155,12 @@ void BuildCageAds(GameObject* uiRoot) {
   b->SetActive(false);
   button->buttonObject = b;
   button->boxCollider = b->GetComponent<engine::Collider2D>();
+  // The life cool-down over the picture's foot, the picture dimmed meanwhile.
+  const town_entrances::Wait wait = town_entrances::AddWait(b);
+  button->timeObject = wait.plate;
+  button->timeLabel = wait.label;
+  if (auto* picture = b->GetComponent<engine::ui::SpriteWidget>())
+    button->halfAlphaSpriteList.emplace_back(picture);
   BuildVideoOffer(uiRoot, button, video);
 
   BuildRouletteVideo();

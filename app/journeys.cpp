@@ -314,6 +314,12 @@ const std::vector<Journey>& Journeys() {
        900,
        "GuildWindow",
        {"--type", "GuildGenNameInput=ぺろりん@520"}},
+      // The video offer after its gauge has given a life: back in the house,
+      // the video button shows the cool-down and takes no tap.
+      {"HouseVideoWait", kShortOfLives,
+       IntoTheHouse({"VideoButton@460", "VideoPlayButton@560", "VideoPlayButton@680",
+                     "VideoPlayButton@800", "UnityAdsGetItemWindow/Window/CloseButton@1000"}),
+       1100, "Cage"},
   };
   return journeys;
 }

@@ -134,13 +134,9 @@ MessageWindow* Dialog(GameObject* uiRoot, const std::string& name, const std::st
 void BuildEntryWait(GameObject* entry, RouletteManager* wheel) {
   if (auto* picture = entry->GetComponent<engine::ui::SpriteWidget>())
     wheel->halfAlphaSpriteList.emplace_back(picture);
-  GameObject* time = At(engine::ui::CreateChild(entry, "Time"), {0, -14, 0});
-  engine::ui::SolidBox(time, "Plate", {0.25f, 0.16f, 0.08f, 0.85f}, 62, 16)->depth =
-      town_entrances::kDepth + 3;
-  wheel->timeLabel =
-      dw::Text(time, "TimeLabel", "", 11, town_entrances::kDepth + 4, engine::Color::white());
-  wheel->timeObject = time;
-  time->SetActive(false);
+  const town_entrances::Wait wait = town_entrances::AddWait(entry);
+  wheel->timeLabel = wait.label;
+  wheel->timeObject = wait.plate;
   GameObject* ready = At(engine::ui::CreateChild(entry, "Ready"), {26, 22, 0});
   dw::Sprite(ready, "Badge", "balloon", 26, 22, town_entrances::kDepth + 3);
   dw::Text(ready, "Mark", "!", 16, town_entrances::kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
