@@ -15,6 +15,7 @@
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
+#include "shop/collection_roulette.h"
 #include "shop/roulette_manager.h"
 
 namespace {
@@ -64,19 +65,19 @@ void BuildAppAds() {
 
 namespace {
 
-// The prize wheel's video: its button in the wheel's explanation window
-// plays it, and a watched one is sent on to the wheel as "UnityAdsResult"
-// (no view counts toward a refill).
-void BuildRouletteVideo() {
-  RouletteManager* wheel = engine::FindObjectOfType<RouletteManager>();
+// A wheel's video: the button `buttonName` of the wheel's explanation
+// window plays it, and a watched one is sent on to the wheel as
+// "UnityAdsResult" (no view counts toward a refill); the prize wheel's
+// video is logged as such.
+void BuildWheelVideo(RouletteWheel* wheel, const char* buttonName, bool prizeWheelLog) {
   MessageWindow* login = wheel ? wheel->loginWindow.get() : nullptr;
   engine::Transform* yes =
-      login && login->window ? login->window->transform().Find("RouletteVideoButton") : nullptr;
+      login && login->window ? login->window->transform().Find(buttonName) : nullptr;
   auto* play = yes ? yes->gameObject()->GetComponent<TouchMessage>() : nullptr;
   if (!play) return;
   GameObject* video = engine::ui::CreateChild(wheel->gameObject(), "RouletteUnityAdsButton");
   auto* ads = video->AddComponent<UnityAdsButton>();
-  ads->rouletteFlag = true;
+  ads->rouletteFlag = prizeWheelLog;
   ads->resultTouchMessageOnly = true;
   auto* result = video->AddComponent<TouchMessage>();
   result->onClickFlag = false;
@@ -155,9 +156,17 @@ void BuildCageAds(GameObject* uiRoot) {
   b->SetActive(false);
   button->buttonObject = b;
   button->boxCollider = b->GetComponent<engine::Collider2D>();
+  // The life cool-down over the picture's foot, the picture dimmed meanwhile.
+  const town_entrances::Wait wait = town_entrances::AddWait(b);
+  button->timeObject = wait.plate;
+  button->timeLabel = wait.label;
+  if (auto* picture = b->GetComponent<engine::ui::SpriteWidget>())
+    button->halfAlphaSpriteList.emplace_back(picture);
   BuildVideoOffer(uiRoot, button, video);
 
-  BuildRouletteVideo();
+  BuildWheelVideo(engine::FindObjectOfType<RouletteManager>(), "RouletteVideoButton", true);
+  BuildWheelVideo(engine::FindObjectOfType<CollectionRoulette>(), "CollectionRouletteVideoButton",
+                  false);
 
   // The TV: on and off by the ad table's row 30.
   GameObject* tvObject = engine::ui::CreateChild(uiRoot, "TV");

@@ -14,6 +14,8 @@
 #include "select/stage_map_manager.h"
 #include "select/stage_select_map_bg.h"
 #include "shell/cat_atlas_list.h"
+#include "shop/buy_diamond_button.h"
+#include "shop/buy_diamond_window.h"
 #include "state/save_data.h"
 
 namespace {
@@ -75,6 +77,13 @@ void CollectIconFrames(ArtNames& out) {
   Add(out, CatAtlasList::Normal(), "frame_6_stage_lock");
 }
 
+// The pictures of the catalogue's rows, which the buy window draws for the
+// row it is opened on.
+void CollectCatalogue(ArtNames& out) {
+  for (const BuyDiamondButton::Item& row : BuyDiamondButton::itemList())
+    Add(out, BuyDiamondButton::ItemAtlas(row), row.itemSpriteName);
+}
+
 }  // namespace
 
 void CollectBoardArt(BlockManager& board, ArtNames& out) {
@@ -130,6 +139,7 @@ void CollectSceneArt(ArtNames& out) {
   for (auto* board : engine::FindObjectsOfType<BlockManager>(true)) CollectBoardArt(*board, out);
   CollectStageRewards(out);
   if (!engine::FindObjectsOfType<CatSelectWindow>(true).empty()) CollectPetIcons(out);
+  if (!engine::FindObjectsOfType<BuyDiamondWindow>(true).empty()) CollectCatalogue(out);
 }
 
 std::string FormatArtNames(const ArtNames& names) {

@@ -257,9 +257,10 @@ const std::vector<Journey>& Journeys() {
       // gacha button, spun, its prize shown.
       {"HouseAchievements", kPastTutorial, IntoTheHouse({"btn_achieve@460"}), 580, "AchieveWindow"},
       {"HouseCollectionWheel", kPastTutorial,
-       IntoTheHouse({"btn_gacha@460", "BuyDiamondWindow/Window/YesButton@520",
-                     "CollectionRoulettePanel/StartButton@800"}),
-       1250, "CollectionGetItemWindow"},
+       IntoTheHouse(
+           {"btn_gacha@460", "CollectionRouletteLoginWindow/Window/CollectionRouletteBuyButton@520",
+            "BuyDiamondWindow/Window/YesButton@580", "CollectionRoulettePanel/StartButton@860"}),
+       1310, "CollectionGetItemWindow"},
       {"HouseCoinPack", kWithDiamonds,
        IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520",
                      "CoinShopConfirmationWindow/Window/YesButton@560"}),
@@ -330,6 +331,33 @@ const std::vector<Journey>& Journeys() {
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},
+      // The video offer after its gauge has given a life: back in the house,
+      // the video button shows the cool-down and takes no tap.
+      {"HouseVideoWait", kShortOfLives,
+       IntoTheHouse({"VideoButton@460", "VideoPlayButton@560", "VideoPlayButton@680",
+                     "VideoPlayButton@800", "UnityAdsGetItemWindow/Window/CloseButton@1000"}),
+       1100, "Cage"},
+      // The collection wheel's window from the bar's gacha button: its video,
+      // its spin for coins; a watched video spins it without coins.
+      {"HouseCollectionWheelWindow", kPastTutorial, IntoTheHouse({"btn_gacha@460"}), 560,
+       "CollectionRouletteLoginWindow"},
+      {"HouseCollectionWheelVideo", kPastTutorial,
+       IntoTheHouse({"btn_gacha@460",
+                     "CollectionRouletteLoginWindow/Window/CollectionRouletteVideoButton@520",
+                     "CollectionRoulettePanel/StartButton@800"}),
+       1250, "CollectionGetItemWindow"},
+      // A bought spin's prize shared (the phone's share app there): the
+      // share wheel spins once more.
+      {"HouseCollectionWheelShare",
+       kPastTutorial,
+       IntoTheHouse(
+           {"btn_gacha@460", "CollectionRouletteLoginWindow/Window/CollectionRouletteBuyButton@520",
+            "BuyDiamondWindow/Window/YesButton@580", "CollectionRoulettePanel/StartButton@860",
+            "CollectionGetItemWindow/Window/CollectionRouletteShareButton@1520",
+            "CollectionRoulettePanel/StartButton@1720"}),
+       2260,
+       "CollectionGetItemWindow",
+       {"--installed", "twitter"}},
   };
   return journeys;
 }

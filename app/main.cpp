@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   JavaStandIns::Install();  // the desktop answers the phone's Java side
+  for (const std::string& app : options->installed)
+    JavaStandIns::Device().installedApplications.insert(app);
   if (!options->replies.empty()) net::SetTransport(net::ReplyFiles(options->replies));
   BundleHost bundleHost;
   if (!options->bundles.empty() && !bundleHost.Start(options->bundles)) {

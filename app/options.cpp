@@ -194,6 +194,13 @@ const AppOption kOptions[] = {
        o.replies = v;
        return true;
      }},
+    {"--installed", "APP",
+     "the desktop answers that the phone app APP (twitter, line) is installed, so a share to it "
+     "goes out (repeatable)",
+     [](AppOptions& o, const std::string& v, std::string&) {
+       o.installed.push_back(v);
+       return true;
+     }},
     {"--bundles", "DIR",
      "answer asset-bundle downloads from DIR (build/assets/AssetBundles) on a loopback file host",
      [](AppOptions& o, const std::string& v, std::string&) {

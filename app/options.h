@@ -59,16 +59,17 @@ struct AppOptions {
   std::vector<int> pets;            // pet kinds put in the house
   std::vector<RecordValue> record;  // integer fields of the record, in the order given
   std::vector<SwapStep> swaps;
-  std::vector<TapAt> taps;      // headless: in frame order as given (--tap and --type)
-  std::vector<DragAt> drags;    // headless
-  std::string replies;          // answer requests from the files of this folder
-  std::string bundles;          // answer bundle downloads from the files of this folder
-  bool audit = false;           // headless: audit the last frame
-  bool auditEach = false;       // headless: and the screen each scripted tap lands on
-  bool drawEveryFrame = false;  // headless: draw every frame, not only the one read
-  bool fastForward = false;     // headless: frames with nothing due run quiet
-  float scale = 1;              // headless: frame pixels per screen pixel
-  std::string artNames;         // headless: write the picture names the scene asks for here
+  std::vector<TapAt> taps;             // headless: in frame order as given (--tap and --type)
+  std::vector<DragAt> drags;           // headless
+  std::string replies;                 // answer requests from the files of this folder
+  std::string bundles;                 // answer bundle downloads from the files of this folder
+  std::vector<std::string> installed;  // phone apps the desktop reports installed
+  bool audit = false;                  // headless: audit the last frame
+  bool auditEach = false;              // headless: and the screen each scripted tap lands on
+  bool drawEveryFrame = false;         // headless: draw every frame, not only the one read
+  bool fastForward = false;            // headless: frames with nothing due run quiet
+  float scale = 1;                     // headless: frame pixels per screen pixel
+  std::string artNames;                // headless: write the picture names the scene asks for here
 };
 
 struct AppOption {

@@ -51,7 +51,11 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
                   "--drag",
                   "Map/Picture:0,-300@40",
                   "--type",
-                  "GuildGenNameInput=Pelo=ri@ n@600"},
+                  "GuildGenNameInput=Pelo=ri@ n@600",
+                  "--installed",
+                  "twitter",
+                  "--installed",
+                  "line"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -67,6 +71,7 @@ TEST(AppOptionsTest, ParsesEveryOptionOfTheTable) {
                 {"GearButton", 30}, {"mail@home", 0}, {"GuildGenNameInput", 600, "Pelo=ri@ n"}}));
   EXPECT_EQ(o->drags, (std::vector<DragAt>{{"Map/Picture", 0, -300, 40}}));
   EXPECT_EQ(o->replies, "demo");
+  EXPECT_EQ(o->installed, (std::vector<std::string>{"twitter", "line"}));
   EXPECT_EQ(o->stars, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(o->pets, (std::vector<int>{1, 10, 24}));
   EXPECT_EQ(o->scale, 2);

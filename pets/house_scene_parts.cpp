@@ -11,6 +11,7 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/alert_dialog.h"
+#include "framework/url_scheme.h"
 #include "net/json_manager.h"
 #include "pets/cage_window_manager.h"
 #include "pets/cat_info_window.h"
@@ -49,7 +50,7 @@ void BringUpRecord() {
     SaveData* owner = CreateRecordOwner();
     owner->mainManager = CreateMainManager();
   }
-  // The request client and the native dialogs' bridge, as the first scene
+  // The request client, the native dialogs' bridge and the share apps' links, as the first scene
   // makes them.
   if (engine::FindObjectsOfType<JsonManager>(true).empty())
     GameObject::Create("JsonManager")->AddComponent<JsonManager>();
@@ -57,6 +58,11 @@ void BringUpRecord() {
     GameObject* dialogs = GameObject::Create("AlertDialog");
     dialogs->AddComponent<AlertDialog>();
     engine::DontDestroyOnLoad(dialogs);
+  }
+  if (engine::FindObjectsOfType<UrlScheme>(true).empty()) {
+    GameObject* links = GameObject::Create("UrlScheme");
+    links->AddComponent<UrlScheme>();
+    engine::DontDestroyOnLoad(links);
   }
 }
 

@@ -25,13 +25,14 @@ nlohmann::json RowOf(const nlohmann::json& rows, int id) {
 
 TEST(SettingsRows, BuiltInRowsSwitchTheFeaturesOn) {
   const nlohmann::json rows = DefaultSettingsRows();
-  // The prize wheel: on, wheel 1, an hour's wait, a diamond clears 30 minutes.
+  // The prize wheel: on, its own wheel 3 (1 is the collection wheel's, 2 the
+  // share spin's), an hour's wait, a diamond clears 30 minutes.
   const nlohmann::json wheel = RowOf(rows, 156);
   ASSERT_FALSE(wheel.is_null());
   EXPECT_EQ(wheel["priceJp"], 1);
   EXPECT_EQ(wheel["volume"], 3600);
   EXPECT_EQ(wheel["descriptionJp"], "1800");
-  EXPECT_EQ(wheel["name"], "1");
+  EXPECT_EQ(wheel["name"], "3");
   // Events, weekly and battle events, invitations and the town's missions.
   for (int id : {109, 110, 131, 155}) EXPECT_FALSE(RowOf(rows, id).is_null()) << id;
   EXPECT_EQ(RowOf(rows, 110)["volume"], 0);

@@ -24,7 +24,7 @@ constexpr Row kRows[] = {
     {147, 1, 5, "10", "", "", "", "3", "", "stamina videos: daily, 5 a day, 3 views fill, 10 stamina"},
     {148, 1, 5, "", "", "", "", "3", "", "medicine videos: daily, 5 a day, 3 views fill"},
     {155, 0, 24, "", "", "", "", "1", "", "showroom badge span 24 h; the town's missions on"},
-    {156, 3600, 1, "", "1", "", "", "1800", "0", "the prize wheel on: wheel 1, 1 h wait, a diamond clears 30 min"},
+    {156, 3600, 1, "", "3", "", "", "1800", "0", "the prize wheel on: wheel 3, 1 h wait, a diamond clears 30 min"},
 };
 // clang-format on
 

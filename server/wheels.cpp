@@ -1,8 +1,8 @@
 // The prize wheels' rows and the ad spot table's TV rows. Nothing is stored.
 //
 // Wheel 1 is the collection wheel's list (its price row, its sectors and
-// their fallbacks), which the video wheel reads as well; wheel 2 is the
-// share spin's.
+// their fallbacks); wheel 2 is the share spin's; wheel 3 is the video
+// wheel's, the id the settings row of the prize wheel names.
 
 #include "server/handlers.h"
 
@@ -45,6 +45,12 @@ Reply LoadGaccaList(Call&) {
       Row(102, 2, 2, 1, "ハート", 30, Life, -1, 5),
       Row(103, 2, 3, 1, "チーズ", 20, Diamond, -1, 3),
       Row(104, 2, 4, 1, "チーズ", 10, Diamond, -1, 10),
+      Row(201, 3, 1, 1, "コイン", 30, Coin, -1, 100),
+      Row(202, 3, 2, 1, "ハート", 25, Life, -1, 1),
+      Row(203, 3, 3, 1, "コイン", 20, Coin, -1, 300),
+      Row(204, 3, 4, 1, "チーズ", 10, Diamond, -1, 1),
+      Row(205, 3, 5, 1, "ハート", 10, Life, -1, 3),
+      Row(206, 3, 6, 1, "チーズ", 5, Diamond, -1, 3),
   });
   return Json({{"gacca_list", list}, {"status", true}, {"eof", true}});
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/alert_dialog.h"
 #include "framework/resources.h"
+#include "framework/url_scheme.h"
 #include "net/asset_bundle_load_manager.h"
 #include "net/json_manager.h"
 #include "shell/android_back_button_custom.h"
@@ -92,6 +93,10 @@ void BuildStart() {
   GameObject* dialogs = GameObject::Create("AlertDialog");
   dialogs->AddComponent<AlertDialog>();
   engine::DontDestroyOnLoad(dialogs);
+  // The share apps' links (Twitter, LINE), for the share buttons of every scene.
+  GameObject* links = GameObject::Create("UrlScheme");
+  links->AddComponent<UrlScheme>();
+  engine::DontDestroyOnLoad(links);
   GameObject* start = GameObject::Create("StartManager");
   start->AddComponent<StartManager>();
   start->AddComponent<StartUp>();

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
 #include "shell/ui_localize_custom.h"
 
@@ -113,6 +115,16 @@ engine::GameObject* PictureButton(engine::GameObject* parent, const std::string&
   if (!caption.key.empty()) UILocalizeCustom::Bind(label->gameObject(), caption.key, caption.slot);
   label->gameObject()->AddComponent<CaptionFit>()->Fit();
   return go;
+}
+
+Wait AddWait(engine::GameObject* entrance) {
+  engine::GameObject* plate = engine::ui::CreateChild(entrance, "Time");
+  plate->transform().set_localPosition({0, -14, 0});
+  engine::ui::SolidBox(plate, "Plate", {0.25f, 0.16f, 0.08f, 0.85f}, 62, 16)->depth = kDepth + 3;
+  engine::ui::Label* label =
+      dialog_widgets::Text(plate, "TimeLabel", "", 11, kDepth + 4, engine::Color::white());
+  plate->SetActive(false);
+  return {plate, label};
 }
 
 }  // namespace town_entrances

@@ -14,6 +14,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/label.h"
 #include "shell/localization_custom.h"
 
 namespace town_entrances {
@@ -55,5 +56,13 @@ engine::GameObject* Button(engine::GameObject* parent, const std::string& name,
 engine::GameObject* PictureButton(engine::GameObject* parent, const std::string& name,
                                   const std::string& picture, const Caption& caption,
                                   engine::Vector3 at, int depth = kDepth);
+
+// A wait over an entrance's picture foot: a dark plate and its white label
+// (the remaining time), made hidden; the caller shows it while the wait runs.
+struct Wait {
+  engine::GameObject* plate;
+  engine::ui::Label* label;
+};
+Wait AddWait(engine::GameObject* entrance);
 
 }  // namespace town_entrances

@@ -20,6 +20,14 @@ int Balance(const SaveData::Data& d, Cur currency) {
 
 }  // namespace
 
+std::string BuyDiamondButton::ItemAtlas(const Item& row) {
+  if (row.itemAtlasName == "Shop") return shop_atlases::Shop();
+  if (row.itemAtlasName == "Item") return shop_atlases::Item();
+  if (row.itemAtlasName == "Animetion") return shop_atlases::Animetion();
+  if (row.category == Cat::Cat) return CatAtlasList::Background();
+  return "";
+}
+
 void BuyDiamondButton::Update() {
   const Item& row = GetItem(itemType);
   if (priceLabel) priceLabel->set_text(std::to_string(row.itemPrice));
@@ -48,16 +56,7 @@ void BuyDiamondButton::OpenBuyWindow() {
     if (m.target) window->buySccessMethodList.push_back(m);
   if (window->itemSprite) {
     engine::ui::SpriteWidget& sprite = *window->itemSprite;
-    if (row.itemAtlasName == "Shop")
-      sprite.atlas = shop_atlases::Shop();
-    else if (row.itemAtlasName == "Item")
-      sprite.atlas = shop_atlases::Item();
-    else if (row.itemAtlasName == "Animetion")
-      sprite.atlas = shop_atlases::Animetion();
-    else if (row.category == Cat::Cat)
-      sprite.atlas = CatAtlasList::Background();
-    else
-      sprite.atlas = "";
+    sprite.atlas = ItemAtlas(row);
     sprite.set_spriteName(row.itemSpriteName);
   }
   window->titleText = LocalizationCustom::Get(row.title, LocalizationCustom::LocalizeType::Normal);

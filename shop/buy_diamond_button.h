@@ -122,6 +122,9 @@ class BuyDiamondButton : public engine::Behaviour {
   static int GetPrice(ItemType type) { return GetItem(type).itemPrice; }
   static int GetPriceButton(ItemType type) { return GetPrice(type); }
   static int GetCurrencyType(ItemType type) { return int(GetItem(type).currency); }
+  // The atlas the buy window draws a row's picture from ("" for a loose
+  // picture).
+  static std::string ItemAtlas(const Item& row);
   // "coin" or "diamond".
   static std::string GetCurrencyTypeSpriteName(ItemType type);
   static std::string GetDescriptionText(ItemType type);

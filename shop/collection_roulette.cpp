@@ -172,6 +172,8 @@ void CollectionRoulette::UnityAdsResult() {
 }
 
 void CollectionRoulette::TwitterSuccsess() {
+  // The result closes without its OK: a prize granted at the close is granted now.
+  GetItem(true);
   ShowPanel();
   if (MessageWindow* w = getItemWindowfirst.get()) w->Close();
   createFlag = false;
@@ -179,6 +181,7 @@ void CollectionRoulette::TwitterSuccsess() {
 }
 
 void CollectionRoulette::CreateTarget(int gaccaId) {
+  wheelId = gaccaId;
   if (!createFlag) {
     BeginBuild();
     if (!roulette_list().empty()) {
@@ -252,6 +255,7 @@ void CollectionRoulette::OnStop() {
 void CollectionRoulette::EnterItem() {
   const Category& c = categoryList[size_t(targetNo)];
   const size_t m = size_t(pieceListNo);
+  if (engine::GameObject* share = tweetButton.get()) share->SetActive(wheelId != ShareWheel);
   ShowResult(Cat(c.category[m]), c.itemId[m], c.itemNum[m]);
   GetItem(false);
 }

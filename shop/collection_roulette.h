@@ -56,7 +56,12 @@ class CollectionRoulette : public RouletteWheel {
   engine::Ref<engine::ui::Label> priceLabel, coinNum, rouletteButtonLabel;
   engine::Ref<engine::ui::SpriteWidget> payItemSprite;
   engine::Ref<BuyDiamondButton> collectionRouletteButton;
+  // The share button, shown with the result of a spin of any wheel but the
+  // share spin's, so a share gives one spin and not one after another.
+  engine::Ref<engine::GameObject> tweetButton;
   std::string tweetText;  // the share button's text
+  static constexpr int ShareWheel = 2;
+  int wheelId = 0;  // the wheel last built
 
   // The share text: key 329, the two store links, the hashtag.
   static std::string ShareText();

@@ -253,9 +253,15 @@ void BuildCollections(GameObject* uiRoot, Header* bar) {
   window->collectionItemBase = cell;
   TapArea(cell, 90, 120, depth + 5, cell, "OpenItemMessageWindow");
 
+  // The foot's row, left to right: the help, the close, the pet gift when
+  // it shows, each clear of the others.
+  constexpr float kFootY = -310;
+  if (engine::Transform* close = body->transform().Find("CloseButton"))
+    close->set_localPosition({-60, kFootY, 0});
   manager->hamsterButton = Send(body, "HamsterButton", ButtonText("CollectionPetButton"), 180,
-                                {-100, -300, 0}, go, "OpenHamsterGetWindow", depth + 6);
-  manager->helpButton = At(dw::Button(body, "HelpButton", "?", 60, 50, depth + 6), {-160, -300, 0});
+                                {110, kFootY, 0}, go, "OpenHamsterGetWindow", depth + 6);
+  manager->helpButton =
+      At(dw::Button(body, "HelpButton", "?", 60, 50, depth + 6), {-175, kFootY, 0});
   // The collections' help paper, read again whenever asked for.
   manager->helpButton->GetComponent<engine::ui::Button>()->onClick.push_back(
       engine::ui::Callback([] {

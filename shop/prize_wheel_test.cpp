@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
@@ -238,6 +239,32 @@ TEST_F(PrizeWheelTest, TheServerListArrivesWithBothWheels) {
     two = two || r.gacca_id == 2;
   }
   EXPECT_TRUE(one && two);
+}
+
+// The server's settings name the video wheel: a wheel of its own, neither
+// the collection wheel (1) nor the share spin's (2), and a video spin shows
+// only its rows.
+TEST_F(PrizeWheelTest, AVideoSpinShowsTheVideoWheelsOwnRowsFromTheServer) {
+  Global::deviceId.clear();  // a player not registered yet
+  DiamondShop::LoadProductInfo();
+  RouletteManager::LoadRoulettePelorin();
+  StepUntil(
+      [] { return RouletteManager::RouletteBonusFlag() && DiamondShop::PelorinRouletteActive(); });
+  const int video = DiamondShop::PelorinRouletteGaccaId();
+  EXPECT_NE(video, 1) << "wheel 1 is the collection wheel's";
+  EXPECT_NE(video, 2) << "wheel 2 is the share spin's";
+  std::set<int> rows;
+  for (const Row& r : RouletteManager::roulette_list())
+    if (r.gacca_id == video && r.piece_id >= 1) rows.insert(r.id);
+  ASSERT_FALSE(rows.empty()) << "the server lists the video wheel's rows";
+
+  wheel->UnityAdsResult();
+  ASSERT_FALSE(wheel->categoryList.empty());
+  for (const Row& sector : wheel->categoryList) {
+    EXPECT_EQ(sector.gacca_id, video);
+    EXPECT_TRUE(rows.count(sector.id)) << "row " << sector.id << " is not the video wheel's";
+    EXPECT_NE(sector.e_cat, int(Cat::Collection)) << "no collectible of the collection wheel";
+  }
 }
 
 }  // namespace

@@ -129,18 +129,27 @@ MessageWindow* Dialog(GameObject* uiRoot, const std::string& name, const std::st
   return w;
 }
 
+// A wheel's explanation window titled with the wheel, its text (two lines
+// at most, the wheel writes it) at `textY`.
+MessageWindow* WheelWindow(GameObject* uiRoot, const std::string& name, int depth, float textY) {
+  MessageWindow* login = dw::Window(uiRoot, name, 380, 330, depth);
+  if (login->titleLabel) login->titleLabel->set_text(ButtonText("331"));
+  login->textMesh = dw::Text(login->window.get(), "Text", "", 20, depth + 4);
+  login->textMesh->overflowMethod = engine::ui::Label::Overflow::ClampContent;
+  login->textMesh->SetDimensions(340, 60);
+  login->textMesh->maxLineCount = 2;
+  At(login->textMesh->gameObject(), {0, textY, 0});
+  return login;
+}
+
 // The wait on the entry button: the time over the picture's foot while it
 // runs, a badge at its corner once the wheel is ready.
 void BuildEntryWait(GameObject* entry, RouletteManager* wheel) {
   if (auto* picture = entry->GetComponent<engine::ui::SpriteWidget>())
     wheel->halfAlphaSpriteList.emplace_back(picture);
-  GameObject* time = At(engine::ui::CreateChild(entry, "Time"), {0, -14, 0});
-  engine::ui::SolidBox(time, "Plate", {0.25f, 0.16f, 0.08f, 0.85f}, 62, 16)->depth =
-      town_entrances::kDepth + 3;
-  wheel->timeLabel =
-      dw::Text(time, "TimeLabel", "", 11, town_entrances::kDepth + 4, engine::Color::white());
-  wheel->timeObject = time;
-  time->SetActive(false);
+  const town_entrances::Wait wait = town_entrances::AddWait(entry);
+  wheel->timeLabel = wait.label;
+  wheel->timeObject = wait.plate;
   GameObject* ready = At(engine::ui::CreateChild(entry, "Ready"), {26, 22, 0});
   dw::Sprite(ready, "Badge", "balloon", 26, 22, town_entrances::kDepth + 3);
   dw::Text(ready, "Mark", "!", 16, town_entrances::kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
@@ -153,11 +162,8 @@ void BuildEntryWait(GameObject* entry, RouletteManager* wheel) {
 // the close.
 void BuildLoginWindow(GameObject* uiRoot, GameObject* owner, RouletteManager* wheel) {
   const int depth = kDepth + 30;
-  MessageWindow* login = dw::Window(uiRoot, "RouletteLoginWindow", 380, 330, depth);
-  if (login->titleLabel) login->titleLabel->set_text(ButtonText("331"));
+  MessageWindow* login = WheelWindow(uiRoot, "RouletteLoginWindow", depth, 80);
   GameObject* body = login->window.get();
-  login->textMesh = dw::Text(body, "Text", "", 20, depth + 4);
-  At(login->textMesh->gameObject(), {0, 80, 0});
   wheel->loginWindow = login;
 
   // The ads add the video this button plays (RouletteVideoButton's target).
@@ -238,6 +244,47 @@ engine::ui::Label* CountPlate(GameObject* panel, const std::string& name, Vector
   return label;
 }
 
+// The collection wheel's window: its text (the wheel writes it), the video
+// that pays a spin (the ads add the video its button plays), the spin sold
+// for coins (its caption the wheel writes) and the close.
+void BuildCollectionLoginWindow(GameObject* uiRoot, GameObject* owner, CollectionRoulette* wheel) {
+  const int depth = kDepth + 30;
+  MessageWindow* login = WheelWindow(uiRoot, "CollectionRouletteLoginWindow", depth, 90);
+  GameObject* body = login->window.get();
+  wheel->loginWindow = login;
+
+  GameObject* video =
+      SendButton(body, "CollectionRouletteVideoButton", ButtonText("VideoButton"), 200, 56,
+                 {0, 20, 0}, depth + 6, nullptr, "Show", {0.85f, 0.35f, 0.3f, 1});
+  dw::Sprite(video, "VideoIcon", "btn_video", 40, 35, depth + 8)
+      ->transform()
+      .set_localPosition({-70, 0, 0});
+  GameObject* buy =
+      SendButton(body, "CollectionRouletteBuyButton", "", 200, 56, {0, -50, 0}, depth + 6, owner,
+                 "OpenCollectionRouletteWindow", {0.3f, 0.5f, 0.8f, 1});
+  buy->GetComponent<TouchMessage>()->sendObjects.emplace_back(login->gameObject(), "Close", "");
+  if (engine::Transform* caption = buy->transform().Find("Caption"))
+    wheel->rouletteButtonLabel = caption->gameObject()->GetComponent<engine::ui::Label>();
+  dw::Sprite(buy, "Coin", "coin", 30, 30, depth + 8)->transform().set_localPosition({-70, 0, 0});
+  SendButton(body, "CloseButton", ButtonText("15"), 140, 44, {0, -125, 0}, depth + 6,
+             login->gameObject(), "Close");
+}
+
+// The share of a bought or watched spin's prize, beside the result's OK:
+// social's share button posts the wheel's text from it and tells the wheel.
+void BuildCollectionShare(CollectionRoulette* wheel) {
+  MessageWindow* result = wheel->getItemWindow.get();
+  if (!result) return;
+  GameObject* body = result->window.get();
+  if (engine::Transform* ok = body->transform().Find("OkButton"))
+    ok->set_localPosition({-70, -86, 0});
+  GameObject* share = At(dw::Button(body, "CollectionRouletteShareButton", ButtonText("460"), 120,
+                                    48, kDepth + 65, {0.25f, 0.55f, 0.85f, 1}),
+                         {70, -86, 0});
+  wheel->tweetButton = share;
+  wheel->getItemWindowfirst = result;
+}
+
 }  // namespace
 
 void BuildCollectionRouletteWindows(GameObject* uiRoot) {
@@ -251,6 +298,9 @@ void BuildCollectionRouletteWindows(GameObject* uiRoot) {
   engine::ui::SpriteWidget* payItem = nullptr;
   wheel->priceLabel = CountPlate(panel, "PricePlate", {0, -240, 0}, &payItem);
   wheel->payItemSprite = payItem;
+
+  BuildCollectionLoginWindow(uiRoot, owner, wheel);
+  BuildCollectionShare(wheel);
 
   // The catalogue's spin, sold through the house's buy window; once paid,
   // the wheel is built and drops in.
@@ -267,7 +317,7 @@ void BuildCollectionRouletteWindows(GameObject* uiRoot) {
       auto* touch = gacha->GetComponent<TouchMessage>();
       if (!touch) touch = gacha->AddComponent<TouchMessage>();
       touch->sendObjects.clear();
-      touch->sendObjects.emplace_back(owner, "OpenCollectionRouletteWindow", "");
+      touch->sendObjects.emplace_back(wheel->loginWindow->gameObject(), "Open", "");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "social/social_scenes.h"
 #include "social/stamp_shop_window.h"
 #include "social/visit_flags.h"
+#include "social/wheel_share.h"
 #include "state/record_links.h"
 
 namespace social_links {
@@ -67,6 +68,7 @@ void RegisterSocialLinks() {
   shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildInviteWindow(uiRoot); });
   shell.buildCageWindows.push_back(
       [](engine::GameObject* uiRoot) { BuildScreenShotWindow(uiRoot); });
+  shell.buildCageWindows.push_back([](engine::GameObject* uiRoot) { BuildWheelShare(uiRoot); });
   auto& record = record_links::Hooks();
   record.friendExtension = [] { return PostManager::FriendExtension(); };
   record.friendExtensionFloor = [] {
