@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/utf8.h"
 #include "framework/debug.h"
+#include "net/web_request.h"
 #include "play/result_window.h"
 #include "play/score.h"
 #include "play/stage_scene.h"
@@ -81,4 +83,22 @@ class StageTestOn : public Base {
   bool wasDebugBuild_ = false;
 };
 
-using StageTest = StageTestOn<testkit::EngineTest>;
+// On the plain engine there is no server: every request the scene makes
+// (the sale list at its start) fails at once, in the frame it is made,
+// instead of whenever a lookup of the real host gives up.
+class StageTest : public StageTestOn<testkit::EngineTest> {
+ protected:
+  void SetUp() override {
+    StageTestOn::SetUp();
+    net::SetTransport([](const std::string& url, const platform::http::FormPairs&, float) {
+      auto request = std::make_shared<net::ScriptedRequest>();
+      request->url = url;
+      request->Fail("offline");
+      return std::shared_ptr<net::WebRequest>(request);
+    });
+  }
+  void TearDown() override {
+    net::SetTransport(nullptr);
+    StageTestOn::TearDown();
+  }
+};

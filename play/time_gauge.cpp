@@ -20,8 +20,15 @@ int TimeGauge::FramesUntilDue() const {
   if (!isActiveAndEnabled() || !Counting()) return kNever;
   const float step = speed * engine::Time::smoothDeltaTime;
   if (step <= 0) return restTime > 0 ? kNever : 1;
+  constexpr int kMost = 600;
+  // Far from the next mark the walk below finds none in its frames. The
+  // spare covers the rounding of its steps: under 2^-24 of the time left
+  // each, so 1e-4 of it over the walk, and two steps more.
+  const float mark = restTime > CountDownTime ? CountDownTime : 0.0f;
+  const float spare = restTime * 1e-4f + step * 2;
+  if (restTime > 0 && restTime <= maxTime && restTime - mark > step * kMost + spare) return kMost;
   float rest = restTime;
-  return engine::FramesUntil(600, [&] {
+  return engine::FramesUntil(kMost, [&] {
     const float before = rest;
     rest = std::clamp(rest - step, 0.0f, std::max(maxTime, 0.0f));
     return (before > 0 && rest <= 0) || (before > CountDownTime && rest <= CountDownTime);

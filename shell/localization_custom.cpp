@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/content_cache.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_root.h"
@@ -100,32 +101,48 @@ bool LocalizationCustom::LoadDictionary(const std::string&) {
   return LoadCSV(bytes, false);
 }
 
+namespace {
+using Rows = std::vector<std::vector<std::string>>;
+
+// The table's rows up to its end or its first empty row, the header first.
+Rows ReadRows(std::string_view bytes) {
+  LocalizationReader reader(bytes);
+  Rows rows;
+  while (auto row = reader.ReadRow()) {
+    if (row->empty() && !rows.empty()) break;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+}  // namespace
+
 bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, bool merge) {
   if (!bytes) return false;
-  LocalizationReader reader(*bytes);
-  std::optional<std::vector<std::string>> header = reader.ReadRow();
-  if (!header || header->size() < 2) return false;
-  header->erase(header->begin());
+  // Every scene's first text loads the same table: it is read once.
+  static engine::ContentCache<Rows> read;
+  const Rows& rows = read.Get(*bytes, ReadRows);
+  if (rows.empty() || rows.front().size() < 2) return false;
+  const std::vector<std::string> header(rows.front().begin() + 1, rows.front().end());
 
   if (mLanguage[0].empty() || mLanguage[1].empty()) localizationHasBeenSet = false;
   const bool replacing =
       !localizationHasBeenSet || (!merge && !mMerging) || !mLanguages || mLanguages->empty();
   if (replacing) {
     mDictionary.clear();
-    mLanguages = *header;
+    mLanguages = header;
     if (!localizationHasBeenSet) {
       for (Slot t : {Slot::Normal, Slot::Button}) {
-        mLanguage[Index(t)] = StoredLanguage(t, (*header)[0]);
+        mLanguage[Index(t)] = StoredLanguage(t, header[0]);
       }
       localizationHasBeenSet = true;
     }
-    for (size_t i = 0; i < header->size(); ++i) {
+    for (size_t i = 0; i < header.size(); ++i) {
       for (size_t s = 0; s < 2; ++s) {
-        if (mLanguage[s] == (*header)[i]) mLanguageIndex[s] = static_cast<int>(i);
+        if (mLanguage[s] == header[i]) mLanguageIndex[s] = static_cast<int>(i);
       }
     }
   } else {
-    for (const std::string& language : *header) {
+    for (const std::string& language : header) {
       if (HasLanguage(language)) continue;
       mLanguages->push_back(language);
       for (auto& [key, texts] : mDictionary)
@@ -135,10 +152,7 @@ bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, bool m
 
   std::map<std::string, int, std::less<>> columns;
   for (size_t i = 0; i < mLanguages->size(); ++i) columns[(*mLanguages)[i]] = static_cast<int>(i);
-  while (auto row = reader.ReadRow()) {
-    if (row->empty()) break;
-    AddRow(*row, replacing, *header, columns);
-  }
+  for (size_t r = 1; r < rows.size(); ++r) AddRow(rows[r], replacing, header, columns);
 
   if (!mMerging && onLocalize) {
     mMerging = true;

@@ -1,5 +1,6 @@
 #include "stages/stage_data_extra.h"
 
+#include "engine/core/content_cache.h"
 #include "engine/core/engine.h"
 #include "framework/debug.h"
 #include "framework/resources.h"
@@ -45,8 +46,10 @@ std::vector<std::string> StageDataExtra::Parse(std::string_view text) {
 StageDataExtra* StageDataExtra::Instance() {
   if (!instance) {
     if (TextAsset* asset = Resources::Load<TextAsset>(kAssetPath)) {
+      // Each stage's scene asks again after a reset: the table is parsed once.
+      static engine::ContentCache<std::vector<std::string>> parsed;
       instance = std::make_unique<StageDataExtra>();
-      instance->_stageData = Parse(asset->bytes());
+      instance->_stageData = parsed.Get(asset->bytes(), Parse);
       Resources::UnloadAsset(asset);
     }
   }

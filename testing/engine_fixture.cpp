@@ -1,8 +1,11 @@
 #include "testing/engine_fixture.h"
 
+#include "engine/core/content_cache.h"
+
 namespace testkit {
 
 void EngineTest::SetUp() {
+  engine::DropContentCaches();
   engine::Engine::Reset();
   engine::Random::Seed(12345);
   engine::Clock::Set(engine::Clock::TicksFromDate(kStartDate));
