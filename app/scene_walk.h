@@ -99,21 +99,6 @@ inline const std::vector<Remaining>& RemainingPlaceholders() {
       {"frame_6_0",
        "StageMapOld started directly, without the old world chosen, shows its template icons, "
        "whose frame number 0 names no picture"},
-      // Pictures of catalogue rows the buy window would draw, not drawn yet.
-      {"frame_6_lock", "the stage unlock's row in the catalogue"},
-      {"ribbon", "the dress capacity's row in the catalogue"},
-      {"shop_icon_attraction_1", "a furniture row of the catalogue"},
-      {"shop_icon_back_ground_1", "a furniture row of the catalogue"},
-      {"shop_icon_bed_1", "a furniture row of the catalogue"},
-      {"shop_icon_bowl_1", "a furniture row of the catalogue"},
-      {"shop_icon_decoration_1", "a furniture row of the catalogue"},
-      {"shop_icon_fence_1", "a furniture row of the catalogue"},
-      {"shop_icon_flooring_1", "a furniture row of the catalogue"},
-      {"shop_icon_food_1", "a furniture row of the catalogue"},
-      {"shop_icon_hurdle_1", "a furniture row of the catalogue"},
-      {"shop_icon_pool_1", "a furniture row of the catalogue"},
-      {"shop_icon_swing_1", "a furniture row of the catalogue"},
-      {"shop_icon_wheel_1", "a furniture row of the catalogue"},
   };
   return remaining;
 }

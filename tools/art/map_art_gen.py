@@ -3,7 +3,8 @@
 background pages of each map (atlases map_atlas_1 and map_atlas_2 for the
 Normal world's sixteen pages, map_d_atlas for the Hard world, map_old_atlas
 for the old stages), the stage frames of the normal atlas, the pets of the
-background atlas, and the loose ground, cloud, sky pieces and map buttons.
+background atlas, and the loose ground, cloud, sky pieces and map buttons
+and the stage unlock's padlocked badge.
 
 Each page fills the 450 x 800 frame and its path leaves at the top where the next page's
 path comes in at the bottom.
@@ -150,6 +151,16 @@ def locked_frame():
     return svg
 
 
+def frame_unlock():
+    """What the stage unlock sells: a stage's badge under a padlock."""
+    svg = Svg(100, 100)
+    svg.add('<ellipse cx="50" cy="92" rx="32" ry="6" fill="#000000" opacity="0.18"/>')
+    svg.shaded(k.circle(50, 48, 42), ui.BLUE, width=6)
+    svg.add('<circle cx="50" cy="48" r="30" fill="#FFFFFF" opacity="0.28"/>')
+    ui.place_picture(svg, ui.padlock(), 50, 52, 62)
+    return svg
+
+
 def house_slot():
     svg = Svg(100, 100)
     svg.shaded(k.rounded_rect(6, 6, 88, 88, 20), ui.CREAM, width=5)
@@ -223,6 +234,7 @@ def pictures():
     # frames, are loose pictures.
     loose.append(("map_1", page(11, "hard")))
     loose += [("frame_6_%d" % n, stage_frame(n)) for n in range(1, 9)]
+    loose.append(("frame_6_lock", frame_unlock()))
     atlas = []
     for n in range(1, 17):
         atlas.append(("map_atlas_%d" % (1 if n < 9 else 2), "map_%d" % n, page(n, "meadow")))

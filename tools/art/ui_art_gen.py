@@ -2,8 +2,10 @@
 """Writes the pictures of the screens around the board as SVG sources under
 assets/art/picture/: the top bar's icons and buttons, the stage screen's
 gauges, stars, boosters, banners and the hamster, the dialogs' marks, and
-the pets' faces. Buttons hold no words (their captions are labels); banners
-say what they mean with pictures.
+the pets' faces; and the buy window's pictures of the pet furniture (atlas
+shop) and of the dress room's ribbon (atlas animetion) under
+assets/art/atlas/. Buttons hold no words (their captions are labels);
+banners say what they mean with pictures.
 
     python3 tools/art/ui_art_gen.py
 """
@@ -849,6 +851,269 @@ def gem_pile():
     return svg
 
 
+# --- the catalogue's pet furniture and the dress ribbon (atlas sprites) ------------
+
+SKY = ("#E6F6FF", "#7EC8F5", "#3F9AE8")
+WATER = ("#D8F6FF", "#6AD0F4", "#2A8ED0")
+ORANGE = ("#FFD0A0", "#FF9A3D", "#B85A14")
+TERRACOTTA = k.tones("#E07A50")
+PLANK = ("#F8DCAE", "#E2AC6C", "#B07840")
+
+
+def shadow(svg, cx, cy, rx, ry=5):
+    svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#000000" opacity="0.16"/>'
+            % tuple(k.fmt(v) for v in (cx, cy, rx, ry)))
+
+
+def beam(svg, d, colour, width):
+    """A thick rounded stroke with the outline round it (posts, legs, ropes)."""
+    path(svg, d, "none", width + 8)
+    path(svg, d, "none", width, colour)
+
+
+def clipped(svg, d):
+    """Starts a group clipped to the shape d; close it with "</g>"."""
+    cid = svg.uid("c")
+    svg.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+    svg.add('<g clip-path="url(#%s)">' % cid)
+
+
+def slide_picture():
+    """The attraction: a slide with its ladder."""
+    svg = Svg(80, 80)
+    shadow(svg, 52, 90, 42)
+    beam(svg, "M16 28 V88 M36 28 V88", WOOD[1], 6)
+    beam(svg, "M16 46 H36 M16 64 H36 M16 82 H36", WOOD[0], 4)
+    chute = "M40 22 C66 22 64 74 94 74 V88 C52 88 56 36 40 36Z"
+    svg.shaded(chute, SKY, width=5, shine=False)
+    path(svg, "M44 29 C60 30 62 80 92 81", "none", 3, "#FFFFFF", ' opacity="0.7"')
+    svg.shaded(k.rounded_rect(8, 18, 40, 12, 5), RED, width=5)
+    beam(svg, "M12 18 V8 M44 18 V8", RED[1], 4)
+    path(svg, "M12 8 H44", "none", 4)
+    return svg
+
+
+def backdrop_picture():
+    """The room's background: a framed sky over green hills."""
+    svg = Svg(80, 80)
+    frame = k.rounded_rect(8, 12, 84, 76, 12)
+    clipped(svg, frame)
+    svg.add('<rect x="8" y="12" width="84" height="76" fill="%s"/>' % svg.linear([(0, k.SKY_TOP), (1, k.SKY_LOW)]))
+    path(svg, k.circle(72, 32, 9), GOLD[1], 4)
+    puffs = ((24, 40, 7), (34, 34, 9), (45, 39, 7))
+    for x, y, r in puffs:
+        path(svg, k.circle(x, y, r), "#FFFFFF", 8)
+    for x, y, r in puffs:
+        svg.add('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF"/>' % (x, y, r))
+    path(svg, "M0 66 Q28 44 58 64 V100 H0Z", k.HILL, 4)
+    path(svg, "M30 72 Q64 50 100 66 V100 H30Z", k.GRASS, 4)
+    svg.add("</g>")
+    path(svg, frame, "none", 6)
+    path(svg, k.rounded_rect(14, 16, 30, 6, 3), "#FFFFFF", 0, "none", ' opacity="0.5"')
+    return svg
+
+
+def bed_picture():
+    """A round cushioned pet bed with its pillow."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 88, 40)
+    svg.shaded("M8 54 Q8 86 50 86 Q92 86 92 54Z", PINK, width=5, shine=False)
+    for x, y in ((26, 72), (50, 78), (74, 72)):
+        svg.add('<circle cx="%d" cy="%d" r="3.5" fill="#FFFFFF" opacity="0.8"/>' % (x, y))
+    svg.shaded(k.ellipse(50, 52, 42, 22), PINK, width=5)
+    path(svg, k.ellipse(50, 56, 27, 11), CREAM[1], 4)
+    path(svg, k.rounded_rect(24, 42, 28, 15, 7), "#A8DCFF", 4)
+    path(svg, k.heart(64, 56, 6), RED[1], 3)
+    return svg
+
+
+def bowl_picture():
+    """A water bowl with a paw on its side."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 88, 38)
+    svg.shaded("M10 44 H90 L80 80 Q78 86 70 86 H30 Q22 86 20 80Z", BLUE, width=5, shine=False)
+    path(svg, k.ellipse(50, 44, 40, 11), BLUE[0], 5)
+    path(svg, k.ellipse(50, 45, 31, 6), WATER[1], 3)
+    svg.add('<path d="M36 44 Q42 41 48 44" fill="none" stroke="#FFFFFF" stroke-width="2.5" '
+            'stroke-linecap="round" opacity="0.8"/>')
+    paw_symbol(svg, 50, 66, 0.3)
+    return svg
+
+
+def potted_plant_picture():
+    """A decoration: a round shrub with flowers in a pot."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 92, 28)
+    svg.shaded("M28 62 H72 L66 88 Q65 91 61 91 H39 Q35 91 34 88Z", TERRACOTTA, width=5, shine=False)
+    svg.shaded(k.rounded_rect(24, 58, 52, 11, 4), TERRACOTTA, width=5, shine=False)
+    svg.shaded(k.blob(50, 36, 34, 28, 7, 0.07), GREEN, width=5)
+    for x, y, colour in ((34, 30, "#FF9EC4"), (60, 22, "#FFFFFF"), (64, 44, "#FFE066"), (42, 48, "#FF9EC4")):
+        for a in range(5):
+            px = x + 5 * math.cos(math.radians(a * 72 - 90))
+            py = y + 5 * math.sin(math.radians(a * 72 - 90))
+            path(svg, k.circle(px, py, 4), colour, 2.5)
+        svg.add('<circle cx="%d" cy="%d" r="3" fill="#FFC83A" stroke="%s" stroke-width="2"/>' % (x, y, INK))
+    return svg
+
+
+def fence_picture():
+    """A stretch of white picket fence on grass."""
+    svg = Svg(80, 80)
+    path(svg, k.rounded_rect(4, 82, 92, 10, 5), k.GRASS, 4)
+    for y in (38, 62):
+        svg.shaded(k.rounded_rect(4, y, 92, 10, 4), WOOD, width=4, shine=False)
+    for x in (10, 32, 54, 76):
+        picket = k.rounded_polygon([(x, 28), (x + 7, 14), (x + 14, 28), (x + 14, 88), (x, 88)], 3)
+        svg.shaded(picket, CREAM, width=4, shine=False)
+        svg.add('<rect x="%d" y="28" width="3" height="54" rx="1.5" fill="#FFFFFF" opacity="0.9"/>' % (x + 3))
+    return svg
+
+
+def flooring_picture():
+    """A square of wooden floor seen from above at the room's slant."""
+    svg = Svg(80, 80)
+    left, top, right, low, depth = (4, 48), (50, 24), (96, 48), (50, 72), 7
+    path(svg, k.polygon([left, low, (low[0], low[1] + depth), (left[0], left[1] + depth)]), PLANK[2], 5)
+    path(svg, k.polygon([low, right, (right[0], right[1] + depth), (low[0], low[1] + depth)]), WOOD[2], 5)
+    face = k.polygon([left, top, right, low])
+    svg.shaded(face, PLANK, width=5)
+    def at(t, u):  # t across the boards, u along them
+        return (left[0] + (low[0] - left[0]) * t + (top[0] - left[0]) * u,
+                left[1] + (low[1] - left[1]) * t + (top[1] - left[1]) * u)
+
+    seams = []
+    for n in range(1, 5):
+        seams.append("M%s %s L%s %s" % tuple(k.fmt(v) for v in at(n / 5, 0) + at(n / 5, 1)))
+    for n in range(5):  # the boards' ends, staggered
+        u = 0.35 if n % 2 else 0.65
+        seams.append("M%s %s L%s %s" % tuple(k.fmt(v) for v in at(n / 5, u) + at((n + 1) / 5, u)))
+    svg.add('<path d="%s" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (" ".join(seams), WOOD[2]))
+    path(svg, face, "none", 5)
+    return svg
+
+
+def food_picture():
+    """Food: a carrot and two sunflower seeds."""
+    svg = Svg(80, 80)
+    svg.add('<g transform="rotate(-40 50 50)">')
+    for dx, tilt in ((-7, -20), (0, 0), (7, 20)):
+        path(svg, k.ellipse(50 + dx, 12, 5, 12), GREEN[1], 4, extra=' transform="rotate(%d 50 22)"' % tilt)
+    carrot = k.rounded_polygon([(34, 22), (66, 22), (53, 92), (47, 92)], 8)
+    svg.shaded(carrot, ORANGE, width=5)
+    svg.add('<path d="M38 40 H46 M55 54 H62 M42 68 H49" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+            % ORANGE[2])
+    svg.add("</g>")
+    for cx, cy, turn in ((24, 74, -30), (40, 84, 20)):
+        svg.add('<g transform="rotate(%d %d %d)">' % (turn, cx, cy))
+        path(svg, k.drop(cx, cy, 12), "#585660", 4)
+        svg.add('<path d="M%d %d V%d M%d %d V%d" stroke="#E8E8EC" stroke-width="2.5" stroke-linecap="round"/>'
+                % (cx - 4, cy - 4, cy + 7, cx + 4, cy - 4, cy + 7))
+        svg.add("</g>")
+    return svg
+
+
+def hurdle_picture():
+    """A jumping hurdle: a striped bar across two posts."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 90, 44)
+    beam(svg, "M20 26 V84 M80 26 V84", CREAM[1], 7)
+    for x in (20, 80):
+        svg.shaded(k.rounded_rect(x - 14, 80, 28, 9, 4), WOOD, width=4, shine=False)
+    path(svg, k.rounded_rect(10, 56, 80, 8, 4), WOOD[0], 4)
+    bar = k.rounded_rect(6, 30, 88, 14, 7)
+    clipped(svg, bar)
+    svg.add('<rect x="6" y="30" width="88" height="14" fill="#FFFFFF"/>')
+    for x in range(10, 100, 20):
+        svg.add('<path d="M%d 26 l10 0 l-10 22 l-10 0Z" fill="%s"/>' % (x, RED[1]))
+    svg.add('<rect x="6" y="31" width="88" height="4" fill="#FFFFFF" opacity="0.5"/>')
+    svg.add("</g>")
+    path(svg, bar, "none", 5)
+    return svg
+
+
+def pool_picture():
+    """A little round pool with a swimming ring afloat."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 88, 42)
+    svg.shaded("M6 52 Q6 86 50 86 Q94 86 94 52Z", SKY, width=5, shine=False)
+    for x in (22, 50, 78):
+        svg.add('<path d="M%d 62 V80" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.6"/>'
+                % x)
+    svg.shaded(k.ellipse(50, 50, 44, 22), ("#FFFFFF", "#E6F6FF", "#A8DCFF"), width=5, shine=False)
+    water = k.ellipse(50, 52, 34, 14)
+    svg.shaded(water, WATER, width=4)
+    svg.add('<path d="M24 52 q6 -4 12 0 t12 0 M56 58 q5 -3 10 0 t10 0" fill="none" stroke="#FFFFFF" '
+            'stroke-width="2.5" stroke-linecap="round" opacity="0.85"/>')
+    path(svg, k.ellipse(62, 48, 11, 6), PINK[1], 4)
+    path(svg, k.ellipse(62, 48, 4.5, 2), WATER[1], 2.5)
+    return svg
+
+
+def swing_picture():
+    """A swing: a seat on two ropes under a wooden frame."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 92, 40)
+    beam(svg, "M20 16 L8 90 M80 16 L92 90", WOOD[1], 7)
+    svg.shaded(k.rounded_rect(8, 10, 84, 11, 5), WOOD, width=5, shine=False)
+    beam(svg, "M34 21 V64 M66 21 V64", "#F4E2B8", 3)
+    svg.shaded(k.rounded_rect(24, 62, 52, 11, 5), RED, width=5)
+    return svg
+
+
+def running_wheel_picture():
+    """A pet's running wheel on its stand."""
+    svg = Svg(80, 80)
+    shadow(svg, 50, 92, 36)
+    beam(svg, "M50 46 L24 88 M50 46 L76 88", GREY[2], 6)
+    svg.shaded(k.rounded_rect(14, 84, 72, 9, 4), GREY, width=4, shine=False)
+    ring = k.circle(50, 44, 38) + k.circle(50, 44, 29)
+    svg.shaded(ring, BLUE, width=5)
+    svg.add('<circle cx="50" cy="44" r="29" fill="#E6F6FF" opacity="0.55"/>')
+    rungs = []
+    for n in range(20):
+        a = math.radians(n * 18)
+        rungs.append("M%s %s L%s %s" % tuple(k.fmt(v) for v in (
+            50 + 30 * math.cos(a), 44 + 30 * math.sin(a), 50 + 37 * math.cos(a), 44 + 37 * math.sin(a))))
+    svg.add('<path d="%s" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>' % (" ".join(rungs), INK))
+    spokes = []
+    for n in range(6):
+        a = math.radians(n * 60 + 30)
+        spokes.append("M50 44 L%s %s" % (k.fmt(50 + 29 * math.cos(a)), k.fmt(44 + 29 * math.sin(a))))
+    svg.add('<path d="%s" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (" ".join(spokes), INK))
+    path(svg, k.circle(50, 44, 7), GREY[1], 4)
+    return svg
+
+
+def ribbon_picture():
+    """A bow of ribbon: two loops, two tails and the knot."""
+    svg = Svg(80, 80)
+    for sx in (-1, 1):
+        tail = [(50 + sx * 4, 50), (50 + sx * 26, 86), (50 + sx * 16, 82), (50 + sx * 10, 92), (50 - sx * 4, 56)]
+        svg.shaded(k.rounded_polygon(tail, 3), PINK, width=5, shine=False)
+    for sx in (-1, 1):
+        loop = "M50 44 C%s 20 %s 18 %s 42 C%s 64 %s 62 50 52Z" % tuple(
+            k.fmt(50 + sx * v) for v in (18, 48, 46, 44, 20))
+        svg.shaded(loop, PINK, width=5)
+        path(svg, "M%s 46 Q%s 40 %s 34" % tuple(k.fmt(50 + sx * v) for v in (12, 26, 34)), "none", 3,
+             PINK[2])
+    svg.shaded(k.rounded_rect(41, 36, 18, 22, 7), PINK, width=5)
+    return svg
+
+
+def catalogue_pictures():
+    """The pictures the buy window shows for the catalogue's furniture rows
+    (the shop atlas) and its dress room row (the animation atlas)."""
+    return [
+        ("shop", "shop_icon_attraction_1", slide_picture()), ("shop", "shop_icon_back_ground_1", backdrop_picture()),
+        ("shop", "shop_icon_bed_1", bed_picture()), ("shop", "shop_icon_bowl_1", bowl_picture()),
+        ("shop", "shop_icon_decoration_1", potted_plant_picture()), ("shop", "shop_icon_fence_1", fence_picture()),
+        ("shop", "shop_icon_flooring_1", flooring_picture()), ("shop", "shop_icon_food_1", food_picture()),
+        ("shop", "shop_icon_hurdle_1", hurdle_picture()), ("shop", "shop_icon_pool_1", pool_picture()),
+        ("shop", "shop_icon_swing_1", swing_picture()), ("shop", "shop_icon_wheel_1", running_wheel_picture()),
+        ("animetion", "ribbon", ribbon_picture()),
+    ]
+
+
 # --- the town's entrances -----------------------------------------------------------
 
 @symbol
@@ -1225,6 +1490,8 @@ def check_in_tag(svg, cx, cy):
 def main():
     for name, svg in pictures():
         k.write(os.path.join("picture", name + ".svg"), svg)
+    for atlas, name, svg in catalogue_pictures():
+        k.write(os.path.join("atlas", atlas, name + ".svg"), svg)
 
 
 if __name__ == "__main__":
