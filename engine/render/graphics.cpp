@@ -28,7 +28,10 @@ struct GraphicsState {
   bool opaque = true;  // every frame pixel is opaque
   // Kept from frame to frame so that drawing allocates nothing.
   PainterScratch scratch;
-  std::vector<Item> items;
+  // Each camera's renderers in drawing order, and whether its clear is
+  // painted over.
+  std::vector<std::vector<Item>> passes;
+  std::vector<char> passHidden;
   std::vector<Camera*> cameras;
   // The renderers that draw this frame, in creation order, found once a
   // frame for all the cameras; each one's own-tree root (own_tree.h) is
@@ -59,16 +62,29 @@ GraphicsState& Drawing() {
   return ServiceState<GraphicsState>();
 }
 
-// Leaves out of `items` (in drawing order) each renderer whose reach lies
-// wholly inside a box that a later one paints over whatever is under it:
-// the frame is the same without it. The largest boxes are kept, and boxes
-// too small to hide much are not. True when one of them holds all of `view`.
+// Keeps a box painted over among the largest few.
+void KeepBox(std::vector<PixelRect>& boxes, const PixelRect& box) {
+  constexpr size_t kBoxes = 8;
+  if (boxes.size() < kBoxes) {
+    boxes.push_back(box);
+    return;
+  }
+  auto smallest =
+      std::min_element(boxes.begin(), boxes.end(),
+                       [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
+  if (smallest->area() < box.area()) *smallest = box;
+}
+
+// Leaves out of one camera's `items` (in drawing order) each renderer whose
+// reach lies wholly inside a box that a later renderer, of this camera or a
+// later one, paints over whatever is under it: the frame is the same
+// without it. `s.covered` holds the later cameras' boxes and gains this
+// one's; boxes too small to hide much are not kept. True when one of them
+// holds all of `view`.
 bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const Painter& painter,
                     const PixelRect& view) {
-  constexpr size_t kBoxes = 8;
   const long long least = view.area() / 64;
   std::vector<PixelRect>& boxes = s.covered;
-  boxes.clear();
   for (size_t i = items.size(); i-- > 0;) {
     PixelRect box;
     if (!boxes.empty() && items[i].r->Reach(painter, box) &&
@@ -78,15 +94,7 @@ bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const Painter& p
       ++s.leftOut;
       continue;
     }
-    if (!items[i].r->Covers(painter, least, box)) continue;
-    if (boxes.size() < kBoxes) {
-      boxes.push_back(box);
-      continue;
-    }
-    auto smallest = std::min_element(
-        boxes.begin(), boxes.end(),
-        [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
-    if (smallest->area() < box.area()) *smallest = box;
+    if (items[i].r->Covers(painter, least, box)) KeepBox(boxes, box);
   }
   items.erase(std::remove_if(items.begin(), items.end(), [](const Item& it) { return !it.r; }),
               items.end());
@@ -117,17 +125,16 @@ void CollectLive(GraphicsState& s) {
   });
 }
 
-void DrawCamera(GraphicsState& s, const Camera& cam) {
-  Image& frame = s.frame;
-  bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
-  Pixel bg = ToPixel(cam.backgroundColor);
-  if (clear && bg.a != 255) s.opaque = false;
-  Painter painter(frame, cam, &s.scratch, s.opaque, Screen::scale);
+// The pixels whose centres a painter's viewport holds, as a clear fills them.
+PixelRect ViewOf(const Painter& painter) {
   const Rect c = painter.clip();
-  const PixelRect view{int(std::ceil(c.x - 0.5f)), int(std::ceil(c.y - 0.5f)),
-                       int(std::ceil(c.xMax() - 0.5f)), int(std::ceil(c.yMax() - 0.5f))};
+  return {int(std::ceil(c.x - 0.5f)), int(std::ceil(c.y - 0.5f)), int(std::ceil(c.xMax() - 0.5f)),
+          int(std::ceil(c.yMax() - 0.5f))};
+}
+
+// The camera's renderers in drawing order.
+void GatherCamera(GraphicsState& s, const Camera& cam, std::vector<Item>& items) {
   if (s.liveDue) CollectLive(s);
-  std::vector<Item>& items = s.items;
   items.clear();
   const bool ownTree = own_tree::IsSet(cam);
   const Transform* ownRoot = cam.transform().parent();
@@ -151,8 +158,16 @@ void DrawCamera(GraphicsState& s, const Camera& cam) {
     if (a.z != b.z) return a.z > b.z;
     return a.created < b.created;
   });
-  // The viewport's clear, unless a renderer paints over all of it.
-  const bool hidden = s.leaveOutHidden && LeaveOutHidden(s, items, painter, view);
+}
+
+// Clears the camera's viewport, unless `hidden` (painted over), and draws.
+void DrawCamera(GraphicsState& s, const Camera& cam, const std::vector<Item>& items, bool hidden) {
+  Image& frame = s.frame;
+  bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
+  Pixel bg = ToPixel(cam.backgroundColor);
+  if (clear && bg.a != 255) s.opaque = false;
+  Painter painter(frame, cam, &s.scratch, s.opaque, Screen::scale);
+  const PixelRect view = ViewOf(painter);
   if (clear && !hidden)
     for (int y = view.y0; y < view.y1 && view.x0 < view.x1; ++y)
       FillSpan(&frame.at(view.x0, frame.height() - 1 - y), view.x1 - view.x0, bg);
@@ -265,7 +280,23 @@ void Graphics::Render() {
   if (!covered) frame.Fill({0, 0, 0, 255});
   Drawing().opaque = true;
   Drawing().liveDue = true;
-  for (Camera* cam : cameras) DrawCamera(Drawing(), *cam);
+  GraphicsState& s = Drawing();
+  if (s.passes.size() < cameras.size()) s.passes.resize(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(s, *cameras[i], s.passes[i]);
+  s.passHidden.assign(cameras.size(), 0);
+  if (s.leaveOutHidden) {
+    // From the last camera down: what later ones paint over hides what
+    // earlier ones draw, and a camera's clear paints over all its viewport.
+    s.covered.clear();
+    for (size_t i = cameras.size(); i-- > 0;) {
+      const Painter painter(s.frame, *cameras[i], &s.scratch, false, Screen::scale);
+      const PixelRect view = ViewOf(painter);
+      s.passHidden[i] = LeaveOutHidden(s, s.passes[i], painter, view);
+      if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) KeepBox(s.covered, view);
+    }
+  }
+  for (size_t i = 0; i < cameras.size(); ++i)
+    DrawCamera(s, *cameras[i], s.passes[i], s.passHidden[i] != 0);
 }
 
 namespace {

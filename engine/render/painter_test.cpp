@@ -240,6 +240,38 @@ TEST_F(PainterTest, WhatALaterOpaqueSpriteHidesIsLeftOut) {
   }
 }
 
+// A later camera paints over what earlier ones drew where its clear or its
+// opaque sprites reach: what lies wholly there is left out.
+TEST_F(PainterTest, ALaterCamerasClearHidesWhatEarlierOnesDrawUnderIt) {
+  camera->orthographicSize = 50;  // a unit a pixel; (0, 0) at (60, 50)
+  auto* go = engine::GameObject::Create("Left Camera");
+  go->transform().set_position({0, 0, -10});
+  auto* left = go->AddComponent<engine::Camera>();
+  left->depth = 1;
+  left->rect = {0, 0, 0.5f, 1};  // screen x 0 to 60
+  left->cullingMask = 0;         // draws nothing but its clear
+  left->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+  auto* under = engine::GameObject::Create("under")->AddComponent<engine::SpriteRenderer>();
+  under->sprite = engine::Sprite::Create(
+      "red", std::make_shared<Image>(1, 1, Pixel{230, 20, 20, 255}), {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+  under->transform().set_localScale({10, 10, 1});
+  struct Case {
+    float x;  // screen pixels
+    bool hidden;
+  };
+  for (const Case& c : {Case{30, true}, Case{56, false}, Case{90, false}}) {
+    SCOPED_TRACE(c.x);
+    under->transform().set_position({c.x - 60, 0, 0});
+    engine::Graphics::SetLeaveOutHidden(false);
+    engine::Graphics::Render();
+    const Image all = engine::Graphics::frame();
+    engine::Graphics::SetLeaveOutHidden(true);
+    engine::Graphics::Render();
+    EXPECT_EQ(engine::Graphics::hiddenLeftOut(), c.hidden ? 1 : 0);
+    EXPECT_EQ(MaxDifference(all, engine::Graphics::frame()), 0);
+  }
+}
+
 class FontAtlasTest : public testkit::EngineTest {
  protected:
   static std::unique_ptr<engine::Font> LoadFont() {
