@@ -51,6 +51,18 @@ int MaxDifference(const Image& a, const Image& b) {
   return worst;
 }
 
+// The frame drawn with and without leaving out what is hidden must be the
+// same; the renderers left out.
+int LeftOutDrawingTheSameFrame() {
+  engine::Graphics::SetLeaveOutHidden(false);
+  engine::Graphics::Render();
+  const Image all = engine::Graphics::frame();
+  engine::Graphics::SetLeaveOutHidden(true);
+  engine::Graphics::Render();
+  EXPECT_EQ(MaxDifference(all, engine::Graphics::frame()), 0);
+  return engine::Graphics::hiddenLeftOut();
+}
+
 class PainterTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
@@ -230,13 +242,7 @@ TEST_F(PainterTest, WhatALaterOpaqueSpriteHidesIsLeftOut) {
     over->flipY = c.flipY;
     under->sortingOrder = c.underOrder;
     under->transform().set_position({c.at.x - 60, c.at.y - 50, 0});
-    engine::Graphics::SetLeaveOutHidden(false);
-    engine::Graphics::Render();
-    const Image all = engine::Graphics::frame();
-    engine::Graphics::SetLeaveOutHidden(true);
-    engine::Graphics::Render();
-    EXPECT_EQ(engine::Graphics::hiddenLeftOut(), c.hidden ? 1 : 0);
-    EXPECT_EQ(MaxDifference(all, engine::Graphics::frame()), 0);
+    EXPECT_EQ(LeftOutDrawingTheSameFrame(), c.hidden ? 1 : 0);
   }
 }
 
@@ -262,13 +268,7 @@ TEST_F(PainterTest, ALaterCamerasClearHidesWhatEarlierOnesDrawUnderIt) {
   for (const Case& c : {Case{30, true}, Case{56, false}, Case{90, false}}) {
     SCOPED_TRACE(c.x);
     under->transform().set_position({c.x - 60, 0, 0});
-    engine::Graphics::SetLeaveOutHidden(false);
-    engine::Graphics::Render();
-    const Image all = engine::Graphics::frame();
-    engine::Graphics::SetLeaveOutHidden(true);
-    engine::Graphics::Render();
-    EXPECT_EQ(engine::Graphics::hiddenLeftOut(), c.hidden ? 1 : 0);
-    EXPECT_EQ(MaxDifference(all, engine::Graphics::frame()), 0);
+    EXPECT_EQ(LeftOutDrawingTheSameFrame(), c.hidden ? 1 : 0);
   }
 }
 
