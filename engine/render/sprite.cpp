@@ -71,7 +71,10 @@ Sprite::TexelBox LargestOpaqueBox(const Image& texture, const Rect& rect) {
   long long bestArea = 0;
   // Row by row, each column's run of opaque texels ending on the row; the
   // largest box over those runs comes from a stack of rising heights.
-  std::vector<int> height(size_t(w) + 1, 0), stack;
+  // Kept between calls (drawing is single-threaded): a new picture's
+  // search allocates only when it is wider than any before.
+  static std::vector<int> height, stack;
+  height.assign(size_t(w) + 1, 0);
   stack.reserve(size_t(w) + 1);
   for (int y = y0; y < y1; ++y) {
     const Pixel* row = &texture.at(0, y);
