@@ -17,6 +17,11 @@ class Graphics {
   static const Image& frame();
   // The placeholders drawn in the last frame drawn.
   static const PlaceholderTally& placeholders();
+  // Whether cameras leave out the renderers whose every pixel later ones
+  // paint over (on unless set off; the frame is the same either way).
+  static void SetLeaveOutHidden(bool on);
+  // The renderers the last frame drawn left out so.
+  static int hiddenLeftOut();
   // Renders the frame now.
   static void Render();
   // Whether every render slot draws the frame (the desktop window).

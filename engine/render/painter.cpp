@@ -84,8 +84,14 @@ Affine2 Painter::ScreenMatrix(const Transform& t) const {
   // each step as Transform::TransformPoint takes it, one rotation a level.
   Vector3 p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   for (const Transform* at = &t; at; at = at->parent()) {
+    const Vector3 scale = at->localScale(), move = at->localPosition();
+    const Vector3 turn = at->localEulerAngles();
+    if (turn.x == 0 && turn.y == 0 && turn.z == 0) {  // no turn: what the rotation gives
+      for (Vector3& v : p) v = Vector3::Scale(scale, v) + move;
+      continue;
+    }
     Quaternion q = at->localRotation();
-    for (Vector3& v : p) v = q * Vector3::Scale(at->localScale(), v) + at->localPosition();
+    for (Vector3& v : p) v = q * Vector3::Scale(scale, v) + move;
   }
   Vector2 o = ToScreen(p[0]);
   Vector2 ex = ToScreen(p[1]) - o;

@@ -51,6 +51,18 @@ int MaxDifference(const Image& a, const Image& b) {
   return worst;
 }
 
+// The frame drawn with and without leaving out what is hidden must be the
+// same; the renderers left out.
+int LeftOutDrawingTheSameFrame() {
+  engine::Graphics::SetLeaveOutHidden(false);
+  engine::Graphics::Render();
+  const Image all = engine::Graphics::frame();
+  engine::Graphics::SetLeaveOutHidden(true);
+  engine::Graphics::Render();
+  EXPECT_EQ(MaxDifference(all, engine::Graphics::frame()), 0);
+  return engine::Graphics::hiddenLeftOut();
+}
+
 class PainterTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
@@ -190,6 +202,74 @@ TEST_F(PainterTest, SeeThroughBackgroundBlendsWithStraightAlpha) {
   EXPECT_NEAR(p.r, 170, 1);
   EXPECT_NEAR(p.b, 85, 1);
   EXPECT_NEAR(p.a, 191, 1);
+}
+
+// A renderer wholly under the opaque texels of a later sprite is left out,
+// whichever way that sprite is flipped; one under its clear texels, or under
+// a sprite drawn before it, is drawn. The frame is the same either way.
+TEST_F(PainterTest, WhatALaterOpaqueSpriteHidesIsLeftOut) {
+  camera->orthographicSize = 50;  // a unit a pixel; (0, 0) at (60, 50)
+  // Ten texels square, its three left columns and two top rows clear: drawn
+  // 60 pixels square at the middle, its opaque part is x 48 to 90 and y 20
+  // to 68, flipped x 30 to 72 or y 32 to 80.
+  auto picture = std::make_shared<Image>(10, 10, Pixel{40, 200, 90, 255});
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x)
+      if (x < 3 || y < 2) picture->at(x, y) = {255, 255, 255, 0};
+  auto* over = engine::GameObject::Create("over")->AddComponent<engine::SpriteRenderer>();
+  over->sprite = engine::Sprite::Create("over", picture, {0, 0, 10, 10}, {0.5f, 0.5f}, 1);
+  over->transform().set_localScale({6, 6, 1});
+  auto* under = engine::GameObject::Create("under")->AddComponent<engine::SpriteRenderer>();
+  under->sprite = engine::Sprite::Create(
+      "red", std::make_shared<Image>(1, 1, Pixel{230, 20, 20, 255}), {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+  under->transform().set_localScale({6, 6, 1});
+  struct Case {
+    bool flipX, flipY;
+    engine::Vector2 at;  // screen pixels
+    int underOrder;      // the covering sprite's order is 0
+    bool hidden;
+  };
+  const Case cases[] = {
+      {false, false, {80, 30}, -1, true}, {false, false, {40, 30}, -1, false},
+      {true, false, {40, 30}, -1, true},  {true, false, {80, 30}, -1, false},
+      {false, true, {80, 75}, -1, true},  {false, false, {80, 75}, -1, false},
+      {false, false, {80, 30}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flip " << c.flipX << c.flipY << " at " << c.at.x << ", "
+                                    << c.at.y << " order " << c.underOrder);
+    over->flipX = c.flipX;
+    over->flipY = c.flipY;
+    under->sortingOrder = c.underOrder;
+    under->transform().set_position({c.at.x - 60, c.at.y - 50, 0});
+    EXPECT_EQ(LeftOutDrawingTheSameFrame(), c.hidden ? 1 : 0);
+  }
+}
+
+// A later camera paints over what earlier ones drew where its clear or its
+// opaque sprites reach: what lies wholly there is left out.
+TEST_F(PainterTest, ALaterCamerasClearHidesWhatEarlierOnesDrawUnderIt) {
+  camera->orthographicSize = 50;  // a unit a pixel; (0, 0) at (60, 50)
+  auto* go = engine::GameObject::Create("Left Camera");
+  go->transform().set_position({0, 0, -10});
+  auto* left = go->AddComponent<engine::Camera>();
+  left->depth = 1;
+  left->rect = {0, 0, 0.5f, 1};  // screen x 0 to 60
+  left->cullingMask = 0;         // draws nothing but its clear
+  left->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+  auto* under = engine::GameObject::Create("under")->AddComponent<engine::SpriteRenderer>();
+  under->sprite = engine::Sprite::Create(
+      "red", std::make_shared<Image>(1, 1, Pixel{230, 20, 20, 255}), {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+  under->transform().set_localScale({10, 10, 1});
+  struct Case {
+    float x;  // screen pixels
+    bool hidden;
+  };
+  for (const Case& c : {Case{30, true}, Case{56, false}, Case{90, false}}) {
+    SCOPED_TRACE(c.x);
+    under->transform().set_position({c.x - 60, 0, 0});
+    EXPECT_EQ(LeftOutDrawingTheSameFrame(), c.hidden ? 1 : 0);
+  }
 }
 
 class FontAtlasTest : public testkit::EngineTest {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/asset_name.h"
 #include "engine/core/assets.h"
@@ -57,6 +58,54 @@ Sprite::Texels Sprite::TexelsFor(float frameScale) const {
   const float fx = float(twin_->width()) / float(texture->width());
   const float fy = float(twin_->height()) / float(texture->height());
   return {twin_.get(), {rect.x * fx, rect.y * fy, rect.width * fx, rect.height * fy}};
+}
+
+Sprite::TexelBox LargestOpaqueBox(const Image& texture, const Rect& rect) {
+  // The texels a draw can pick: those the rectangle's columns and rows touch.
+  const int x0 = std::clamp(int(std::floor(rect.x)), 0, texture.width());
+  const int x1 = std::clamp(int(std::ceil(rect.xMax())), x0, texture.width());
+  const int y0 = std::clamp(int(std::floor(rect.y)), 0, texture.height());
+  const int y1 = std::clamp(int(std::ceil(rect.yMax())), y0, texture.height());
+  const int w = x1 - x0;
+  Sprite::TexelBox best;
+  long long bestArea = 0;
+  // Row by row, each column's run of opaque texels ending on the row; the
+  // largest box over those runs comes from a stack of rising heights.
+  // Kept between calls (drawing is single-threaded): a new picture's
+  // search allocates only when it is wider than any before.
+  static std::vector<int> height, stack;
+  height.assign(size_t(w) + 1, 0);
+  stack.reserve(size_t(w) + 1);
+  for (int y = y0; y < y1; ++y) {
+    const Pixel* row = &texture.at(0, y);
+    for (int i = 0; i < w; ++i)
+      height[size_t(i)] = row[x0 + i].a == 255 ? height[size_t(i)] + 1 : 0;
+    stack.clear();
+    for (int i = 0; i <= w; ++i) {  // height[w] stays 0 and empties the stack
+      while (!stack.empty() && height[size_t(stack.back())] >= height[size_t(i)]) {
+        const int h = height[size_t(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const long long area = (long long)h * (i - left);
+        if (area > bestArea) {
+          bestArea = area;
+          best = {x0 + left, y + 1 - h, x0 + i, y + 1};
+        }
+      }
+      stack.push_back(i);
+    }
+  }
+  return best;
+}
+
+Sprite::TexelBox Sprite::OpaqueBox(const Texels& t) const {
+  if (!t.texture || t.texture->empty()) return {};
+  for (const KnownBox& k : opaqueBoxes_)
+    if (k.texture == t.texture && k.rect == t.rect) return k.box;
+  // The picture's own answer goes first, the twin's second.
+  KnownBox& slot = opaqueBoxes_[t.texture == texture.get() ? 0 : 1];
+  slot = {t.texture, t.rect, LargestOpaqueBox(*t.texture, t.rect)};
+  return slot.box;
 }
 
 namespace {

@@ -54,11 +54,31 @@ class Sprite {
   };
   Texels TexelsFor(float frameScale) const;
 
+  // The largest box of texels of `t` (as TexelsFor gives them) that are all
+  // fully opaque, texel columns [x0, x1) and rows [y0, y1) from the top
+  // left; empty when there is none. Found once for each picture and kept.
+  struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+  };
+  TexelBox OpaqueBox(const Texels& t) const;
+
  private:
   // Drawing is single-threaded; the twin is a cache of a const sprite.
   mutable std::shared_ptr<const Image> twin_;
   mutable bool twinLooked_ = false;
+  // OpaqueBox's answers for the picture and its twin.
+  struct KnownBox {
+    const Image* texture = nullptr;
+    Rect rect;
+    TexelBox box;
+  };
+  mutable KnownBox opaqueBoxes_[2];
 };
+
+// The largest box of texels of the part `rect` of `texture` whose alpha is
+// all 255; empty when there is none.
+Sprite::TexelBox LargestOpaqueBox(const Image& texture, const Rect& rect);
 
 // The texel under (u, v) (0 to 1, v upwards) of `rect` in `texture`.
 Pixel SampleTexel(const Image& texture, const Rect& rect, float u, float v);

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/cover.h"
 
 namespace engine {
 
@@ -17,6 +18,22 @@ void SpriteRenderer::Draw(Painter& painter) const {
   if (!sprite || color.a <= 0) return;
   painter.DrawSprite(*sprite, painter.ScreenMatrix(transform()), sprite->localBounds(), color,
                      flipX, flipY);
+}
+
+bool SpriteRenderer::Reach(const Painter& painter, PixelRect& out) const {
+  if (!sprite || color.a <= 0) {
+    out = {};
+    return true;
+  }
+  // A placeholder is counted as it draws, so it is always drawn.
+  if (sprite->placeholder()) return false;
+  out = ReachOf(painter, painter.ScreenMatrix(transform()), sprite->localBounds(), nullptr);
+  return true;
+}
+
+bool SpriteRenderer::Covers(const Painter& painter, long long least, PixelRect& out) const {
+  return sprite && SpriteCovers(painter, *sprite, painter.ScreenMatrix(transform()),
+                                sprite->localBounds(), color, flipX, flipY, nullptr, least, out);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class SpriteRenderer : public Renderer {
   const std::string& spriteName() const;
 
   void Draw(Painter& painter) const override;
+  bool Reach(const Painter& painter, PixelRect& out) const override;
+  bool Covers(const Painter& painter, long long least, PixelRect& out) const override;
 };
 
 }  // namespace engine

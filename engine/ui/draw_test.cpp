@@ -263,6 +263,83 @@ TEST_F(DrawTest, LabelsAlignInsideTheirWidthAndKeepToTheLineLimit) {
 // A root kept through a load (its camera showing 200 units, one a pixel)
 // beside a later scene's root that shows 400 units: each camera draws and
 // hits only its own root's widgets, and both draw a widget under no root.
+// A window picture, 20 x 20 texels: its five left columns clear, its top
+// right 3 x 3 texels half see-through, the rest opaque. Drawn 160 units
+// square at the middle, 8 units a texel, its opaque part is x from -40 to
+// 80 and y from -80 to 56.
+Image WindowPicture() {
+  Image img(20, 20, {90, 160, 220, 255});
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      if (x < 5) img.at(x, y) = {0, 0, 0, 0};
+      if (x >= 17 && y < 3) img.at(x, y).a = 128;
+    }
+  return img;
+}
+
+// Drawn with and without leaving out what the window hides: the same frame.
+int LeftOutDrawingTheSameFrame() {
+  Graphics::SetLeaveOutHidden(false);
+  Graphics::Render();
+  const Image all = Graphics::frame();
+  EXPECT_EQ(Graphics::hiddenLeftOut(), 0);
+  Graphics::SetLeaveOutHidden(true);
+  Graphics::Render();
+  EXPECT_TRUE(Graphics::frame().pixels() == all.pixels()) << "the frame changed";
+  return Graphics::hiddenLeftOut();
+}
+
+TEST_F(DrawTest, WhatAnOpaqueWindowHidesIsLeftOutAndTheFrameStaysTheSame) {
+  struct Case {
+    const char* what;
+    float x, y;
+    int w, h;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"under its opaque middle", 20, 0, 20, 20, true},
+      {"under its clear side", -60, 0, 20, 20, false},
+      {"under its see-through corner", 70, 70, 12, 12, false},
+      {"partly out of it", 75, -20, 20, 20, false},
+      {"along its opaque part's edges", 20, -12, 120, 120, true},
+      {"one unit beyond its opaque part", 19.5f, -12, 121, 120, false},
+  };
+  auto* window = AddChild<TextureWidget>(root->gameObject(), "Window");
+  window->SetImage(WindowPicture());
+  window->SetDimensions(160, 160);
+  window->depth = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextureWidget* box = Box(root->gameObject(), c.x, c.y, c.w, c.h);
+    box->color = {1, 0.2f, 0.1f, 1};
+    box->depth = 1;
+    Step();
+    EXPECT_EQ(LeftOutDrawingTheSameFrame(), c.hidden ? 1 : 0);
+    Destroy(box->gameObject());
+    Step();
+  }
+  // Under a text that runs out of its rectangle into the clear side, and
+  // inside a clipping panel that keeps a wide box within the opaque part.
+  auto* label = AddChild<Label>(root->gameObject(), "Overhang");
+  label->overflowMethod = Label::Overflow::ResizeFreely;
+  label->fontSize = 16;
+  label->alignment = Alignment::Center;
+  label->set_text("WWWWWWWWWW");
+  label->SetDimensions(20, 20);
+  label->transform().set_localPosition({-20, 0, 0});
+  auto* clip = AddChild<Panel>(root->gameObject(), "Clip");
+  clip->clipping = Clipping::Clip;
+  clip->clipCenter = {20, 0};
+  clip->clipSize = {40, 40};
+  Box(clip->gameObject(), 20, 0, 300, 20)->color = {0.1f, 1, 0.2f, 1};
+  Step();
+  EXPECT_EQ(LeftOutDrawingTheSameFrame(), 1) << "the clipped box only";
+  // A window not quite opaque hides nothing.
+  window->color.a = 0.99f;
+  Step();
+  EXPECT_EQ(LeftOutDrawingTheSameFrame(), 0);
+}
+
 TEST_F(DrawTest, EachRootsCameraDrawsAndHitsOnlyItsOwnWidgets) {
   root->camera()->depth = 300;  // the kept root's camera draws last, as the loader's does
   UiRoot* later = UiRoot::Create("Later Root", 400);

@@ -63,8 +63,8 @@ void Label::MakePixelPerfect() {
   Widget::SetDimensions(int(std::ceil(s.x)), int(std::ceil(s.y)));
 }
 
-void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
-  if (text_.empty()) return;
+template <class Line>
+void Label::ForEachLine(const Affine2& m, Color tint, Line line) const {
   const std::vector<TextLine>& lines = CachedLines();
   Rect r = drawingDimensions();
   float lineHeight = LineHeight(float(fontSize));
@@ -73,20 +73,52 @@ void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
   float top = r.yMax() - (r.height - blockHeight) * (1 - PivotFraction(pivot).y);
   float scale = std::hypot(m.c, m.d);  // screen pixels per local unit, upwards
   for (size_t i = 0; i < lines.size(); ++i) {
-    const TextLine& line = lines[i];
+    const TextLine& l = lines[i];
     float x = alignment == Alignment::Left     ? r.xMin()
-              : alignment == Alignment::Center ? r.center().x - line.width / 2
-                                               : r.xMax() - line.width;
+              : alignment == Alignment::Center ? r.center().x - l.width / 2
+                                               : r.xMax() - l.width;
     // The line's runs at the widget's alpha, in a buffer kept between frames.
-    drawRuns_.resize(line.runs.size());
-    for (size_t k = 0; k < line.runs.size(); ++k) {
-      drawRuns_[k].text.assign(line.runs[k].text);
-      drawRuns_[k].color = line.runs[k].color;
+    drawRuns_.resize(l.runs.size());
+    for (size_t k = 0; k < l.runs.size(); ++k) {
+      drawRuns_[k].text.assign(l.runs[k].text);
+      drawRuns_[k].color = l.runs[k].color;
       drawRuns_[k].color.a = tint.a;
     }
-    painter.DrawText(drawRuns_, m.Apply({x, top - i * lineHeight}), fontSize * scale,
-                     TextAnchor::UpperLeft);
+    line(drawRuns_, m.Apply({x, top - i * lineHeight}), fontSize * scale);
   }
+}
+
+void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+  if (text_.empty()) return;
+  ForEachLine(m, tint, [&](const std::vector<TextRun>& runs, Vector2 at, float size) {
+    painter.DrawText(runs, at, size, TextAnchor::UpperLeft);
+  });
+}
+
+bool Label::OnReach(const Painter& painter, const Affine2& m, Rect& screen) const {
+  screen = {};
+  Font* font = Font::Default();
+  if (text_.empty() || !font) return true;  // nothing drawn
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ForEachLine(m, color, [&](const std::vector<TextRun>& runs, Vector2 at, float size) {
+    // As the painter places a line from its upper left, measured in frame
+    // pixels, with a line height's margin around it for glyphs that overhang.
+    const float s = painter.scale(), px = size * s;
+    if (!(px > 0)) return;
+    const Vector2 box = font->Measure(runs, px);
+    const float left = at.x * s - px, right = at.x * s + box.x + px;
+    const float bottom = at.y * s - box.y - px, top = at.y * s + px;
+    if (!any) x0 = left, x1 = right, y0 = bottom, y1 = top;
+    any = true;
+    x0 = std::min(x0, left), x1 = std::max(x1, right);
+    y0 = std::min(y0, bottom), y1 = std::max(y1, top);
+  });
+  if (any) {
+    const float s = painter.scale();
+    screen = {x0 / s, y0 / s, (x1 - x0) / s, (y1 - y0) / s};
+  }
+  return true;
 }
 
 }  // namespace engine::ui

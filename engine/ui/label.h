@@ -41,6 +41,7 @@ class Label : public Widget {
 
  protected:
   void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const override;
 
  private:
   // The settings the lines were broken with; they are kept until one changes.
@@ -55,6 +56,10 @@ class Label : public Widget {
     bool Same(const Label& l) const;
   };
   const std::vector<TextLine>& CachedLines() const;
+  // Calls line(runs, screen point, pixel size) for each line as OnDraw
+  // draws it from its upper left.
+  template <class Line>
+  void ForEachLine(const Affine2& m, Color tint, Line line) const;
   std::string text_;
   mutable std::optional<LayoutKey> cachedKey_;
   mutable std::vector<TextLine> cachedLines_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cover.h"
+
 namespace engine::ui {
 
 void SpriteWidget::set_spriteName(std::string name) {
@@ -40,6 +42,21 @@ void SpriteWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const 
     if (fill.amount <= 0) return;
   }
   painter.DrawSprite(*s, m, drawingDimensions(), tint, false, false, fill);
+}
+
+bool SpriteWidget::OnReach(const Painter&, const Affine2& m, Rect& screen) const {
+  const std::shared_ptr<Sprite>& s = Cached();
+  // A placeholder is counted as it draws, so it is always drawn.
+  if (s && s->placeholder()) return false;
+  screen = s ? MappedBox(m, drawingDimensions()) : Rect{};
+  return true;
+}
+
+bool SpriteWidget::OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+                            long long least, PixelRect& out) const {
+  const std::shared_ptr<Sprite>& s = Cached();
+  if (!s || (type == Type::Filled && !(fillAmount >= 1))) return false;
+  return SpriteCovers(painter, *s, m, drawingDimensions(), tint, false, false, clip, least, out);
 }
 
 }  // namespace engine::ui

@@ -34,6 +34,9 @@ class SpriteWidget : public Widget {
 
  protected:
   void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const override;
+  bool OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+                long long least, PixelRect& out) const override;
 
  private:
   // The picture of the atlas and name it was found for, found again only

@@ -1,5 +1,6 @@
 #include "engine/ui/texture_widget.h"
 
+#include "engine/render/cover.h"
 #include "engine/ui/ui_root.h"
 
 namespace engine::ui {
@@ -30,6 +31,17 @@ void TextureWidget::MakePixelPerfect() {
 
 void TextureWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
   if (sprite_) painter.DrawSprite(*sprite_, m, drawingDimensions(), tint);
+}
+
+bool TextureWidget::OnReach(const Painter&, const Affine2& m, Rect& screen) const {
+  screen = sprite_ ? MappedBox(m, drawingDimensions()) : Rect{};
+  return true;
+}
+
+bool TextureWidget::OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+                             long long least, PixelRect& out) const {
+  return sprite_ && SpriteCovers(painter, *sprite_, m, drawingDimensions(), tint, false, false,
+                                 clip, least, out);
 }
 
 TextureWidget* SolidBox(GameObject* parent, const std::string& name, Color color, int w, int h) {

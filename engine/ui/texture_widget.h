@@ -25,6 +25,9 @@ class TextureWidget : public Widget {
 
  protected:
   void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const override;
+  bool OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+                long long least, PixelRect& out) const override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

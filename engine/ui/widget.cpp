@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/schedule.h"
+#include "engine/render/cover.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_camera.h"
@@ -119,22 +120,57 @@ int Widget::drawOrder() const {
   });
 }
 
+bool Widget::ScreenClip(const Painter& painter, Rect& out) const {
+  Panel* p = panel();
+  bool clipped = false;
+  Rect clip = p ? p->worldClipRect(clipped) : Rect{};
+  if (!clipped) return false;
+  Vector2 a = painter.ToScreen({clip.xMin(), clip.yMin(), 0});
+  Vector2 b = painter.ToScreen({clip.xMax(), clip.yMax(), 0});
+  out = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  return true;
+}
+
 void Widget::Draw(Painter& painter) const {
   // Only UI cameras show widgets, whatever a world camera's culling mask.
   if (!ShowsWidgets(painter.camera())) return;
   Color tint = finalColor();
   if (tint.a <= 0) return;
-  Panel* p = panel();
-  bool clipped = false;
-  Rect clip = p ? p->worldClipRect(clipped) : Rect{};
-  if (clipped) {
-    Vector2 a = painter.ToScreen({clip.xMin(), clip.yMin(), 0});
-    Vector2 b = painter.ToScreen({clip.xMax(), clip.yMax(), 0});
-    painter.PushClip(
-        {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
-  }
+  Rect clip;
+  const bool clipped = ScreenClip(painter, clip);
+  if (clipped) painter.PushClip(clip);
   OnDraw(painter, painter.ScreenMatrix(transform()), tint);
   if (clipped) painter.PopClip();
+}
+
+bool Widget::Reach(const Painter& painter, PixelRect& out) const {
+  out = {};
+  if (!ShowsWidgets(painter.camera()) || finalAlpha() <= 0) return true;  // draws nothing
+  Rect screen;
+  if (!OnReach(painter, painter.ScreenMatrix(transform()), screen)) return false;
+  Rect clip;
+  const bool clipped = ScreenClip(painter, clip);
+  out = ReachOfScreen(painter, screen, clipped ? &clip : nullptr);
+  return true;
+}
+
+bool Widget::Covers(const Painter& painter, long long least, PixelRect& out) const {
+  if (!ShowsWidgets(painter.camera())) return false;
+  const Color tint = finalColor();
+  if (!(tint.a >= 1)) return false;
+  Rect clip;
+  const bool clipped = ScreenClip(painter, clip);
+  return OnCovers(painter, painter.ScreenMatrix(transform()), tint, clipped ? &clip : nullptr,
+                  least, out);
+}
+
+bool Widget::OnReach(const Painter&, const Affine2&, Rect&) const {
+  return false;
+}
+
+bool Widget::OnCovers(const Painter&, const Affine2&, Color, const Rect*, long long,
+                      PixelRect&) const {
+  return false;
 }
 
 Rect WorldBoundsOf(const Transform& t, Rect local) {

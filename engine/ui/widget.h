@@ -57,15 +57,28 @@ class Widget : public Renderer, public Tracked<Widget> {
 
   // Applies the panels' alpha and clipping, then OnDraw.
   void Draw(Painter& painter) const final;
+  // Through the panels' alpha and clipping, from OnReach and OnCovers.
+  bool Reach(const Painter& painter, PixelRect& out) const final;
+  bool Covers(const Painter& painter, long long least, PixelRect& out) const final;
 
  protected:
   // `m` maps local units to screen pixels; `tint` carries the final alpha.
   virtual void OnDraw(Painter& painter, const Affine2& m, Color tint) const = 0;
+  // A screen rectangle holding everything OnDraw draws; false when not known.
+  virtual bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const;
+  // Where OnDraw paints over what is under it when `tint` is opaque (Covers
+  // asks only then), in frame pixels within `clip` when given; false when
+  // no such box of at least `least` pixels is known.
+  virtual bool OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+                        long long least, PixelRect& out) const;
 
   int width_ = 100;
   int height_ = 100;
 
  private:
+  // Whether a panel clips the widget; if so, its clip in screen pixels.
+  bool ScreenClip(const Painter& painter, Rect& out) const;
+
   detail::TreeCache<Panel*> panel_;
   detail::TreeCache<int, detail::OrderStamp> order_;
   detail::OrderPresence orderPresence_;
