@@ -314,6 +314,11 @@ const std::vector<Journey>& Journeys() {
        900,
        "GuildWindow",
        {"--type", "GuildGenNameInput=ぺろりん@520"}},
+      // A window over a window: the coin exchange's confirmation over the
+      // coin shop, which dims beneath it.
+      {"HouseCoinConfirmation", kWithDiamonds,
+       IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520"}), 600,
+       "CoinShopConfirmationWindow"},
   };
   return journeys;
 }
