@@ -319,6 +319,8 @@ const std::vector<Journey>& Journeys() {
       {"HouseCoinConfirmation", kWithDiamonds,
        IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520"}), 600,
        "CoinShopConfirmationWindow"},
+      // The exchange button slides the house's feature buttons aside.
+      {"HouseButtonsAside", kRegular, IntoTheHouse({"btn_interchange@460"}), 540, "Cage"},
   };
   return journeys;
 }
