@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_widget.h"
@@ -32,18 +34,28 @@ bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
   return false;
 }
 
-// The lowest draw order of the widgets shown under `go`, or `lowest` as it
-// came when there are none.
-void LowestOrder(const engine::GameObject* go, int& lowest, bool& any) {
+// What a window's body shows: the lowest draw order of its widgets, and
+// whether it holds anything a player taps (a collider).
+struct BodyShows {
+  int lowest = 0;
+  bool widgets = false;
+  bool tappable = false;
+};
+
+void Walk(const engine::GameObject* go, BodyShows& shows) {
   if (!go->activeSelf()) return;
-  for (const auto& c : go->components())
-    if (const auto* w = dynamic_cast<const engine::ui::Widget*>(c.get());
-        w && w->alive() && w->enabled()) {
-      lowest = any ? std::min(lowest, w->drawOrder()) : w->drawOrder();
-      any = true;
+  for (const auto& c : go->components()) {
+    if (!c->alive() || !c->enabled()) continue;
+    if (const auto* w = dynamic_cast<const engine::ui::Widget*>(c.get())) {
+      shows.lowest = shows.widgets ? std::min(shows.lowest, w->drawOrder()) : w->drawOrder();
+      shows.widgets = true;
+    } else if (dynamic_cast<const engine::Collider2D*>(c.get()) ||
+               dynamic_cast<const engine::Collider*>(c.get())) {
+      shows.tappable = true;
     }
+  }
   const engine::Transform& t = go->transform();
-  for (int i = 0; i < t.childCount(); ++i) LowestOrder(t.GetChild(i)->gameObject(), lowest, any);
+  for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), shows);
 }
 
 // A scene started alone has no app-wide manager: the filter is skipped.
@@ -302,10 +314,11 @@ void MessageWindow::UpdateDim() {
 }
 
 void MessageWindow::ShowDim(bool show) {
-  int lowest = 0;
-  bool any = false;
-  if (show) LowestOrder(window ? window.get() : gameObject(), lowest, any);
-  if (!show || !any) {
+  BodyShows shows;
+  if (show) Walk(window ? window.get() : gameObject(), shows);
+  // One with nothing to tap is a plate or a passing notice, no window that
+  // asks for the player.
+  if (!show || !shows.widgets || !shows.tappable) {
     if (dim_ && dim_->activeSelf()) dim_->SetActive(false);
     return;
   }
@@ -318,7 +331,7 @@ void MessageWindow::ShowDim(bool show) {
   // Right under the window's lowest widget, whatever panel the dim is in.
   auto* box = dim_->GetComponent<engine::ui::Widget>();
   const engine::ui::Panel* panel = box->panel();
-  const int depth = lowest - 1 - (panel ? int(panel->depth) * 1000 : 0);
+  const int depth = shows.lowest - 1 - (panel ? int(panel->depth) * 1000 : 0);
   box->depth = depth;
   if (!dim_->activeSelf()) dim_->SetActive(true);
 }

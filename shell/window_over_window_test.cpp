@@ -78,7 +78,7 @@ class WindowOverWindowTest : public testkit::EngineTest {
   // The dims shown, each with its draw order.
   std::vector<int> DimOrders() const {
     std::vector<int> orders;
-    for (const MessageWindow* w : {lower, top})
+    for (const MessageWindow* w : {lower, top})  // the windows' own dims
       if (GameObject* dim = w->dim(); dim && dim->activeInHierarchy())
         orders.push_back(dim->GetComponent<engine::ui::Widget>()->drawOrder());
     return orders;
@@ -148,6 +148,20 @@ TEST_F(WindowOverWindowTest, ADimIsDrawnBetweenThemOnlyWhileBothShow) {
   EXPECT_TRUE(DimOrders().empty());
   Close(top);
   EXPECT_TRUE(DimOrders().empty());
+}
+
+// A plate with nothing to tap, shown over a window, is part of it: it dims
+// nothing and takes no touch beside it.
+TEST_F(WindowOverWindowTest, APlateWithNothingToTapDimsNothing) {
+  MessageWindow* plate = dialog_widgets::Window(root, "LimitPlate", 200, 40, 60);
+  dialog_widgets::Text(plate->window.get(), "Limit", "1/1", 18, 62);
+  Step();
+  Open(lower);
+  Open(plate);
+  EXPECT_TRUE(DimOrders().empty());
+  EXPECT_FALSE(plate->dim() && plate->dim()->activeSelf());
+  TapAt(At(175));
+  EXPECT_EQ(edgeButton->clicks, 1);
 }
 
 // Windows whose bodies are switched on and off directly, not through a
