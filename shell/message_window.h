@@ -11,10 +11,11 @@
 // running value tween on it: a request that meets a running animation is not
 // queued (the animation runs to its end; openFlag keeps the value asked for).
 //
-// A window that comes to show while another shows lays a dim over the
-// screen right under itself: what is beneath reads as behind it and takes
-// no touch until the window goes. The dim follows the windows' bodies as
-// they are, however they were opened or closed.
+// A window that comes to show while another shows, with something in it
+// to tap, lays a dim over the screen right under itself: what is beneath
+// reads as behind it and takes no touch until the window goes. A plate or a
+// notice with nothing to tap dims nothing. The dim follows the windows'
+// bodies as they are, however they were opened or closed.
 
 #include <cstdint>
 #include <string>
