@@ -358,6 +358,13 @@ const std::vector<Journey>& Journeys() {
        2260,
        "CollectionGetItemWindow",
        {"--installed", "twitter"}},
+      // A window over a window: the coin exchange's confirmation over the
+      // coin shop, which dims beneath it.
+      {"HouseCoinConfirmation", kWithDiamonds,
+       IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520"}), 600,
+       "CoinShopConfirmationWindow"},
+      // The exchange button slides the house's feature buttons aside.
+      {"HouseButtonsAside", kRegular, IntoTheHouse({"btn_interchange@460"}), 540, "Cage"},
   };
   return journeys;
 }

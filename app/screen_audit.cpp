@@ -111,6 +111,27 @@ bool TouchSends(const TouchMessage& touch) {
   });
 }
 
+// The texts the localisation gives close buttons.
+std::vector<std::string> CloseTexts() {
+  using LC = LocalizationCustom;
+  std::vector<std::string> texts;
+  for (const char* key : {"15", "SocialClose", "AlbumClose"})
+    for (LC::LocalizeType type : {LC::LocalizeType::Normal, LC::LocalizeType::Button})
+      if (const std::string& text = LC::Text(key, type); !text.empty() && text != key)
+        texts.push_back(text);
+  return texts;
+}
+
+// A window's close button: named as one, or captioned with a close text.
+bool IsCloseButton(const GameObject* go, const std::vector<std::string>& closeTexts) {
+  const std::string& name = go->name();
+  if (name == "btn_close" || name == "Close" || name.ends_with("CloseButton")) return true;
+  for (const engine::ui::Label* label : go->GetComponentsInChildren<engine::ui::Label>(false))
+    if (std::find(closeTexts.begin(), closeTexts.end(), label->text()) != closeTexts.end())
+      return true;
+  return false;
+}
+
 bool DoesSomething(const engine::ui::CallbackList& list) {
   return std::any_of(list.begin(), list.end(), [](const engine::ui::Callback& c) {
     return c.fn || (c.target && Handles(c.target.get(), c.method));
@@ -169,6 +190,7 @@ class Audit {
       if (!Behind(s)) Check(s);
     WorldTaps();
     WindowTitles();
+    CloseButtons();
     Placeholders();
     return std::move(findings_);
   }
@@ -189,6 +211,8 @@ class Audit {
   std::vector<Seen> texts_;  // labels' printed text, for overlaps
   std::vector<AuditFinding> findings_;
   std::vector<const GameObject*> buttonsDone_;
+  std::vector<const GameObject*> closeButtons_;  // close buttons a player sees
+  const std::vector<std::string> closeTexts_ = CloseTexts();
 
   void Report(const char* kind, std::string detail) {
     AuditFinding f{kind, std::move(detail)};
@@ -327,6 +351,7 @@ class Audit {
       Report("dead", path + " does nothing when tapped");
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));
     if (!centre) return;
+    if (IsCloseButton(s.object, closeTexts_)) closeButtons_.push_back(s.object);
     GameObject* hit = engine::ui::UiCamera::Raycast(*centre);
     if (!hit)
       Report("covered", path + " at " + Where(s.rect) + " takes no tap at its centre");
@@ -425,6 +450,24 @@ class Audit {
         }
       }
     }
+  }
+
+  // An open window that shows more than one close button of its own (one
+  // of a window open inside it is that window's).
+  void CloseButtons() {
+    std::vector<int> counts(windows_.size(), 0);
+    for (const GameObject* button : closeButtons_) {
+      int inner = -1;
+      for (int i = 0; i < int(windows_.size()); ++i)
+        if (IsUnder(button, windows_[size_t(i)].body) &&
+            (inner < 0 || IsUnder(windows_[size_t(i)].body, windows_[size_t(inner)].body)))
+          inner = i;
+      if (inner >= 0) ++counts[size_t(inner)];
+    }
+    for (size_t i = 0; i < windows_.size(); ++i)
+      if (counts[i] > 1)
+        Report("close", PathOf(windows_[i].object) + " shows " + std::to_string(counts[i]) +
+                            " close buttons");
   }
 
   void Placeholders() {

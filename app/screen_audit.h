@@ -11,6 +11,8 @@
 //                overlaps another text; an open window whose title bar
 //                shows with no text
 //   language     a caption not in the chosen language
+//   close        an open window that shows more than one close button (named
+//                "CloseButton", "btn_close" or "Close", or captioned とじる)
 //   placeholder  a sprite drawn without a picture
 //
 //   for (const AuditFinding& f : AuditScreen()) std::puts(FormatFinding(f).c_str());

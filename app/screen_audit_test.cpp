@@ -280,6 +280,50 @@ TEST_F(ScreenAuditTest, UnderAnOpenTutorialMaskOnlyTheFreeControlIsAudited) {
   EXPECT_TRUE(found[0].detail.starts_with("UI Root/FinishButton ")) << found[0].detail;
 }
 
+// Close buttons are told by their name or by their caption. An open window
+// that shows two of its own is one finding; one of a window opened over it
+// is that window's.
+TEST_F(ScreenAuditTest, AWindowThatShowsTwoCloseButtonsIsReportedOnce) {
+  auto open = [&](GameObject* parent, const std::string& name, int w, int h, int depth,
+                  const std::string& title) {
+    MessageWindow* window = dialog_widgets::Window(parent, name, w, h, depth);
+    window->titleLabel->set_text(title);
+    window->openFlag(true);
+    Step(60);
+    return window;
+  };
+  auto button = [&](MessageWindow* in, const std::string& name, const std::string& caption, float y,
+                    int depth) {
+    GameObject* go = dialog_widgets::Button(in->window.get(), name, caption, 140, 50, depth);
+    go->transform().set_localPosition({0, y, 0});
+    go->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback([] {}));
+    return go;
+  };
+  MessageWindow* shop = open(root, "ShopWindow", 380, 600, 40, "ショップ");
+  button(shop, "CloseButton", "OK", -250, 50);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  const std::string closeText =
+      LocalizationCustom::Get("15", LocalizationCustom::LocalizeType::Normal);
+  ASSERT_EQ(closeText, "とじる");
+  struct Case {
+    const char* name;
+    std::string caption;
+  } const seconds[] = {{"btn_close", ""}, {"BackButton", closeText}};
+  for (const Case& c : seconds) {
+    SCOPED_TRACE(c.name);
+    GameObject* second = button(shop, c.name, c.caption, 150, 50);
+    EXPECT_EQ(Kinds(Audit()),
+              std::vector<std::string>{"close UI Root/ShopWindow shows 2 close buttons"});
+    engine::Destroy(second);
+    Step();
+  }
+
+  MessageWindow* confirm = open(root, "ConfirmWindow", 300, 200, 80, "かくにん");
+  button(confirm, "CloseButton", closeText, -40, 90);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
 // The language rule alone: which word of a caption is foreign to a screen.
 TEST(CaptionLanguage, ForeignWordsByLanguage) {
   struct Case {

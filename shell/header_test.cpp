@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "platform/prefs.h"
 #include "shell/android_back_button_custom.h"
 #include "shell/header_links.h"
@@ -263,6 +264,60 @@ TEST_F(HeaderTest, HouseMovesTheCoinButtonAndSetsTheSceneSwitch) {
   EXPECT_EQ(bar->sceneMoveAnalyticsButton->label, "StageSelect_Cage");
   EXPECT_EQ(productInfoLoads, 2);
   EXPECT_EQ(tapJoyRefreshes, 2);
+}
+
+// The exchange button slides the house's feature buttons past the screen's
+// left edge and, tapped again, back where they were; itself it stays. A tap
+// while they move turns them round from where they are.
+TEST_F(HeaderTest, TheExchangeButtonSlidesTheHouseButtonsAsideAndBack) {
+  AllFlags(true);
+  owner->data.loginTotal = 5;  // past the bar's help: the house's buttons show
+  Make("Cage");
+  engine::GameObject* exchange = bar->interchangeButton.get();
+  const std::vector<engine::GameObject*> features = {
+      bar->visitButton.get(),      bar->strokeRankingButton.get(), bar->screenShotButton.get(),
+      bar->collectionButton.get(), bar->gachaButton.get(),         bar->achieveButton.get()};
+  for (engine::GameObject* go : features) ASSERT_TRUE(go->activeInHierarchy()) << go->name();
+  ASSERT_TRUE(exchange->activeInHierarchy());
+  const engine::Camera* camera = engine::ui::UiRoot::All().front()->camera();
+  auto bounds = [](const engine::GameObject* go) {
+    return go->GetComponent<engine::ui::Widget>()->worldBounds();
+  };
+  auto tap = [&] {
+    const engine::Vector3 at = camera->WorldToScreenPoint(exchange->transform().position());
+    engine::InputDevice::TouchDown(0, {at.x, at.y});
+    Step();
+    engine::InputDevice::TouchUp(0);
+    Step();
+  };
+  std::vector<engine::Rect> home;
+  for (const engine::GameObject* go : features) home.push_back(bounds(go));
+  const engine::Rect exchangeHome = bounds(exchange);
+  const float leftEdge = camera->ScreenToWorldPoint({0, 0, 0}).x;
+  auto expectHome = [&](const char* when) {
+    for (size_t i = 0; i < features.size(); ++i)
+      EXPECT_NEAR(bounds(features[i]).x, home[i].x, 1e-4) << features[i]->name() << " " << when;
+  };
+
+  tap();
+  StepSeconds(1);
+  for (const engine::GameObject* go : features)
+    EXPECT_LT(bounds(go).xMax(), leftEdge) << go->name() << " still on the screen";
+  EXPECT_EQ(bounds(exchange), exchangeHome);
+  tap();
+  StepSeconds(1);
+  expectHome("after the second tap");
+  EXPECT_EQ(bounds(exchange), exchangeHome);
+
+  // Part way out, the rightmost button has moved but still shows.
+  tap();
+  StepSeconds(0.1f);
+  const engine::Rect partWay = bounds(features.back());
+  EXPECT_LT(partWay.x, home.back().x);
+  EXPECT_GT(partWay.xMax(), leftEdge);
+  tap();
+  StepSeconds(1);
+  expectHome("turned round part way");
 }
 
 TEST_F(HeaderTest, FingerHintsChooseTheWheelsFrontButton) {

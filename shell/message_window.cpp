@@ -1,7 +1,17 @@
 #include "shell/message_window.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collider2d.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/texture_widget.h"
+#include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
+#include "framework/reset_static.h"
+#include "shell/dialog_widgets.h"
 #include "shell/main_manager.h"
 
 namespace {
@@ -10,6 +20,43 @@ constexpr float kClosedScale = 0.1f;
 constexpr float kOpenYClosed = 0.00001f;
 constexpr const char* kOpenComplete = "OpenTweenComplete";
 constexpr const char* kCloseComplete = "CloseTweenComplete";
+// How dark the dim under a window over another draws.
+constexpr float kDimAlpha = 0.45f;
+
+// How many windows came to show so far.
+struct ShownCount {
+  std::uint64_t n = 0;
+};
+
+bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
+  for (const engine::Transform* t = &go->transform(); t; t = t->parent())
+    if (t->gameObject() == ancestor) return true;
+  return false;
+}
+
+// What a window's body shows: the lowest draw order of its widgets, and
+// whether it holds anything a player taps (a collider).
+struct BodyShows {
+  int lowest = 0;
+  bool widgets = false;
+  bool tappable = false;
+};
+
+void Walk(const engine::GameObject* go, BodyShows& shows) {
+  if (!go->activeSelf()) return;
+  for (const auto& c : go->components()) {
+    if (!c->alive() || !c->enabled()) continue;
+    if (const auto* w = dynamic_cast<const engine::ui::Widget*>(c.get())) {
+      shows.lowest = shows.widgets ? std::min(shows.lowest, w->drawOrder()) : w->drawOrder();
+      shows.widgets = true;
+    } else if (dynamic_cast<const engine::Collider2D*>(c.get()) ||
+               dynamic_cast<const engine::Collider*>(c.get())) {
+      shows.tappable = true;
+    }
+  }
+  const engine::Transform& t = go->transform();
+  for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), shows);
+}
 
 // A scene started alone has no app-wide manager: the filter is skipped.
 void DisplayFillter(bool show) {
@@ -82,6 +129,7 @@ void MessageWindow::openFlag(bool value) {
   }
   SetInvisibleObjects(false);
   if (value) {
+    NoteShown();
     if (Animated(openTweenType))
       StartOpenTween(w);
     else
@@ -228,6 +276,68 @@ const engine::MethodTable* MessageWindow::GetMethods() const {
           engine::Method("Close", &MessageWindow::Close),
       });
   return &table;
+}
+
+bool MessageWindow::BodyShown() const {
+  if (!alive() || !isActiveAndEnabled()) return false;
+  const engine::GameObject* body = window ? window.get() : gameObject();
+  return body->activeInHierarchy();
+}
+
+void MessageWindow::NoteShown() {
+  shownOrder_ = ++ResetStatic<ShownCount>().n;
+  seenHidden_ = false;
+}
+
+bool MessageWindow::OverAnother() const {
+  // A window with a backdrop of its own dims with it.
+  if (fillter) return false;
+  const engine::GameObject* body = window ? window.get() : gameObject();
+  bool over = false;
+  engine::Tracked<MessageWindow>::ForEach([&](const MessageWindow* other) {
+    // One that came to show since this frame's walk began is the newer.
+    if (over || other == this || other->seenHidden_ || other->shownOrder_ >= shownOrder_) return;
+    if (other->BodyShown() && !IsUnder(other->gameObject(), body)) over = true;
+  });
+  return over;
+}
+
+void MessageWindow::UpdateDim() {
+  if (!BodyShown()) {
+    seenHidden_ = true;
+    ShowDim(false);
+    return;
+  }
+  // Shown without a request (its body switched on directly): latest all the same.
+  if (seenHidden_) NoteShown();
+  ShowDim(OverAnother());
+}
+
+void MessageWindow::ShowDim(bool show) {
+  BodyShows shows;
+  if (show) Walk(window ? window.get() : gameObject(), shows);
+  // One with nothing to tap is a plate or a passing notice, no window that
+  // asks for the player.
+  if (!show || !shows.widgets || !shows.tappable) {
+    if (dim_ && dim_->activeSelf()) dim_->SetActive(false);
+    return;
+  }
+  if (!dim_) {
+    // Over the whole screen of the window's own interface root.
+    auto* root = gameObject()->GetComponentInParent<engine::ui::UiRoot>();
+    if (!root) return;
+    dim_ = dialog_widgets::Filter(root->gameObject(), gameObject()->name() + "Dim", 0, kDimAlpha);
+  }
+  // Right under the window's lowest widget, whatever panel the dim is in.
+  auto* box = dim_->GetComponent<engine::ui::Widget>();
+  const engine::ui::Panel* panel = box->panel();
+  const int depth = shows.lowest - 1 - (panel ? int(panel->depth) * 1000 : 0);
+  box->depth = depth;
+  if (!dim_->activeSelf()) dim_->SetActive(true);
+}
+
+void MessageWindow::OnDestroy() {
+  if (dim_) engine::Destroy(dim_.get());
 }
 
 void MessageWindow::CollectAll(std::vector<engine::Ref<MessageWindow>>& out) {

@@ -10,7 +10,14 @@
 // A request is judged only by the window object's active state and by a
 // running value tween on it: a request that meets a running animation is not
 // queued (the animation runs to its end; openFlag keeps the value asked for).
+//
+// A window that comes to show while another shows, with something in it
+// to tap, lays a dim over the screen right under itself: what is beneath
+// reads as behind it and takes no touch until the window goes. A plate or a
+// notice with nothing to tap dims nothing. The dim follows the windows'
+// bodies as they are, however they were opened or closed.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,7 +104,16 @@ class MessageWindow : public engine::Behaviour,
   bool StopsCamera() const;
 
   void Update() override { UpdateAutoClose(); }
+  // After every step that opens or closes windows: the dim follows.
+  void LateUpdate() override { UpdateDim(); }
+  void OnDisable() override { ShowDim(false); }
+  void OnDestroy() override;
   const engine::MethodTable* GetMethods() const override;
+
+  // Whether the window's body shows (its object and the body active).
+  bool BodyShown() const;
+  // The dim under this window; nullptr before it was first needed.
+  engine::GameObject* dim() const { return dim_.get(); }
 
  private:
   engine::GameObject* Window();
@@ -107,4 +123,18 @@ class MessageWindow : public engine::Behaviour,
   // Walks by index, re-reading the length: entries added by a call run in
   // the same walk. Emptied afterwards only with finishMethodClearFlag.
   void RunFinishList(std::vector<Velkor::CallMethod>& list);
+
+  // Marks the window as the latest to show.
+  void NoteShown();
+  // Whether another window showed before this one and shows still, outside
+  // this one's body.
+  bool OverAnother() const;
+  void UpdateDim();
+  void ShowDim(bool show);
+
+  engine::Ref<engine::GameObject> dim_;
+  // Where the window stands among those that came to show, latest highest.
+  std::uint64_t shownOrder_ = 0;
+  // The body was seen hidden since it last came to show.
+  bool seenHidden_ = true;
 };

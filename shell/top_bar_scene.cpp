@@ -10,6 +10,7 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "framework/analytics_manager.h"
+#include "shell/button_animations.h"
 #include "shell/header_links.h"
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
@@ -159,6 +160,22 @@ class HeartRowSpacing : public engine::Behaviour {
   }
 };
 
+// The house's feature buttons sliding out past the screen's left edge, over
+// a quarter second; played forwards and back by the exchange button.
+constexpr float kFeatureSlideTime = 0.25f;
+std::shared_ptr<engine::AnimatorController> FeatureSlide() {
+  auto c = std::make_shared<engine::AnimatorController>();
+  engine::AnimationClip clip;
+  clip.name = "Slide";
+  clip.length = kFeatureSlideTime;
+  clip.sample = [](GameObject& buttons, float t) {
+    const Vector3 at{-MessageWindow::OutScreenX * t / kFeatureSlideTime, 0, 0};
+    if (buttons.transform().localPosition() != at) buttons.transform().set_localPosition(at);
+  };
+  c->AddState(clip.name, clip).speedParameter = InterchangeButton::SpeedParamName;
+  return c;
+}
+
 }  // namespace
 
 Header* BuildTopBar(GameObject* uiRoot) {
@@ -237,8 +254,17 @@ Header* BuildTopBar(GameObject* uiRoot) {
   const engine::Vector3 housePlaces[] = {{-116, 42, 0}, {-116, 42, 0}, {-116, 186, 0},
                                          {-48, 186, 0}, {-48, 114, 0}, {-116, 114, 0},
                                          {-48, 42, 0},  {40, 114, 0}};
+  // All but the exchange button sit on one object that it slides aside.
+  GameObject* features = CreateChild(go, "HouseButtons");
   for (int i = 0; i < 8; ++i)
-    *houseRefs[i] = Button(go, houseButtons[i], 64, 56, housePlaces[i], nullptr, "");
+    *houseRefs[i] = Button(houseRefs[i] == &bar->interchangeButton ? go : features, houseButtons[i],
+                           64, 56, housePlaces[i], nullptr, "");
+  auto* slide = features->AddComponent<engine::Animator>();
+  slide->runtimeAnimatorController = FeatureSlide();
+  auto* interchange = bar->interchangeButton->AddComponent<InterchangeButton>();
+  interchange->animator = slide;
+  bar->interchangeButton->GetComponent<TouchMessage>()->sendObjects.emplace_back(
+      bar->interchangeButton.get(), "OpenInterchange", "");
   bar->furnitureShopButton =
       Button(go, "btn_furniture_shop", 96, 80, {-170, -340, 0}, go, "OpenFurnitureShopWindow");
   bar->inviteWindowButton = Button(go, "btn_invite", 64, 56, {190, 130, 0}, nullptr, "");
