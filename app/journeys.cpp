@@ -363,6 +363,13 @@ const std::vector<Journey>& Journeys() {
       {"HouseCoinConfirmation", kWithDiamonds,
        IntoTheHouse({"CoinShopButton@460", "CoinShopItem_1@520"}), 600,
        "CoinShopConfirmationWindow"},
+      // The bar's visit button opens the friends' window, where a visit
+      // starts, past its first-opening help.
+      {"HouseVisitButton",
+       {"--record", "tutorial=21", "--record", "loginTotal=5", "--record", "trainingExp=105"},
+       IntoTheHouse({"btn_visit@460", "PaperTutorial/Close@520"}),
+       600,
+       "FriendWindow"},
       // The exchange button slides the house's feature buttons aside.
       {"HouseButtonsAside", kRegular, IntoTheHouse({"btn_interchange@460"}), 540, "Cage"},
   };

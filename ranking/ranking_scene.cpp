@@ -167,8 +167,6 @@ void BuildCageStrokeRanking(GameObject* uiRoot) {
   Header* bar = uiRoot->GetComponentInChildren<Header>(true);
   if (!bar || !bar->strokeRankingButton) return;
   RankingManager* manager = BuildRankingWindow(uiRoot, false);
-  auto* touch = bar->strokeRankingButton->GetComponent<TouchMessage>();
-  if (!touch) touch = bar->strokeRankingButton->AddComponent<TouchMessage>();
-  touch->sendObjects.clear();
-  touch->sendObjects.emplace_back(manager->gameObject(), "LoadRanking", "Stroke");
+  TouchMessage::SendOnlyTo(bar->strokeRankingButton.get(), manager->gameObject(), "LoadRanking",
+                           "Stroke");
 }

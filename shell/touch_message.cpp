@@ -35,6 +35,15 @@ void TouchMessage::SendList(const std::vector<SendObject>& list, bool activate) 
   }
 }
 
+void TouchMessage::SendOnlyTo(engine::GameObject* button, engine::GameObject* target,
+                              const std::string& method, const std::string& param) {
+  if (!button) return;
+  auto* touch = button->GetComponent<TouchMessage>();
+  if (!touch) touch = button->AddComponent<TouchMessage>();
+  touch->sendObjects.clear();
+  touch->sendObjects.emplace_back(target, method, param);
+}
+
 void TouchMessage::OnClick() {
   if (onClickFlag) OnClickExecute();
 }

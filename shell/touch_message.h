@@ -63,6 +63,11 @@ class TouchMessage : public engine::Behaviour {
   void TouchEventStationary();
   void TouchEventUp();
 
+  // Points `button`'s taps at `method` of `target` (with `param`) alone,
+  // giving the button a relay when it has none; nothing without a button.
+  static void SendOnlyTo(engine::GameObject* button, engine::GameObject* target,
+                         const std::string& method, const std::string& param = "");
+
   const engine::MethodTable* GetMethods() const override;
 };
 

@@ -93,15 +93,6 @@ GameObject* TapArea(GameObject* parent, int w, int h, int depth, GameObject* tar
   return box->gameObject();
 }
 
-// Points an existing bar button at a window.
-void Rewire(const engine::Ref<GameObject>& button, GameObject* target, const char* method) {
-  if (!button) return;
-  auto* touch = button->GetComponent<TouchMessage>();
-  if (!touch) touch = button->AddComponent<TouchMessage>();
-  touch->sendObjects.clear();
-  touch->sendObjects.emplace_back(target, method, "");
-}
-
 MessageWindow* Window(GameObject* parent, const std::string& name, const std::string& title, int w,
                       int h, int depth = kDepth) {
   MessageWindow* window = dw::Window(parent, name, w, h, depth);
@@ -273,7 +264,7 @@ void BuildCollections(GameObject* uiRoot, Header* bar) {
   manager->itemGetSprite =
       PictureAt(gift->window.get(), "Pet", "chara_25_1", 120, 120, depth + 34, {0, 20, 0});
   gift->closeFinishMethodList.emplace_back(go, "GetHamsterCloseButton");
-  if (bar) Rewire(bar->collectionButton, go, "OpenCollectionWindow");
+  if (bar) TouchMessage::SendOnlyTo(bar->collectionButton.get(), go, "OpenCollectionWindow");
 }
 
 // ---- the collection book
@@ -475,7 +466,7 @@ void BuildAchievements(GameObject* uiRoot, Header* bar) {
       PictureAt(got->window.get(), "Item", "diamond", 72, 72, depth + 34, {0, 10, 0});
   manager->getItemNum = TextAt(got->window.get(), "Num", 22, depth + 34, {0, -40, 0});
   if (bar) {
-    Rewire(bar->achieveButton, go, "Open");
+    TouchMessage::SendOnlyTo(bar->achieveButton.get(), go, "Open");
     if (bar->achieveButton) {
       GameObject* badge =
           PictureAt(bar->achieveButton.get(), "AchieveNum", "balloon", 30, 24, 9, {22, 20, 0})

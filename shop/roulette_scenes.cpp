@@ -313,12 +313,7 @@ void BuildCollectionRouletteWindows(GameObject* uiRoot) {
   wheel->collectionRouletteButton = button;
 
   if (Header* bar = uiRoot->GetComponentInChildren<Header>(true))
-    if (GameObject* gacha = bar->gachaButton.get()) {
-      auto* touch = gacha->GetComponent<TouchMessage>();
-      if (!touch) touch = gacha->AddComponent<TouchMessage>();
-      touch->sendObjects.clear();
-      touch->sendObjects.emplace_back(wheel->loginWindow->gameObject(), "Open", "");
-    }
+    TouchMessage::SendOnlyTo(bar->gachaButton.get(), wheel->loginWindow->gameObject(), "Open");
 }
 
 namespace {

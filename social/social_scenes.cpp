@@ -14,8 +14,10 @@
 #include "net/velkor_json_manager.h"
 #include "shell/dialog_parts.h"
 #include "shell/dialog_widgets.h"
+#include "shell/header.h"
 #include "shell/localization_custom.h"
 #include "shell/setting.h"
+#include "shell/touch_message.h"
 #include "shell/town_entrances.h"
 #include "shop/buy_diamond_button.h"
 #include "social/comment_input_window.h"
@@ -552,6 +554,9 @@ void BuildSocialCageWindows(GameObject* uiRoot) {
     engine::DontDestroyOnLoad(client);
   }
   FriendManager* friends = BuildFriendWindow(uiRoot);
+  // The bar's visit button starts a visit where a player picks whom to visit.
+  if (Header* bar = uiRoot->GetComponentInChildren<Header>(true))
+    TouchMessage::SendOnlyTo(bar->visitButton.get(), friends->gameObject(), "OpenFriendWindow");
   BuildFriendShop(friends);
   StampShopWindow* shop = BuildStampShop(uiRoot);
   SendStampManager* send = BuildSendStamp(uiRoot, shop);
