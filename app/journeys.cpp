@@ -323,10 +323,10 @@ const std::vector<Journey>& Journeys() {
       // result; the result's way back leads through the house to the map.
       {"RoadStageResult", kFirstStageCleared,
        IntoTheHouse(
-           {"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000"}),
+           {"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000"}),
        3400, "ResultWindow", kHintMovesToTheClear},
       {"RoadStageResultToMap", kFirstStageCleared,
-       IntoTheHouse({"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000",
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000",
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/builtin_resources.h"
 #include "play/count_text.h"
+#include "play/dog.h"
 #include "select/stage_icon.h"
 #include "select/stage_icon_pack.h"
 #include "select/stage_map_manager.h"
@@ -158,6 +159,9 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases,
   auto* pet = petObject->AddComponent<CatManager>();
   pet->catSpriteUI = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});
   map->catIcon = pet;
+  // The mascot beside the current stage's icon, from the map camera's place.
+  BuildDog(map->stageIconManager->gameObject(), {0, 0, 0}, 56, 9)->stageIconCamera =
+      map->bgCamera.get();
 }
 
 void BuildStageMap1() {
