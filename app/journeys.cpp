@@ -318,6 +318,10 @@ const std::vector<Journey>& Journeys() {
        900,
        "GuildWindow",
        {"--type", "GuildGenNameInput=ぺろりん@520"}},
+      // The map's second stage, open once the first is won, tapped on the
+      // map: its window opens.
+      {"RoadMapStageTwo", kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/002@800"}), 1000, "ReadyWindow"},
       // The main road through the map: the first stage played again from
       // the map's window, its board's hint moves until it is won, the
       // result; the result's way back leads through the house to the map.

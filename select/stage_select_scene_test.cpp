@@ -50,7 +50,10 @@ class StageSelectSceneTest : public StageSelectTest {
   }
   void Tap(StageIcon* icon) {
     ASSERT_TRUE(icon);
-    icon->gameObject()->SendMessage("OnClick");
+    // The tap lives on the icon or on its frame.
+    auto* touch = icon->gameObject()->GetComponentInChildren<TouchMessage>(true);
+    ASSERT_TRUE(touch);
+    touch->gameObject()->SendMessage("OnClick");
     StepSeconds(0.3f);
   }
 };
@@ -111,6 +114,36 @@ TEST_F(StageSelectSceneTest, TheMascotWalksToTheCurrentStageAndStandsBesideIt) {
   EXPECT_NEAR(off.x, 60, 4);
   EXPECT_NEAR(off.y, 60, 4);
   EXPECT_EQ(dog->sprite->spriteName(), "frame_6_9");
+}
+
+// A finger on an open stage's icon, through the map's camera and the
+// widgets' hit test, opens that stage's panel: the map's dragged background
+// lies under every icon, and the icon is hit above it.
+TEST_F(StageSelectSceneTest, AFingerOnAnOpenStagesIconOpensItsPanel) {
+  struct Case {
+    int stage;
+    const char* label;
+  };
+  for (const Case& c : {Case{1, "ステージ:1"}, Case{2, "ステージ:2"}}) {
+    SCOPED_TRACE(c.stage);
+    SetStageTotal(400);
+    Cleared({3});
+    engine::Scenes::LoadScene("StageSelect000");
+    Step(3);
+    StepSeconds(0.5f);  // the page's icons are made one by one
+    ASSERT_TRUE(IconOf(c.stage));
+    ASSERT_TRUE(IconOf(c.stage)->unlockFlag());
+    auto* map = engine::FindObjectOfType<StageMapManager>();
+    ASSERT_TRUE(map && map->bgCamera);
+    const engine::Vector3 p =
+        map->bgCamera->WorldToScreenPoint(IconOf(c.stage)->transform().position());
+    engine::InputDevice::TouchDown(0, {p.x, p.y});
+    Step();
+    engine::InputDevice::TouchUp(0);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_EQ(Screen()->stageNumLabel->text(), c.label);
+  }
 }
 
 TEST_F(StageSelectSceneTest, TheBackKeyLeavesForTheHouseOnceItIsStarted) {
