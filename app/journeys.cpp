@@ -319,15 +319,19 @@ const std::vector<Journey>& Journeys() {
        900,
        "GuildWindow",
        {"--type", "GuildGenNameInput=ぺろりん@520"}},
+      // The map's second stage, open once the first is won, tapped on the
+      // map: its window opens.
+      {"RoadMapStageTwo", kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/002@800"}), 1000, "ReadyWindow"},
       // The main road through the map: the first stage played again from
       // the map's window, its board's hint moves until it is won, the
       // result; the result's way back leads through the house to the map.
       {"RoadStageResult", kFirstStageCleared,
        IntoTheHouse(
-           {"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000"}),
+           {"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000"}),
        3400, "ResultWindow", kHintMovesToTheClear},
       {"RoadStageResultToMap", kFirstStageCleared,
-       IntoTheHouse({"btn_scene_move@600", "Stage 1/Icon@800", "ReadyWindow/Window/PlayButton@1000",
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000",
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},

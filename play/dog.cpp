@@ -10,6 +10,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_root.h"
 #include "stages/world_manager.h"
 
 engine::Ref<Dog> Dog::instance;
@@ -17,14 +18,27 @@ engine::Ref<Dog> Dog::instance;
 namespace {
 [[maybe_unused]] const bool kReset = (engine::Engine::OnReset([] { Dog::instance.reset(); }), true);
 constexpr float kPi = std::numbers::pi_v<float>;
+}  // namespace
 
-// The icon of a stage is named by its number with at least three digits.
-std::string IconName(int stage) {
+std::string Dog::IconName(int stage) {
   std::string n = std::to_string(stage);
   if (n.size() < 3 && stage >= 0) n.insert(0, 3 - n.size(), '0');
   return n;
 }
-}  // namespace
+
+Dog* BuildDog(engine::GameObject* parent, engine::Vector3 at, int size, int depth) {
+  engine::GameObject* go = engine::ui::CreateChild(parent, "Dog");
+  go->transform().set_localPosition(at);
+  engine::GameObject* layer = engine::ui::CreateChild(go, "AnimationLayer");
+  auto* dog = go->AddComponent<Dog>();
+  dog->animationLayer = layer;
+  auto* picture = engine::ui::AddChild<engine::ui::SpriteWidget>(layer, "Sprite");
+  picture->set_spriteName("hamster_1");
+  picture->SetDimensions(size, size);
+  picture->depth = depth;
+  dog->sprite = picture;
+  return dog;
+}
 
 Dog::Dog() {
   instance = this;
@@ -147,6 +161,10 @@ void Dog::Update() {
   if (auto& step = actionUpdateList[size_t(actionTypeValue)]) step();
 }
 
+float Dog::MapUnit() const {
+  return stageIconCamera ? stageIconCamera->orthographicSize : 1;
+}
+
 void Dog::MapUpdate() {
   const int stage = WorldManager::GetStageNumber();
   if (stage != currentStage) {
@@ -156,16 +174,17 @@ void Dog::MapUpdate() {
   engine::GameObject* icon = currentStageIcon.get();
   if (!icon) return;
   // Steers to a point beside the icon and arrives there.
+  const float unit = MapUnit();
   const engine::Vector3 aim =
-      icon->transform().position() + engine::Vector3{kIconOffset, kIconOffset, 0};
+      icon->transform().position() + engine::Vector3{kIconOffset, kIconOffset, 0} * unit;
   const engine::Vector3 at = transform().position();
   movePosition = (aim - at) * 0.1f;
   const float len = movePosition.magnitude();
-  if (len > kStep) movePosition = movePosition * (kStep / len);
+  if (len > kStep * unit) movePosition = movePosition * (kStep * unit / len);
   transform().set_position(at + movePosition);
   const float away = (aim - transform().position()).magnitude();
-  if (actionTypeValue == ActionType::StageSelectNeutral && away > kArrive)
+  if (actionTypeValue == ActionType::StageSelectNeutral && away > kArrive * unit)
     SetActionType(ActionType::Walk);
-  else if (actionTypeValue == ActionType::Walk && away <= kArrive)
+  else if (actionTypeValue == ActionType::Walk && away <= kArrive * unit)
     SetActionType(ActionType::StageSelectNeutral);
 }

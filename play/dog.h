@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -22,10 +23,17 @@ class Dog : public engine::Behaviour {
     ComboAction = 4
   };
 
-  static constexpr float kStep = 0.1f;         // world units a frame at most
-  static constexpr float kArrive = 0.01f;      // world units
+  // On the map the walk is measured in map units: half the height of the
+  // map camera's view (its orthographic size), so the mascot crosses the
+  // screen in the same frames whatever the map's pixel scale.
+  static constexpr float kStep = 0.1f;         // map units a frame at most
+  static constexpr float kArrive = 0.01f;      // map units
   static constexpr float kFadeAfter = 2;       // seconds of the combo reaction
-  static constexpr float kIconOffset = 0.15f;  // the point beside the icon
+  static constexpr float kIconOffset = 0.15f;  // the point beside the icon, map units
+
+  // The name of a stage's icon on the map: its number with at least three
+  // digits ("007", "123"), the name the mascot looks for.
+  static std::string IconName(int stage);
 
   // The most recently created mascot.
   static engine::Ref<Dog> instance;
@@ -58,4 +66,9 @@ class Dog : public engine::Behaviour {
   void MapUpdate();
   void SetPicture(const std::string& name);
   void Bob(float bumpsPerTurn);
+  float MapUnit() const;
 };
+
+// A mascot under `parent`: its animation layer and its picture of `size`
+// pixels at `depth`, at `at`.
+Dog* BuildDog(engine::GameObject* parent, engine::Vector3 at, int size, int depth);

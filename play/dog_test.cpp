@@ -24,6 +24,7 @@ class DogTest : public testkit::EngineTest {
     engine::Scenes::Register(name, [this] {
       auto* cam = engine::GameObject::Create("MapCamera")->AddComponent<engine::Camera>();
       cam->transform().set_position({0, 0, -10});
+      cam->orthographicSize = 1;  // one map unit
       engine::GameObject::Create("007")->transform().set_position({1, 1, 0});
       engine::GameObject* go = engine::GameObject::Create("Dog");
       dog = go->AddComponent<Dog>();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/ui/label.h"
 #include "framework/debug.h"
 #include "net/url.h"
 #include "platform/prefs.h"
@@ -80,6 +81,40 @@ TEST_F(StageEndTest, TheEndShowsTheOneButtonGroupTheSettingPicks) {
     EXPECT_TRUE(back->gameObject()->activeInHierarchy());
     EXPECT_FALSE(c->clearCageHomeObject->activeInHierarchy()) << "a clear has no home button";
   }
+}
+
+// The end buttons that only some ends show speak the player's language:
+// under three stars the same stage again, after a game over the house.
+TEST_F(StageEndTest, TheRetryAndHomeCaptionsAreInThePlayersLanguage) {
+  const struct {
+    const char* language;
+    const char* retry;
+    const char* home;
+  } cases[] = {{"Japanese", "もう一度", "おうち"}, {"English", "Try again", "House"}};
+  auto caption = [](engine::GameObject* button) {
+    return button->transform()
+        .Find("Caption")
+        ->gameObject()
+        ->GetComponent<engine::ui::Label>()
+        ->text();
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.language);
+    LocalizationCustom::SetLanguage(t.language, LocalizationCustom::LocalizeType::Button);
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    ClearWith(2);
+    c->AllEnd(false);
+    Step();
+    ASSERT_TRUE(c->clearNonCageRetrySameObject->activeInHierarchy());
+    EXPECT_EQ(caption(c->clearNonCageRetrySameObject.get()), t.retry);
+    Cleared(std::vector<int>(21, 3));
+    Play(21);
+    LoseWithoutOffer();
+    ASSERT_TRUE(c->clearCageHomeObject->activeInHierarchy());
+    EXPECT_EQ(caption(c->clearCageHomeObject.get()), t.home);
+  }
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Button);
 }
 
 TEST_F(StageEndTest, VideoOfferNeedsAtLeastOneCoinOfBonus) {

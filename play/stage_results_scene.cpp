@@ -80,6 +80,12 @@ TouchMessage* AddButton(GameObject* parent, const std::string& name, const std::
   return touch;
 }
 
+// The button's caption follows `key` in the button slot.
+void BindCaption(GameObject* button, const std::string& key) {
+  UILocalizeCustom::Bind(button->transform().Find("Caption")->gameObject(), key,
+                         LocalizationCustom::LocalizeType::Button);
+}
+
 // A dialog over the result and the board, its text above the middle.
 MessageWindow* AddDialog(GameObject* parent, const std::string& name, int w, int h) {
   MessageWindow* window = StageDialog(parent, name, w, h, kDialogDepth);
@@ -143,9 +149,10 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
     TouchMessage* n =
         AddButton(g, "Next", "", go, 200, 70, kResultDepth, {110, 0, 0}, controller, next);
     nextLabel = n->transform().Find("Caption")->gameObject()->GetComponent<Label>();
-    retrySame = AddButton(g, "RetrySame", "Retry", again, 200, 70, kResultDepth, {-110, 0, 0},
+    retrySame = AddButton(g, "RetrySame", "", again, 200, 70, kResultDepth, {-110, 0, 0},
                           controller, "RetrySameStage")
                     ->gameObject();
+    BindCaption(retrySame.get(), "17");
     groupRef = g;
     g->SetActive(false);
   };
@@ -153,9 +160,10 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
         c->clearCageNextLabel);
   group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
         c->clearNonCageNextLabel);
-  GameObject* homeButton = AddButton(ends, "Home", "Home", home, 200, 70, kResultDepth,
-                                     {-110, -225, 0}, controller, "ReturnHome")
+  GameObject* homeButton = AddButton(ends, "Home", "", home, 200, 70, kResultDepth, {-110, -225, 0},
+                                     controller, "ReturnHome")
                                ->gameObject();
+  BindCaption(homeButton, "DialogHouse");
   homeButton->SetActive(false);
   c->clearCageHomeObject = homeButton;
   // The video offer; without a video network the video counts as watched.
@@ -246,8 +254,7 @@ void BuildStalemateNotice(GameObject* root, StageModeManager* c) {
   notice->closeFinishMethodList.emplace_back(c->gameObject(), "Stalemate", "");
   TouchMessage* ok = AddButton(Body(notice), "Close", "", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
                                kDialogDepth + 2, {0, -100, 0}, notice->gameObject(), "Close");
-  UILocalizeCustom::Bind(ok->transform().Find("Caption")->gameObject(), "DialogOk",
-                         LocalizationCustom::LocalizeType::Button);
+  BindCaption(ok->gameObject(), "DialogOk");
   if (BlockManager* board = c->blockManager.get()) board->stalemateTextWindow = notice;
 }
 

@@ -51,16 +51,6 @@ TalkEvent* BuildTalk(engine::GameObject* parent, BlockManager* board) {
   return talk;
 }
 
-Dog* BuildDog(engine::GameObject* parent) {
-  engine::GameObject* go = CreateChild(parent, "Dog");
-  go->transform().set_localPosition({220, -420, 0});
-  engine::GameObject* layer = CreateChild(go, "AnimationLayer");
-  auto* dog = go->AddComponent<Dog>();
-  dog->animationLayer = layer;
-  dog->sprite = Picture(layer, "Sprite", "hamster_1", 120, 120, 30);
-  return dog;
-}
-
 Effect* BuildBanner(engine::GameObject* parent) {
   auto* effect = AddChild<Effect>(parent, "Effect");
   effect->transform().set_localPosition({0, 200, 0});
@@ -82,7 +72,7 @@ Effect* BuildBanner(engine::GameObject* parent) {
 StageShow BuildStageShow(engine::GameObject* parent, BlockManager* board) {
   StageShow show;
   show.effect = BuildBanner(parent);
-  show.dog = BuildDog(parent);
+  show.dog = BuildDog(parent, {220, -420, 0}, 120, 30);
   show.talkEvent = BuildTalk(parent, board);
   return show;
 }

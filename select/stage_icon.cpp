@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
 #include "framework/debug.h"
 #include "ranking/ranking_managers.h"
 #include "select/stage_map_manager.h"
@@ -183,7 +184,8 @@ void StageIcon::InitLock() {
   if (WithinStars(stageIndex - 2)) unlockFlag_ = StarsOf(stageIndex - 1) > 0;
   clearFlag = WithinStars(stageIndex - 1) && StarsOf(stageIndex) > 0;
 
-  auto* touch = GetComponent<TouchMessage>();
+  // The tap is the icon's own or its frame's.
+  auto* touch = gameObject()->GetComponentInChildren<TouchMessage>(true);
   if (unlockFlag_) {
     Show(lockIcon, false);
     if (touch) {
@@ -198,6 +200,9 @@ void StageIcon::InitLock() {
     for (Sprite* d : {&num1, &num2, &num3, &num4}) Show(*d, false);
     if (touch) touch->onClickFlag = false;
   }
+  // A locked icon takes no finger: the map under it drags.
+  if (auto* box = touch ? touch->GetComponent<engine::Collider2D>() : nullptr)
+    box->set_enabled(unlockFlag_);
   if (catFlag && !openFlag && stageIndex != 1 && sprite) sprite->color = engine::Color::black();
 }
 

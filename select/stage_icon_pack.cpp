@@ -2,9 +2,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "play/dog.h"
 #include "select/stage_map_manager.h"
 
 namespace {
+
+// Gives the icon its stage and the name the map's mascot looks for.
+void Number(StageIcon* icon, int stage) {
+  icon->stageIndex = stage;
+  icon->gameObject()->set_name(Dog::IconName(stage));
+}
 
 // One step of a lazy build, shared by the lazy pack and the creator: after
 // createTime seconds, copies the layout's next icon under `parent`, numbers
@@ -31,7 +38,7 @@ std::pair<StageIcon*, int> LazyStep(LazyBuild b, const StageIconPack& layout,
   if (!src) return {nullptr, -1};
   StageIcon* icon = engine::Instantiate(src, &parent);
   if (!icon) return {nullptr, -1};
-  icon->stageIndex = index + stageBase + 1;
+  Number(icon, index + stageBase + 1);
   icon->imageIndex = layout.imageNo;
   StageIconPack::Attach(icon, map);
   icon->transform().set_localScale(src->transform().localScale());
@@ -59,7 +66,7 @@ void StageIconPack::Init() {
   for (size_t i = 0; i < stageIconList.size(); ++i) {
     StageIcon* icon = stageIconList[i].get();
     if (!icon) continue;
-    icon->stageIndex = startStageNo + int(i) + 1;
+    Number(icon, startStageNo + int(i) + 1);
     icon->imageIndex = imageNo;
     Attach(icon, map);
     // A map without page slots keeps every icon on its icon layer.
@@ -83,7 +90,7 @@ void StageIconPack::SetStageIndex(int loop) {
   for (size_t i = 0; i < stageIconList.size(); ++i) {
     StageIcon* icon = stageIconList[i].get();
     if (!icon) continue;
-    icon->stageIndex = loopNum * kLoopStages + int(i) + startStageNo + 1;
+    Number(icon, loopNum * kLoopStages + int(i) + startStageNo + 1);
     icon->Init();
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/builtin_resources.h"
 #include "play/count_text.h"
+#include "play/dog.h"
 #include "select/stage_icon.h"
 #include "select/stage_icon_pack.h"
 #include "select/stage_map_manager.h"
@@ -55,8 +56,8 @@ void Draggable(GameObject* go, int w, int h, engine::ui::DraggableCamera* camera
   go->AddComponent<engine::ui::DragCamera>()->draggableCamera = camera;
 }
 
-// One stage button as the layouts hold it: four digits, the frame, lock,
-// three stars, the tap and a drag handle.
+// One stage button as the layouts hold it: four digits, the frame with the
+// tap and a drag handle, lock and three stars.
 StageIcon* MakeIcon(GameObject* parent, Vector3 at) {
   GameObject* go = CreateChild(parent, "Icon");
   go->transform().set_localPosition(at);
@@ -71,8 +72,11 @@ StageIcon* MakeIcon(GameObject* parent, Vector3 at) {
   icon->star1 = Part(go, "Star1", "star_2", 28, 28, 8, {-32, 62, 0});
   icon->star2 = Part(go, "Star2", "star_2", 28, 28, 8, {0, 68, 0});
   icon->star3 = Part(go, "Star3", "star_2", 28, 28, 8, {32, 62, 0});
-  go->AddComponent<TouchMessage>();
-  Draggable(go, 110, 120, nullptr);
+  // The tap and drag handle sit on the frame: a hit ranks by the widget on
+  // the collider's object, and the frame is drawn over the map's background.
+  GameObject* face = icon->sprite->gameObject();
+  face->AddComponent<TouchMessage>();
+  Draggable(face, 110, 120, nullptr);
   return icon;
 }
 
@@ -158,6 +162,9 @@ void Decorate(MapParts parts, int pool, const std::vector<std::string>& atlases,
   auto* pet = petObject->AddComponent<CatManager>();
   pet->catSpriteUI = Part(petObject, "CatSprite", "chara", 50, 50, 12, {0, 0, 0});
   map->catIcon = pet;
+  // The mascot beside the current stage's icon, from the map camera's place.
+  BuildDog(map->stageIconManager->gameObject(), {0, 0, 0}, 56, 9)->stageIconCamera =
+      map->bgCamera.get();
 }
 
 void BuildStageMap1() {

@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "pets/cage_scene.h"
+#include "play/dog.h"
 #include "play/stage_mode_manager.h"
 #include "play/stage_scene.h"
 #include "play/unlock_manager.h"
@@ -16,6 +17,7 @@
 #include "select/stage_select_fixture.h"
 #include "select/stage_select_scene.h"
 #include "shell/shell_scenes.h"
+#include "stages/world_manager.h"
 #include "testing/board_bot.h"
 
 namespace {
@@ -48,7 +50,10 @@ class StageSelectSceneTest : public StageSelectTest {
   }
   void Tap(StageIcon* icon) {
     ASSERT_TRUE(icon);
-    icon->gameObject()->SendMessage("OnClick");
+    // The tap lives on the icon or on its frame.
+    auto* touch = icon->gameObject()->GetComponentInChildren<TouchMessage>(true);
+    ASSERT_TRUE(touch);
+    touch->gameObject()->SendMessage("OnClick");
     StepSeconds(0.3f);
   }
 };
@@ -86,6 +91,59 @@ TEST_F(StageSelectSceneTest, TheMapOpensOnTheNextStageWithStarsLocksAndThePet) {
   EXPECT_TRUE(StageSelectManager::ReadyActive());
   Tap(IconOf(9));  // blocked while the panel shows
   EXPECT_EQ(screen->stageNumLabel->text(), "ステージ:11");
+}
+
+// The mascot finds the current stage's icon by its three-digit name and
+// walks there: it stands beside the icon, 0.15 map units (half the map's
+// 800-pixel view each) up and right of it.
+TEST_F(StageSelectSceneTest, TheMascotWalksToTheCurrentStageAndStandsBesideIt) {
+  SetStageTotal(400);
+  Cleared({3, 2, 1});
+  engine::Scenes::LoadScene("StageSelect000");
+  Step(3);
+  const int stage = WorldManager::GetStageNumber();
+  ASSERT_EQ(stage, 4);
+  StepSeconds(0.5f);  // the page's icons are made one by one
+  ASSERT_TRUE(IconOf(stage));
+  EXPECT_EQ(IconOf(stage)->gameObject()->name(), "004");
+  EXPECT_EQ(IconOf(12)->gameObject()->name(), "012");
+  Dog* dog = Dog::instance.get();
+  ASSERT_TRUE(dog);
+  for (int f = 0; f < 600 && dog->actionType() == Dog::ActionType::Walk; ++f) Step();
+  const engine::Vector3 off = dog->transform().position() - IconOf(stage)->transform().position();
+  EXPECT_NEAR(off.x, 60, 4);
+  EXPECT_NEAR(off.y, 60, 4);
+  EXPECT_EQ(dog->sprite->spriteName(), "frame_6_9");
+}
+
+// A finger on an open stage's icon, through the map's camera and the
+// widgets' hit test, opens that stage's panel: the map's dragged background
+// lies under every icon, and the icon is hit above it.
+TEST_F(StageSelectSceneTest, AFingerOnAnOpenStagesIconOpensItsPanel) {
+  struct Case {
+    int stage;
+    const char* label;
+  };
+  for (const Case& c : {Case{1, "ステージ:1"}, Case{2, "ステージ:2"}}) {
+    SCOPED_TRACE(c.stage);
+    SetStageTotal(400);
+    Cleared({3});
+    engine::Scenes::LoadScene("StageSelect000");
+    Step(3);
+    StepSeconds(0.5f);  // the page's icons are made one by one
+    ASSERT_TRUE(IconOf(c.stage));
+    ASSERT_TRUE(IconOf(c.stage)->unlockFlag());
+    auto* map = engine::FindObjectOfType<StageMapManager>();
+    ASSERT_TRUE(map && map->bgCamera);
+    const engine::Vector3 p =
+        map->bgCamera->WorldToScreenPoint(IconOf(c.stage)->transform().position());
+    engine::InputDevice::TouchDown(0, {p.x, p.y});
+    Step();
+    engine::InputDevice::TouchUp(0);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(PanelOpen());
+    EXPECT_EQ(Screen()->stageNumLabel->text(), c.label);
+  }
 }
 
 TEST_F(StageSelectSceneTest, TheBackKeyLeavesForTheHouseOnceItIsStarted) {

@@ -91,13 +91,15 @@ Reply LoadMstSale2(Call& call) {
                 .value_or(now)
           : now;
   nlohmann::json list = nlohmann::json::array();
+  // The sales are the house's (scene 1): none stands over a stage's board.
+  constexpr int kHouse = 1;
   // A one-time set of boosters in the house from the third login day.
-  list.push_back(Sale(1, 1, "", "11_1_3,15_1_3,16_1_3", 100, 70, 2, 3, 0, 1, 3 * kDay,
+  list.push_back(Sale(1, kHouse, "", "11_1_3,15_1_3,16_1_3", 100, 70, 2, 3, 0, 1, 3 * kDay,
                       "はじめてセール", "Welcome sale", ""));
   // Lives every seven days from the third day after registration.
-  list.push_back(Sale(2, 0, "", "5_1_5", 50, 30, 1, 3, 7, 0, kDay, "", "", ""));
+  list.push_back(Sale(2, kHouse, "", "5_1_5", 50, 30, 1, 3, 7, 0, kDay, "", "", ""));
   // Boosters that come with a diamond pack, for a player who never bought one.
-  list.push_back(Sale(3, 0, "diamond_2", "11_1_2,12_1_2", 0, 0, 6, 0, 0, 0, 0, "", "",
+  list.push_back(Sale(3, kHouse, "diamond_2", "11_1_2,12_1_2", 0, 0, 6, 0, 0, 0, 0, "", "",
                       DateTimeText(now + 30 * kDay)));
   return Json({{"mstSaleList", list},
                {"insertTime", DateTimeText(registered)},

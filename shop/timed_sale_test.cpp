@@ -312,4 +312,24 @@ TEST_F(TimedSaleTest, TheServerSendsItsSalesWithTheRegistrationTime) {
   EXPECT_EQ(reply["mstSaleList"][2]["product_id"], "diamond_2");
 }
 
+// The server's sales are the house's: the house offers one, the puzzle
+// scene none, so no sale button stands over a stage's board.
+TEST_F(TimedSaleTest, TheServersSalesShowInTheHouseAndNotInTheStage) {
+  game.SetNow(1767261600);  // 2026-01-01 10:00:00
+  game.game().Handle({"POST", "/user/updateUserStatus", "device_id="});
+  game.SetNow(1767261600 + 3 * 86400);
+  const server::Reply r = game.game().Handle({"POST", "/user/loadMstSale2", "device_id=dev-1"});
+  const std::optional<Reply> reply = platform::FromJson<Reply>(r.body);
+  ASSERT_TRUE(reply);
+  owner->data.totalLoginDay = 3;
+  for (const char* scene : {"Cage", "Stage"}) {
+    SCOPED_TRACE(scene);
+    InScene(scene);
+    SaleManager* m = Manager();
+    m->LoadMstSaleListSuccess(*reply);
+    EXPECT_EQ(Shown(m), std::string(scene) == "Cage");
+    EXPECT_EQ(m->sale.has_value(), std::string(scene) == "Cage");
+  }
+}
+
 }  // namespace
