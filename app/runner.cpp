@@ -131,6 +131,7 @@ int RunHeadless(const AppOptions& o) {
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   engine::Graphics::SetRenderEveryFrame(true);
+  engine::Graphics::SetFrameTarget(window.canvases());
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   for (int n = 0; o.frames < 0 || n < o.frames; ++n) {
@@ -140,7 +141,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
     QueueSwapInput(o.swaps, engine::Time::frameCount + 1);
     engine::Engine::Step(float(double(now - last) / freq));
     last = now;
-    window.Present(engine::Graphics::frame());
+    window.ShowFrame();
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     // Read every frame: a scene may set its own rate.
     const double frameSeconds = DesktopFrameSeconds(engine::Application::targetFrameRate());
@@ -148,6 +149,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   }
   engine::Engine::Quit();  // once: a closed window has quit already
   engine::Graphics::SetRenderEveryFrame(false);
+  engine::Graphics::SetFrameTarget(nullptr);
   return WriteScreenshot(o);
 }
 

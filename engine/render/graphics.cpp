@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -38,6 +39,7 @@ struct GraphicsState {
   bool everyFrame = false;
   bool wanted = false;
   bool inRenderSlot = false;
+  FrameCanvases* target = nullptr;  // where the render slot draws instead of the frame
   std::vector<std::string> layers{"Default"};
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
@@ -45,19 +47,28 @@ GraphicsState& Drawing() {
   return ServiceState<GraphicsState>();
 }
 
-void DrawCamera(GraphicsState& s, const Camera& cam) {
-  Image& frame = s.frame;
-  bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
-  Pixel bg = ToPixel(cam.backgroundColor);
-  if (clear && bg.a != 255) s.opaque = false;
-  Painter painter(frame, cam, &s.scratch, s.opaque, Screen::scale);
-  if (clear) {
-    Rect c = painter.clip();
-    int x0 = int(std::ceil(c.x - 0.5f)), x1 = int(std::ceil(c.xMax() - 0.5f));
-    int y0 = int(std::ceil(c.y - 0.5f)), y1 = int(std::ceil(c.yMax() - 0.5f));
-    for (int y = y0; y < y1 && x0 < x1; ++y)
-      FillSpan(&frame.at(x0, frame.height() - 1 - y), x1 - x0, bg);
+// The frame in memory, drawn by the software painter.
+class FramePainters final : public FrameCanvases {
+ public:
+  explicit FramePainters(GraphicsState& s) : s_(s) {}
+  void BeginFrame(bool covered) override {
+    if (!covered) s_.frame.Fill({0, 0, 0, 255});
+    s_.opaque = true;
   }
+  Canvas& ForCamera(const Camera& cam) override {
+    if (cam.clearFlags == CameraClearFlags::SolidColor && ToPixel(cam.backgroundColor).a != 255)
+      s_.opaque = false;
+    painter_.reset();  // one painter over the scratch at a time
+    return painter_.emplace(s_.frame, cam, &s_.scratch, s_.opaque, Screen::scale);
+  }
+
+ private:
+  GraphicsState& s_;
+  std::optional<Painter> painter_;
+};
+
+void DrawCamera(GraphicsState& s, const Camera& cam, Canvas& canvas) {
+  if (cam.clearFlags == CameraClearFlags::SolidColor) canvas.ClearViewport(cam.backgroundColor);
   std::vector<Item>& items = s.items;
   items.clear();
   const bool ownTree = own_tree::IsSet(cam);
@@ -89,7 +100,34 @@ void DrawCamera(GraphicsState& s, const Camera& cam) {
     if (a.z != b.z) return a.z > b.z;
     return a.created < b.created;
   });
-  for (const Item& it : items) it.r->Draw(painter);
+  for (const Item& it : items) it.r->Draw(canvas);
+}
+
+// Every enabled camera, lowest depth first, through the canvases.
+void Walk(GraphicsState& s, FrameCanvases& out) {
+  std::vector<Camera*>& cameras = s.cameras;
+  Camera::CollectCameras(cameras);
+  // Black where no camera clears; not worth a pass when the first clears all.
+  bool covered = false;
+  if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
+    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
+    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
+              r.yMax() >= float(Screen::height);
+  }
+  out.BeginFrame(covered);
+  s.treeRootsDue = true;
+  for (Camera* cam : cameras) DrawCamera(s, *cam, out.ForCamera(*cam));
+  out.EndFrame();
+}
+
+// Drawn outside the render slot, whose widget-order slot ran only when a
+// frame was due: take the order now.
+void TakeWidgetOrder(GraphicsState& d) {
+  if (d.inRenderSlot) return;
+  const bool wanted = d.wanted;
+  d.wanted = true;
+  if (SlotFunction order = Schedule::Row(Slot::WidgetOrder).step) order();
+  d.wanted = wanted;
 }
 }  // namespace
 
@@ -156,32 +194,24 @@ bool Graphics::FrameDue() {
 
 void Graphics::Render() {
   GraphicsState& d = Drawing();
-  if (!d.inRenderSlot) {
-    // Drawn outside the render slot, whose widget-order slot ran only when a
-    // frame was due: take the order now.
-    const bool wanted = d.wanted;
-    d.wanted = true;
-    if (SlotFunction order = Schedule::Row(Slot::WidgetOrder).step) order();
-    d.wanted = wanted;
-  }
-  Drawing().fresh = true;
-  Image& frame = Drawing().frame;
+  TakeWidgetOrder(d);
+  d.fresh = true;
+  Image& frame = d.frame;
   if (frame.width() != Screen::frameWidth() || frame.height() != Screen::frameHeight())
     frame = Image(Screen::frameWidth(), Screen::frameHeight());
-  Drawing().scratch.placeholders.Clear();
-  std::vector<Camera*>& cameras = Drawing().cameras;
-  Camera::CollectCameras(cameras);
-  // Black where no camera clears; not worth a pass when the first clears all.
-  bool covered = false;
-  if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
-    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
-    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
-              r.yMax() >= float(Screen::height);
-  }
-  if (!covered) frame.Fill({0, 0, 0, 255});
-  Drawing().opaque = true;
-  Drawing().treeRootsDue = true;
-  for (Camera* cam : cameras) DrawCamera(Drawing(), *cam);
+  d.scratch.placeholders.Clear();
+  FramePainters painters(d);
+  Walk(d, painters);
+}
+
+void Graphics::RenderThrough(FrameCanvases& target) {
+  GraphicsState& d = Drawing();
+  TakeWidgetOrder(d);
+  Walk(d, target);
+}
+
+void Graphics::SetFrameTarget(FrameCanvases* target) {
+  Drawing().target = target;
 }
 
 namespace {
@@ -189,13 +219,17 @@ void StepRender() {
   Drawing().fresh = false;
   if (Graphics::FrameDue()) {
     Drawing().inRenderSlot = true;
-    Graphics::Render();
+    if (FrameCanvases* target = Drawing().target)
+      Graphics::RenderThrough(*target);
+    else
+      Graphics::Render();
     Drawing().inRenderSlot = false;
   }
   Drawing().wanted = false;
 }
 void ResetGraphics() {
   Drawing().fresh = false;
+  Drawing().target = nullptr;
   Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Screen::SetScale(1);
   Drawing().scratch.placeholders = {};

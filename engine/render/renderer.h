@@ -10,8 +10,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ class Renderer : public Behaviour, public Tracked<Renderer> {
   std::shared_ptr<Material> sharedMaterial = std::make_shared<Material>();
 
   // Draws the component for one camera.
-  virtual void Draw(Painter& painter) const = 0;
+  virtual void Draw(Canvas& painter) const = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ const std::string& SpriteRenderer::spriteName() const {
   return sprite ? sprite->name : none;
 }
 
-void SpriteRenderer::Draw(Painter& painter) const {
+void SpriteRenderer::Draw(Canvas& painter) const {
   if (!sprite || color.a <= 0) return;
   painter.DrawSprite(*sprite, painter.ScreenMatrix(transform()), sprite->localBounds(), color,
                      flipX, flipY);

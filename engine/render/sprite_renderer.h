@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
   void SetSprite(const std::string& name);
   const std::string& spriteName() const;
 
-  void Draw(Painter& painter) const override;
+  void Draw(Canvas& painter) const override;
 };
 
 }  // namespace engine

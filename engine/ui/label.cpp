@@ -63,7 +63,7 @@ void Label::MakePixelPerfect() {
   Widget::SetDimensions(int(std::ceil(s.x)), int(std::ceil(s.y)));
 }
 
-void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void Label::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   if (text_.empty()) return;
   const std::vector<TextLine>& lines = CachedLines();
   Rect r = drawingDimensions();

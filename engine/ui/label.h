@@ -40,7 +40,7 @@ class Label : public Widget {
   void MakePixelPerfect() override;
 
  protected:
-  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  void OnDraw(Canvas& painter, const Affine2& m, Color tint) const override;
 
  private:
   // The settings the lines were broken with; they are kept until one changes.

@@ -27,7 +27,7 @@ void SpriteWidget::MakePixelPerfect() {
                 int(std::round(s->rect.height * pixelSize)));
 }
 
-void SpriteWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void SpriteWidget::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   const std::shared_ptr<Sprite>& s = Cached();
   if (!s) return;
   SpriteFill fill;

@@ -33,7 +33,7 @@ class SpriteWidget : public Widget {
   void MakePixelPerfect() override;
 
  protected:
-  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  void OnDraw(Canvas& painter, const Affine2& m, Color tint) const override;
 
  private:
   // The picture of the atlas and name it was found for, found again only

@@ -28,7 +28,7 @@ void TextureWidget::MakePixelPerfect() {
   if (sprite_) SetDimensions(int(sprite_->rect.width), int(sprite_->rect.height));
 }
 
-void TextureWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void TextureWidget::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   if (sprite_) painter.DrawSprite(*sprite_, m, drawingDimensions(), tint);
 }
 

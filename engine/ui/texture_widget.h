@@ -24,7 +24,7 @@ class TextureWidget : public Widget {
   void MakePixelPerfect() override;
 
  protected:
-  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
+  void OnDraw(Canvas& painter, const Affine2& m, Color tint) const override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

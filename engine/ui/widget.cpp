@@ -119,7 +119,7 @@ int Widget::drawOrder() const {
   });
 }
 
-void Widget::Draw(Painter& painter) const {
+void Widget::Draw(Canvas& painter) const {
   // Only UI cameras show widgets, whatever a world camera's culling mask.
   if (!ShowsWidgets(painter.camera())) return;
   Color tint = finalColor();

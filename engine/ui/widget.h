@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
-#include "engine/render/painter.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/panel_link.h"
 
@@ -56,11 +56,11 @@ class Widget : public Renderer, public Tracked<Widget> {
   int drawOrder() const;
 
   // Applies the panels' alpha and clipping, then OnDraw.
-  void Draw(Painter& painter) const final;
+  void Draw(Canvas& painter) const final;
 
  protected:
   // `m` maps local units to screen pixels; `tint` carries the final alpha.
-  virtual void OnDraw(Painter& painter, const Affine2& m, Color tint) const = 0;
+  virtual void OnDraw(Canvas& painter, const Affine2& m, Color tint) const = 0;
 
   int width_ = 100;
   int height_ = 100;
