@@ -131,7 +131,7 @@ std::string KeepPictures(const std::string& name, const Image& cpu, const Image&
 // A picture of coloured texels with see-through parts, so that sampling,
 // flips and alpha show; neighbouring texels differ a little, as a drawn
 // picture's do.
-std::shared_ptr<Image> Pattern() {
+std::shared_ptr<Image> PatternPicture() {
   auto img = std::make_shared<Image>(16, 12);
   for (int y = 0; y < img->height(); ++y)
     for (int x = 0; x < img->width(); ++x) {
@@ -149,114 +149,93 @@ class Probe : public engine::Renderer {
   void Draw(engine::Canvas& c) const override { draw(c, c.ScreenMatrix(transform())); }
 };
 
-struct Case {
-  const char* name;
-  engine::Vector3 scale{4, 4, 1};
-  float degrees = 0;
-  std::function<void(engine::Canvas&, const engine::Affine2&)> draw;
-};
-
 const std::shared_ptr<engine::Sprite>& PatternSprite() {
-  static auto sprite = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12});
+  static auto sprite = engine::Sprite::Create("pattern", PatternPicture(), {0, 0, 16, 12});
   return sprite;
 }
 
-void DrawPattern(engine::Canvas& c, const engine::Affine2& m, Color tint, bool flipX = false,
-                 bool flipY = false, engine::SpriteFill fill = {}) {
-  c.DrawSprite(*PatternSprite(), m, PatternSprite()->localBounds(), tint, flipX, flipY, fill);
+using Draw = std::function<void(engine::Canvas&, const engine::Affine2&)>;
+
+// The pattern sprite drawn with a tint, flips and a fill; with `clip`
+// (screen pixels) pushed first when it has a size.
+Draw Pattern(Color tint, bool flipX = false, bool flipY = false, engine::SpriteFill fill = {},
+             engine::Rect clip = {}) {
+  return [=](engine::Canvas& c, const engine::Affine2& m) {
+    if (clip.width > 0) c.PushClip(clip);
+    c.DrawSprite(*PatternSprite(), m, PatternSprite()->localBounds(), tint, flipX, flipY, fill);
+    if (clip.width > 0) c.PopClip();
+  };
 }
+
+struct Case {
+  const char* name;
+  engine::Vector3 scale;
+  float degrees;
+  Draw draw;
+};
 
 const std::vector<Case>& Cases() {
   using engine::FillMethod;
   const Color white = Color::white();
   static const std::vector<Case> cases = {
-      {"plain", {4, 4, 1}, 0, [=](auto& c, auto& m) { DrawPattern(c, m, white); }},
-      {"tinted",
-       {4, 4, 1},
-       0,
-       [](auto& c, auto& m) {
-         DrawPattern(c, m, {1, 0.3f, 0.6f, 1});
-       }},
-      {"half_seen",
-       {4, 4, 1},
-       0,
-       [](auto& c, auto& m) {
-         DrawPattern(c, m, {0.5f, 1, 1, 0.5f});
-       }},
-      {"flipped", {4, 4, 1}, 0, [=](auto& c, auto& m) { DrawPattern(c, m, white, true, true); }},
-      {"scaled", {7.37f, 3.61f, 1}, 0, [=](auto& c, auto& m) { DrawPattern(c, m, white); }},
-      {"rotated", {5, 5, 1}, 30, [=](auto& c, auto& m) { DrawPattern(c, m, white); }},
+      {"plain", {4, 4, 1}, 0, Pattern(white)},
+      {"tinted", {4, 4, 1}, 0, Pattern({1, 0.3f, 0.6f, 1})},
+      {"half_seen", {4, 4, 1}, 0, Pattern({0.5f, 1, 1, 0.5f})},
+      {"flipped", {4, 4, 1}, 0, Pattern(white, true, true)},
+      {"scaled", {7.37f, 3.61f, 1}, 0, Pattern(white)},
+      {"rotated", {5, 5, 1}, 30, Pattern(white)},
       {"filled_from_the_left",
        {4, 4, 1},
        0,
-       [=](auto& c, auto& m) {
-         DrawPattern(c, m, white, false, false, {FillMethod::Horizontal, 0.4f, 0});
-       }},
+       Pattern(white, false, false, {FillMethod::Horizontal, 0.4f, 0})},
       {"filled_from_the_right",
        {4, 4, 1},
        0,
-       [=](auto& c, auto& m) {
-         DrawPattern(c, m, white, false, false, {FillMethod::Horizontal, 0.4f, 1});
-       }},
+       Pattern(white, false, false, {FillMethod::Horizontal, 0.4f, 1})},
       {"filled_from_the_top",
        {4, 4, 1},
        0,
-       [=](auto& c, auto& m) {
-         DrawPattern(c, m, white, false, false, {FillMethod::Vertical, 0.7f, 1});
-       }},
+       Pattern(white, false, false, {FillMethod::Vertical, 0.7f, 1})},
       {"filled_round_clockwise",
        {5, 5, 1},
        0,
-       [=](auto& c, auto& m) {
-         DrawPattern(c, m, white, false, false, {FillMethod::Radial360, 0.62f, 0});
-       }},
+       Pattern(white, false, false, {FillMethod::Radial360, 0.62f, 0})},
       {"filled_round_back",
        {5, 5, 1},
        0,
-       [=](auto& c, auto& m) {
-         DrawPattern(c, m, white, false, false, {FillMethod::Radial360, 0.3f, 1});
-       }},
-      {"clipped",
-       {4, 4, 1},
-       0,
-       [=](auto& c, auto& m) {
-         c.PushClip({190, 380, 45, 30});
-         DrawPattern(c, m, white);
-         c.PopClip();
-       }},
+       Pattern(white, false, false, {FillMethod::Radial360, 0.3f, 1})},
+      {"clipped", {4, 4, 1}, 0, Pattern(white, false, false, {}, {190, 380, 45, 30})},
       {"clipped_to_nothing",
        {4, 4, 1},
        0,
-       [=](auto& c, auto& m) {
+       [](engine::Canvas& c, const engine::Affine2& m) {
          c.PushClip({0, 0, 10, 10});
-         c.PushClip({300, 300, 10, 10});
-         DrawPattern(c, m, white);
-         c.PopClip();
+         Pattern(Color::white(), false, false, {}, {300, 300, 10, 10})(c, m);
          c.PopClip();
        }},
       {"box",
        {1, 1, 1},
        20,
-       [](auto& c, auto& m) {
+       [](engine::Canvas& c, const engine::Affine2& m) {
          c.FillRect(m, {-0.6f, -0.4f, 1.2f, 0.8f}, {0.9f, 0.8f, 0.1f, 0.7f});
        }},
       {"placeholder",
        {1, 1, 1},
        0,
-       [](auto& c, auto& m) {
+       [](engine::Canvas& c, const engine::Affine2& m) {
          c.DrawPlaceholder(m, {-0.8f, -0.5f, 1.6f, 1}, "Sprite/none", {1, 1, 1, 1});
        }},
       {"text",
        {1, 1, 1},
        0,
-       [](auto& c, auto&) {
+       [](engine::Canvas& c, const engine::Affine2&) {
          c.DrawText({{"ステージ 12\n", {1, 1, 1, 1}}, {"Score", {1, 0.4f, 0.2f, 1}}}, {225, 400},
                     28, engine::TextAnchor::MiddleCenter);
        }},
       {"fading_text",
        {1, 1, 1},
        0,
-       [](auto& c, auto&) {
+       [](engine::Canvas& c, const engine::Affine2&) {
          c.DrawText({{"きらきら", {0.2f, 1, 0.4f, 0.45f}}}, {40, 420}, 40);
        }},
   };
