@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/cover.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 
@@ -129,15 +130,7 @@ bool SdlCanvas::ApplyClip() {
 
 bool SdlCanvas::Touches(const Affine2& m, Rect local) const {
   if (local.width <= 0 || local.height <= 0 || std::fabs(m.Determinant()) < 1e-12f) return false;
-  const Vector2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.xMax(), local.y}),
-                              m.Apply({local.x, local.yMax()}),
-                              m.Apply({local.xMax(), local.yMax()})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vector2& p : corners) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  const Rect box = engine::IntersectRects(f_.clips_.back(), {x0, y0, x1 - x0, y1 - y0});
+  const Rect box = engine::IntersectRects(f_.clips_.back(), engine::MappedBox(m, local));
   return box.width > 0 && box.height > 0;
 }
 
