@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/sdl_canvas.h"
 #include "app/sdl_session.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 
 namespace {
@@ -60,18 +63,32 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(int width, int height, std::s
   std::unique_ptr<DesktopWindow> w(new DesktopWindow());
   w->window_ = SDL_CreateWindow("pelorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_RESIZABLE);
-  if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-  if (w->window_ && !w->renderer_)
+  std::string noCard;
+  if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (w->window_ && !w->renderer_) {
+    noCard = SDL_GetError();
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->renderer_) {
     error = SDL_GetError();
     return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(w->renderer_, &info);
+  // A driver asked for by name (SDL_RENDER_DRIVER) comes whatever the flags.
+  if (info.flags & SDL_RENDERER_ACCELERATED) {
+    w->card_ = std::make_unique<SdlFrame>(w->renderer_);
+  } else {
+    if (noCard.empty()) noCard = std::string("only the ") + info.name + " renderer";
+    engine::log::Warning("window: no accelerated renderer (" + noCard +
+                         "); the frame is drawn on the CPU");
   }
   w->Relayout();
   return w;
 }
 
 DesktopWindow::~DesktopWindow() {
+  card_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -99,6 +116,7 @@ void DesktopWindow::Relayout() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   layout_ = Fit(w, h);
+  if (card_) card_->SetArea({layout_.x, layout_.y, layout_.width, layout_.height});
   // The game keeps its coordinates; the frame is drawn at the window's pixels.
   engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   engine::Screen::SetScale(FrameScale(layout_));
@@ -196,6 +214,17 @@ void DesktopWindow::Present(const engine::Image& frame) {
     }
   }
   SDL_RenderPresent(renderer_);
+}
+
+engine::FrameCanvases* DesktopWindow::canvases() const {
+  return card_.get();
+}
+
+void DesktopWindow::ShowFrame() {
+  if (card_)
+    SDL_RenderPresent(renderer_);
+  else
+    Present(engine::Graphics::frame());
 }
 
 engine::Image DesktopWindow::ReadWindow() const {

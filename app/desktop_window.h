@@ -2,7 +2,10 @@
 // The desktop window: shows the engine's frame letterboxed at 9:16 in a
 // resizable SDL2 window and feeds mouse and keys to the engine's input. The
 // game's screen stays 450 x 800; the frame is drawn at the window's pixel
-// size by the screen's scale.
+// size by the screen's scale. With an accelerated renderer the frame is
+// drawn by the graphics card (sdl_canvas.h); without one (no GPU, or
+// SDL_RENDER_DRIVER=software) the software painter draws it in memory and
+// the window shows it as one picture.
 
 #include <memory>
 #include <optional>
@@ -15,6 +18,10 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+class SdlFrame;
+namespace engine {
+class FrameCanvases;
+}
 
 // Where the 9:16 frame sits inside a window, in window pixels.
 struct FrameLayout {
@@ -47,6 +54,12 @@ class DesktopWindow {
   void Handle(const SDL_Event& e);
   // Shows the frame in the window.
   void Present(const engine::Image& frame);
+  // Where the render slot draws the frame: the graphics card's canvases,
+  // or nullptr when the window shows the frame drawn in memory.
+  engine::FrameCanvases* canvases() const;
+  // Shows this frame: what the card drew in the render slot, or else the
+  // frame drawn in memory.
+  void ShowFrame();
   // Pixels of the window as last presented (top-left origin).
   engine::Image ReadWindow() const;
   uint32_t windowId() const;
@@ -62,6 +75,7 @@ class DesktopWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SdlFrame> card_;  // with an accelerated renderer
   int textureW_ = 0, textureH_ = 0;
   FrameLayout layout_;
   bool closed_ = false;

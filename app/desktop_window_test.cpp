@@ -17,6 +17,7 @@
 #include "app/runner.h"
 #include "app/sdl_audio.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -116,7 +117,7 @@ class DesktopWindowTest : public testkit::EngineTest {
   void Frame() {
     ASSERT_TRUE(window->PumpEvents());
     Step();
-    window->Present(engine::Graphics::frame());
+    window->ShowFrame();
   }
 
   Xvfb xvfb;
@@ -165,6 +166,26 @@ TEST_F(DesktopWindowTest, OpensDrawsTheSceneAndAnswersClicks) {
   window->Handle(key);
   Frame();
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));  // the back key
+}
+
+// The fixture's software renderer stands for a machine without a graphics
+// card: the frame drawn in memory is what the window shows, and one line
+// says why.
+TEST_F(DesktopWindowTest, WithoutAnAcceleratedRendererTheWindowShowsTheCpuFrameAndSaysSoOnce) {
+  std::string error;
+  window = DesktopWindow::Open(450, 800, error);
+  ASSERT_NE(window, nullptr) << error;
+  EXPECT_EQ(window->canvases(), nullptr);
+  RegisterEngineDemoScene();
+  engine::Scenes::LoadScene("EngineDemo");
+  AppOptions o;
+  o.frames = 3;
+  RunDesktop(o, *window);
+  int said = 0;
+  for (const engine::LogLine& line : engine::log::Captured())
+    if (line.text.find("no accelerated renderer") != std::string::npos) ++said;
+  EXPECT_EQ(said, 1);
+  EXPECT_EQ(window->ReadWindow().pixels(), engine::Graphics::frame().pixels());
 }
 
 // Counts the app's pause and quit notifications.

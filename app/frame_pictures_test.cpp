@@ -70,7 +70,7 @@ engine::SpriteRenderer* PatternSprite(engine::Vector3 pos, engine::Vector3 scale
 // A pattern sprite drawn only in part.
 class FilledPattern : public engine::Renderer {
  public:
-  void Draw(engine::Painter& painter) const override {
+  void Draw(engine::Canvas& painter) const override {
     painter.DrawSprite(*sprite, painter.ScreenMatrix(transform()), sprite->localBounds(),
                        engine::Color::white(), false, false, fill);
   }

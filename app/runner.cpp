@@ -133,6 +133,7 @@ int RunHeadless(const AppOptions& o) {
 
 int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   engine::Graphics::SetRenderEveryFrame(true);
+  engine::Graphics::SetFrameTarget(window.canvases());
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   SwapScript swaps(o.swaps);
@@ -144,7 +145,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
       std::fprintf(stderr, "pelorin: frame %d: %s\n", n, error.c_str());
     engine::Engine::Step(float(double(now - last) / freq));
     last = now;
-    window.Present(engine::Graphics::frame());
+    window.ShowFrame();
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     // Read every frame: a scene may set its own rate.
     const double frameSeconds = DesktopFrameSeconds(engine::Application::targetFrameRate());
@@ -152,6 +153,7 @@ int RunDesktop(const AppOptions& o, DesktopWindow& window) {
   }
   engine::Engine::Quit();  // once: a closed window has quit already
   engine::Graphics::SetRenderEveryFrame(false);
+  engine::Graphics::SetFrameTarget(nullptr);
   return WriteScreenshot(o);
 }
 

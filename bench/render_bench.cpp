@@ -11,6 +11,15 @@
 // counters are the heap allocations and preference writes per frame, both 0
 // at rest.
 //
+// BM_Card/<screen>/<scale> draws the same frame as the desktop window does
+// with an accelerated renderer: the frame's walk through the SDL_Renderer
+// canvases (app/sdl_canvas.h). No graphics card is measured here: SDL's
+// software renderer over a surface of the frame's size stands in for one,
+// so the time includes its rasterising on the CPU, which a card would do
+// instead. BM_CardCalls/<screen>/<scale> gives the same renderer a surface
+// of one pixel, which clips every pixel away: what is left is the CPU's own
+// share, the walk and the renderer calls (goal: 1 ms at any size).
+//
 //   build-release/bench/render_bench --benchmark_filter=EveryFrame
 
 #include <benchmark/benchmark.h>
@@ -21,6 +30,7 @@
 #include <vector>
 
 #include "app/demo_scene.h"
+#include "app/sdl_canvas.h"
 #include "app/start_pets.h"
 #include "app/start_stars.h"
 #include "app/tap_script.h"
@@ -188,6 +198,34 @@ void BM_EveryFrame(benchmark::State& state, const ScreenCase& c, float scale) {
   engine::Graphics::SetRenderEveryFrame(false);
 }
 
+// The frame drawn through SDL_Renderer over a surface `side` pixels square,
+// or of the frame's size when `side` is 0.
+void BM_Card(benchmark::State& state, const ScreenCase& c, float scale, int side) {
+  bench::GameScreen screen(c.scene, c.stage, 180, [&c] { Prepare(c); });
+  if (!Bring(state, screen, c, scale)) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, side > 0 ? side : engine::Screen::frameWidth(),
+      side > 0 ? side : engine::Screen::frameHeight(), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    state.SkipWithError(SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  {
+    SdlFrame card(renderer);
+    engine::Graphics::RenderThrough(card);  // the textures made
+    for (auto _ : state) {
+      engine::Graphics::RenderThrough(card);
+      SDL_RenderFlush(renderer);
+    }
+    state.counters["textures"] = double(card.textures());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  state.SetItemsProcessed(state.iterations());
+}
+
 const bool kRegistered = [] {
   for (const ScreenCase& c : Screens()) {
     for (float scale : {1.0f, 2.0f}) {
@@ -195,6 +233,10 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark(("BM_Draw/" + at).c_str(), BM_Draw, c, scale)
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("BM_EveryFrame/" + at).c_str(), BM_EveryFrame, c, scale)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("BM_Card/" + at).c_str(), BM_Card, c, scale, 0)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("BM_CardCalls/" + at).c_str(), BM_Card, c, scale, 1)
           ->Unit(benchmark::kMillisecond);
     }
   }

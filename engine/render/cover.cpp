@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 // The screen rectangle in frame pixels, cut to the painter's clip and `clip`.
-Rect FrameBox(const Painter& painter, Rect screen, const Rect* clip) {
+Rect FrameBox(const CameraView& painter, Rect screen, const Rect* clip) {
   const float s = painter.scale();
   const Rect c = painter.clip();
   float x0 = std::max(screen.x * s, c.x), x1 = std::min(screen.xMax() * s, c.xMax());
@@ -34,7 +34,7 @@ Rect MappedBox(const Affine2& m, Rect local) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-PixelRect ReachOfScreen(const Painter& painter, Rect screen, const Rect* clip) {
+PixelRect ReachOfScreen(const CameraView& painter, Rect screen, const Rect* clip) {
   const Rect b = FrameBox(painter, screen, clip);
   if (!(b.width > 0 && b.height > 0)) return {};
   // Every pixel the box touches: more than those whose centres it holds.
@@ -42,11 +42,11 @@ PixelRect ReachOfScreen(const Painter& painter, Rect screen, const Rect* clip) {
           int(std::ceil(b.yMax()))};
 }
 
-PixelRect ReachOf(const Painter& painter, const Affine2& m, Rect local, const Rect* clip) {
+PixelRect ReachOf(const CameraView& painter, const Affine2& m, Rect local, const Rect* clip) {
   return ReachOfScreen(painter, MappedBox(m, local), clip);
 }
 
-bool InsideOf(const Painter& painter, const Affine2& m, Rect local, const Rect* clip,
+bool InsideOf(const CameraView& painter, const Affine2& m, Rect local, const Rect* clip,
               PixelRect& out) {
   if (m.b != 0 || m.c != 0) return false;
   const Rect b = FrameBox(painter, MappedBox(m, local), clip);
@@ -78,7 +78,7 @@ bool OpaquePart(const Sprite& sprite, float frameScale, Rect local, bool flipX, 
   return true;
 }
 
-bool SpriteCovers(const Painter& painter, const Sprite& sprite, const Affine2& m, Rect local,
+bool SpriteCovers(const CameraView& painter, const Sprite& sprite, const Affine2& m, Rect local,
                   Color tint, bool flipX, bool flipY, const Rect* clip, long long least,
                   PixelRect& out) {
   // Below a full alpha every pixel mixes with what is under it.

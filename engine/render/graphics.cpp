@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -55,6 +56,7 @@ struct GraphicsState {
   bool everyFrame = false;
   bool wanted = false;
   bool inRenderSlot = false;
+  FrameCanvases* target = nullptr;  // where the render slot draws instead of the frame
   std::vector<std::string> layers{"Default"};
   std::unordered_map<std::string, int> layerValue{{"Default", 0}};
 };
@@ -80,26 +82,26 @@ void KeepBox(std::vector<PixelRect>& boxes, const PixelRect& box) {
 // later one, paints over whatever is under it: the frame is the same
 // without it. `s.covered` holds the later cameras' boxes and gains this
 // one's; boxes too small to hide much are not kept. True when one of them
-// holds all of `view`.
-bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const Painter& painter,
-                    const PixelRect& view) {
-  const long long least = view.area() / 64;
+// holds all of `pixels`, the camera's viewport.
+bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const CameraView& view,
+                    const PixelRect& pixels) {
+  const long long least = pixels.area() / 64;
   std::vector<PixelRect>& boxes = s.covered;
   for (size_t i = items.size(); i-- > 0;) {
     PixelRect box;
-    if (!boxes.empty() && items[i].r->Reach(painter, box) &&
+    if (!boxes.empty() && items[i].r->Reach(view, box) &&
         std::any_of(boxes.begin(), boxes.end(),
                     [&](const PixelRect& b) { return b.Contains(box); })) {
       items[i].r = nullptr;
       ++s.leftOut;
       continue;
     }
-    if (items[i].r->Covers(painter, least, box)) KeepBox(boxes, box);
+    if (items[i].r->Covers(view, least, box)) KeepBox(boxes, box);
   }
   items.erase(std::remove_if(items.begin(), items.end(), [](const Item& it) { return !it.r; }),
               items.end());
   return std::any_of(boxes.begin(), boxes.end(),
-                     [&](const PixelRect& b) { return b.Contains(view); });
+                     [&](const PixelRect& b) { return b.Contains(pixels); });
 }
 
 // The renderers that draw this frame. Most renderers of a scene are
@@ -125,12 +127,32 @@ void CollectLive(GraphicsState& s) {
   });
 }
 
-// The pixels whose centres a painter's viewport holds, as a clear fills them.
-PixelRect ViewOf(const Painter& painter) {
-  const Rect c = painter.clip();
+// The pixels whose centres a camera's viewport holds, as a clear fills them.
+PixelRect ViewOf(const CameraView& view) {
+  const Rect c = view.clip();
   return {int(std::ceil(c.x - 0.5f)), int(std::ceil(c.y - 0.5f)), int(std::ceil(c.xMax() - 0.5f)),
           int(std::ceil(c.yMax() - 0.5f))};
 }
+
+// The frame in memory, drawn by the software painter.
+class FramePainters final : public FrameCanvases {
+ public:
+  explicit FramePainters(GraphicsState& s) : s_(s) {}
+  void BeginFrame(bool covered) override {
+    if (!covered) s_.frame.Fill({0, 0, 0, 255});
+    s_.opaque = true;
+  }
+  Canvas& ForCamera(const Camera& cam) override {
+    if (cam.clearFlags == CameraClearFlags::SolidColor && ToPixel(cam.backgroundColor).a != 255)
+      s_.opaque = false;
+    painter_.reset();  // one painter over the scratch at a time
+    return painter_.emplace(s_.frame, cam, &s_.scratch, s_.opaque, Screen::scale);
+  }
+
+ private:
+  GraphicsState& s_;
+  std::optional<Painter> painter_;
+};
 
 // The camera's renderers in drawing order.
 void GatherCamera(GraphicsState& s, const Camera& cam, std::vector<Item>& items) {
@@ -161,17 +183,55 @@ void GatherCamera(GraphicsState& s, const Camera& cam, std::vector<Item>& items)
 }
 
 // Clears the camera's viewport, unless `hidden` (painted over), and draws.
-void DrawCamera(GraphicsState& s, const Camera& cam, const std::vector<Item>& items, bool hidden) {
-  Image& frame = s.frame;
-  bool clear = cam.clearFlags == CameraClearFlags::SolidColor;
-  Pixel bg = ToPixel(cam.backgroundColor);
-  if (clear && bg.a != 255) s.opaque = false;
-  Painter painter(frame, cam, &s.scratch, s.opaque, Screen::scale);
-  const PixelRect view = ViewOf(painter);
-  if (clear && !hidden)
-    for (int y = view.y0; y < view.y1 && view.x0 < view.x1; ++y)
-      FillSpan(&frame.at(view.x0, frame.height() - 1 - y), view.x1 - view.x0, bg);
-  for (const Item& it : items) it.r->Draw(painter);
+void DrawCamera(const Camera& cam, const std::vector<Item>& items, bool hidden, Canvas& canvas) {
+  if (cam.clearFlags == CameraClearFlags::SolidColor && !hidden)
+    canvas.ClearViewport(cam.backgroundColor);
+  for (const Item& it : items) it.r->Draw(canvas);
+}
+
+// Every enabled camera, lowest depth first, through the canvases, leaving
+// out what later renderers paint over when that is on.
+void Walk(GraphicsState& s, FrameCanvases& out) {
+  s.leftOut = 0;
+  std::vector<Camera*>& cameras = s.cameras;
+  Camera::CollectCameras(cameras);
+  // Black where no camera clears; not worth a pass when the first clears all.
+  bool covered = false;
+  if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
+    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
+    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
+              r.yMax() >= float(Screen::height);
+  }
+  s.liveDue = true;
+  if (s.passes.size() < cameras.size()) s.passes.resize(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(s, *cameras[i], s.passes[i]);
+  s.passHidden.assign(cameras.size(), 0);
+  if (s.leaveOutHidden) {
+    // From the last camera down: what later ones paint over hides what
+    // earlier ones draw, and a camera's clear paints over all its viewport.
+    s.covered.clear();
+    const int w = Screen::frameWidth(), h = Screen::frameHeight();
+    for (size_t i = cameras.size(); i-- > 0;) {
+      const CameraView view(*cameras[i], w, h, Screen::scale);
+      const PixelRect pixels = ViewOf(view);
+      s.passHidden[i] = LeaveOutHidden(s, s.passes[i], view, pixels);
+      if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) KeepBox(s.covered, pixels);
+    }
+  }
+  out.BeginFrame(covered);
+  for (size_t i = 0; i < cameras.size(); ++i)
+    DrawCamera(*cameras[i], s.passes[i], s.passHidden[i] != 0, out.ForCamera(*cameras[i]));
+  out.EndFrame();
+}
+
+// Drawn outside the render slot, whose widget-order slot ran only when a
+// frame was due: take the order now.
+void TakeWidgetOrder(GraphicsState& d) {
+  if (d.inRenderSlot) return;
+  const bool wanted = d.wanted;
+  d.wanted = true;
+  if (SlotFunction order = Schedule::Row(Slot::WidgetOrder).step) order();
+  d.wanted = wanted;
 }
 }  // namespace
 
@@ -215,11 +275,11 @@ int Screen::frameHeight() {
 
 Renderer::Renderer() = default;
 
-bool Renderer::Reach(const Painter&, PixelRect&) const {
+bool Renderer::Reach(const CameraView&, PixelRect&) const {
   return false;
 }
 
-bool Renderer::Covers(const Painter&, long long, PixelRect&) const {
+bool Renderer::Covers(const CameraView&, long long, PixelRect&) const {
   return false;
 }
 
@@ -254,49 +314,24 @@ bool Graphics::FrameDue() {
 
 void Graphics::Render() {
   GraphicsState& d = Drawing();
-  if (!d.inRenderSlot) {
-    // Drawn outside the render slot, whose widget-order slot ran only when a
-    // frame was due: take the order now.
-    const bool wanted = d.wanted;
-    d.wanted = true;
-    if (SlotFunction order = Schedule::Row(Slot::WidgetOrder).step) order();
-    d.wanted = wanted;
-  }
-  Drawing().fresh = true;
-  Image& frame = Drawing().frame;
+  TakeWidgetOrder(d);
+  d.fresh = true;
+  Image& frame = d.frame;
   if (frame.width() != Screen::frameWidth() || frame.height() != Screen::frameHeight())
     frame = Image(Screen::frameWidth(), Screen::frameHeight());
-  Drawing().scratch.placeholders.Clear();
-  Drawing().leftOut = 0;
-  std::vector<Camera*>& cameras = Drawing().cameras;
-  Camera::CollectCameras(cameras);
-  // Black where no camera clears; not worth a pass when the first clears all.
-  bool covered = false;
-  if (!cameras.empty() && cameras[0]->clearFlags == CameraClearFlags::SolidColor) {
-    Rect r = cameras[0]->pixelRect();  // screen pixels, as Screen's size
-    covered = r.x <= 0 && r.y <= 0 && r.xMax() >= float(Screen::width) &&
-              r.yMax() >= float(Screen::height);
-  }
-  if (!covered) frame.Fill({0, 0, 0, 255});
-  Drawing().opaque = true;
-  Drawing().liveDue = true;
-  GraphicsState& s = Drawing();
-  if (s.passes.size() < cameras.size()) s.passes.resize(cameras.size());
-  for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(s, *cameras[i], s.passes[i]);
-  s.passHidden.assign(cameras.size(), 0);
-  if (s.leaveOutHidden) {
-    // From the last camera down: what later ones paint over hides what
-    // earlier ones draw, and a camera's clear paints over all its viewport.
-    s.covered.clear();
-    for (size_t i = cameras.size(); i-- > 0;) {
-      const Painter painter(s.frame, *cameras[i], &s.scratch, false, Screen::scale);
-      const PixelRect view = ViewOf(painter);
-      s.passHidden[i] = LeaveOutHidden(s, s.passes[i], painter, view);
-      if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) KeepBox(s.covered, view);
-    }
-  }
-  for (size_t i = 0; i < cameras.size(); ++i)
-    DrawCamera(s, *cameras[i], s.passes[i], s.passHidden[i] != 0);
+  d.scratch.placeholders.Clear();
+  FramePainters painters(d);
+  Walk(d, painters);
+}
+
+void Graphics::RenderThrough(FrameCanvases& target) {
+  GraphicsState& d = Drawing();
+  TakeWidgetOrder(d);
+  Walk(d, target);
+}
+
+void Graphics::SetFrameTarget(FrameCanvases* target) {
+  Drawing().target = target;
 }
 
 namespace {
@@ -304,13 +339,17 @@ void StepRender() {
   Drawing().fresh = false;
   if (Graphics::FrameDue()) {
     Drawing().inRenderSlot = true;
-    Graphics::Render();
+    if (FrameCanvases* target = Drawing().target)
+      Graphics::RenderThrough(*target);
+    else
+      Graphics::Render();
     Drawing().inRenderSlot = false;
   }
   Drawing().wanted = false;
 }
 void ResetGraphics() {
   Drawing().fresh = false;
+  Drawing().target = nullptr;
   Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Screen::SetScale(1);
   Drawing().scratch.placeholders = {};

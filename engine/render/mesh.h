@@ -60,7 +60,7 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> sharedMesh;
   std::vector<Ref<GameObject>> bones;
-  void Draw(Painter&) const override {}
+  void Draw(Canvas&) const override {}
 };
 
 }  // namespace engine

@@ -22,9 +22,7 @@ Affine2 Affine2::Inverse() const {
 
 namespace {
 Rect Intersect(Rect p, Rect q) {
-  float x0 = std::max(p.x, q.x), y0 = std::max(p.y, q.y);
-  float x1 = std::min(p.xMax(), q.xMax()), y1 = std::min(p.yMax(), q.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  return IntersectRects(p, q);
 }
 
 bool InsideFill(const SpriteFill& f, float u, float v) {
@@ -47,60 +45,36 @@ bool InsideFill(const SpriteFill& f, float u, float v) {
   }
   return true;
 }
-
-Color PlaceholderTint(const std::string& label) {
-  unsigned h = 2166136261u;
-  for (unsigned char ch : label) h = (h ^ ch) * 16777619u;
-  auto part = [&](int shift) { return 0.55f + 0.35f * float((h >> shift) & 0xFF) / 255.0f; };
-  return {part(0), part(8), part(16), 1};
-}
 }  // namespace
 
 Painter::Painter(Image& target, const Camera& camera, PainterScratch* scratch, bool opaqueTarget,
                  float scale)
-    : target_(&target),
-      camera_(&camera),
+    : Canvas(camera, target.width(), target.height(), scale),
+      target_(&target),
       scratch_(scratch ? scratch : &own_),
-      opaque_(opaqueTarget),
-      scale_(scale > 0 ? scale : 1) {
+      opaque_(opaqueTarget) {
   scratch_->clips.clear();
-  const Rect view = camera.pixelRect();
-  scratch_->clips.push_back(
-      Intersect({view.x * scale_, view.y * scale_, view.width * scale_, view.height * scale_},
-                {0, 0, float(target.width()), float(target.height())}));
+  scratch_->clips.push_back(viewClip());
 }
 
 Affine2 Painter::ToFrame(const Affine2& m) const {
-  if (scale_ == 1) return m;
-  return {m.a * scale_, m.b * scale_, m.c * scale_, m.d * scale_, m.tx * scale_, m.ty * scale_};
+  const float k = scale();
+  if (k == 1) return m;
+  return {m.a * k, m.b * k, m.c * k, m.d * k, m.tx * k, m.ty * k};
 }
 
-Vector2 Painter::ToScreen(Vector3 world) const {
-  return camera_->WorldToScreenPoint(world);
-}
-
-Affine2 Painter::ScreenMatrix(const Transform& t) const {
-  // The origin and the two unit points taken up the parent chain together,
-  // each step as Transform::TransformPoint takes it, one rotation a level.
-  Vector3 p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  for (const Transform* at = &t; at; at = at->parent()) {
-    const Vector3 scale = at->localScale(), move = at->localPosition();
-    const Vector3 turn = at->localEulerAngles();
-    if (turn.x == 0 && turn.y == 0 && turn.z == 0) {  // no turn: what the rotation gives
-      for (Vector3& v : p) v = Vector3::Scale(scale, v) + move;
-      continue;
-    }
-    Quaternion q = at->localRotation();
-    for (Vector3& v : p) v = q * Vector3::Scale(scale, v) + move;
-  }
-  Vector2 o = ToScreen(p[0]);
-  Vector2 ex = ToScreen(p[1]) - o;
-  Vector2 ey = ToScreen(p[2]) - o;
-  return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+void Painter::ClearViewport(Color color) {
+  const Rect c = clip();
+  const Pixel p = ToPixel(color);
+  int x0 = int(std::ceil(c.x - 0.5f)), x1 = int(std::ceil(c.xMax() - 0.5f));
+  int y0 = int(std::ceil(c.y - 0.5f)), y1 = int(std::ceil(c.yMax() - 0.5f));
+  for (int y = y0; y < y1 && x0 < x1; ++y)
+    FillSpan(&target_->at(x0, target_->height() - 1 - y), x1 - x0, p);
 }
 
 void Painter::PushClip(Rect s) {
-  const Rect frame{s.x * scale_, s.y * scale_, s.width * scale_, s.height * scale_};
+  const float k = scale();
+  const Rect frame{s.x * k, s.y * k, s.width * k, s.height * k};
   scratch_->clips.push_back(Intersect(scratch_->clips.back(), frame));
 }
 
@@ -216,7 +190,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     DrawFramePlaceholder(m, local, sprite.name, tint);
     return;
   }
-  const Sprite::Texels texels = sprite.TexelsFor(scale_);
+  const Sprite::Texels texels = sprite.TexelsFor(scale());
   const Image& tex = *texels.texture;
   if (tex.empty()) return;
   // A one-texel picture (a solid box) is a fill of its colour.
@@ -321,11 +295,9 @@ void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& l
 void Painter::DrawFramePlaceholder(const Affine2& m, Rect local, const std::string& label,
                                    Color tint) {
   scratch_->placeholders.Add(label);
-  Color fill = PlaceholderTint(label) * tint;
-  Color edge{fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, fill.a};
-  // Border width: about two screen pixels in local units.
-  float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  float bx = sx > 0 ? 2 * scale_ / sx : 0, by = sy > 0 ? 2 * scale_ / sy : 0;
+  const PlaceholderLook look = PlaceholderLook::Of(m, local, label, tint, scale());
+  const Color fill = look.fill, edge = look.edge;
+  const float bx = look.borderX, by = look.borderY;
   auto borderX = [&](float u) {
     float lx = u * local.width;
     return lx < bx || local.width - lx <= bx;
@@ -354,46 +326,27 @@ void Painter::DrawFramePlaceholder(const Affine2& m, Rect local, const std::stri
       target_->Blend(x, y, borderX(u) || borderY(v) ? edge : fill);
     });
   }
-  if (label.empty() || !Font::Default()) return;
-  Vector2 c = m.Apply(local.center());
-  float h = std::fabs(local.height * sy), w = std::fabs(local.width * sx);
-  // Shrink a long name to fit; when even that fails, show its last part.
-  float size = std::clamp(h / 4, 8.0f * scale_, 18.0f * scale_);
-  std::string_view text = label;
-  float room = w - 4 * scale_;
-  if (float tw = Font::Default()->Measure(text, size).x; tw > room) {
-    size = std::max(8.0f * scale_, size * room / tw);
-    if (Font::Default()->Measure(text, size).x > room && text.find('/') != std::string::npos)
-      text = text.substr(text.rfind('/') + 1);
-  }
+  if (look.text.empty()) return;
   std::vector<TextRun>& runs = scratch_->runs;
   runs.resize(1);
-  runs[0].text.assign(text);
+  runs[0].text.assign(look.text);
   runs[0].color = Color{0, 0, 0, tint.a};
-  scratch_->clips.push_back(Intersect(clip(), {c.x - w / 2, c.y - h / 2, w, h}));
-  DrawFrameText(runs, c, size, TextAnchor::MiddleCenter);
+  scratch_->clips.push_back(Intersect(clip(), look.textBox));
+  DrawFrameText(runs, look.centre, look.textSize, TextAnchor::MiddleCenter);
   PopClip();
 }
 
 void Painter::DrawText(const std::vector<TextRun>& runs, Vector2 screen, float pixelSize,
                        TextAnchor anchor) {
-  DrawFrameText(runs, screen * scale_, pixelSize * scale_, anchor);
+  DrawFrameText(runs, screen * scale(), pixelSize * scale(), anchor);
 }
 
 void Painter::DrawFrameText(const std::vector<TextRun>& runs, Vector2 screen, float pixelSize,
                             TextAnchor anchor) {
-  Font* font = Font::Default();
-  if (!font || pixelSize <= 0) return;
-  Vector2 size = font->Measure(runs, pixelSize);
-  int col = int(anchor) % 3, row = int(anchor) / 3;
-  float left = screen.x - size.x * 0.5f * float(col);
-  float top = screen.y + size.y * 0.5f * float(row);  // screen y grows upwards
-  // Text wholly outside the clip (a row scrolled out of its list) is skipped.
-  const Rect block = Intersect(clip(), {left - pixelSize, top - size.y - pixelSize,
-                                        size.x + 2 * pixelSize, size.y + 2 * pixelSize});
-  if (block.width <= 0 || block.height <= 0) return;
-  Vector2 topLeft{std::round(left), std::round(float(target_->height()) - top)};
-  font->Draw(*target_, runs, topLeft, pixelSize, ToImageRect(clip()), 0.5f * float(col), opaque_);
+  const auto place = TextPlace::Of(runs, screen, pixelSize, anchor, clip(), target_->height());
+  if (!place) return;
+  Font::Default()->Draw(*target_, runs, place->topLeft, pixelSize, ToImageRect(clip()),
+                        place->align, opaque_);
 }
 
 }  // namespace engine

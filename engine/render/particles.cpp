@@ -85,7 +85,7 @@ void ParticleSystem::Advance(float dt) {
   if (!loop && time_ >= startDelay + duration) playing_ = false;
 }
 
-void ParticleSystem::Draw(Painter& painter) const {
+void ParticleSystem::Draw(Canvas& painter) const {
   const Sprite* look = particleMaterial ? particleMaterial->sprite.get() : sprite.get();
   for (const auto& p : particles_) {
     Color c = p.color;

@@ -68,7 +68,7 @@ class ParticleSystem : public Renderer, public Tracked<ParticleSystem> {
 
   void OnEnable() override;
   void Advance(float dt);
-  void Draw(Painter& painter) const override;
+  void Draw(Canvas& painter) const override;
 
  private:
   template <class Fn>

@@ -10,8 +10,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/tracked.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
 
 namespace engine {
 
@@ -54,15 +54,15 @@ class Renderer : public Behaviour, public Tracked<Renderer> {
   std::shared_ptr<Material> sharedMaterial = std::make_shared<Material>();
 
   // Draws the component for one camera.
-  virtual void Draw(Painter& painter) const = 0;
+  virtual void Draw(Canvas& painter) const = 0;
 
   // What Draw through `painter` would do, so that a camera can leave out
   // what later renderers hide. Reach: a box holding every pixel Draw may
   // change; false when not known, and the renderer is always drawn.
-  virtual bool Reach(const Painter& painter, PixelRect& out) const;
+  virtual bool Reach(const CameraView& painter, PixelRect& out) const;
   // Covers: a box of pixels Draw paints whatever was under them; false when
   // none of at least `least` pixels is known.
-  virtual bool Covers(const Painter& painter, long long least, PixelRect& out) const;
+  virtual bool Covers(const CameraView& painter, long long least, PixelRect& out) const;
 };
 
 }  // namespace engine

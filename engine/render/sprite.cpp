@@ -49,15 +49,15 @@ Pixel Sprite::Sample(float u, float v) const {
 
 Sprite::Texels Sprite::TexelsFor(float frameScale) const {
   if (frameScale <= 1 || !texture || texture->empty() || pictureName.empty())
-    return {texture.get(), rect};
+    return {texture.get(), rect, &texture};
   if (!twinLooked_) {
     twinLooked_ = true;
     twin_ = Sprites::Twin(pictureName);
   }
-  if (!twin_ || twin_->empty()) return {texture.get(), rect};
+  if (!twin_ || twin_->empty()) return {texture.get(), rect, &texture};
   const float fx = float(twin_->width()) / float(texture->width());
   const float fy = float(twin_->height()) / float(texture->height());
-  return {twin_.get(), {rect.x * fx, rect.y * fy, rect.width * fx, rect.height * fy}};
+  return {twin_.get(), {rect.x * fx, rect.y * fy, rect.width * fx, rect.height * fy}, &twin_};
 }
 
 Sprite::TexelBox LargestOpaqueBox(const Image& texture, const Rect& rect) {

@@ -51,6 +51,8 @@ class Sprite {
   struct Texels {
     const Image* texture = nullptr;
     Rect rect;
+    // The sprite's own holder of `texture`, for a cache that keeps it alive.
+    const std::shared_ptr<const Image>* holder = nullptr;
   };
   Texels TexelsFor(float frameScale) const;
 

@@ -14,13 +14,13 @@ const std::string& SpriteRenderer::spriteName() const {
   return sprite ? sprite->name : none;
 }
 
-void SpriteRenderer::Draw(Painter& painter) const {
+void SpriteRenderer::Draw(Canvas& painter) const {
   if (!sprite || color.a <= 0) return;
   painter.DrawSprite(*sprite, painter.ScreenMatrix(transform()), sprite->localBounds(), color,
                      flipX, flipY);
 }
 
-bool SpriteRenderer::Reach(const Painter& painter, PixelRect& out) const {
+bool SpriteRenderer::Reach(const CameraView& painter, PixelRect& out) const {
   if (!sprite || color.a <= 0) {
     out = {};
     return true;
@@ -31,7 +31,7 @@ bool SpriteRenderer::Reach(const Painter& painter, PixelRect& out) const {
   return true;
 }
 
-bool SpriteRenderer::Covers(const Painter& painter, long long least, PixelRect& out) const {
+bool SpriteRenderer::Covers(const CameraView& painter, long long least, PixelRect& out) const {
   return sprite && SpriteCovers(painter, *sprite, painter.ScreenMatrix(transform()),
                                 sprite->localBounds(), color, flipX, flipY, nullptr, least, out);
 }

@@ -19,9 +19,9 @@ class SpriteRenderer : public Renderer {
   void SetSprite(const std::string& name);
   const std::string& spriteName() const;
 
-  void Draw(Painter& painter) const override;
-  bool Reach(const Painter& painter, PixelRect& out) const override;
-  bool Covers(const Painter& painter, long long least, PixelRect& out) const override;
+  void Draw(Canvas& painter) const override;
+  bool Reach(const CameraView& painter, PixelRect& out) const override;
+  bool Covers(const CameraView& painter, long long least, PixelRect& out) const override;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void TextRenderer::Draw(Painter& painter) const {
+void TextRenderer::Draw(Canvas& painter) const {
   // `text` and the runs in one list, in a buffer kept between frames.
   std::vector<TextRun>& all = drawRuns_;
   all.resize((text.empty() ? 0 : 1) + runs.size());

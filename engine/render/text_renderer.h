@@ -17,7 +17,7 @@ class TextRenderer : public Renderer {
   // Coloured pieces drawn after `text`, each in its own colour.
   std::vector<TextRun> runs;
 
-  void Draw(Painter& painter) const override;
+  void Draw(Canvas& painter) const override;
 
  private:
   mutable std::vector<TextRun> drawRuns_;  // kept between frames

@@ -88,14 +88,14 @@ void Label::ForEachLine(const Affine2& m, Color tint, Line line) const {
   }
 }
 
-void Label::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void Label::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   if (text_.empty()) return;
   ForEachLine(m, tint, [&](const std::vector<TextRun>& runs, Vector2 at, float size) {
     painter.DrawText(runs, at, size, TextAnchor::UpperLeft);
   });
 }
 
-bool Label::OnReach(const Painter& painter, const Affine2& m, Rect& screen) const {
+bool Label::OnReach(const CameraView& painter, const Affine2& m, Rect& screen) const {
   screen = {};
   Font* font = Font::Default();
   if (text_.empty() || !font) return true;  // nothing drawn

@@ -40,8 +40,8 @@ class Label : public Widget {
   void MakePixelPerfect() override;
 
  protected:
-  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
-  bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const override;
+  void OnDraw(Canvas& painter, const Affine2& m, Color tint) const override;
+  bool OnReach(const CameraView& painter, const Affine2& m, Rect& screen) const override;
 
  private:
   // The settings the lines were broken with; they are kept until one changes.

@@ -29,7 +29,7 @@ void SpriteWidget::MakePixelPerfect() {
                 int(std::round(s->rect.height * pixelSize)));
 }
 
-void SpriteWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void SpriteWidget::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   const std::shared_ptr<Sprite>& s = Cached();
   if (!s) return;
   SpriteFill fill;
@@ -44,7 +44,7 @@ void SpriteWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const 
   painter.DrawSprite(*s, m, drawingDimensions(), tint, false, false, fill);
 }
 
-bool SpriteWidget::OnReach(const Painter&, const Affine2& m, Rect& screen) const {
+bool SpriteWidget::OnReach(const CameraView&, const Affine2& m, Rect& screen) const {
   const std::shared_ptr<Sprite>& s = Cached();
   // A placeholder is counted as it draws, so it is always drawn.
   if (s && s->placeholder()) return false;
@@ -52,8 +52,8 @@ bool SpriteWidget::OnReach(const Painter&, const Affine2& m, Rect& screen) const
   return true;
 }
 
-bool SpriteWidget::OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
-                            long long least, PixelRect& out) const {
+bool SpriteWidget::OnCovers(const CameraView& painter, const Affine2& m, Color tint,
+                            const Rect* clip, long long least, PixelRect& out) const {
   const std::shared_ptr<Sprite>& s = Cached();
   if (!s || (type == Type::Filled && !(fillAmount >= 1))) return false;
   return SpriteCovers(painter, *s, m, drawingDimensions(), tint, false, false, clip, least, out);

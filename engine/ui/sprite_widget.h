@@ -33,9 +33,9 @@ class SpriteWidget : public Widget {
   void MakePixelPerfect() override;
 
  protected:
-  void OnDraw(Painter& painter, const Affine2& m, Color tint) const override;
-  bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const override;
-  bool OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+  void OnDraw(Canvas& painter, const Affine2& m, Color tint) const override;
+  bool OnReach(const CameraView& painter, const Affine2& m, Rect& screen) const override;
+  bool OnCovers(const CameraView& painter, const Affine2& m, Color tint, const Rect* clip,
                 long long least, PixelRect& out) const override;
 
  private:

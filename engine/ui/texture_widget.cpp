@@ -29,17 +29,17 @@ void TextureWidget::MakePixelPerfect() {
   if (sprite_) SetDimensions(int(sprite_->rect.width), int(sprite_->rect.height));
 }
 
-void TextureWidget::OnDraw(Painter& painter, const Affine2& m, Color tint) const {
+void TextureWidget::OnDraw(Canvas& painter, const Affine2& m, Color tint) const {
   if (sprite_) painter.DrawSprite(*sprite_, m, drawingDimensions(), tint);
 }
 
-bool TextureWidget::OnReach(const Painter&, const Affine2& m, Rect& screen) const {
+bool TextureWidget::OnReach(const CameraView&, const Affine2& m, Rect& screen) const {
   screen = sprite_ ? MappedBox(m, drawingDimensions()) : Rect{};
   return true;
 }
 
-bool TextureWidget::OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
-                             long long least, PixelRect& out) const {
+bool TextureWidget::OnCovers(const CameraView& painter, const Affine2& m, Color tint,
+                             const Rect* clip, long long least, PixelRect& out) const {
   return sprite_ && SpriteCovers(painter, *sprite_, m, drawingDimensions(), tint, false, false,
                                  clip, least, out);
 }

@@ -120,7 +120,7 @@ int Widget::drawOrder() const {
   });
 }
 
-bool Widget::ScreenClip(const Painter& painter, Rect& out) const {
+bool Widget::ScreenClip(const CameraView& painter, Rect& out) const {
   Panel* p = panel();
   bool clipped = false;
   Rect clip = p ? p->worldClipRect(clipped) : Rect{};
@@ -131,7 +131,7 @@ bool Widget::ScreenClip(const Painter& painter, Rect& out) const {
   return true;
 }
 
-void Widget::Draw(Painter& painter) const {
+void Widget::Draw(Canvas& painter) const {
   // Only UI cameras show widgets, whatever a world camera's culling mask.
   if (!ShowsWidgets(painter.camera())) return;
   Color tint = finalColor();
@@ -143,7 +143,7 @@ void Widget::Draw(Painter& painter) const {
   if (clipped) painter.PopClip();
 }
 
-bool Widget::Reach(const Painter& painter, PixelRect& out) const {
+bool Widget::Reach(const CameraView& painter, PixelRect& out) const {
   out = {};
   if (!ShowsWidgets(painter.camera()) || finalAlpha() <= 0) return true;  // draws nothing
   Rect screen;
@@ -154,7 +154,7 @@ bool Widget::Reach(const Painter& painter, PixelRect& out) const {
   return true;
 }
 
-bool Widget::Covers(const Painter& painter, long long least, PixelRect& out) const {
+bool Widget::Covers(const CameraView& painter, long long least, PixelRect& out) const {
   if (!ShowsWidgets(painter.camera())) return false;
   const Color tint = finalColor();
   if (!(tint.a >= 1)) return false;
@@ -164,11 +164,11 @@ bool Widget::Covers(const Painter& painter, long long least, PixelRect& out) con
                   least, out);
 }
 
-bool Widget::OnReach(const Painter&, const Affine2&, Rect&) const {
+bool Widget::OnReach(const CameraView&, const Affine2&, Rect&) const {
   return false;
 }
 
-bool Widget::OnCovers(const Painter&, const Affine2&, Color, const Rect*, long long,
+bool Widget::OnCovers(const CameraView&, const Affine2&, Color, const Rect*, long long,
                       PixelRect&) const {
   return false;
 }

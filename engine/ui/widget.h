@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/tracked.h"
-#include "engine/render/painter.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/panel_link.h"
 
@@ -56,20 +56,20 @@ class Widget : public Renderer, public Tracked<Widget> {
   int drawOrder() const;
 
   // Applies the panels' alpha and clipping, then OnDraw.
-  void Draw(Painter& painter) const final;
+  void Draw(Canvas& painter) const final;
   // Through the panels' alpha and clipping, from OnReach and OnCovers.
-  bool Reach(const Painter& painter, PixelRect& out) const final;
-  bool Covers(const Painter& painter, long long least, PixelRect& out) const final;
+  bool Reach(const CameraView& painter, PixelRect& out) const final;
+  bool Covers(const CameraView& painter, long long least, PixelRect& out) const final;
 
  protected:
   // `m` maps local units to screen pixels; `tint` carries the final alpha.
-  virtual void OnDraw(Painter& painter, const Affine2& m, Color tint) const = 0;
+  virtual void OnDraw(Canvas& painter, const Affine2& m, Color tint) const = 0;
   // A screen rectangle holding everything OnDraw draws; false when not known.
-  virtual bool OnReach(const Painter& painter, const Affine2& m, Rect& screen) const;
+  virtual bool OnReach(const CameraView& painter, const Affine2& m, Rect& screen) const;
   // Where OnDraw paints over what is under it when `tint` is opaque (Covers
   // asks only then), in frame pixels within `clip` when given; false when
   // no such box of at least `least` pixels is known.
-  virtual bool OnCovers(const Painter& painter, const Affine2& m, Color tint, const Rect* clip,
+  virtual bool OnCovers(const CameraView& painter, const Affine2& m, Color tint, const Rect* clip,
                         long long least, PixelRect& out) const;
 
   int width_ = 100;
@@ -77,7 +77,7 @@ class Widget : public Renderer, public Tracked<Widget> {
 
  private:
   // Whether a panel clips the widget; if so, its clip in screen pixels.
-  bool ScreenClip(const Painter& painter, Rect& out) const;
+  bool ScreenClip(const CameraView& painter, Rect& out) const;
 
   detail::TreeCache<Panel*> panel_;
   detail::TreeCache<int, detail::OrderStamp> order_;
