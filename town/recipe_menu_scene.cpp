@@ -18,6 +18,7 @@ using engine::GameObject;
 using engine::ui::Label;
 
 using restaurant_scene::Body;
+using restaurant_scene::OverFrame;
 using restaurant_scene::TextAt;
 
 // A row template: a slot of the menu or a choice of the recipe list.
@@ -87,8 +88,9 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
   menu->recipeWindow = choice;
   menu->recipeListGrid = VerticalGrid(choice->gameObject(), "Choices", 220);
   menu->recipeListItemBase = RowTemplate(menu->recipeListGrid->gameObject(), "Choice", kDepth + 22);
-  dialog_parts::Button(choice->gameObject(), "CloseButton", Body("15"), 140, {0, -260, 0},
-                       choice->gameObject(), "Close");
+  OverFrame(dialog_parts::Button(choice->gameObject(), "CloseButton", Body("15"), 140, {0, -260, 0},
+                                 choice->gameObject(), "Close"),
+            kDepth + 20);
 
   return menu;
 }
