@@ -23,6 +23,10 @@ using restaurant_scene::Body;
 using restaurant_scene::OverFrame;
 using restaurant_scene::TextAt;
 
+// The result opens in the town tutorial under its message at the top (a box
+// 110 high at y 252): its top, 280 above its centre, stays clear below it.
+constexpr float kResultY = -90;
+
 // One dish row: its picture and name, the stock, the go button, the box mark.
 RestaurantItem* DishRow(GameObject* grid, int n, RestaurantManager* manager) {
   GameObject* slot = engine::ui::CreateChild(grid, "Dish" + std::to_string(n));
@@ -67,6 +71,7 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "RestaurantResultWindow", 460, 560, kDepth + 20, true);
   window->titleLabel->set_text(Body("RestaurantResult"));
+  window->transform().set_localPosition({0, kResultY, 0});
   window->openFinishMethodList.emplace_back(owner, "OpenResultComplete");
   manager->resultWindow = window;
   GameObject* body = window->gameObject();
