@@ -382,7 +382,8 @@ TEST_F(ScreenAuditTest, AWindowWithNoWayOutIsReportedOnce) {
 }
 
 // A window with nothing to tap is a notice, not a window that keeps the
-// player; nor is one whose buttons a window opened over it hides.
+// player; nor is one whose buttons a window opened over it hides, nor one
+// the tutorial's mask leads through.
 TEST_F(ScreenAuditTest, ANoticeOrAWindowUnderAnotherNeedsNoWayOut) {
   MessageWindow* notice = dialog_widgets::Window(root, "SavingWindow", 300, 160, 40);
   notice->titleLabel->set_text("セーブちゅう");
@@ -400,6 +401,19 @@ TEST_F(ScreenAuditTest, ANoticeOrAWindowUnderAnotherNeedsNoWayOut) {
   GameObject* yes = dialog_widgets::Button(confirm->window.get(), "YesButton", "はい", 140, 50, 90);
   yes->transform().set_localPosition({0, -120, 0});
   yes->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback([] {}));
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  // The confirmation gone, the notice's buy button shows: no way out...
+  confirm->openFlag(false);
+  Step(60);
+  EXPECT_EQ(Kinds(Audit()),
+            std::vector<std::string>{
+                "close UI Root/SavingWindow offers no way out: none of its 1 buttons closes it"});
+  // ...unless the tutorial's mask leaves it as the one way on.
+  auto* ui = root->GetComponent<engine::ui::UiRoot>();
+  TutorialMask* mask = TutorialMask::Create(root, "Mask", ui->camera(), nullptr, 800);
+  mask->target = [buy] { return buy; };
+  mask->gameObject()->SetActive(true);
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
 }
 
