@@ -74,6 +74,10 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   window->transform().set_localPosition({0, kResultY, 0});
   window->openFinishMethodList.emplace_back(owner, "OpenResultComplete");
   manager->resultWindow = window;
+  // The paid figures in the ink of the window's texts, boosted ones as the
+  // recipe list shows them.
+  manager->_normalBaseColor = manager->_normalEffectColor = {0.3f, 0.2f, 0.1f, 1};
+  manager->_fortuneBaseColor = manager->_fortuneEffectColor = {0.85f, 0.2f, 0.5f, 1};
   GameObject* body = window->gameObject();
   const int d = kDepth + 22;
   manager->resultAnimalSprite = dialog_widgets::Sprite(body, "Visitor", "", 80, 80, d);
