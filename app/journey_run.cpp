@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -32,9 +33,12 @@ Outcome RunGame(const Journey& j, const std::string& dir, const std::string& scr
                 const Env& env) {
   std::filesystem::create_directories(dir + "/data");
   Outcome o;
-  o.exitCode =
-      server::testing::RunProgram(PELORIN_BINARY, JourneyArguments(j, dir + "/data", screenshot),
-                                  dir + "/out.txt", &o.out, env);
+  std::vector<std::string> args = JourneyArguments(j, dir + "/data", screenshot);
+  // PELORIN_JOURNEY_AUDIT_EACH=1 audits the screen before each tap too.
+  if (const char* each = std::getenv("PELORIN_JOURNEY_AUDIT_EACH");
+      each && std::string(each) == "1")
+    args.push_back("--audit-each");
+  o.exitCode = server::testing::RunProgram(PELORIN_BINARY, args, dir + "/out.txt", &o.out, env);
   return o;
 }
 

@@ -26,7 +26,8 @@ struct Outcome {
 };
 
 // Runs the game on the journey with `env` (the server's settings), its data in
-// `dir`/data, its output in `dir`/out.txt.
+// `dir`/data, its output in `dir`/out.txt. With PELORIN_JOURNEY_AUDIT_EACH=1
+// in the environment the screen is audited before each tap as well.
 Outcome RunGame(const Journey& j, const std::string& dir, const std::string& screenshot,
                 const Env& env);
 

@@ -29,6 +29,21 @@ const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--re
 // A player past the house's first helps, whose side buttons show.
 const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
 
+// The first start up to the first dish served: the name, the first pet, a
+// dish cooked (three minutes) and served at the table.
+std::vector<std::string> FirstDishServed(std::vector<std::string> then) {
+  std::vector<std::string> taps = {
+      "TouchArea@60", "NameInputWindow/NameWindow/Window/OkButton@400",
+      "InitialAnimalWindow/Window/Animal1@520", "InitialAnimalCheckWindow/Window/YesButton@580",
+      "CityTutorialRoot/Window/Touch/Tap@700", "kitchen1_0@780", "PaperTutorial/Close@880",
+      // the recipe the finger points at
+      "CityTutorialRoot/Fingers/Finger@940", "RecipeCook1/Icon@1020",
+      "RecipeConfirmationWindow/OkButton@1080", "kitchen1_0@12000", "table13_0@12100",
+      "PaperTutorial/Close@12200", "RestaurantReadyWindow/FeedButton@12280", "table13_0@14300"};
+  taps.insert(taps.end(), then.begin(), then.end());
+  return taps;
+}
+
 // The board's hint moves that win the first stage played from the map.
 const std::vector<std::string> kHintMovesToTheClear = {"--swap", "hint@1400", "--swap",
                                                        "hint@1550"};
@@ -52,14 +67,16 @@ const std::vector<Journey>& Journeys() {
        {},
        {"TouchArea@60", "NameWindow/Window/OkButton@400"},
        520,
-       "InitialAnimalWindow"},
+       "InitialAnimalWindow",
+       {"--audit-each"}},
       // The first start's name dialog cancelled: the first pet's choice
       // follows all the same.
       {"TutorialNamingCancel",
        {},
        {"TouchArea@60", "NameWindow/Window/CancelButton@400"},
        520,
-       "InitialAnimalWindow"},
+       "InitialAnimalWindow",
+       {"--audit-each"}},
       // The first start's tutorial: the name, the first pet, the town's
       // welcome, up to its first step in the town (the kitchen).
       {"FirstStartFirstPet",
@@ -68,28 +85,33 @@ const std::vector<Journey>& Journeys() {
         "InitialAnimalWindow/Window/Animal1@520", "InitialAnimalCheckWindow/Window/YesButton@580",
         "CityTutorialRoot/Window/Touch/Tap@700"},
        760,
-       "Cage"},
+       "Cage",
+       {"--audit-each"}},
       // The whole first start: the name, the first pet, a dish cooked (three
       // minutes) and served, the level-up, a table bought and placed, and
       // the first stage's lesson up to its last message.
       {"FirstStartTutorial",
        {},
-       {"TouchArea@60", "NameInputWindow/NameWindow/Window/OkButton@400",
-        "InitialAnimalWindow/Window/Animal1@520", "InitialAnimalCheckWindow/Window/YesButton@580",
-        "CityTutorialRoot/Window/Touch/Tap@700", "kitchen1_0@780", "PaperTutorial/Close@880",
-        // the recipe the finger points at
-        "CityTutorialRoot/Fingers/Finger@940", "RecipeCook1/Icon@1020",
-        "RecipeConfirmationWindow/OkButton@1080", "kitchen1_0@12000", "table13_0@12100",
-        "PaperTutorial/Close@12200", "RestaurantReadyWindow/FeedButton@12280", "table13_0@14300",
-        "NewRecipeWindow/CloseButton@14600", "CityLevelUpWindow/Window/OkButton@14700",
-        "RestaurantResultWindow/OkButton@14800", "BuildingShopButton@14900",
-        // the table the shop's finger points at
-        "TutorialFinger@15000", "ShopConfirmationWindow/Window/YesButton@15080",
-        "SelectBuilding/Panel/FinishButton@15200", "StageButton@15300",
-        "ReadyWindow/PaperTutorial/Close@15480", "ReadyWindow/Window/Play@15560"},
+       FirstDishServed({"NewRecipeWindow/CloseButton@14600",
+                        "CityLevelUpWindow/Window/OkButton@14700",
+                        "RestaurantResultWindow/OkButton@14800", "BuildingShopButton@14900",
+                        // the table the shop's finger points at
+                        "TutorialFinger@15000", "ShopConfirmationWindow/Window/YesButton@15080",
+                        "SelectBuilding/Panel/FinishButton@15200", "StageButton@15300",
+                        "ReadyWindow/PaperTutorial/Close@15480", "ReadyWindow/Window/Play@15560"}),
        16000,
        "TutorialWindow",
-       {"--swap", "4,5:5,5@15700"}},
+       {"--swap", "4,5:5,5@15700", "--audit-each"}},
+      // The first dish served: the recipe it teaches, then the result
+      // beneath it once the level-up is closed.
+      {"FirstStartNewRecipe", {}, FirstDishServed({}), 14600, "NewRecipeWindow", {"--audit-each"}},
+      {"FirstStartRestaurantResult",
+       {},
+       FirstDishServed(
+           {"NewRecipeWindow/CloseButton@14600", "CityLevelUpWindow/Window/OkButton@14700"}),
+       14800,
+       "RestaurantResultWindow",
+       {"--audit-each"}},
       {"HouseLoginBonus", kPastTutorial, {"TouchArea@60"}, 400, "LoginBonusWindow"},
       // The house entered again the same day: the pet calendar shows the day
       // already paid.
@@ -181,6 +203,15 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@460", "btn_event@800", "HowToTab@880"}),
        960,
        "EventRankingManagerWindow",
+       {"--audit-each"},
+       {},
+       kSpringEvent},
+      // The map while the event runs: the balloon over its button.
+      {"RoadEventBalloon",
+       {"--record", "tutorial=21", "--record", "level=6", "--stars", "3"},
+       IntoTheHouse({"btn_scene_move@460"}),
+       800,
+       "StageSelect000",
        {},
        {},
        kSpringEvent},
@@ -213,6 +244,13 @@ const std::vector<Journey>& Journeys() {
       {"HouseOrderBoard", kPastTutorial, IntoTheHouse({"OrderBoardButton@460"}), 580,
        "OrderWindow"},
       {"HouseMenu", kPastTutorial, IntoTheHouse({"MenuButton@460"}), 580, "MenuWindow"},
+      // A menu slot tapped: the recipes to put on it.
+      {"HouseMenuChoice",
+       kPastTutorial,
+       IntoTheHouse({"MenuButton@460", "PaperTutorial/Close@520", "Slot(Clone)/Button@580"}),
+       680,
+       "RecipeChoiceWindow",
+       {"--audit-each"}},
       {"HouseItemBox", kPastTutorial, IntoTheHouse({"ItemBoxButton@460"}), 580, "ItemBoxWindow"},
       {"HouseShop", kPastTutorial, IntoTheHouse({"BuildingShopButton@460"}), 580,
        "BuildingShopWindow"},
@@ -233,21 +271,47 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_stroke_ranking@460"}),
        640,
        "RankingWindow"},
-      {"HouseSettings", kPastTutorial, IntoTheHouse({"GearButton@460", "SettingButton@520"}), 640,
-       "SettingWindow"},
-      // The settings switched to English: both language rows.
-      {"HouseSettingsEnglish", kPastTutorial,
+      {"HouseSettings",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "SettingButton@520"}),
+       640,
+       "SettingWindow",
+       {"--audit-each"}},
+      // The settings switched to English: both language rows, the body
+      // texts' first, each screen on the way audited.
+      {"HouseSettingsEnglish",
+       kPastTutorial,
        IntoTheHouse(
            {"GearButton@460", "SettingButton@520", "LanguageEN@580", "ButtonLanguageEN@600"}),
-       660, "SettingWindow"},
-      {"HouseNaming", kPastTutorial,
-       IntoTheHouse({"GearButton@460", "SettingButton@520", "NameInputButton@600"}), 700,
-       "NameWindow"},
-      {"HouseNews", kPastTutorial, IntoTheHouse({"GearButton@460", "NewsButton@520"}), 640,
-       "NewsListWindow"},
+       660,
+       "SettingWindow",
+       {"--audit-each"}},
+      // The body texts in English, the buttons' captions left in Japanese.
+      {"HouseSettingsEnglishTexts",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "SettingButton@520", "LanguageEN@580"}),
+       640,
+       "SettingWindow",
+       {"--audit-each"}},
+      {"HouseNaming",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "SettingButton@520", "NameInputButton@600"}),
+       700,
+       "NameWindow",
+       {"--audit-each"}},
+      {"HouseNews",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "NewsButton@520"}),
+       640,
+       "NewsListWindow",
+       {"--audit-each"}},
       {"HousePresentBox", kPastTutorial, IntoTheHouse({"PresentButton@460"}), 580, "GiftWindow"},
-      {"HouseSupport", kPastTutorial, IntoTheHouse({"GearButton@460", "ContactButton@520"}), 640,
-       "ContactWindow"},
+      {"HouseSupport",
+       kPastTutorial,
+       IntoTheHouse({"GearButton@460", "ContactButton@520"}),
+       640,
+       "ContactWindow",
+       {"--audit-each"}},
       // The shops, the wheel, the sale and the guild.
       {"HouseWheel", kLevelThree,
        IntoTheHouse({"RouletteButton@460", "PaperTutorial/Close@520", "RouletteVideoButton@560",

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "app/caption_language.h"
 #include "app/end_screen.h"
@@ -25,6 +27,7 @@
 #include "shell/message_window.h"
 #include "shell/play_sound.h"
 #include "shell/touch_message.h"
+#include "shell/ui_localize_custom.h"
 #include "town/tutorial_mask.h"
 
 namespace {
@@ -122,13 +125,58 @@ std::vector<std::string> CloseTexts() {
   return texts;
 }
 
+// The texts the localisation gives the buttons that end a window's ask:
+// close, OK, yes, no, cancel, back.
+std::vector<std::string> WayOutTexts() {
+  using LC = LocalizationCustom;
+  std::vector<std::string> texts = CloseTexts();
+  for (const char* key : {"339", "DialogOk", "DialogCancel", "DialogNo", "OrderYes", "OrderNo",
+                          "AlbumCancel", "MoveFinish"})
+    for (LC::LocalizeType type : {LC::LocalizeType::Normal, LC::LocalizeType::Button})
+      if (const std::string& text = LC::Text(key, type); !text.empty() && text != key)
+        texts.push_back(text);
+  return texts;
+}
+
+bool CaptionedWith(const GameObject* go, const std::vector<std::string>& texts) {
+  for (const engine::ui::Label* label : go->GetComponentsInChildren<engine::ui::Label>(false))
+    if (std::find(texts.begin(), texts.end(), label->text()) != texts.end()) return true;
+  return false;
+}
+
 // A window's close button: named as one, or captioned with a close text.
 bool IsCloseButton(const GameObject* go, const std::vector<std::string>& closeTexts) {
   const std::string& name = go->name();
   if (name == "btn_close" || name == "Close" || name.ends_with("CloseButton")) return true;
-  for (const engine::ui::Label* label : go->GetComponentsInChildren<engine::ui::Label>(false))
-    if (std::find(closeTexts.begin(), closeTexts.end(), label->text()) != closeTexts.end())
-      return true;
+  return CaptionedWith(go, closeTexts);
+}
+
+// Windows whose Part keeps the player in them with no button that closes
+// them, and why; by the window's object name.
+struct KeptOpen {
+  const char* window;
+  const char* why;
+};
+constexpr KeptOpen kKeptOpen[] = {
+    {"InitialAnimalWindow", "the first pet is chosen before the town tutorial goes on"},
+};
+
+bool KeptOpenByItsRule(const GameObject* window) {
+  return std::any_of(std::begin(kKeptOpen), std::end(kKeptOpen),
+                     [&](const KeptOpen& k) { return window->name() == k.window; });
+}
+
+// Whether a tap on `go` sends its window (the window's object or body)
+// "Close", from its click list or its touch relay.
+bool SendsClose(const GameObject* go, const OpenWindow& w) {
+  static const engine::MessageName kClose("Close");
+  auto toWindow = [&](const GameObject* t) { return t && (t == w.object || t == w.body); };
+  if (auto* button = go->GetComponent<engine::ui::Button>())
+    for (const engine::ui::Callback& c : button->onClick)
+      if (toWindow(c.target.get()) && c.method == kClose) return true;
+  if (auto* touch = go->GetComponent<TouchMessage>())
+    for (const TouchMessage::SendObject& send : touch->sendObjects)
+      if (toWindow(send.sendObject.get()) && send.methodName == "Close") return true;
   return false;
 }
 
@@ -156,6 +204,17 @@ Rect PrintedRect(const engine::ui::Label& label) {
     right = std::max(right, x + line.width);
   }
   return {left, top - height, std::max(0.0f, right - left), height};
+}
+
+// The language a text is chosen in: that of the slot it is bound to, else
+// the button captions' for the caption on a button, else the body texts'.
+LocalizationCustom::LocalizeType SlotOf(const engine::ui::Label& label) {
+  using LC = LocalizationCustom;
+  if (const auto* bound = label.GetComponent<UILocalizeCustom>()) return bound->localizeType;
+  const engine::Transform* parent = label.transform().parent();
+  const bool caption = label.GetComponent<engine::ui::Button>() ||
+                       (parent && parent->gameObject()->GetComponent<engine::ui::Button>());
+  return caption ? LC::LocalizeType::Button : LC::LocalizeType::Normal;
 }
 
 // One widget as the player sees it.
@@ -191,6 +250,7 @@ class Audit {
     WorldTaps();
     WindowTitles();
     CloseButtons();
+    WaysOut();
     Placeholders();
     return std::move(findings_);
   }
@@ -212,7 +272,9 @@ class Audit {
   std::vector<AuditFinding> findings_;
   std::vector<const GameObject*> buttonsDone_;
   std::vector<const GameObject*> closeButtons_;  // close buttons a player sees
+  std::vector<const GameObject*> shownButtons_;  // every button a player sees
   const std::vector<std::string> closeTexts_ = CloseTexts();
+  const std::vector<std::string> wayOutTexts_ = WayOutTexts();
 
   void Report(const char* kind, std::string detail) {
     AuditFinding f{kind, std::move(detail)};
@@ -351,6 +413,7 @@ class Audit {
       Report("dead", path + " does nothing when tapped");
     if (!Inside(s.rect, frame, 1, 1)) Report("off-screen", path + " at " + Where(s.rect));
     if (!centre) return;
+    shownButtons_.push_back(s.object);
     if (IsCloseButton(s.object, closeTexts_)) closeButtons_.push_back(s.object);
     GameObject* hit = engine::ui::UiCamera::Raycast(*centre);
     if (!hit)
@@ -393,8 +456,7 @@ class Audit {
         Report("text", path + " \"" + label.text() + "\" overlaps " + PathOf(other.object));
     }
     texts_.push_back(printed);
-    if (auto word = ForeignWord(label.text(), LocalizationCustom::GetLanguage(
-                                                  LocalizationCustom::LocalizeType::Normal)))
+    if (auto word = ForeignWord(label.text(), LocalizationCustom::GetLanguage(SlotOf(label))))
       Report("language", path + " \"" + label.text() + "\": " + *word);
   }
 
@@ -452,22 +514,62 @@ class Audit {
     }
   }
 
+  // The innermost open window `go` is part of; -1 for none.
+  int WindowOf(const GameObject* go) const {
+    int inner = -1;
+    for (int i = 0; i < int(windows_.size()); ++i)
+      if (IsUnder(go, windows_[size_t(i)].body) &&
+          (inner < 0 || IsUnder(windows_[size_t(i)].body, windows_[size_t(inner)].body)))
+        inner = i;
+    return inner;
+  }
+
   // An open window that shows more than one close button of its own (one
   // of a window open inside it is that window's).
   void CloseButtons() {
     std::vector<int> counts(windows_.size(), 0);
-    for (const GameObject* button : closeButtons_) {
-      int inner = -1;
-      for (int i = 0; i < int(windows_.size()); ++i)
-        if (IsUnder(button, windows_[size_t(i)].body) &&
-            (inner < 0 || IsUnder(windows_[size_t(i)].body, windows_[size_t(inner)].body)))
-          inner = i;
-      if (inner >= 0) ++counts[size_t(inner)];
-    }
+    for (const GameObject* button : closeButtons_)
+      if (const int inner = WindowOf(button); inner >= 0) ++counts[size_t(inner)];
     for (size_t i = 0; i < windows_.size(); ++i)
       if (counts[i] > 1)
         Report("close", PathOf(windows_[i].object) + " shows " + std::to_string(counts[i]) +
                             " close buttons");
+  }
+
+  // A button that ends its window's ask: named or captioned as close, OK,
+  // yes, no, cancel or back, or sending the window its close.
+  bool IsWayOut(const GameObject* go, const OpenWindow& w) const {
+    static constexpr std::string_view kNames[] = {
+        "OkButton", "YesButton", "NoButton", "CancelButton", "Back",
+        "Cancel",   "Ok",        "OK",       "Yes",          "No"};
+    const std::string& name = go->name();
+    if (std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames) ||
+        name.ends_with("Back") || name.ends_with("BackButton") || IsCloseButton(go, closeTexts_))
+      return true;
+    return CaptionedWith(go, wayOutTexts_) || SendsClose(go, w);
+  }
+
+  // An open window that asks for the player, with buttons of its own shown,
+  // none of which closes it. A window that closes itself goes by on its
+  // own; under the tutorial's mask the free control leads on.
+  void WaysOut() {
+    if (!masks_.empty()) return;
+    std::vector<int> buttons(windows_.size(), 0), ways(windows_.size(), 0);
+    for (const GameObject* button : shownButtons_) {
+      const int inner = WindowOf(button);
+      if (inner < 0) continue;
+      ++buttons[size_t(inner)];
+      if (IsWayOut(button, windows_[size_t(inner)])) ++ways[size_t(inner)];
+    }
+    for (size_t i = 0; i < windows_.size(); ++i) {
+      const GameObject* object = windows_[i].object;
+      const auto* window = object->GetComponent<MessageWindow>();
+      if (buttons[i] == 0 || ways[i] > 0 || (window && window->autoCloseTime > 0) ||
+          KeptOpenByItsRule(object))
+        continue;
+      Report("close", PathOf(object) + " offers no way out: none of its " +
+                          std::to_string(buttons[i]) + " buttons closes it");
+    }
   }
 
   void Placeholders() {

@@ -10,9 +10,14 @@
 //   text         a text that leaves its box or its clipping panel, or
 //                overlaps another text; an open window whose title bar
 //                shows with no text
-//   language     a caption not in the chosen language
+//   language     a caption not in the language chosen for it (a button's
+//                caption in the buttons' language, other texts in the body
+//                texts')
 //   close        an open window that shows more than one close button (named
-//                "CloseButton", "btn_close" or "Close", or captioned とじる)
+//                "CloseButton", "btn_close" or "Close", or captioned とじる);
+//                one that shows buttons of its own but none that ends it
+//                (close, OK, yes, no, cancel, back, or one that sends it
+//                Close) and does not close itself
 //   placeholder  a sprite drawn without a picture
 //
 //   for (const AuditFinding& f : AuditScreen()) std::puts(FormatFinding(f).c_str());

@@ -17,6 +17,7 @@
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/touch_message.h"
+#include "shell/ui_localize_custom.h"
 #include "testing/engine_fixture.h"
 #include "town/tutorial_mask.h"
 
@@ -322,6 +323,117 @@ TEST_F(ScreenAuditTest, AWindowThatShowsTwoCloseButtonsIsReportedOnce) {
   MessageWindow* confirm = open(root, "ConfirmWindow", 300, 200, 80, "かくにん");
   button(confirm, "CloseButton", closeText, -40, 90);
   EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+// An open window with buttons of its own, none of which ends it, keeps the
+// player: one finding. A close, an OK, a button that sends the window its
+// close, or a notice that closes itself is a way out.
+TEST_F(ScreenAuditTest, AWindowWithNoWayOutIsReportedOnce) {
+  struct Case {
+    const char* name;
+    const char* second;       // a second button's name; nullptr for none
+    std::string caption;      // its caption
+    bool sendsClose = false;  // its click sends the window "Close"
+    float autoClose = 0;
+    bool reported;
+  };
+  const std::string ok =
+      LocalizationCustom::Get("DialogOk", LocalizationCustom::LocalizeType::Normal);
+  ASSERT_EQ(ok, "OK");
+  const Case cases[] = {
+      {"only a buy button", nullptr, "", false, 0, true},
+      {"and a buy-more button", "MoreButton", "もっとかう", false, 0, true},
+      {"and a close button", "CloseButton", "", false, 0, false},
+      {"and an OK", "DoneButton", ok, false, 0, false},
+      {"and a button that closes it", "PlateButton", "つぎへ", true, 0, false},
+      {"closing itself", nullptr, "", false, 2.5f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageWindow* window = dialog_widgets::Window(root, "SeedWindow", 380, 420, 40);
+    window->titleLabel->set_text("たね");
+    window->autoCloseTime = c.autoClose;
+    window->openFlag(true);
+    Step(60);
+    GameObject* buy =
+        dialog_widgets::Button(window->window.get(), "BuyButton", "かう", 140, 50, 50);
+    buy->transform().set_localPosition({0, -140, 0});
+    buy->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback([] {}));
+    if (c.second) {
+      GameObject* second =
+          dialog_widgets::Button(window->window.get(), c.second, c.caption, 140, 50, 50);
+      second->transform().set_localPosition({0, 0, 0});
+      auto& onClick = second->GetComponent<engine::ui::Button>()->onClick;
+      if (c.sendsClose)
+        onClick.emplace_back(window->gameObject(), engine::MessageName("Close"));
+      else
+        onClick.push_back(engine::ui::Callback([] {}));
+    }
+    const std::vector<std::string> expected =
+        c.reported ? std::vector<std::string>{"close UI Root/SeedWindow offers no way out: none "
+                                              "of its " +
+                                              std::string(c.second ? "2" : "1") +
+                                              " buttons closes it"}
+                   : std::vector<std::string>{};
+    EXPECT_EQ(Kinds(Audit()), expected);
+    engine::Destroy(window->gameObject());
+    Step();
+  }
+}
+
+// A window with nothing to tap is a notice, not a window that keeps the
+// player; nor is one whose buttons a window opened over it hides, nor one
+// the tutorial's mask leads through.
+TEST_F(ScreenAuditTest, ANoticeOrAWindowUnderAnotherNeedsNoWayOut) {
+  MessageWindow* notice = dialog_widgets::Window(root, "SavingWindow", 300, 160, 40);
+  notice->titleLabel->set_text("セーブちゅう");
+  notice->openFlag(true);
+  Step(60);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  GameObject* buy = dialog_widgets::Button(notice->window.get(), "BuyButton", "かう", 140, 50, 50);
+  buy->transform().set_localPosition({0, -40, 0});
+  buy->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback([] {}));
+  MessageWindow* confirm = dialog_widgets::Window(root, "ConfirmWindow", 360, 400, 80);
+  confirm->titleLabel->set_text("かくにん");
+  confirm->openFlag(true);
+  Step(60);
+  GameObject* yes = dialog_widgets::Button(confirm->window.get(), "YesButton", "はい", 140, 50, 90);
+  yes->transform().set_localPosition({0, -120, 0});
+  yes->GetComponent<engine::ui::Button>()->onClick.push_back(engine::ui::Callback([] {}));
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+
+  // The confirmation gone, the notice's buy button shows: no way out...
+  confirm->openFlag(false);
+  Step(60);
+  EXPECT_EQ(Kinds(Audit()),
+            std::vector<std::string>{
+                "close UI Root/SavingWindow offers no way out: none of its 1 buttons closes it"});
+  // ...unless the tutorial's mask leaves it as the one way on.
+  auto* ui = root->GetComponent<engine::ui::UiRoot>();
+  TutorialMask* mask = TutorialMask::Create(root, "Mask", ui->camera(), nullptr, 800);
+  mask->target = [buy] { return buy; };
+  mask->gameObject()->SetActive(true);
+  EXPECT_EQ(Kinds(Audit()), std::vector<std::string>{});
+}
+
+// Body texts and button captions have languages of their own: English
+// texts over Japanese buttons are no fault, a Japanese text among them is.
+TEST_F(ScreenAuditTest, ButtonCaptionsAreJudgedByTheButtonLanguage) {
+  LocalizationCustom::SetLanguage("English", LocalizationCustom::LocalizeType::Normal);
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Button);
+  Button("PlayButton", {0, -100, 0});  // captioned はじめる
+  Text(root, "Heading", "Settings", 5)->transform().set_localPosition({0, 200, 0});
+  // A text of the body slot, bound as such, on a button all the same.
+  GameObject* row = Button("RowButton", {0, 100, 0});
+  Label* bound = row->GetComponentInChildren<Label>();
+  UILocalizeCustom::Bind(bound->gameObject(), "", LocalizationCustom::LocalizeType::Normal);
+  Label* note = Text(root, "Note", "ステージ", 5);
+  note->transform().set_localPosition({0, -250, 0});
+  std::vector<std::string> found = Kinds(Audit());
+  ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+  EXPECT_TRUE(found[0].starts_with("language UI Root/RowButton/Caption ")) << found[0];
+  EXPECT_TRUE(found[1].starts_with("language UI Root/Note ")) << found[1];
 }
 
 // The language rule alone: which word of a caption is foreign to a screen.

@@ -41,6 +41,7 @@
 #include "town/shop_item.h"
 #include "town/shop_window.h"
 #include "town/tutorial_mask.h"
+#include "town/under_windows.h"
 
 namespace {
 
@@ -461,6 +462,7 @@ void BuildTutorialLayer(const CityUiParts& p, CityTutorial* t, InitialAnimalWind
   arrow->transform().set_localEulerAngles({0, 0, -90});  // pointing down at the building
   auto* follow = marker->AddComponent<WorldToScreenUIObject>();
   follow->uiCamera = p.uiCamera;
+  marker->AddComponent<UnderWindows>();
   marker->SetActive(false);
   t->worldToScreenNGUIObject = follow;
 

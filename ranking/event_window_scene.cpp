@@ -246,7 +246,9 @@ EventRankingWindow* BuildEventWindow(GameObject* uiRoot, EventKind kind, Header*
                        engine::Color::white());
   levelLock->SetActive(false);
   w->eventButtonLevelLockSprite = levelLock;
-  GameObject* balloon = At(CreateChild(button, "Baloon"), {0, 60, 0});
+  // Above the button and to its right: the map's button sits near the
+  // frame's left edge, and a balloon centred on it would leave the frame.
+  GameObject* balloon = At(CreateChild(button, "Baloon"), {50, 60, 0});
   engine::ui::SolidBox(balloon, "Back", {1, 1, 1, 0.95f}, 180, 44)->depth = 42;
   w->baloonLabel = dialog_widgets::Text(balloon, "BaloonLabel", "", 16, 43, kInk);
   balloon->SetActive(false);

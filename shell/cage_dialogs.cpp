@@ -217,13 +217,16 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
                                                  34, kSettingDepth + 3, kRowColor),
                                       harvestKeys[i]),
                             x, 0);
-    // Small enough for five characters beside the check mark.
+    // Five characters fit beside the check mark at the button's left end
+    // (the mark 22 wide from its edge, the caption in the 66 right of it).
     auto* caption = button->GetComponentInChildren<engine::ui::Label>(true);
-    caption->fontSize = 15;
-    At(caption->gameObject(), 10, 0);
+    caption->fontSize = 12;
+    At(caption->gameObject(), 11, 0);
     OnClick(button, go, "SetHarvestNotification", engine::Value(std::to_string(type)));
-    setting->harvestNotificationCheckSpriteList.push_back(
-        Mark(harvest, "HarvestCheck" + std::to_string(type), x - 30, 0, kSettingDepth + 5));
+    engine::ui::SpriteWidget* mark =
+        Mark(harvest, "HarvestCheck" + std::to_string(type), x - 33, 0, kSettingDepth + 5);
+    mark->SetDimensions(22, 22);
+    setting->harvestNotificationCheckSpriteList.push_back(mark);
   }
 
   // Body and button languages.

@@ -18,14 +18,17 @@ using engine::GameObject;
 using engine::ui::Label;
 
 using restaurant_scene::Body;
+using restaurant_scene::OverFrame;
 using restaurant_scene::TextAt;
 
-// A row template: a slot of the menu or a choice of the recipe list.
+// A row template: a slot of the menu or a choice of the recipe list, its
+// texts at `depth` and above, over the frame of a window two below.
 RecipeMenuItem* RowTemplate(GameObject* grid, const std::string& name, int depth) {
   GameObject* go = engine::ui::CreateChild(grid, name);
   auto* row = go->AddComponent<RecipeMenuItem>();
-  GameObject* button =
-      dialog_parts::Button(go, "Button", "", 360, {0, 0, 0}, go, "Click", {0.93f, 0.86f, 0.72f, 1});
+  GameObject* button = OverFrame(
+      dialog_parts::Button(go, "Button", "", 360, {0, 0, 0}, go, "Click", {0.93f, 0.86f, 0.72f, 1}),
+      depth - 2);
   row->normalObject = engine::ui::CreateChild(button, "Normal");
   GameObject* normal = row->normalObject.get();
   row->iconSprite = dialog_widgets::Sprite(normal, "Icon", "", 44, 44, depth + 2);
@@ -87,8 +90,9 @@ RecipeMenuWindow* BuildRecipeMenuWindow(GameObject* uiRoot) {
   menu->recipeWindow = choice;
   menu->recipeListGrid = VerticalGrid(choice->gameObject(), "Choices", 220);
   menu->recipeListItemBase = RowTemplate(menu->recipeListGrid->gameObject(), "Choice", kDepth + 22);
-  dialog_parts::Button(choice->gameObject(), "CloseButton", Body("15"), 140, {0, -260, 0},
-                       choice->gameObject(), "Close");
+  OverFrame(dialog_parts::Button(choice->gameObject(), "CloseButton", Body("15"), 140, {0, -260, 0},
+                                 choice->gameObject(), "Close"),
+            kDepth + 20);
 
   return menu;
 }

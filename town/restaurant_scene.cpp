@@ -20,7 +20,12 @@ using engine::GameObject;
 using engine::ui::Label;
 
 using restaurant_scene::Body;
+using restaurant_scene::OverFrame;
 using restaurant_scene::TextAt;
+
+// The result opens in the town tutorial under its message at the top (a box
+// 110 high at y 252): its top, 280 above its centre, stays clear below it.
+constexpr float kResultY = -90;
 
 // One dish row: its picture and name, the stock, the go button, the box mark.
 RestaurantItem* DishRow(GameObject* grid, int n, RestaurantManager* manager) {
@@ -66,16 +71,22 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   MessageWindow* window =
       dialog_widgets::Window(uiRoot, "RestaurantResultWindow", 460, 560, kDepth + 20, true);
   window->titleLabel->set_text(Body("RestaurantResult"));
+  window->transform().set_localPosition({0, kResultY, 0});
   window->openFinishMethodList.emplace_back(owner, "OpenResultComplete");
   manager->resultWindow = window;
+  // The paid figures in the ink of the window's texts, boosted ones as the
+  // recipe list shows them.
+  manager->_normalBaseColor = manager->_normalEffectColor = {0.3f, 0.2f, 0.1f, 1};
+  manager->_fortuneBaseColor = manager->_fortuneEffectColor = {0.85f, 0.2f, 0.5f, 1};
   GameObject* body = window->gameObject();
   const int d = kDepth + 22;
   manager->resultAnimalSprite = dialog_widgets::Sprite(body, "Visitor", "", 80, 80, d);
   manager->resultAnimalSprite->transform().set_localPosition({-150, 180, 0});
   manager->resultNameLabel = TextAt(body, "VisitorName", 18, {40, 190, 0}, d);
   manager->resultVisitButton =
-      dialog_parts::Button(body, "VisitButton", Body("SocialVisit"), 100, {40, 150, 0}, owner,
-                           "Visit", {0.3f, 0.55f, 0.8f, 1});
+      OverFrame(dialog_parts::Button(body, "VisitButton", Body("SocialVisit"), 100, {40, 150, 0},
+                                     owner, "Visit", {0.3f, 0.55f, 0.8f, 1}),
+                kDepth + 20);
   for (int k = 0; k < 4; ++k)
     manager->_fortuneTellingObjects.emplace_back(
         dialog_parts::Picture(body, "Fortune" + std::to_string(k + 1),
@@ -99,8 +110,9 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   }
   manager->resultRewardGrid = RewardSlots(body, -150, d, manager->resultRewardObjects,
                                           manager->resultRewardLabels, manager->resultExpandSprite);
-  GameObject* ok = dialog_parts::Button(body, "OkButton", "OK", 160, {0, -220, 0}, owner,
-                                        "CloseResult", {0.35f, 0.6f, 0.3f, 1});
+  GameObject* ok = OverFrame(dialog_parts::Button(body, "OkButton", "OK", 160, {0, -220, 0}, owner,
+                                                  "CloseResult", {0.35f, 0.6f, 0.3f, 1}),
+                             kDepth + 20);
   auto* pop = ok->AddComponent<engine::ui::ScaleTweener>();
   pop->from = {0.6f, 0.6f, 1};
   pop->to = {1, 1, 1};
@@ -128,8 +140,9 @@ void BuildResult(GameObject* uiRoot, RestaurantManager* manager) {
   item->nameLabel = TextAt(base, "Name", 18, {0, 0, 0}, kDepth + 42);
   base->SetActive(false);
   manager->newRecipeItemBase = item;
-  dialog_parts::Button(recipes->gameObject(), "CloseButton", Body("15"), 140, {0, -140, 0},
-                       recipes->gameObject(), "Close");
+  OverFrame(dialog_parts::Button(recipes->gameObject(), "CloseButton", Body("15"), 140,
+                                 {0, -140, 0}, recipes->gameObject(), "Close"),
+            kDepth + 40);
 }
 
 }  // namespace
@@ -143,6 +156,12 @@ Label* restaurant_scene::TextAt(GameObject* parent, const std::string& name, int
   Label* l = dialog_widgets::Text(parent, name, "", size, depth);
   l->transform().set_localPosition(at);
   return l;
+}
+
+GameObject* restaurant_scene::OverFrame(GameObject* button, int windowDepth) {
+  for (engine::ui::Widget* w : button->GetComponentsInChildren<engine::ui::Widget>(true))
+    w->depth += windowDepth - kDepth;
+  return button;
 }
 
 RestaurantManager* BuildRestaurantWindows(GameObject* uiRoot) {

@@ -19,4 +19,7 @@ std::string Body(const char* key);
 // An empty label at a point.
 engine::ui::Label* TextAt(engine::GameObject* parent, const std::string& name, int size,
                           engine::Vector3 at, int depth);
+// A dialog_parts button of a window drawn at `windowDepth`, raised over
+// that window's frame; the button.
+engine::GameObject* OverFrame(engine::GameObject* button, int windowDepth);
 }  // namespace restaurant_scene
