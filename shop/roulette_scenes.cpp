@@ -12,6 +12,7 @@
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
 #include "shop/buy_diamond_window.h"
+#include "shop/centred_when_alone.h"
 #include "shop/collection_roulette.h"
 #include "shop/roulette_manager.h"
 #include "state/game_databases.h"
@@ -272,15 +273,19 @@ void BuildCollectionLoginWindow(GameObject* uiRoot, GameObject* owner, Collectio
 
 // The share of a bought or watched spin's prize, beside the result's OK:
 // social's share button posts the wheel's text from it and tells the wheel.
+// A share spin's prize offers no share, and its OK stands alone in the middle.
 void BuildCollectionShare(CollectionRoulette* wheel) {
   MessageWindow* result = wheel->getItemWindow.get();
   if (!result) return;
   GameObject* body = result->window.get();
-  if (engine::Transform* ok = body->transform().Find("OkButton"))
-    ok->set_localPosition({-70, -86, 0});
   GameObject* share = At(dw::Button(body, "CollectionRouletteShareButton", ButtonText("460"), 120,
                                     48, kDepth + 65, {0.25f, 0.55f, 0.85f, 1}),
                          {70, -86, 0});
+  if (engine::Transform* ok = body->transform().Find("OkButton")) {
+    auto* place = ok->gameObject()->AddComponent<CentredWhenAlone>();
+    place->partner = share;
+    place->pairedX = -70;
+  }
   wheel->tweetButton = share;
   wheel->getItemWindowfirst = result;
 }
