@@ -233,6 +233,9 @@ const std::vector<Journey>& Journeys() {
        660, "BuildingShopWindow"},
       {"HouseRecipes", kPastTutorial, IntoTheHouse({"kitchen1_0@460"}), 580, "RecipeListWindow"},
       {"HousePost", kPastTutorial, IntoTheHouse({"PostButton@460"}), 580, "PostLevelWindow"},
+      // At level 3 the post office opens, past its first-opening help.
+      {"HousePostOffice", kFriendsOpen, IntoTheHouse({"PostButton@460", "PaperTutorial/Close@520"}),
+       600, "PostWindow"},
       {"HouseScreenshot",
        {"--record", "tutorial=21", "--record", "loginTotal=5"},
        IntoTheHouse({"btn_screenshot@460"}),
@@ -321,6 +324,8 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@460", "btn_scene_move@800",
                      "LoginBonusWindow/Window/CloseButton@1100"}),
        3800, "Cage"},
+      // A player in no guild: the guild window offers to found one.
+      {"HouseGuildNone", kWithDiamonds, IntoTheHouse({"GuildButton@460"}), 580, "GuildWindow"},
       // The first guild of a fresh server, named and paid for, then the
       // player's own guild in its window.
       {"HouseGuild",

@@ -185,9 +185,9 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   Button(cancel->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner, "DeleteFriend");
   friends->cancelMyListWindow = cancel;
   friends->notEnoughLevelWindow =
-      Window(owner, "NotEnoughLevelWindow", Body("SocialFriendsLevel"), 380, 240, kDepth + 20);
+      social_scenes::Notice(owner, "NotEnoughLevelWindow", Body("SocialFriendsLevel"), kDepth + 20);
   friends->overFriendWindow =
-      Window(owner, "OverFriendWindow", Body("SocialRefused"), 380, 240, kDepth + 20);
+      social_scenes::Notice(owner, "OverFriendWindow", Body("SocialRefused"), kDepth + 20);
   MessageWindow* reward =
       Window(owner, "StampRewardWindow", Body("SocialFriendPoints"), 320, 220, kDepth + 20);
   friends->stampRewardWindow = reward;
@@ -568,6 +568,14 @@ MessageWindow* social_scenes::Window(GameObject* owner, const std::string& name,
   window->titleLabel->fontSize = 22;
   Button(window->gameObject(), "CloseButton", Body("SocialClose"), 140, {0, float(-h / 2 + 40), 0},
          window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
+  return window;
+}
+
+MessageWindow* social_scenes::Notice(GameObject* owner, const std::string& name,
+                                     const std::string& text, int depth) {
+  MessageWindow* window = Window(owner, name, "", 360, 240, depth);
+  window->textMesh = TextAt(window->gameObject(), "Text", 22, {0, 30, 0}, depth + 2);
+  window->text(text);
   return window;
 }
 
