@@ -26,6 +26,17 @@ const std::vector<std::string> kWithDiamonds = {"--record", "tutorial=21", "--re
 // absence refills them).
 const std::vector<std::string> kShortOfLives = {"--record", "tutorial=21", "--record",
                                                 "chancePoint=2"};
+// At the friends' level (3), past the house's first helps.
+const std::vector<std::string> kFriendsOpen = {"--record",     "tutorial=21", "--record",
+                                               "loginTotal=5", "--record",    "trainingExp=105"};
+// The friends' window from the house's friend entrance, past its help, and
+// then one of its buttons.
+std::vector<std::string> IntoTheFriends(std::vector<std::string> then) {
+  std::vector<std::string> taps = IntoTheHouse({"FriendButton@460", "PaperTutorial/Close@520"});
+  taps.insert(taps.end(), then.begin(), then.end());
+  return taps;
+}
+
 // A player past the house's first helps, whose side buttons show.
 const std::vector<std::string> kRegular = {"--record", "tutorial=21", "--record", "loginTotal=5"};
 
@@ -260,6 +271,9 @@ const std::vector<Journey>& Journeys() {
        660, "BuildingShopWindow"},
       {"HouseRecipes", kPastTutorial, IntoTheHouse({"kitchen1_0@460"}), 580, "RecipeListWindow"},
       {"HousePost", kPastTutorial, IntoTheHouse({"PostButton@460"}), 580, "PostLevelWindow"},
+      // At level 3 the post office opens, past its first-opening help.
+      {"HousePostOffice", kFriendsOpen, IntoTheHouse({"PostButton@460", "PaperTutorial/Close@520"}),
+       600, "PostWindow"},
       {"HouseScreenshot",
        {"--record", "tutorial=21", "--record", "loginTotal=5"},
        IntoTheHouse({"btn_screenshot@460"}),
@@ -374,6 +388,8 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@460", "btn_scene_move@800",
                      "LoginBonusWindow/Window/CloseButton@1100"}),
        3800, "Cage"},
+      // A player in no guild: the guild window offers to found one.
+      {"HouseGuildNone", kWithDiamonds, IntoTheHouse({"GuildButton@460"}), 580, "GuildWindow"},
       // The first guild of a fresh server, named and paid for, then the
       // player's own guild in its window.
       {"HouseGuild",
@@ -438,6 +454,31 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_visit@460", "PaperTutorial/Close@520"}),
        600,
        "FriendWindow"},
+      // The house's friend entrance: its help on the first opening, then
+      // the window and each of its ways on.
+      {"HouseFriendsHelp", kFriendsOpen, IntoTheHouse({"FriendButton@460"}), 540, "FriendWindow"},
+      {"HouseFriends", kFriendsOpen, IntoTheFriends({}), 600, "FriendWindow"},
+      {"HouseFriendList", kFriendsOpen, IntoTheFriends({"MyListButton@600"}), 700, "MyListWindow"},
+      {"HouseFriendRecommended", kFriendsOpen, IntoTheFriends({"RecommendButton@600"}), 700,
+       "RecommendWindow"},
+      {"HouseFriendVisitors", kFriendsOpen, IntoTheFriends({"LetterButton@600"}), 700,
+       "LetterWindow"},
+      {"HouseFriendHistory", kFriendsOpen, IntoTheFriends({"HistoryButton@600"}), 700,
+       "HistoryWindow"},
+      {"HouseFriendPopularity", kFriendsOpen, IntoTheFriends({"PopularityButton@600"}), 700,
+       "PopularityWindow"},
+      {"HouseFriendSearch", kFriendsOpen, IntoTheFriends({"OpenSearchButton@600"}), 700,
+       "SearchWindow"},
+      {"HouseFriendShop",
+       kFriendsOpen,
+       IntoTheFriends({"FriendShopButton@600"}),
+       700,
+       "FriendShopWindow",
+       {},
+       "pictures of the friend shop's goods: building_N in the shop atlas, type_food_N in the "
+       "background atlas"},
+      {"HouseFriendStamps", kFriendsOpen, IntoTheFriends({"StampListButton@600"}), 700,
+       "StampListWindow"},
       // The exchange button slides the house's feature buttons aside.
       {"HouseButtonsAside", kRegular, IntoTheHouse({"btn_interchange@460"}), 540, "Cage"},
   };

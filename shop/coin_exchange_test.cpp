@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ui_root.h"
+#include "shell/touch_message.h"
 #include "shop/coin_shop.h"
 #include "shop/shop_fixture.h"
+#include "shop/shop_scenes.h"
 
 namespace {
 
@@ -80,6 +83,50 @@ TEST_F(CoinExchangeTest, TilesFollowThePacksTwoToARow) {
     EXPECT_EQ(shown->coinShop.get(), shop);
   }
   EXPECT_FALSE(shop->transform().Find("CoinShopItem_4"));
+}
+
+// The house's coin exchange as built: a tile asks first, the yes button
+// exchanges and only then says it is done.
+class CoinExchangeWindowsTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    BuildShopWindows(engine::ui::UiRoot::Create()->gameObject());
+    Window("CoinShopWindow")->Open();
+    Step();  // the tiles are laid out
+  }
+  static MessageWindow* Window(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<MessageWindow>() : nullptr;
+  }
+  static std::string Text(MessageWindow* w) { return w->textMesh ? w->textMesh->text() : ""; }
+  static void Tap(MessageWindow* w, const std::string& button) {
+    engine::Transform* b = w->window->transform().Find(button);
+    ASSERT_TRUE(b) << button;
+    b->gameObject()->GetComponent<TouchMessage>()->OnClickExecute();
+  }
+};
+
+TEST_F(CoinExchangeWindowsTest, TheConfirmationAsksAndTheSuccessSaysItIsDone) {
+  owner->data.diamondPoint = 30;
+  owner->data.coinNum = 100;
+  MessageWindow* confirm = Window("CoinShopConfirmationWindow");
+  MessageWindow* done = Window("CoinShopSuccessWindow");
+  ASSERT_TRUE(confirm && done);
+  engine::GameObject* tile = engine::GameObject::Find("CoinShopItem_1");
+  ASSERT_TRUE(tile);
+  tile->GetComponent<DiamondShopItem>()->OpenConfirmationWindow();
+  EXPECT_TRUE(confirm->IsOpen());
+  EXPECT_EQ(Text(confirm), "購入しますか？");
+  EXPECT_EQ(owner->data.coinNum, 100) << "nothing is exchanged yet";
+  EXPECT_FALSE(done->IsOpen());
+
+  ASSERT_NO_FATAL_FAILURE(Tap(confirm, "YesButton"));
+  EXPECT_EQ(owner->data.diamondPoint, 5);
+  EXPECT_EQ(owner->data.coinNum, 5100);
+  EXPECT_FALSE(confirm->IsOpen());
+  EXPECT_TRUE(done->IsOpen());
+  EXPECT_EQ(Text(done), "コインと交換しました");
 }
 
 }  // namespace

@@ -12,13 +12,21 @@
 
 namespace {
 
-class CollectionWheelTest : public ShopTest {
+// A seeded draw, no collectible owned.
+class WheelTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
     RegisterShopLinks();
     engine::Random::Seed(5);
     owner->collectionNumList.assign(44, 0);
+  }
+};
+
+class CollectionWheelTest : public WheelTest {
+ protected:
+  void SetUp() override {
+    WheelTest::SetUp();
     auto* ui = engine::ui::UiRoot::Create();
     wheel = engine::ui::CreateChild(ui->gameObject(), "CollectionRoulette")
                 ->AddComponent<CollectionRoulette>();
@@ -151,6 +159,53 @@ TEST_F(CollectionWheelTest, TheShareTextEndsWithTheStoreLinksAndTheTag) {
   EXPECT_NE(text.find("\n\nAndroid\n"), std::string::npos);
   EXPECT_NE(text.find("\n\niOS\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 15), "\n\n#pelorin_game");
+}
+
+// The house's collection wheel with its result window and share button.
+class CollectionWheelResultTest : public WheelTest {
+ protected:
+  void SetUp() override {
+    WheelTest::SetUp();
+    using Row = CollectionRoulette::RouletteList;
+    CollectionRoulette::roulette_list() = {Row{0, 1, 0, -1, "", 300, 1, -1, -1},
+                                           Row{1, 1, 1, 1, "", 100, 1, -1, 150},
+                                           Row{2, 2, 1, 1, "", 100, 1, -1, 500}};
+    BuildCollectionRouletteWindows(engine::ui::UiRoot::Create()->gameObject());
+    wheel = engine::FindObjectOfType<CollectionRoulette>();
+    ASSERT_TRUE(wheel && wheel->tweetButton && wheel->getItemWindow);
+    engine::Transform* ok = wheel->getItemWindow->window->transform().Find("OkButton");
+    ASSERT_TRUE(ok);
+    okButton = ok->gameObject();
+    wheel->TouchStart();  // the wheel's panel shows
+  }
+  // The prize of `wheelId`'s only sector shown in the result window.
+  void ResultOf(int wheelId) {
+    wheel->CreateTarget(wheelId);
+    wheel->targetNo = 0;
+    wheel->pieceListNo = 0;
+    wheel->EnterItem();
+    Step();
+  }
+  CollectionRoulette* wheel = nullptr;
+  engine::GameObject* okButton = nullptr;
+};
+
+TEST_F(CollectionWheelResultTest, TheOkSitsBesideTheShareAndAloneInTheMiddle) {
+  ResultOf(1);
+  engine::GameObject* share = wheel->tweetButton.get();
+  ASSERT_TRUE(share->activeInHierarchy()) << "a bought spin's prize offers a share";
+  const float okX = okButton->transform().localPosition().x;
+  const float shareX = share->transform().localPosition().x;
+  EXPECT_LT(okX, 0);
+  EXPECT_GT(shareX, 0);
+  EXPECT_GE(shareX - okX, 120) << "the two buttons stand clear of each other";
+
+  ResultOf(CollectionRoulette::ShareWheel);
+  EXPECT_FALSE(share->activeSelf()) << "a share spin's prize offers none";
+  EXPECT_EQ(okButton->transform().localPosition().x, 0) << "the OK alone is centred";
+
+  ResultOf(1);
+  EXPECT_EQ(okButton->transform().localPosition().x, okX) << "back beside the share";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/touch_message.h"
 #include "shell/town_entrances.h"
 #include "shop/buy_diamond_window.h"
+#include "shop/centred_when_alone.h"
 #include "shop/collection_roulette.h"
 #include "shop/roulette_manager.h"
 #include "state/game_databases.h"
@@ -93,16 +94,17 @@ void BuildWheelBoard(GameObject* uiRoot, RouletteWheel* wheel, const std::string
                                                                 "");
   wheel->startButtonCollider = start->GetComponent<engine::Collider2D>();
 
-  MessageWindow* result = dw::Window(panel, prefix + "GetItemWindow", 300, 230, kDepth + 60);
-  // Clear of the start button under it.
-  At(result->gameObject(), {0, -185, 0});
+  MessageWindow* result = dw::Window(panel, prefix + "GetItemWindow", 300, 220, kDepth + 60);
+  // Clear of the start button under it; its top clear of the lowest
+  // sector's label.
+  At(result->gameObject(), {0, -180, 0});
   GameObject* body = result->window.get();
   wheel->getItemSprite = Picture(body, "GetItemSprite", "", 96, 96, kDepth + 63);
-  At(wheel->getItemSprite->gameObject(), {0, 20, 0});
+  At(wheel->getItemSprite->gameObject(), {0, 25, 0});
   wheel->getItemNumLabel = dw::Text(body, "GetItemNum", "", 26, kDepth + 64);
-  At(wheel->getItemNumLabel->gameObject(), {0, -48, 0});
+  At(wheel->getItemNumLabel->gameObject(), {0, -43, 0});
   GameObject* ok =
-      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -86, 0});
+      At(dw::Button(body, "OkButton", ButtonText("4"), 140, 48, kDepth + 65), {0, -81, 0});
   ok->AddComponent<TouchMessage>()->sendObjects.emplace_back(wheel->gameObject(), "EndAnime", "");
   wheel->getItemWindow = result;
 }
@@ -272,15 +274,19 @@ void BuildCollectionLoginWindow(GameObject* uiRoot, GameObject* owner, Collectio
 
 // The share of a bought or watched spin's prize, beside the result's OK:
 // social's share button posts the wheel's text from it and tells the wheel.
+// A share spin's prize offers no share, and its OK stands alone in the middle.
 void BuildCollectionShare(CollectionRoulette* wheel) {
   MessageWindow* result = wheel->getItemWindow.get();
   if (!result) return;
   GameObject* body = result->window.get();
-  if (engine::Transform* ok = body->transform().Find("OkButton"))
-    ok->set_localPosition({-70, -86, 0});
   GameObject* share = At(dw::Button(body, "CollectionRouletteShareButton", ButtonText("460"), 120,
                                     48, kDepth + 65, {0.25f, 0.55f, 0.85f, 1}),
-                         {70, -86, 0});
+                         {70, -81, 0});
+  if (engine::Transform* ok = body->transform().Find("OkButton")) {
+    auto* place = ok->gameObject()->AddComponent<CentredWhenAlone>();
+    place->partner = share;
+    place->pairedX = -70;
+  }
   wheel->tweetButton = share;
   wheel->getItemWindowfirst = result;
 }

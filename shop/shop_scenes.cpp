@@ -126,8 +126,9 @@ MessageWindow* BuildCoinShop(GameObject* uiRoot, BuyCheckWindow* check, DiamondS
   shop->buyCheckWindow = check;
   SendButton(body, "CloseButton", Button("15"), 140, 40, {0, -332, 0}, w->gameObject(), "Close");
 
+  // Asks before the exchange; the success window says it is done.
   MessageWindow* confirm = Dialog(uiRoot, "CoinShopConfirmationWindow", kDepth + 20);
-  confirm->text(LocalizationCustom::Get("638", LocalizationCustom::LocalizeType::Normal));
+  confirm->text(LocalizationCustom::Get("650", LocalizationCustom::LocalizeType::Normal));
   SendButton(confirm->window.get(), "YesButton", "OK", 120, 50, {-70, -70, 0}, body, "BuyCoin",
              kDepth + 26);
   SendButton(confirm->window.get(), "NoButton", Button("15"), 120, 50, {70, -70, 0},

@@ -86,8 +86,7 @@ TEST_F(CaptureToolTest, ACaptureGoesToThePicturesFolderAndIsShown) {
   EXPECT_EQ(picture->height(), cut.height);
   EXPECT_TRUE(tool->targetTexture->gameObject()->activeSelf());
   EXPECT_EQ(tool->targetTexture->height(), 500);
-  const auto& scans =
-      platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls();
+  const auto& scans = platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls();
   ASSERT_EQ(scans.size(), 1u);
   EXPECT_EQ(std::get<std::string>(scans[0].args.at(0)), file);
 }

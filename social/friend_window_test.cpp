@@ -1,6 +1,9 @@
+#include "engine/ui/button.h"
 #include "engine/ui/ui_root.h"
 #include "shell/localization_custom.h"
 #include "social/social_fixture.h"
+#include "social/social_scenes.h"
+#include "social/visit_header.h"
 
 namespace {
 
@@ -219,6 +222,142 @@ TEST_F(FriendWindowTest, TheVisitorsListShowsThePointsAndScrollsOverTwo) {
     ASSERT_EQ(friends->letterItemList.size(), size_t(n));
     EXPECT_FALSE(friends->letterItemList[0]->addIcon->activeSelf());
     EXPECT_TRUE(friends->letterItemList[1]->addIcon->activeSelf());
+  }
+}
+
+// The friends' window as the house builds it, open on the screen.
+class FriendWindowLayoutTest : public SocialTest {
+ protected:
+  void SetUp() override {
+    SocialTest::SetUp();
+    BuildSocialCageWindows(engine::ui::UiRoot::Create()->gameObject());
+    friends = engine::FindObjectOfType<FriendManager>();
+    ASSERT_TRUE(friends && friends->friendWindow);
+    friends->friendWindow->Open();
+    Step(30);  // past the opening's scale
+  }
+  static engine::Rect Box(const engine::GameObject* go) {
+    return go->GetComponent<engine::ui::Widget>()->worldBounds();
+  }
+  // The space between two boxes: negative when they overlap, 0 when they touch.
+  static float Gap(const engine::Rect& a, const engine::Rect& b) {
+    return std::max(std::max(a.xMin() - b.xMax(), b.xMin() - a.xMax()),
+                    std::max(a.yMin() - b.yMax(), b.yMin() - a.yMax()));
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) { return Gap(a, b) < 0; }
+  FriendManager* friends = nullptr;
+};
+
+TEST_F(FriendWindowLayoutTest, ButtonsStandApartAndTheNewMarksClearTheCaptions) {
+  std::vector<engine::GameObject*> buttons;
+  for (auto* b : friends->friendWindow->gameObject()->GetComponentsInChildren<engine::ui::Button>())
+    buttons.push_back(b->gameObject());
+  ASSERT_GE(buttons.size(), 9u) << "eight ways on and the close";
+  const float height = Box(buttons[0]).height;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      EXPECT_GE(Gap(Box(buttons[i]), Box(buttons[j])), height / 6)
+          << buttons[i]->name() << " and " << buttons[j]->name();
+
+  struct Case {
+    engine::GameObject* mark;
+    const char* button;
+  };
+  for (const Case& c : {Case{friends->popularityFlag.get(), "PopularityButton"},
+                        Case{friends->newItemFlag.get(), "FriendShopButton"}}) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(c.mark);
+    c.mark->SetActive(true);
+    const engine::Rect mark = Box(c.mark);
+    for (engine::GameObject* b : buttons) {
+      const engine::Rect caption = Box(b->transform().Find("Caption")->gameObject());
+      EXPECT_FALSE(Overlap(mark, caption)) << "over the caption of " << b->name();
+    }
+    engine::Transform* own = friends->friendWindow->transform().Find(c.button);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(Overlap(mark, Box(own->gameObject()))) << "the mark sits on its own button";
+  }
+}
+
+// Every way on from the friends' window leads to its own window.
+TEST_F(FriendWindowLayoutTest, EachButtonOpensItsWindow) {
+  struct Case {
+    const char* button;
+    engine::Ref<MessageWindow> FriendManager::*window;
+  };
+  const Case cases[] = {
+      {"MyListButton", &FriendManager::myListWindow},
+      {"RecommendButton", &FriendManager::recommendWindow},
+      {"LetterButton", &FriendManager::letterWindow},
+      {"HistoryButton", &FriendManager::historyWindow},
+      {"PopularityButton", &FriendManager::popularityWindow},
+      {"OpenSearchButton", &FriendManager::searchWindow},
+      {"FriendShopButton", &FriendManager::friendShopWindow},
+      {"StampListButton", &FriendManager::stampListWindow},
+  };
+  static const engine::MessageName click("OnClick");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    engine::Transform* b = friends->friendWindow->transform().Find(c.button);
+    ASSERT_TRUE(b);
+    MessageWindow* w = (friends->*c.window).get();
+    ASSERT_TRUE(w);
+    b->gameObject()->SendMessage(click);
+    Settle(40);
+    EXPECT_TRUE(w->IsOpen());
+    w->Close();
+    Settle(20);
+  }
+}
+
+// The floors' windows, the own popularity and the visit's vote: a rank flag
+// only on a ranked floor, and every line and button clear of the others.
+TEST_F(FriendWindowLayoutTest, FloorWindowsShowFlagsOnlyWhenRankedAndKeepTheirLinesApart) {
+  const std::vector<VisitHeader*> headers = engine::FindObjectsOfType<VisitHeader>(true);
+  ASSERT_EQ(headers.size(), 1u);
+  VisitHeader* header = headers[0];
+  struct Case {
+    MessageWindow* window;
+    std::vector<engine::Ref<PopularityFloorItem>>* cells;
+  };
+  for (const Case& c : {Case{friends->popularityWindow.get(), &friends->popularityFloorItems},
+                        Case{header->popularityWindow.get(), &header->popularityFloorItems}}) {
+    ASSERT_TRUE(c.window);
+    SCOPED_TRACE(c.window->name());
+    ASSERT_EQ(c.cells->size(), 4u);
+    c.window->Open();
+    friends->ResetPopularityFloorItem();
+    Step(30);
+    for (auto& cell : *c.cells) {
+      cell->SetInfo(true, 0);
+      EXPECT_FALSE(cell->flagObject->activeInHierarchy()) << "no rank, no flag";
+    }
+    (*c.cells)[1]->SetInfo(true, 1);
+    EXPECT_TRUE((*c.cells)[1]->flagObject->activeInHierarchy()) << "the first rank's flag";
+
+    // The window's own texts and buttons (not its frame) stand apart.
+    std::vector<const engine::GameObject*> parts;
+    for (auto* w : c.window->gameObject()->GetComponentsInChildren<engine::ui::Widget>()) {
+      const engine::GameObject* go = w->gameObject();
+      const std::string& name = go->name();
+      const bool caption = name == "Caption";
+      const bool frame = go == c.window->gameObject() || name == "Edge" || name == "Frame" ||
+                         name == "TitleBar" || name == "Title";
+      if (!frame && !caption && go->activeInHierarchy()) parts.push_back(go);
+    }
+    auto within = [](const engine::GameObject* a, const engine::GameObject* b) {
+      for (const engine::Transform* t = &a->transform(); t; t = t->parent())
+        if (t == &b->transform()) return true;
+      return false;
+    };
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        if (within(parts[i], parts[j]) || within(parts[j], parts[i])) continue;
+        EXPECT_FALSE(Overlap(Box(parts[i]), Box(parts[j])))
+            << parts[i]->name() << " and " << parts[j]->name();
+      }
+    c.window->Close();
+    Step(30);
   }
 }
 

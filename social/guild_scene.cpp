@@ -32,6 +32,15 @@ GameObject* Panel(GameObject* window, const std::string& name) {
   return panel;
 }
 
+// A button of the window's top rows, 48 high where a dialog's are 60, so
+// the tabs and the search fit under the title bar with room between.
+GameObject* Shorter(GameObject* button) {
+  auto* box = button->GetComponent<engine::ui::Widget>();
+  box->SetDimensions(box->width(), 48);
+  engine::ui::FitCollider(box);
+  return button;
+}
+
 engine::ui::TextInput* Input(GameObject* parent, const std::string& name, engine::Vector3 at) {
   GameObject* field = dialog_widgets::Button(parent, name, "", 220, 44, kRowDepth, {1, 1, 1, 1});
   field->transform().set_localPosition(at);
@@ -72,25 +81,27 @@ GuildMemberInfo* MemberRow(GameObject* panel, const std::string& name, float y) 
   return member;
 }
 
+// Founding a guild, under the chosen guild's row: the title, the name, the
+// joining condition, the price and the found button, one under another.
 void BuildGeneratePanel(GuildManager* guild, GameObject* panel, GameObject* owner) {
   guild->choiceGuildInfo = GuildRow(panel, "ChoiceGuildInfo", guild, 120);
-  Text(panel, "CreateTitle", {0, -110, 0}, 22)->set_text(Body("GuildCreate"));
-  guild->guildGenNameInput = Input(panel, "GuildGenNameInput", {-60, -155, 0});
-  Text(panel, "ConditionTitle", {-110, -205, 0})->set_text(Body("GuildCondition"));
+  Text(panel, "CreateTitle", {0, 20, 0}, 22)->set_text(Body("GuildCreate"));
+  guild->guildGenNameInput = Input(panel, "GuildGenNameInput", {0, -30, 0});
+  Text(panel, "ConditionTitle", {-120, -100, 0})->set_text(Body("GuildCondition"));
   // The two steps: -1 and 1.
-  GameObject* down = Button(panel, "ConditionDown", "<", 44, {0, -205, 0}, owner, "");
+  GameObject* down = Button(panel, "ConditionDown", "<", 50, {10, -100, 0}, owner, "");
   down->GetComponent<engine::ui::Button>()->onClick = {
       engine::ui::Callback(owner, "ChangeConditionIndex", "-1")};
-  guild->conditionNumLabel = Text(panel, "ConditionNum", {60, -205, 0}, 22);
-  GameObject* up = Button(panel, "ConditionUp", ">", 44, {120, -205, 0}, owner, "");
+  guild->conditionNumLabel = Text(panel, "ConditionNum", {75, -100, 0}, 22);
+  GameObject* up = Button(panel, "ConditionUp", ">", 50, {140, -100, 0}, owner, "");
   up->GetComponent<engine::ui::Button>()->onClick = {
       engine::ui::Callback(owner, "ChangeConditionIndex", "1")};
-  GameObject* create = Button(panel, "CreateButton", Body("GuildCreate"), 120, {120, -155, 0},
-                              owner, "OpenCheckMessageGen", {0.35f, 0.6f, 0.3f, 1});
   auto* price = dialog_widgets::Sprite(panel, "CreatePriceSprite", "diamond", 28, 28, kRowDepth);
-  price->transform().set_localPosition({-40, -250, 0});
+  price->transform().set_localPosition({-30, -160, 0});
   guild->createPriceSpriteList.emplace_back(price);
-  guild->createPriceLabelList.emplace_back(Text(panel, "CreatePriceLabel", {10, -250, 0}));
+  guild->createPriceLabelList.emplace_back(Text(panel, "CreatePriceLabel", {15, -160, 0}));
+  GameObject* create = Button(panel, "CreateButton", Body("GuildCreate"), 160, {0, -220, 0}, owner,
+                              "OpenCheckMessageGen", {0.35f, 0.6f, 0.3f, 1});
   auto* button = create->AddComponent<BuyDiamondButton>();
   button->itemType = BuyDiamondButton::ItemType::GuildCreate;
   button->onClickFlag = false;
@@ -105,13 +116,13 @@ void BuildMyGuildPanel(GuildManager* guild, GameObject* panel) {
   guild->vsObject = Text(panel, "Vs", {0, 100, 0}, 22)->gameObject();
   guild->vsObject->GetComponent<Label>()->set_text("VS");
   guild->otherGuildNameLabel = Text(panel, "OtherGuildName", {100, 100, 0});
-  guild->otherGuildTotalPointLabel = Text(panel, "OtherGuildTotalPoint", {100, 75, 0});
+  guild->otherGuildTotalPointLabel = Text(panel, "OtherGuildTotalPoint", {100, 80, 0});
   guild->myGuildMeterSprite =
       dialog_widgets::Sprite(panel, "MyGuildMeter", "gauge", 150, 14, kRowDepth);
-  guild->myGuildMeterSprite->transform().set_localPosition({-80, 50, 0});
+  guild->myGuildMeterSprite->transform().set_localPosition({-80, 56, 0});
   guild->otherGuildMeterSprite =
       dialog_widgets::Sprite(panel, "OtherGuildMeter", "gauge", 150, 14, kRowDepth);
-  guild->otherGuildMeterSprite->transform().set_localPosition({80, 50, 0});
+  guild->otherGuildMeterSprite->transform().set_localPosition({80, 56, 0});
   for (auto* meter : {guild->myGuildMeterSprite.get(), guild->otherGuildMeterSprite.get()})
     meter->type = engine::ui::SpriteWidget::Type::Filled;
   guild->topPlayerObject = engine::ui::CreateChild(panel, "TopPlayer");
@@ -152,11 +163,12 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   MessageWindow* main = Window(owner, "GuildWindow", Body("GuildTitle"), 440, 700);
   guild->mainWindow = main;
   GameObject* body = main->gameObject();
-  // The tabs under the title bar, the search under the tabs, the lists below.
-  Button(body, "TopButton", Body("GuildTop"), 120, {-140, 265, 0}, owner, "GuildList");
-  Button(body, "MyButton", Body("GuildMine"), 120, {140, 265, 0}, owner, "GuildMy");
-  guild->guildNameInput = Input(body, "GuildNameInput", {-50, 205, 0});
-  Button(body, "SearchButton", Body("GuildSearch"), 100, {150, 205, 0}, owner, "GuildPic");
+  // The tabs under the title bar, the search under the tabs, the lists
+  // below.
+  Shorter(Button(body, "TopButton", Body("GuildTop"), 120, {-140, 271, 0}, owner, "GuildList"));
+  Shorter(Button(body, "MyButton", Body("GuildMine"), 120, {140, 271, 0}, owner, "GuildMy"));
+  guild->guildNameInput = Input(body, "GuildNameInput", {-50, 218, 0});
+  Shorter(Button(body, "SearchButton", Body("GuildSearch"), 100, {150, 218, 0}, owner, "GuildPic"));
 
   guild->guildList = Panel(body, "GuildList");
   guild->guildInfo = GuildRow(guild->guildList.get(), "GuildInfo", guild, 150);
@@ -168,7 +180,7 @@ GuildManager* BuildGuildWindow(GameObject* uiRoot) {
   guild->guildMemberPointLabel = Text(members, "Point", {-80, 125, 0});
   guild->guildMemberNeedLabel = Text(members, "Need", {100, 125, 0});
   guild->guildMemberInfo = MemberRow(members, "GuildMemberInfo", 75);
-  Button(members, "JoinButton", Body("GuildJoin"), 140, {0, -250, 0}, owner, "GuildInj",
+  Button(members, "JoinButton", Body("GuildJoin"), 140, {0, -215, 0}, owner, "GuildInj",
          {0.35f, 0.6f, 0.3f, 1});
 
   guild->myGuildGenerate = Panel(body, "MyGuildGenerate");

@@ -123,7 +123,8 @@ void BuildRequestList(PostManager* post, GameObject* owner) {
   post->confirmNumLabel = TextAt(confirm->gameObject(), "Num", 20, {50, 30, 0}, kDepth + 22);
   Button(confirm->gameObject(), "OkButton", Body("PostGive"), 140, {0, -70, 0}, owner, "ReceiveOK",
          {0.35f, 0.6f, 0.3f, 1});
-  post->noStockWindow = Window(owner, "NoStockWindow", Body("PostNoStock"), 360, 240, kDepth + 20);
+  post->noStockWindow =
+      social_scenes::Notice(owner, "NoStockWindow", Body("PostNoStock"), kDepth + 20);
   MessageWindow* none = Window(owner, "NoRequestWindow", "", 360, 240, kDepth + 30);
   post->noRequestWindow = none;
   post->errorLabel = none->titleLabel;
@@ -189,7 +190,8 @@ void BuildPostOffice(GameObject* uiRoot) {
   Button(requests->gameObject(), "SendButton", Body("SocialSend"), 160, {0, -200, 0}, owner,
          "Request", {0.35f, 0.6f, 0.3f, 1});
 
-  post->levelWindow = Window(owner, "PostLevelWindow", Body("PostLevel"), 360, 240, kDepth + 10);
+  post->levelWindow =
+      social_scenes::Notice(owner, "PostLevelWindow", Body("PostLevel"), kDepth + 10);
   BuildReceived(post, owner);
   BuildRequestList(post, owner);
   BuildLetters(post, owner);

@@ -71,8 +71,7 @@ TEST_F(ScreenShotTest, ACaptureIsKeptAloneAndShownFitted) {
   EXPECT_TRUE(shot->screenShotWindow->IsOpen());
   EXPECT_EQ(shot->screenShotWindow->text(), Body("273") + "\n" + Body("274"));
   ASSERT_EQ(Scans(), 1u);
-  const auto& scan =
-      platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls()[0];
+  const auto& scan = platform::java::Registry::Find(JavaStandIns::kMediaScanner)->calls()[0];
   EXPECT_EQ(scan.method, "scanFile");
   EXPECT_EQ(std::get<std::string>(scan.args.at(0)),
             platform::DataDir() + "/SS/2026-12-28-09-05-07.png");

@@ -69,6 +69,19 @@ MyListItem* Row(GameObject* window, const std::string& name, float y, bool withD
   return item;
 }
 
+// A floor cell's marks, `x` either side of its middle: the chosen or ranked
+// mark on the left and the rank flag on the right, under the mark so that
+// it shows only with it.
+void FloorMarks(PopularityFloorItem* item, GameObject* cell, float x, int size, int depth) {
+  item->selectObject =
+      dialog_widgets::Sprite(cell, "Select", "check", size, size, depth)->gameObject();
+  item->selectObject->transform().set_localPosition({-x, 0, 0});
+  item->flagObject = dialog_widgets::Sprite(item->selectObject.get(), "RankFlag", "ranking_star",
+                                            size, size, depth + 1)
+                         ->gameObject();
+  item->flagObject->transform().set_localPosition({2 * x, 0, 0});
+}
+
 FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   GameObject* owner = engine::ui::CreateChild(uiRoot, "FriendManager");
   auto* friends = owner->AddComponent<FriendManager>();
@@ -89,25 +102,40 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   MessageWindow* window = Window(owner, "FriendWindow", Body("SocialFriends"), 420, 660);
   friends->friendWindow = window;
   GameObject* body = window->gameObject();
-  Label* points = dialog_widgets::Text(body, "FriendPoint", "0", 24, kDepth + 2);
-  points->transform().set_localPosition({0, 200, 0});
-  friends->friendPointNumList.emplace_back(points);
-  Button(body, "MyListButton", Body("SocialMyFriends"), 240, {0, 130, 0}, owner, "OpenMyList");
-  Button(body, "RecommendButton", Body("SocialRecommended"), 240, {0, 70, 0}, owner,
-         "OpenRecommend");
-  Button(body, "LetterButton", Body("SocialVisitors"), 240, {0, 10, 0}, owner, "OpenLetter");
-  Button(body, "HistoryButton", Body("SocialVisited"), 240, {0, -50, 0}, owner, "OpenHistory");
-  Button(body, "PopularityButton", Body("SocialPopularity"), 240, {0, -110, 0}, owner,
-         "OpenPopularity");
-  GameObject* shopButton = Button(body, "FriendShopButton", Body("SocialShop"), 115, {-62, -230, 0},
-                                  owner, "OpenFriendShop");
-  Button(body, "StampListButton", Body("SocialStamps"), 115, {62, -230, 0}, owner, "OpenStampList");
-  friends->popularityFlag =
-      dialog_widgets::Sprite(body, "PopularityNew", "new", 30, 30, kDepth + 4)->gameObject();
-  friends->popularityFlag->transform().set_localPosition({110, -95, 0});
-  friends->newItemFlag =
-      dialog_widgets::Sprite(shopButton, "NewItem", "new", 30, 30, kDepth + 40)->gameObject();
-  friends->newItemFlag->transform().set_localPosition({45, 18, 0});
+  social_scenes::TextAt(body, "FriendPointCaption", 20, {0, 235, 0}, kDepth + 2)
+      ->set_text(Body("SocialFriendPoints"));
+  friends->friendPointNumList.emplace_back(
+      social_scenes::TextAt(body, "FriendPoint", 28, {0, 195, 0}, kDepth + 2));
+  friends->friendPointNumList.back()->set_text("0");
+  // Two columns of buttons with room between them; the new marks sit on
+  // their buttons' top right corners, clear of the captions.
+  const struct {
+    const char* name;
+    const char* caption;
+    GameObject* target;
+    const char* method;
+  } buttons[] = {
+      {"MyListButton", "SocialMyFriends", owner, "OpenMyList"},
+      {"RecommendButton", "SocialRecommended", owner, "OpenRecommend"},
+      {"LetterButton", "SocialVisitors", owner, "OpenLetter"},
+      {"HistoryButton", "SocialVisited", owner, "OpenHistory"},
+      {"PopularityButton", "SocialPopularity", owner, "OpenPopularity"},
+      {"OpenSearchButton", "SocialSearch", nullptr, nullptr},  // opens the search, below
+      {"FriendShopButton", "SocialShop", owner, "OpenFriendShop"},
+      {"StampListButton", "SocialStamps", owner, "OpenStampList"},
+  };
+  std::vector<GameObject*> placed;
+  for (size_t i = 0; i < std::size(buttons); ++i)
+    placed.push_back(Button(body, buttons[i].name, Body(buttons[i].caption), 180,
+                            {i % 2 ? 100.0f : -100.0f, 120.0f - 90 * float(i / 2), 0},
+                            buttons[i].target, buttons[i].method));
+  auto mark = [](GameObject* button, const char* name) {
+    GameObject* m = dialog_widgets::Sprite(button, name, "new", 30, 30, kDepth + 4)->gameObject();
+    m->transform().set_localPosition({80, 26, 0});
+    return m;
+  };
+  friends->popularityFlag = mark(placed[4], "PopularityNew");
+  friends->newItemFlag = mark(placed[6], "NewItem");
 
   MessageWindow* myList =
       Window(owner, "MyListWindow", Body("SocialMyFriends"), 440, 640, kDepth + 10);
@@ -124,6 +152,8 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   MessageWindow* search =
       Window(owner, "SearchWindow", Body("SocialSearch"), 440, 640, kDepth + 10);
   friends->searchWindow = search;
+  // A relay that wakes the hidden window before it opens it.
+  TouchMessage::SendOnlyTo(placed[5], search->gameObject(), "Open");
   friends->searchItemBase = Row(search->gameObject(), "SearchItem", 120, false);
   GameObject* field = dialog_widgets::Button(search->gameObject(), "SearchInput", "", 260, 44,
                                              kDepth + 12, {1, 1, 1, 1});
@@ -132,17 +162,18 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   friends->input->label = Caption(field);
   Button(search->gameObject(), "SearchButton", Body("SocialSearch"), 100, {150, 220, 0}, owner,
          "Search");
-  Button(body, "OpenSearchButton", Body("SocialSearch"), 240, {0, -170, 0}, search->gameObject(),
-         "Open");
 
   MessageWindow* letter =
       Window(owner, "LetterWindow", Body("SocialVisitors"), 440, 640, kDepth + 10);
   friends->letterWindow = letter;
   friends->letterPanel = engine::ui::CreateChild(letter->gameObject(), "LetterPanel");
   friends->letterItemBase = Row(friends->letterPanel.get(), "LetterItem", 180, false);
+  // The friend points the visits brought, after their caption.
+  social_scenes::TextAt(letter->gameObject(), "AddFriendPointCaption", 20, {-50, 250, 0},
+                        kDepth + 12)
+      ->set_text(Body("SocialFriendPoints"));
   friends->addFriendPointLabel =
-      dialog_widgets::Text(letter->gameObject(), "AddFriendPoint", "", 22, kDepth + 12);
-  friends->addFriendPointLabel->transform().set_localPosition({0, 250, 0});
+      social_scenes::TextAt(letter->gameObject(), "AddFriendPoint", 22, {60, 250, 0}, kDepth + 12);
 
   MessageWindow* history =
       Window(owner, "HistoryWindow", Body("SocialVisited"), 440, 640, kDepth + 10);
@@ -154,45 +185,45 @@ FriendManager* BuildFriendWindow(GameObject* uiRoot) {
   Button(cancel->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner, "DeleteFriend");
   friends->cancelMyListWindow = cancel;
   friends->notEnoughLevelWindow =
-      Window(owner, "NotEnoughLevelWindow", Body("SocialFriendsLevel"), 380, 240, kDepth + 20);
+      social_scenes::Notice(owner, "NotEnoughLevelWindow", Body("SocialFriendsLevel"), kDepth + 20);
   friends->overFriendWindow =
-      Window(owner, "OverFriendWindow", Body("SocialRefused"), 380, 240, kDepth + 20);
+      social_scenes::Notice(owner, "OverFriendWindow", Body("SocialRefused"), kDepth + 20);
   MessageWindow* reward =
       Window(owner, "StampRewardWindow", Body("SocialFriendPoints"), 320, 220, kDepth + 20);
   friends->stampRewardWindow = reward;
   friends->stampRewardLabel =
       dialog_widgets::Text(reward->gameObject(), "StampRewardLabel", "", 26, kDepth + 22);
 
+  // The floors one under another; the no-votes line under them, the reset
+  // and the close below.
   MessageWindow* popularity =
-      Window(owner, "PopularityWindow", Body("SocialPopularity"), 420, 520, kDepth + 10);
+      Window(owner, "PopularityWindow", Body("SocialPopularity"), 420, 600, kDepth + 10);
   friends->popularityWindow = popularity;
   for (int floor = 1; floor <= 4; ++floor) {
     GameObject* cell = engine::ui::CreateChild(popularity->gameObject(),
                                                "PopularityFloor" + std::to_string(floor));
-    cell->transform().set_localPosition({0, 170.0f - 80 * floor, 0});
+    cell->transform().set_localPosition({0, 260.0f - 70 * floor, 0});
     auto* item = cell->AddComponent<PopularityFloorItem>();
     item->floorId = floor;
     dialog_widgets::Text(cell, "Floor", Body("SocialFloor") + std::to_string(floor), 22,
-                         kDepth + 12);
-    item->selectObject =
-        dialog_widgets::Sprite(cell, "Select", "check", 40, 40, kDepth + 11)->gameObject();
-    item->selectObject->transform().set_localPosition({-120, 0, 0});
-    item->flagObject =
-        dialog_widgets::Sprite(cell, "RankFlag", "ranking_star", 40, 40, kDepth + 12)->gameObject();
-    item->flagObject->transform().set_localPosition({120, 0, 0});
+                         kDepth + 12)
+        ->transform()
+        .set_localPosition({-50, 0, 0});
+    FloorMarks(item, cell, 150, 40, kDepth + 11);
     item->notOpenObject =
         dialog_widgets::Text(cell, "NotOpen", Body("SocialLocked"), 18, kDepth + 13)->gameObject();
     item->notOpenObject->transform().set_localPosition({60, 0, 0});
     friends->popularityFloorItems.emplace_back(item);
   }
-  friends->unVoteObject = dialog_widgets::Text(popularity->gameObject(), "UnVote",
-                                               Body("SocialNoVotes"), 20, kDepth + 12)
-                              ->gameObject();
+  friends->unVoteObject =
+      social_scenes::TextAt(popularity->gameObject(), "UnVote", 20, {0, -80, 0}, kDepth + 12)
+          ->gameObject();
+  friends->unVoteObject->GetComponent<Label>()->set_text(Body("SocialNoVotes"));
   friends->clearPopularityWindow =
       Window(owner, "ClearPopularityWindow", Body("SocialResetVotes"), 380, 240, kDepth + 20);
   Button(friends->clearPopularityWindow->gameObject(), "OkButton", "OK", 140, {0, 0, 0}, owner,
          "ClearPopularity");
-  Button(popularity->gameObject(), "ResetButton", Body("SocialReset"), 140, {0, -170, 0}, owner,
+  Button(popularity->gameObject(), "ResetButton", Body("SocialReset"), 140, {0, -160, 0}, owner,
          "OpenClearPopularity");
   return friends;
 }
@@ -231,21 +262,16 @@ void BuildVisitHeader(GameObject* uiRoot, FriendManager* friends, SendStampManag
       dialog_widgets::Sprite(vote, "EvaluationReward", "ranking_star", 26, 26, 110)->gameObject();
   header->evaluationReward->transform().set_localPosition({35, 16, 0});
   MessageWindow* popularity =
-      Window(uiRoot, "VotePopularityWindow", Body("SocialVote"), 420, 520, kDepth + 10);
+      Window(uiRoot, "VotePopularityWindow", Body("SocialVote"), 420, 600, kDepth + 10);
   header->popularityWindow = popularity;
   for (int floor = 1; floor <= 4; ++floor) {
     GameObject* cell = Button(popularity->gameObject(), "VoteFloor" + std::to_string(floor),
                               Body("SocialFloor") + std::to_string(floor), 200,
-                              {0, 170.0f - 70 * floor, 0}, bar, "SelectVoteFloor");
+                              {0, 260.0f - 80 * floor, 0}, bar, "SelectVoteFloor");
     cell->GetComponent<engine::ui::Button>()->onClick.back().arg = floor;
     auto* item = cell->AddComponent<PopularityFloorItem>();
     item->floorId = floor;
-    item->selectObject =
-        dialog_widgets::Sprite(cell, "Select", "check", 30, 30, kDepth + 14)->gameObject();
-    item->selectObject->transform().set_localPosition({-120, 0, 0});
-    item->flagObject =
-        dialog_widgets::Sprite(cell, "RankFlag", "ranking_star", 30, 30, kDepth + 14)->gameObject();
-    item->flagObject->transform().set_localPosition({120, 0, 0});
+    FloorMarks(item, cell, 125, 30, kDepth + 14);
     header->popularityFloorItems.emplace_back(item);
   }
   Button(popularity->gameObject(), "VoteButton", Body("SocialVote"), 140, {0, -150, 0}, bar,
@@ -542,6 +568,14 @@ MessageWindow* social_scenes::Window(GameObject* owner, const std::string& name,
   window->titleLabel->fontSize = 22;
   Button(window->gameObject(), "CloseButton", Body("SocialClose"), 140, {0, float(-h / 2 + 40), 0},
          window->gameObject(), "Close", {0.6f, 0.45f, 0.3f, 1});
+  return window;
+}
+
+MessageWindow* social_scenes::Notice(GameObject* owner, const std::string& name,
+                                     const std::string& text, int depth) {
+  MessageWindow* window = Window(owner, name, "", 360, 240, depth);
+  window->textMesh = TextAt(window->gameObject(), "Text", 22, {0, 30, 0}, depth + 2);
+  window->text(text);
   return window;
 }
 

@@ -25,4 +25,8 @@ engine::ui::Label* TextAt(engine::GameObject* parent, const std::string& name, i
 // A window of the friends screens: its own panel, a title and a close button.
 MessageWindow* Window(engine::GameObject* owner, const std::string& name, const std::string& title,
                       int w, int h, int depth = dialog_parts::kDepth);
+// A notice of the friends screens: a window without a title bar, its text in
+// the body above the close button (the window's text).
+MessageWindow* Notice(engine::GameObject* owner, const std::string& name, const std::string& text,
+                      int depth);
 }  // namespace social_scenes
