@@ -337,6 +337,9 @@ StageScene BuildStageScene() {
 
   MessageWindow* summary = StageDialog(root, "MissionWindow", 520, 260, 75);
   auto* mission = summary->gameObject()->AddComponent<MissionWindow>();
+  // Its close timer runs from the stage's start, not while the window before
+  // the stage waits for the player.
+  mission->set_enabled(false);
   mission->window = summary;
   mission->blockManager = board;
   mission->stageModeManager = c;
