@@ -48,6 +48,12 @@ const std::vector<std::string> kSmallMovesToALateClear = {
 // challenge stage's help.
 const std::vector<std::string> kAtStageFourteen = {
     "--record", "tutorial=21", "--record", "level=3", "--stars", "3,3,3,3,3,3,3,3,3,3,3,3,3"};
+// The same player with diamonds for a continue.
+const std::vector<std::string> kAtStageFourteenWithDiamonds = [] {
+  std::vector<std::string> start = kAtStageFourteen;
+  start.insert(start.end(), {"--record", "diamondPoint=100"});
+  return start;
+}();
 std::vector<std::string> IntoStageFourteen(std::vector<std::string> then) {
   return IntoTheHouse([&] {
     std::vector<std::string> taps = {"StageButton@600", "ReadyWindow/PaperTutorial/Close@800",
@@ -382,6 +388,9 @@ const std::vector<Journey>& Journeys() {
        HintMovesOutOfMoves()},
       {"RoadStageGameOver", kAtStageFourteen, IntoStageFourteen({"ContinueWindow/Window/No@4000"}),
        4700, "ResultWindow", HintMovesOutOfMoves()},
+      // Accepted for diamonds: the board plays on with five more moves.
+      {"RoadStageContinue", kAtStageFourteenWithDiamonds,
+       IntoStageFourteen({"ContinueWindow/Window/Yes@4000"}), 4300, "Stage", HintMovesOutOfMoves()},
       // The video offer after its gauge has given a life: back in the house,
       // the video button shows the cool-down and takes no tap.
       {"HouseVideoWait", kShortOfLives,
