@@ -59,6 +59,47 @@ std::vector<std::string> FirstDishServed(std::vector<std::string> then) {
 const std::vector<std::string> kHintMovesToTheClear = {"--swap", "hint@1400", "--swap",
                                                        "hint@1550"};
 
+// Moves on the first stage played again from the map that each make one
+// run of three high on the board, so the score climbs slowly and the stage
+// is won on its last moves, short of three stars.
+const std::vector<std::string> kSmallMovesToALateClear = {
+    "--swap", "4,4:5,4@1401", "--swap", "3,1:3,2@1601", "--swap", "3,3:3,4@1801",
+    "--swap", "3,4:3,5@2001", "--swap", "3,5:4,5@2201", "--swap", "3,5:4,5@2401",
+    "--swap", "3,5:3,6@2601", "--swap", "4,3:5,3@2801", "--swap", "3,1:4,1@3001",
+    "--swap", "3,2:3,3@3201", "--swap", "3,7:4,7@3401", "--swap", "4,3:5,3@3601",
+    "--swap", "4,4:5,4@3801", "--swap", "5,5:6,5@4001"};
+
+// A player at the fourteenth stage (thirteen won with three stars, at the
+// level those stars give), played from the house's window past the
+// challenge stage's help.
+const std::vector<std::string> kAtStageFourteen = {
+    "--record", "tutorial=21", "--record", "level=3", "--stars", "3,3,3,3,3,3,3,3,3,3,3,3,3"};
+// The same player with diamonds for a continue.
+const std::vector<std::string> kAtStageFourteenWithDiamonds = [] {
+  std::vector<std::string> start = kAtStageFourteen;
+  start.insert(start.end(), {"--record", "diamondPoint=100"});
+  return start;
+}();
+std::vector<std::string> IntoStageFourteen(std::vector<std::string> then) {
+  return IntoTheHouse([&] {
+    std::vector<std::string> taps = {"StageButton@600", "ReadyWindow/PaperTutorial/Close@800",
+                                     "ReadyWindow/Window/Play@900"};
+    taps.insert(taps.end(), then.begin(), then.end());
+    return taps;
+  }());
+}
+// Its board's hint moves, each once the board has settled, until its
+// fifteen moves are spent without its goal.
+std::vector<std::string> HintMovesOutOfMoves() {
+  std::vector<std::string> swaps;
+  for (int frame :
+       {1200, 1350, 1500, 1650, 1800, 1950, 2100, 2250, 2400, 2700, 2850, 3150, 3300, 3450, 3600}) {
+    swaps.push_back("--swap");
+    swaps.push_back("hint@" + std::to_string(frame));
+  }
+  return swaps;
+}
+
 // The operator's current normal event, running through the new year.
 const std::vector<std::vector<std::string>> kSpringEvent = {
     {"--set-event", "normal", "1",
@@ -415,6 +456,21 @@ const std::vector<Journey>& Journeys() {
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},
+      // The first stage won again from the map on its last moves: two stars,
+      // and the result offers the same stage again beside the next.
+      {"RoadStageTwoStars", kFirstStageCleared,
+       IntoTheHouse(
+           {"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000"}),
+       5000, "ResultWindow", kSmallMovesToALateClear},
+      // A stage's moves spent short of its goal: the out-of-moves window
+      // offers a continue; declined, the game over's result.
+      {"RoadStageOutOfMoves", kAtStageFourteen, IntoStageFourteen({}), 4000, "ContinueWindow",
+       HintMovesOutOfMoves()},
+      {"RoadStageGameOver", kAtStageFourteen, IntoStageFourteen({"ContinueWindow/Window/No@4000"}),
+       4700, "ResultWindow", HintMovesOutOfMoves()},
+      // Accepted for diamonds: the board plays on with five more moves.
+      {"RoadStageContinue", kAtStageFourteenWithDiamonds,
+       IntoStageFourteen({"ContinueWindow/Window/Yes@4000"}), 4300, "Stage", HintMovesOutOfMoves()},
       // The video offer after its gauge has given a life: back in the house,
       // the video button shows the cool-down and takes no tap.
       {"HouseVideoWait", kShortOfLives,

@@ -113,16 +113,29 @@ TEST_F(MissionPanelTest, TheSummaryListsTheGoalsInItsOrder) {
   EXPECT_EQ(text.rfind(L("367") + "\n" + L("368") + "\n" + L("670") + "\n", 0), 0u) << text;
 }
 
+// Played at once, or after the window before the stage has waited in the
+// scene for the player: the summary's two seconds run from the stage's
+// start, and it closes rather than staying over the board.
 TEST_F(MissionPanelTest, TheSummaryOpensAtCreateAndClosesAfterTwoSeconds) {
-  scene = BuildNormal(9);  // no lesson; every stage has a goal to summarise
-  Step();
-  c()->Create();
-  MessageWindow* window = c()->missionWindow->window.get();
-  EXPECT_TRUE(window->IsOpen());
-  StepSeconds(1.9f);
-  EXPECT_TRUE(window->IsOpen());
-  StepSeconds(0.2f);
-  EXPECT_FALSE(window->IsOpen());
+  for (float wait : {0.0f, 5.0f}) {
+    SCOPED_TRACE(wait);
+    if (scene.root) {
+      engine::Destroy(scene.root->gameObject());
+      Step();
+    }
+    scene = BuildNormal(9);  // no lesson; every stage has a goal to summarise
+    Step();
+    StepSeconds(wait);
+    c()->Create();
+    MessageWindow* window = c()->missionWindow->window.get();
+    EXPECT_TRUE(window->IsOpen());
+    StepSeconds(1.9f);
+    EXPECT_TRUE(window->IsOpen());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(window->IsOpen());
+    StepSeconds(0.3f);  // its close tween
+    EXPECT_FALSE(window->window->activeSelf());
+  }
 }
 
 // Something due 10 s from now, as a wait would be.

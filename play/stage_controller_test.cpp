@@ -8,10 +8,12 @@
 #include "engine/core/due.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "play/effect.h"
 #include "play/stage_fixture.h"
 #include "play/stage_menu.h"
 #include "shell/help_manager.h"
+#include "shell/localization_custom.h"
 #include "shell/touch_message.h"
 #include "shop/diamond_shop.h"
 
@@ -255,6 +257,34 @@ TEST_F(StageControllerTest, StageLabels) {
     c()->Create();
     EXPECT_EQ(c()->stageNoLabel->text(), k.label);
   }
+}
+
+// The five-moves-left banner speaks the player's language, and once shown
+// it leaves the board again.
+TEST_F(StageControllerTest, TheFiveMovesBannerIsInThePlayersLanguageAndLeaves) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"Japanese", "のこり5手！"}, {"English", "5 moves left!"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.language);
+    engine::Engine::Reset();
+    SetUp();
+    LocalizationCustom::SetLanguage(k.language, LocalizationCustom::LocalizeType::Normal);
+    scene = BuildNormal(12);
+    Step();
+    const auto* banner = board()->Moves5Left->GetComponent<engine::ui::Label>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), k.text);
+    board()->SetMoves5Left();
+    Step();
+    EXPECT_TRUE(banner->gameObject()->activeSelf());
+    StepSeconds(1);
+    EXPECT_TRUE(banner->gameObject()->activeSelf());
+    StepSeconds(1.5f);
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+  }
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Normal);
 }
 
 TEST_F(StageControllerTest, AMapStageShowsItsNumber) {

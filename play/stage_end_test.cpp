@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "framework/debug.h"
 #include "net/url.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
+#include "play/level_meter.h"
 #include "play/stage_hand_over.h"
 #include "play/stage_result_fixture.h"
 #include "shell/localization_custom.h"
@@ -80,6 +82,48 @@ TEST_F(StageEndTest, TheEndShowsTheOneButtonGroupTheSettingPicks) {
     EXPECT_EQ(c->clearNonCageObject->activeInHierarchy(), !toTown);
     EXPECT_TRUE(back->gameObject()->activeInHierarchy());
     EXPECT_FALSE(c->clearCageHomeObject->activeInHierarchy()) << "a clear has no home button";
+  }
+}
+
+// The result window covers the stage: what the result shows, the level
+// meter included, lies on its frame, for a clear under three stars and for
+// a game over alike.
+TEST_F(StageEndTest, TheResultShowsEverythingOnItsWindowsFrame) {
+  auto inside = [](engine::Rect part, engine::Rect frame) {
+    constexpr float kSlack = 0.01f;
+    return part.xMin() >= frame.xMin() - kSlack && part.xMax() <= frame.xMax() + kSlack &&
+           part.yMin() >= frame.yMin() - kSlack && part.yMax() <= frame.yMax() + kSlack;
+  };
+  for (bool gameOver : {false, true}) {
+    SCOPED_TRACE(gameOver ? "game over" : "two stars");
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    if (gameOver) {
+      LoseWithoutOffer();
+    } else {
+      ClearWith(2);
+      StepSeconds(1);
+      c->AllEnd(false);
+      Step();
+    }
+    engine::GameObject* panel = c->resultWindow->window->gameObject();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const auto* frame =
+        panel->transform().Find("Frame")->gameObject()->GetComponent<engine::ui::Widget>();
+    const engine::Rect bounds = frame->worldBounds();
+    std::vector<engine::ui::Widget*> parts = panel->GetComponentsInChildren<engine::ui::Widget>();
+    ASSERT_TRUE(c->levelMeter->gameObject()->activeInHierarchy() || gameOver);
+    for (auto* w : c->levelMeter->GetComponentsInChildren<engine::ui::Widget>()) parts.push_back(w);
+    int shown = 0;
+    for (const engine::ui::Widget* w : parts) {
+      if (w == frame || !w->isActiveAndEnabled()) continue;
+      // An empty text draws nothing.
+      if (auto* label = dynamic_cast<const engine::ui::Label*>(w); label && label->text().empty())
+        continue;
+      ++shown;
+      EXPECT_TRUE(inside(w->worldBounds(), bounds)) << w->gameObject()->name();
+    }
+    EXPECT_GT(shown, 5);
   }
 }
 

@@ -129,7 +129,10 @@ void StageModeManager::Create() {
   InitAd();
   stageNo = WorldManager::GetStageNumber();
   if (talkEvent) talkEvent->gameObject()->SetActive(false);
-  if (missionWindow) missionWindow->Open();
+  if (missionWindow) {
+    missionWindow->set_enabled(true);
+    missionWindow->Open();
+  }
   if (!TryFlag && !CreateFlag && tutorial) tutorial->Init();
   InitDebug();
   if (DiamondShop::AdUserCheck())

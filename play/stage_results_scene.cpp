@@ -65,19 +65,36 @@ SpriteWidget* AddSprite(GameObject* parent, const std::string& name, const std::
   return s;
 }
 
+// The face of a button (a box or a picture) made clickable: a caption over
+// it, and a click sends `method` (with `param`) to `target`.
+TouchMessage* MakeButton(engine::ui::Widget* face, const std::string& caption, int depth,
+                         engine::Vector3 at, GameObject* target, const std::string& method,
+                         const std::string& param) {
+  face->depth = depth;
+  face->transform().set_localPosition(at);
+  face->gameObject()->AddComponent<engine::ui::Button>();
+  AddLabel(face->gameObject(), "Caption", caption, 24, depth + 1, Color::white(), {0, 0, 0});
+  auto* touch = face->gameObject()->AddComponent<TouchMessage>();
+  if (target) touch->sendObjects.emplace_back(target, method, param);
+  return touch;
+}
+
 // A box with a caption that sends `method` (with `param`) to `target` when clicked.
 TouchMessage* AddButton(GameObject* parent, const std::string& name, const std::string& caption,
                         Color color, int w, int h, int depth, engine::Vector3 at,
                         GameObject* target, const std::string& method,
                         const std::string& param = "") {
-  auto* box = engine::ui::SolidBox(parent, name, color, w, h);
-  box->depth = depth;
-  box->transform().set_localPosition(at);
-  box->gameObject()->AddComponent<engine::ui::Button>();
-  AddLabel(box->gameObject(), "Caption", caption, 24, depth + 1, Color::white(), {0, 0, 0});
-  auto* touch = box->gameObject()->AddComponent<TouchMessage>();
-  if (target) touch->sendObjects.emplace_back(target, method, param);
-  return touch;
+  return MakeButton(engine::ui::SolidBox(parent, name, color, w, h), caption, depth, at, target,
+                    method, param);
+}
+
+// The same on the button picture `sprite`.
+TouchMessage* AddPictureButton(GameObject* parent, const std::string& name,
+                               const std::string& caption, const std::string& sprite, int w, int h,
+                               int depth, engine::Vector3 at, GameObject* target,
+                               const std::string& method) {
+  return MakeButton(AddSprite(parent, name, sprite, w, h, depth, at), caption, depth, at, target,
+                    method, "");
 }
 
 // The button's caption follows `key` in the button slot.
@@ -137,20 +154,20 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
   GameObject* controller = c->gameObject();
   // The end buttons show together once the result has counted up; within
   // them the end picks one group and the home button by the way it ended.
+  // Their row lies between the next-stage ribbon and the map button.
   GameObject* ends = CreateChild(panel, "EndButtons");
   ends->SetActive(false);
   c->resultEndButtonList.push_back(ends);
-  const Color go{0.35f, 0.6f, 0.3f, 1}, again{0.3f, 0.45f, 0.7f, 1}, home{0.6f, 0.45f, 0.3f, 1};
   auto group = [&](const std::string& name, const std::string& next,
                    engine::Ref<GameObject>& groupRef, engine::Ref<GameObject>& retrySame,
                    engine::Ref<Label>& nextLabel) {
     GameObject* g = CreateChild(ends, name);
-    g->transform().set_localPosition({0, -225, 0});
-    TouchMessage* n =
-        AddButton(g, "Next", "", go, 200, 70, kResultDepth, {110, 0, 0}, controller, next);
+    g->transform().set_localPosition({0, -218, 0});
+    TouchMessage* n = AddPictureButton(g, "Next", "", "btn_result_next", 200, 70, kResultDepth,
+                                       {110, 0, 0}, controller, next);
     nextLabel = n->transform().Find("Caption")->gameObject()->GetComponent<Label>();
-    retrySame = AddButton(g, "RetrySame", "", again, 200, 70, kResultDepth, {-110, 0, 0},
-                          controller, "RetrySameStage")
+    retrySame = AddPictureButton(g, "RetrySame", "", "btn_result_retry", 200, 70, kResultDepth,
+                                 {-110, 0, 0}, controller, "RetrySameStage")
                     ->gameObject();
     BindCaption(retrySame.get(), "17");
     groupRef = g;
@@ -160,15 +177,15 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
         c->clearCageNextLabel);
   group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
         c->clearNonCageNextLabel);
-  GameObject* homeButton = AddButton(ends, "Home", "", home, 200, 70, kResultDepth, {-110, -225, 0},
-                                     controller, "ReturnHome")
+  GameObject* homeButton = AddPictureButton(ends, "Home", "", "btn_result_home", 200, 70,
+                                            kResultDepth, {-110, -218, 0}, controller, "ReturnHome")
                                ->gameObject();
   BindCaption(homeButton, "DialogHouse");
   homeButton->SetActive(false);
   c->clearCageHomeObject = homeButton;
   // The video offer; without a video network the video counts as watched.
-  TouchMessage* video = AddButton(panel, "AdCmButton", "", {0.75f, 0.55f, 0.2f, 1}, 260, 56,
-                                  kResultDepth, {0, -160, 0}, controller, "AdCmGetCoin");
+  TouchMessage* video = AddPictureButton(panel, "AdCmButton", "", "btn_result_video", 260, 56,
+                                         kResultDepth, {0, -160, 0}, controller, "AdCmGetCoin");
   video->gameObject()->SetActive(false);
   c->adCmButton = video->gameObject();
   c->adCmTitleLabel = video->transform().Find("Caption")->gameObject()->GetComponent<Label>();
@@ -176,14 +193,14 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
       AddLabel(panel, "AdCmParcent", "", 22, kResultDepth, {0.9f, 0.1f, 0.1f, 1}, {180, -100, 0});
   c->adCmParcent->gameObject()->SetActive(false);
   c->adCmParcentText = c->adCmParcent;
-  AddButton(ends, "StageBack",
-            LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button), home,
-            160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
+  AddPictureButton(ends, "StageBack",
+                   LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button),
+                   "btn_result_map", 160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
 
   // The one way back of trials and user-made stages.
-  TouchMessage* createBack = AddButton(
+  TouchMessage* createBack = AddPictureButton(
       panel, "CreateBack", LocalizationCustom::Get("339", LocalizationCustom::LocalizeType::Button),
-      home, 160, 56, kResultDepth, {0, -290, 0}, nullptr, "");
+      "btn_result_map", 160, 56, kResultDepth, {0, -290, 0}, nullptr, "");
   createBack->gameObject()->SetActive(false);
   c->createResultWindowBackButton = createBack;
 }
@@ -223,11 +240,11 @@ void BuildContinueWindow(GameObject* root, StageModeManager* c) {
   w->closeFinishMethodList.emplace_back(controller, "GameOverAnimation", "");
   c->continueWindow = w;
   GameObject* body = Body(w);
-  TouchMessage* yes = AddButton(body, "Yes", "", {0.35f, 0.6f, 0.3f, 1}, 200, 70, kDialogDepth + 2,
-                                {110, -120, 0}, controller, "Continue");
+  TouchMessage* yes = AddPictureButton(body, "Yes", "", "btn_continue_yes", 200, 70,
+                                       kDialogDepth + 2, {110, -120, 0}, controller, "Continue");
   c->continueYesLabel = yes->transform().Find("Caption")->gameObject()->GetComponent<Label>();
-  TouchMessage* no = AddButton(body, "No", "", {0.6f, 0.35f, 0.3f, 1}, 200, 70, kDialogDepth + 2,
-                               {-110, -120, 0}, controller, "OpenGameOver");
+  TouchMessage* no = AddPictureButton(body, "No", "", "btn_continue_no", 200, 70, kDialogDepth + 2,
+                                      {-110, -120, 0}, controller, "OpenGameOver");
   c->continueNoLabel = no->transform().Find("Caption")->gameObject()->GetComponent<Label>();
   c->onceLabel =
       AddLabel(body, "Once", "", 20, kDialogDepth + 3, {0.8f, 0.2f, 0.2f, 1}, {110, -70, 0});
@@ -362,8 +379,11 @@ LevelUpManager* BuildLevelUp(GameObject* root, StageModeManager* c) {
   return manager;
 }
 
+// The level meter shows in the result window, across its top above the stars.
 void BuildMeters(GameObject* root, StageModeManager* c) {
-  LevelMeter* meter = BuildLevelMeter(root, {0, 330, 0}, kResultDepth);
+  ResultWindow* result = c->resultWindow.get();
+  GameObject* panel = result && result->window ? result->window->gameObject() : root;
+  LevelMeter* meter = BuildLevelMeter(panel, {0, 268, 0}, kResultDepth);
   meter->transform().set_localScale({1.6f, 1.6f, 1});
   meter->notStart = true;
   meter->gameObject()->SetActive(false);

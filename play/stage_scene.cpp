@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_widget.h"
 #include "engine/ui/texture_widget.h"
+#include "engine/ui/tweener.h"
 #include "framework/resources.h"
 #include "play/count_text.h"
 #include "play/effect.h"
@@ -247,6 +248,23 @@ ResultWindow* BuildResultWindow(GameObject* root, StageModeManager* c) {
   return result;
 }
 
+// The five-moves-left banner pops in, stays a moment and fades; its fade's
+// end takes it off the board.
+void AddBannerTweens(GameObject* banner, GameObject* board) {
+  static const engine::MessageName kFinish("FinishMoves5Left");
+  auto* grow = banner->AddComponent<engine::ui::ScaleTweener>();
+  grow->from = {1.6f, 1.6f, 1};
+  grow->duration = 0.4f;
+  grow->easeType = engine::tween::EaseType::EaseOutBack;
+  grow->set_enabled(false);
+  auto* fade = banner->AddComponent<engine::ui::AlphaTweener>();
+  fade->to = 0;
+  fade->delay = 1.2f;
+  fade->duration = 0.5f;
+  fade->onFinished.emplace_back(board, kFinish);
+  fade->set_enabled(false);
+}
+
 void BuildMenu(GameObject* root, StageModeManager* c) {
   GameObject* controller = c->gameObject();
   MessageWindow* menu = StageDialog(root, "MenuWindow", 460, 520, 80);
@@ -331,12 +349,19 @@ StageScene BuildStageScene() {
   if (SaleManager* sale = BuildSaleWindow(root, {180, 188, 0}))
     sale->transform().set_localScale({kHouseScale, kHouseScale, 1});
 
-  Label* banner = Text(root, "Moves5Left", "5 moves left!", 44, 55, {1, 0.85f, 0.2f, 1});
+  Label* banner =
+      Text(root, "Moves5Left",
+           LocalizationCustom::Get("StageMoves5Left", LocalizationCustom::LocalizeType::Normal), 44,
+           55, {1, 0.85f, 0.2f, 1});
   banner->gameObject()->SetActive(false);
   board->Moves5Left = banner->gameObject();
+  AddBannerTweens(banner->gameObject(), board->gameObject());
 
   MessageWindow* summary = StageDialog(root, "MissionWindow", 520, 260, 75);
   auto* mission = summary->gameObject()->AddComponent<MissionWindow>();
+  // Its close timer runs from the stage's start, not while the window before
+  // the stage waits for the player.
+  mission->set_enabled(false);
   mission->window = summary;
   mission->blockManager = board;
   mission->stageModeManager = c;

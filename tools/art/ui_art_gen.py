@@ -628,6 +628,21 @@ def wide_button(tones, symbol, w, h):
     return svg
 
 
+def caption_button(tones, w, h):
+    """A wide button whose caption the font draws over it."""
+    return wide_button(tones, lambda *a: None, w, h)
+
+
+# The result window's and the continue offer's buttons: (picture, tones,
+# size in game pixels).
+CAPTION_BUTTONS = [
+    ("btn_result_next", GREEN, (125, 44)), ("btn_result_retry", BLUE, (125, 44)),
+    ("btn_result_home", WOOD, (125, 44)), ("btn_result_map", WOOD, (100, 35)),
+    ("btn_result_video", GOLD, (163, 35)),
+    ("btn_continue_yes", GREEN, (125, 44)), ("btn_continue_no", RED, (125, 44)),
+]
+
+
 def symbol(draw):
     """A symbol drawn in a 100-unit square, placed centred on (cx, cy) at s."""
     def placed(svg, cx, cy, s=1.0):
@@ -1469,6 +1484,7 @@ def pictures():
         ("item_cross", item_icon("cross")), ("item_slow", item_icon("slow")),
         ("item_move_plus", item_icon("move_plus")),
     ]
+    out += [(name, caption_button(tones, *size)) for name, tones, size in CAPTION_BUTTONS]
     out += [("combo_%d" % n, combo(n)) for n in range(1, 5)]
     out += stars_gauge_bits()
     out += feature_buttons()
