@@ -17,6 +17,7 @@ constexpr std::array kAllowed = {
     LatinWord{"L", "the puzzle help's bomb shapes (\"L字\")"},
     LatinWord{"T", "the puzzle help's bomb shapes (\"T字\")"},
     LatinWord{"MAX", "the friendship level at its top (\"なかよし度MAX\")"},
+    LatinWord{"x", "the level-up window's reward count (\"x \" and a number)"},
 };
 
 bool IsLatinLetter(char32_t c) {

@@ -448,6 +448,7 @@ TEST(CaptionLanguage, ForeignWordsByLanguage) {
       {"OK", "Japanese", nullptr},
       {"Lv.5", "Japanese", nullptr},
       {"x100", "Japanese", nullptr},
+      {"x 540", "Japanese", nullptr},
       {"例：pelorin@gmail.com", "Japanese", nullptr},
       {"ID R100001", "Japanese", "ID"},
       {"Stage1", "Japanese", "Stage"},
