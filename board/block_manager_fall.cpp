@@ -2,6 +2,8 @@
 // refill of one cell with the fall of its column, new blocks (random or
 // tutorial colours, owed ingredients, keys) and diagonal slides.
 
+#include <cassert>
+#include <optional>
 #include <string>
 
 #include "board/block_manager.h"
@@ -89,11 +91,12 @@ void BlockManager::UpdateJudge() {
     judgeTimer = 0;
     passes = true;
   }
-  // Under fast-forward a pass known to change nothing is left out.
-  const bool idleKnown = passes && engine::Time::fastForward && passKeyBefore_ == passKeyAfter_;
-  const uint64_t key = passes ? PassKey() : 0;
-  if (passes && !(idleKnown && key == passKeyAfter_)) {
-    passKeyBefore_ = key;
+  // Under fast-forward a pass known to change nothing is left out; a quiet
+  // frame comes only while it is known so.
+  std::optional<uint64_t> key;
+  assert(!quietFrame_ || !passes || PassIdle(key));
+  if (passes && !quietFrame_ && !(engine::Time::fastForward && PassIdle(key))) {
+    passKeyBefore_ = key ? *key : PassKey();
     passSent_ = false;
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
@@ -190,9 +193,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
   }
 }
 
-bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
-  if (!changeBlock || y >= blockTotalY - 1) return false;
-  if (!changeBlock->attribute().fallFlag || !changeBlock->fallFlagCustom) return false;
+Block* BlockManager::NadareTarget(int x, int y) const {
   auto hole = [&](int tx, int side) -> Block* {
     if (tx < 0 || tx >= blockTotalX) return nullptr;
     Block* target = blocks[size_t(y + 1)][size_t(tx)];
@@ -205,6 +206,17 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
   Block* target = hole(x - 1, x - 1 < 0 ? x : x - 1);
   if (!target) target = hole(x, x);
   if (!target) target = hole(x + 1, x + 1 >= blockTotalX ? x : x + 1);
+  return target;
+}
+
+bool BlockManager::Slides(int y, const Block* changeBlock) const {
+  return changeBlock && y < blockTotalY - 1 && changeBlock->attribute().fallFlag &&
+         changeBlock->fallFlagCustom;
+}
+
+bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
+  if (!Slides(y, changeBlock)) return false;
+  Block* target = NadareTarget(x, y);
   if (!target) return false;
   if (changeBlock->status() != Block::Status::Wait) return false;
   changeBlock->nadareMoveList.push_back(target->transform().position());
@@ -213,4 +225,24 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
   target->SwapStart(changeBlock, true, engine::tween::EaseType::Linear, false, false, {}, true,
                     changeBlock->nadareMoveList);
   return true;
+}
+
+// A pass acts when a resting cell is to be refilled or a resting cell slides
+// into a hole below it; otherwise it only clears the slide paths, which each
+// pass that slides clears before it fills them.
+bool BlockManager::PassMayAct() const {
+  for (int y = blockTotalY - 1; y >= 0; --y)
+    for (int x = 0; x < blockTotalX; ++x) {
+      const Block* cell = blocks[size_t(y)][size_t(x)];
+      if (cell->status() != Block::Status::Wait) continue;
+      if (cell->attribute().emptyFlag) return true;
+      if (Slides(y, cell) && NadareTarget(x, y)) return true;
+    }
+  return false;
+}
+
+bool BlockManager::PassIdle(std::optional<uint64_t>& key) const {
+  if (!PassMayAct()) return true;
+  key = PassKey();
+  return passKeyBefore_ == passKeyAfter_ && *key == passKeyAfter_;
 }
