@@ -491,10 +491,6 @@ class BlockManager : public engine::Behaviour, public engine::DueSource {
   void ReleaseFinish();
   bool CheckSideRelease(const Block* sideBlock, Block* myBlock);
   bool Nadare(int x, int y, Block* changeBlock);
-  // The hole below or beside below (x, y) a cell there would slide into.
-  Block* NadareTarget(int x, int y) const;
-  // A cell that may slide down from row y.
-  bool Slides(int y, const Block* changeBlock) const;
   // Sends every entry of a hook list, with `text` in place of each entry's
   // own text when given.
   static void SendAll(const std::vector<CallMethod>& list, const std::string* text = nullptr);

@@ -193,7 +193,9 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
   }
 }
 
-Block* BlockManager::NadareTarget(int x, int y) const {
+bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
+  if (!changeBlock || y >= blockTotalY - 1) return false;
+  if (!changeBlock->attribute().fallFlag || !changeBlock->fallFlagCustom) return false;
   auto hole = [&](int tx, int side) -> Block* {
     if (tx < 0 || tx >= blockTotalX) return nullptr;
     Block* target = blocks[size_t(y + 1)][size_t(tx)];
@@ -206,17 +208,6 @@ Block* BlockManager::NadareTarget(int x, int y) const {
   Block* target = hole(x - 1, x - 1 < 0 ? x : x - 1);
   if (!target) target = hole(x, x);
   if (!target) target = hole(x + 1, x + 1 >= blockTotalX ? x : x + 1);
-  return target;
-}
-
-bool BlockManager::Slides(int y, const Block* changeBlock) const {
-  return changeBlock && y < blockTotalY - 1 && changeBlock->attribute().fallFlag &&
-         changeBlock->fallFlagCustom;
-}
-
-bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
-  if (!Slides(y, changeBlock)) return false;
-  Block* target = NadareTarget(x, y);
   if (!target) return false;
   if (changeBlock->status() != Block::Status::Wait) return false;
   changeBlock->nadareMoveList.push_back(target->transform().position());
@@ -227,17 +218,13 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
   return true;
 }
 
-// A pass acts when a resting cell is to be refilled or a resting cell slides
-// into a hole below it; otherwise it only clears the slide paths, which each
-// pass that slides clears before it fills them.
+// The pass refills the resting holes and slides resting cells into them; a
+// board without one gives it nothing to do but clear the slide paths, which
+// each pass that slides clears before it fills them.
 bool BlockManager::PassMayAct() const {
-  for (int y = blockTotalY - 1; y >= 0; --y)
-    for (int x = 0; x < blockTotalX; ++x) {
-      const Block* cell = blocks[size_t(y)][size_t(x)];
-      if (cell->status() != Block::Status::Wait) continue;
-      if (cell->attribute().emptyFlag) return true;
-      if (Slides(y, cell) && NadareTarget(x, y)) return true;
-    }
+  for (const auto& row : blocks)
+    for (const Block* cell : row)
+      if (cell->status() == Block::Status::Wait && cell->attribute().emptyFlag) return true;
   return false;
 }
 
