@@ -135,8 +135,13 @@ void BlockEffectBase::Fade(float speed, bool toPicture) {
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
-void BlockEffectBase::Awake() {
+void BlockEffectBase::OnEnable() {
   engine::due::Add(this, life());
+  OnEnableEffect();
+}
+
+void BlockEffectBase::OnDisable() {
+  engine::due::Remove(this);
 }
 
 // Due in the frame whose free check finds the fade run out; before its first
@@ -204,7 +209,7 @@ void ReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void ReleaseEffect::OnEnable() {
+void ReleaseEffect::OnEnableEffect() {
   alpha = 2;
   ResetPicture();
   if (!sprite) return;
@@ -262,7 +267,7 @@ void LineReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void LineReleaseEffect::OnEnable() {
+void LineReleaseEffect::OnEnableEffect() {
   alpha = 2;
   ResetPicture();
   scaleX = 0.0001f;
@@ -295,7 +300,7 @@ void NineReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void NineReleaseEffect::OnEnable() {
+void NineReleaseEffect::OnEnableEffect() {
   alpha = 5;
   ResetPicture();
   engine::tween::ScaleTo(picture(), Args(goalScale, 0.3f, EaseType::EaseOutBounce, gameObject(),
@@ -440,7 +445,7 @@ bool TypeChangeEffect::CheckActive() {
   return false;
 }
 
-void TypeChangeEffect::OnEnable() {
+void TypeChangeEffect::OnEnableEffect() {
   alpha = 5;
   ResetPicture();
   engine::GameObject* pic = picture();
@@ -476,7 +481,7 @@ void DamageEffect::Create(Block* block) {
   Activate(e);
 }
 
-void DamageEffect::OnEnable() {
+void DamageEffect::OnEnableEffect() {
   alpha = 2;
   if (!sprite) return;
   sprite->transform().set_localPosition({0, 0, 0});
@@ -517,7 +522,7 @@ void EnemyExplosion::Create(Block* block) {
   Activate(e);
 }
 
-void EnemyExplosion::OnEnable() {
+void EnemyExplosion::OnEnableEffect() {
   alpha = 5;
   timer = 0;
   if (!sprite) return;

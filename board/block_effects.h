@@ -32,7 +32,9 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
   engine::ui::SpriteWidget* sprite = nullptr;
   float alpha = 0;
 
-  void Awake() override;
+  // Fast-forward asks an effect only while it shows.
+  void OnEnable() final;
+  void OnDisable() final;
   void OnCloned(const engine::CloneMap& map) override { sprite = map.Map(sprite); }
   // Fast-forward: due when the free check will find the fade run out.
   int FramesUntilDue() const override;
@@ -42,6 +44,7 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
   const engine::MethodTable* GetMethods() const override;
 
  protected:
+  virtual void OnEnableEffect() {}
   // The free check, then the fade: every frame's step of most kinds.
   void FadeStep(float speed);
   // Deactivates the object once the fade has run out; true when it did.
@@ -74,7 +77,7 @@ class ReleaseEffect : public BlockEffectBase {
   static void Create(Block* block);
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void TweenEnd();
   void OnCloned(const engine::CloneMap& map) override;
@@ -91,7 +94,7 @@ class LineReleaseEffect : public BlockEffectBase {
   float scaleMoveX = 0;
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -103,7 +106,7 @@ class NineReleaseEffect : public BlockEffectBase {
   engine::Vector3 goalScale{3, 3, 3};
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -130,7 +133,7 @@ class RainbowBlockEffect : public SpinBlockEffect {
   EffectPool<RainbowBlockEffect> effectList;
 
   void Create(Block* block);
-  void OnEnable() override { StartSpin(); }
+  void OnEnableEffect() override { StartSpin(); }
   void OnCloned(const engine::CloneMap& map) override;
 };
 
@@ -174,7 +177,7 @@ class TypeChangeEffect : public BlockEffectBase {
   static bool CheckActive();
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
@@ -187,7 +190,7 @@ class DamageEffect : public BlockEffectBase {
   engine::Vector2 goalScale{1.4f, 0.6f};
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -208,7 +211,7 @@ class EnemyExplosion : public BlockEffectBase {
   static void Create(Block* block);
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
