@@ -131,12 +131,14 @@ bool BlockEffectBase::FreeCheck() {
 
 void BlockEffectBase::Fade(float speed, bool toPicture) {
   fadeSpeed_ = speed;
+  ++fades_;
   alpha -= engine::Time::deltaTime * speed;
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void BlockEffectBase::OnEnable() {
   engine::due::Add(this, life());
+  forecastDt_ = -1;  // the copy starts a fade of its own
   OnEnableEffect();
 }
 
@@ -150,12 +152,21 @@ int BlockEffectBase::FramesUntilDue() const {
   if (!isActiveAndEnabled()) return kNever;
   const float dt = engine::Time::deltaTime;
   if (fadeSpeed_ <= 0 || dt <= 0) return 1;
+  // At most one fade a frame: the fades left are never more than the frames.
+  if (forecastDt_ == dt && forecastSpeed_ == fadeSpeed_) {
+    const int left = forecastFrames_ - (fades_ - forecastFades_);
+    if (left >= 1) return left;
+  }
   float a = alpha;
-  return engine::FramesUntil(600, [&] {
+  forecastFrames_ = engine::FramesUntil(600, [&] {
     if (a <= kFreeAlpha) return true;
     a -= dt * fadeSpeed_;
     return false;
   });
+  forecastDt_ = dt;
+  forecastSpeed_ = fadeSpeed_;
+  forecastFades_ = fades_;
+  return forecastFrames_;
 }
 
 void BlockEffectBase::QuietFrame() {

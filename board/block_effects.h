@@ -56,6 +56,12 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
 
  private:
   float fadeSpeed_ = 0;  // of the last fade, 0 before the first
+  int fades_ = 0;        // fades so far
+  // Fast-forward's count of the frames to the end of the fade, made
+  // `forecastFades_` fades ago; it holds while the frame time and the speed
+  // do, and is made again when the copy shows again.
+  mutable float forecastDt_ = -1, forecastSpeed_ = 0;
+  mutable int forecastFades_ = 0, forecastFrames_ = 0;
 };
 
 // Pools hold weak handles, so a pool left over from an earlier scene shows

@@ -224,7 +224,7 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
 bool BlockManager::PassMayAct() const {
   for (const auto& row : blocks)
     for (const Block* cell : row)
-      if (cell->status() == Block::Status::Wait && cell->attribute().emptyFlag) return true;
+      if (cell->status() == Block::Status::Wait && attribute(cell->type).emptyFlag) return true;
   return false;
 }
 

@@ -36,9 +36,10 @@ bool EndsOnTimer(Action a) {
 
 int StageModeManager::FramesUntilDue() const {
   if (!create || !isActiveAndEnabled()) return kNever;
-  // Time is up: the failure test runs each frame until the board is still.
+  // Time is up: the clear and failure tests run each frame until one ends
+  // the stage.
   const bool timeUp = timeGauge && timeGauge->maxTime > 0 && timeGauge->restTime <= 0;
-  if (timeUp) return 1;
+  if (timeUp && !resultFlag) return 1;
   const bool ending = resultFlag || clearAnimeFlag || clearFlowerAnimeActive ||
                       clearFlowerAnimeFlag || clearLogoFlag || clearLogoAnimeFlag || catEat ||
                       recordAnimeFlag || continueAnimationFlag || gameOverAnimationFlag ||
