@@ -33,9 +33,8 @@ void BlockEffectManager::Awake() {
   engine::due::Add(this, life());
 }
 
-int BlockEffectManager::FramesUntilDue() const {
-  const bool making = isActiveAndEnabled() && blockManager && createNumCount < CreateCount;
-  return making ? 1 : kNever;
+void BlockEffectManager::QuietFrame() {
+  if (isActiveAndEnabled()) Update();
 }
 
 void BlockEffectManager::Update() {

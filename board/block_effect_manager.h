@@ -20,6 +20,8 @@ class BlockEffectManager : public engine::Behaviour, public engine::DueSource {
   void Awake() override;
   void Start() override;
   void Update() override;
-  // Fast-forward: each frame that still makes copies is due.
-  int FramesUntilDue() const override;
+  // Fast-forward: the copies are made, inactive and unseen, in quiet frames
+  // too, so they are never due.
+  int FramesUntilDue() const override { return kNever; }
+  void QuietFrame() override;
 };

@@ -131,12 +131,19 @@ bool BlockEffectBase::FreeCheck() {
 
 void BlockEffectBase::Fade(float speed, bool toPicture) {
   fadeSpeed_ = speed;
+  ++fades_;
   alpha -= engine::Time::deltaTime * speed;
   if (toPicture && sprite) sprite->set_alpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
-void BlockEffectBase::Awake() {
+void BlockEffectBase::OnEnable() {
   engine::due::Add(this, life());
+  forecastDt_ = -1;  // the copy starts a fade of its own
+  OnEnableEffect();
+}
+
+void BlockEffectBase::OnDisable() {
+  engine::due::Remove(this);
 }
 
 // Due in the frame whose free check finds the fade run out; before its first
@@ -145,12 +152,21 @@ int BlockEffectBase::FramesUntilDue() const {
   if (!isActiveAndEnabled()) return kNever;
   const float dt = engine::Time::deltaTime;
   if (fadeSpeed_ <= 0 || dt <= 0) return 1;
+  // At most one fade a frame: the fades left are never more than the frames.
+  if (forecastDt_ == dt && forecastSpeed_ == fadeSpeed_) {
+    const int left = forecastFrames_ - (fades_ - forecastFades_);
+    if (left >= 1) return left;
+  }
   float a = alpha;
-  return engine::FramesUntil(600, [&] {
+  forecastFrames_ = engine::FramesUntil(600, [&] {
     if (a <= kFreeAlpha) return true;
     a -= dt * fadeSpeed_;
     return false;
   });
+  forecastDt_ = dt;
+  forecastSpeed_ = fadeSpeed_;
+  forecastFades_ = fades_;
+  return forecastFrames_;
 }
 
 void BlockEffectBase::QuietFrame() {
@@ -204,7 +220,7 @@ void ReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void ReleaseEffect::OnEnable() {
+void ReleaseEffect::OnEnableEffect() {
   alpha = 2;
   ResetPicture();
   if (!sprite) return;
@@ -262,7 +278,7 @@ void LineReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void LineReleaseEffect::OnEnable() {
+void LineReleaseEffect::OnEnableEffect() {
   alpha = 2;
   ResetPicture();
   scaleX = 0.0001f;
@@ -295,7 +311,7 @@ void NineReleaseEffect::Create(Block* block) {
   Activate(e);
 }
 
-void NineReleaseEffect::OnEnable() {
+void NineReleaseEffect::OnEnableEffect() {
   alpha = 5;
   ResetPicture();
   engine::tween::ScaleTo(picture(), Args(goalScale, 0.3f, EaseType::EaseOutBounce, gameObject(),
@@ -440,7 +456,7 @@ bool TypeChangeEffect::CheckActive() {
   return false;
 }
 
-void TypeChangeEffect::OnEnable() {
+void TypeChangeEffect::OnEnableEffect() {
   alpha = 5;
   ResetPicture();
   engine::GameObject* pic = picture();
@@ -476,7 +492,7 @@ void DamageEffect::Create(Block* block) {
   Activate(e);
 }
 
-void DamageEffect::OnEnable() {
+void DamageEffect::OnEnableEffect() {
   alpha = 2;
   if (!sprite) return;
   sprite->transform().set_localPosition({0, 0, 0});
@@ -517,7 +533,7 @@ void EnemyExplosion::Create(Block* block) {
   Activate(e);
 }
 
-void EnemyExplosion::OnEnable() {
+void EnemyExplosion::OnEnableEffect() {
   alpha = 5;
   timer = 0;
   if (!sprite) return;

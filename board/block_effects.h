@@ -32,7 +32,9 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
   engine::ui::SpriteWidget* sprite = nullptr;
   float alpha = 0;
 
-  void Awake() override;
+  // Fast-forward asks an effect only while it shows.
+  void OnEnable() final;
+  void OnDisable() final;
   void OnCloned(const engine::CloneMap& map) override { sprite = map.Map(sprite); }
   // Fast-forward: due when the free check will find the fade run out.
   int FramesUntilDue() const override;
@@ -42,6 +44,7 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
   const engine::MethodTable* GetMethods() const override;
 
  protected:
+  virtual void OnEnableEffect() {}
   // The free check, then the fade: every frame's step of most kinds.
   void FadeStep(float speed);
   // Deactivates the object once the fade has run out; true when it did.
@@ -53,6 +56,12 @@ class BlockEffectBase : public engine::Behaviour, public engine::DueSource {
 
  private:
   float fadeSpeed_ = 0;  // of the last fade, 0 before the first
+  int fades_ = 0;        // fades so far
+  // Fast-forward's count of the frames to the end of the fade, made
+  // `forecastFades_` fades ago; it holds while the frame time and the speed
+  // do, and is made again when the copy shows again.
+  mutable float forecastDt_ = -1, forecastSpeed_ = 0;
+  mutable int forecastFades_ = 0, forecastFrames_ = 0;
 };
 
 // Pools hold weak handles, so a pool left over from an earlier scene shows
@@ -74,7 +83,7 @@ class ReleaseEffect : public BlockEffectBase {
   static void Create(Block* block);
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void TweenEnd();
   void OnCloned(const engine::CloneMap& map) override;
@@ -91,7 +100,7 @@ class LineReleaseEffect : public BlockEffectBase {
   float scaleMoveX = 0;
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -103,7 +112,7 @@ class NineReleaseEffect : public BlockEffectBase {
   engine::Vector3 goalScale{3, 3, 3};
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -130,7 +139,7 @@ class RainbowBlockEffect : public SpinBlockEffect {
   EffectPool<RainbowBlockEffect> effectList;
 
   void Create(Block* block);
-  void OnEnable() override { StartSpin(); }
+  void OnEnableEffect() override { StartSpin(); }
   void OnCloned(const engine::CloneMap& map) override;
 };
 
@@ -174,7 +183,7 @@ class TypeChangeEffect : public BlockEffectBase {
   static bool CheckActive();
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
@@ -187,7 +196,7 @@ class DamageEffect : public BlockEffectBase {
   engine::Vector2 goalScale{1.4f, 0.6f};
 
   void Create(Block* block);
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
@@ -208,7 +217,7 @@ class EnemyExplosion : public BlockEffectBase {
   static void Create(Block* block);
   static void ResetStatics();
 
-  void OnEnable() override;
+  void OnEnableEffect() override;
   void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;

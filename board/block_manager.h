@@ -522,7 +522,12 @@ class BlockManager : public engine::Behaviour, public engine::DueSource {
   uint64_t passKeyBefore_ = 0;
   uint64_t passKeyAfter_ = 1;
   bool passSent_ = false;  // the pass sent a release hook
-  bool PassIdle() const { return passKeyBefore_ == passKeyAfter_ && PassKey() == passKeyAfter_; }
+  // Whether the pass would change nothing: it has nothing to refill or
+  // slide, or the board is as it was after a pass that did nothing. `key`
+  // gets the board's key when it was worked out.
+  bool PassIdle(std::optional<uint64_t>& key) const;
+  bool PassMayAct() const;
+  bool quietFrame_ = false;  // QuietFrame runs the steps
   // The deal's colours of the cells dealt so far, row by row; kNoDealColor
   // for a cell whose kind shows no colours.
   static constexpr int kNoDealColor = -1000000;

@@ -60,7 +60,8 @@ int BlockManager::FramesUntilDue() const {
   // The judge step: its pass runs every frame while judgeFlag is up, else
   // once a span. A pass that changed nothing on a board that has not changed
   // since changes nothing again.
-  const bool passIdle = PassIdle();
+  std::optional<uint64_t> key;
+  const bool passIdle = PassIdle(key);
   if (judgeFlag && !passIdle) return 1;
   if (!judgeFlag && !passIdle)
     frames = std::min(frames, FramesUntilTimer(judgeTimer, dt, judgeSpan, false));
@@ -92,7 +93,9 @@ int BlockManager::FramesUntilDue() const {
 
 void BlockManager::QuietFrame() {
   if (!isActiveAndEnabled()) return;
+  quietFrame_ = true;
   Update();
+  quietFrame_ = false;
   for (const auto& row : blocks)
     for (Block* c : row)
       if (c->status() != Block::Status::Wait && c->isActiveAndEnabled()) c->Update();

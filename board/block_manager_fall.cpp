@@ -2,6 +2,8 @@
 // refill of one cell with the fall of its column, new blocks (random or
 // tutorial colours, owed ingredients, keys) and diagonal slides.
 
+#include <cassert>
+#include <optional>
 #include <string>
 
 #include "board/block_manager.h"
@@ -89,11 +91,12 @@ void BlockManager::UpdateJudge() {
     judgeTimer = 0;
     passes = true;
   }
-  // Under fast-forward a pass known to change nothing is left out.
-  const bool idleKnown = passes && engine::Time::fastForward && passKeyBefore_ == passKeyAfter_;
-  const uint64_t key = passes ? PassKey() : 0;
-  if (passes && !(idleKnown && key == passKeyAfter_)) {
-    passKeyBefore_ = key;
+  // Under fast-forward a pass known to change nothing is left out; a quiet
+  // frame comes only while it is known so.
+  std::optional<uint64_t> key;
+  assert(!quietFrame_ || !passes || PassIdle(key));
+  if (passes && !quietFrame_ && !(engine::Time::fastForward && PassIdle(key))) {
+    passKeyBefore_ = key ? *key : PassKey();
     passSent_ = false;
     for (int x = 0; x < blockTotalX; ++x)
       for (int y = blockTotalY - 1; y >= 0; --y) {
@@ -213,4 +216,20 @@ bool BlockManager::Nadare(int x, int y, Block* changeBlock) {
   target->SwapStart(changeBlock, true, engine::tween::EaseType::Linear, false, false, {}, true,
                     changeBlock->nadareMoveList);
   return true;
+}
+
+// The pass refills the resting holes and slides resting cells into them; a
+// board without one gives it nothing to do but clear the slide paths, which
+// each pass that slides clears before it fills them.
+bool BlockManager::PassMayAct() const {
+  for (const auto& row : blocks)
+    for (const Block* cell : row)
+      if (cell->status() == Block::Status::Wait && attribute(cell->type).emptyFlag) return true;
+  return false;
+}
+
+bool BlockManager::PassIdle(std::optional<uint64_t>& key) const {
+  if (!PassMayAct()) return true;
+  key = PassKey();
+  return passKeyBefore_ == passKeyAfter_ && *key == passKeyAfter_;
 }

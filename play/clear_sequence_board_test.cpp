@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "play/stage_fixture.h"
 #include "shell/shell_fixture.h"
@@ -94,7 +95,11 @@ TEST_F(ClearSequenceOnBoardTest, StageOneAfterItsTaughtSwapClearsOnce) {
   EXPECT_EQ(watch->opened, 1);
 }
 
-TEST_F(ClearSequenceOnBoardTest, APetSpendsUpToThreeMovesOnBonusExplosionsAndTheRestIsPaidAtOnce) {
+// The end at normal speed and under fast-forward, where the frames between
+// its steps run quiet.
+class PetBonusTest : public ClearSequenceOnBoardTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PetBonusTest, APetSpendsUpToThreeMovesOnBonusExplosionsAndTheRestIsPaidAtOnce) {
   Shell(true, 1);
   Start(Record({{O::BlockColorTotal, "4"}, {O::TouchTotal, "12"}, {O::ScoreTotal, "20"}}));
   Watch();
@@ -103,9 +108,12 @@ TEST_F(ClearSequenceOnBoardTest, APetSpendsUpToThreeMovesOnBonusExplosionsAndThe
   ASSERT_GE(left, 4);
   // Moves spent while the pet explodes specials, and what the score gains
   // once the explosions are over.
+  engine::Time::fastForward = GetParam();
   int exploded = 0, rest = c()->restTouchValue, before = c()->score->currentValue;
+  const int start = engine::Time::frameCount;
+  int steps = 0;
   std::vector<int> bonus;
-  for (int i = 0; i < 60 * 60 && watch->opened == 0; ++i) {
+  for (; steps < 60 * 60 && watch->opened == 0; ++steps) {
     Step();
     if (c()->restTouchValue != rest && c()->clearAnimeFlag) exploded += rest - c()->restTouchValue;
     rest = c()->restTouchValue;
@@ -113,13 +121,22 @@ TEST_F(ClearSequenceOnBoardTest, APetSpendsUpToThreeMovesOnBonusExplosionsAndThe
       bonus.push_back(c()->score->currentValue - before);
     before = c()->score->currentValue;
   }
+  engine::Time::fastForward = false;
   ASSERT_EQ(watch->opened, 1);
   EXPECT_EQ(exploded, 3);
   EXPECT_EQ(c()->explosionNum, 0);
   ASSERT_FALSE(bonus.empty());
   EXPECT_EQ(bonus.back(), (left - 3) * StageModeManager::PlusPoint) << "the rest at once";
   EXPECT_EQ(c()->restTouchValue, 0);
+  if (GetParam()) {
+    EXPECT_LT(steps * 3, engine::Time::frameCount - start) << "the end runs quiet";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PetBonusTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "FastForward" : "Normal";
+                         });
 
 TEST_F(ClearSequenceOnBoardTest, TwoMovesAndAnUnreachableScoreFailIntoTheContinueOffer) {
   Shell(false, 0);

@@ -66,35 +66,6 @@ bool StageModeManager::CheckEvent() {
   return StageData::endlessEventFlag || BattleFlag || GuildFlag;
 }
 
-int StageModeManager::FramesUntilDue() const {
-  if (!create || !isActiveAndEnabled()) return kNever;
-  const bool ending = resultFlag || clearAnimeFlag || clearFlowerAnimeActive ||
-                      clearFlowerAnimeFlag || clearLogoFlag || clearLogoAnimeFlag || catEat ||
-                      recordAnimeFlag || continueAnimationFlag || gameOverAnimationFlag ||
-                      gameOverStartFalg;
-  // Time is up: the failure test runs each frame until the board is still.
-  const bool timeUp = timeGauge && timeGauge->maxTime > 0 && timeGauge->restTime <= 0;
-  if (timeUp) return 1;
-  return ending && !EndWaits() ? 1 : kNever;
-}
-
-bool StageModeManager::EndWaits() const {
-  // Steps that run frame by frame: the logo's time, the pet's walk to the
-  // blocks, the flowers, the record's count, a booster or skill to put away.
-  if (clearLogoAnimeFlag || catEat || clearFlowerAnimeFlag || clearFlowerAnimeActive ||
-      recordAnimeFlag || useHammerFlag() || useColorHammerFlag() || skillTargetSelect ||
-      (skillCheckWindow && skillCheckWindow->IsOpen()))
-    return false;
-  // The specials and the move bonus wait for the board to come to rest.
-  if (clearAnimeFlag) return blockManager && !blockManager->CheckFree(true);
-  // The time-up and game-over pictures bounce in and call back.
-  return continueAnimationFlag || gameOverAnimationFlag;
-}
-
-void StageModeManager::QuietFrame() {
-  if (create && isActiveAndEnabled()) playTime += engine::Time::deltaTime;
-}
-
 void StageModeManager::Awake() {
   engine::due::Add(this, life());
   // The stage tables read the trial and user-made flags through these.

@@ -446,14 +446,16 @@ class StageModeManager : public GameManager, public engine::DueSource {
   // ---- engine steps
   void Awake() override;
   void Update() override;
-  // Fast-forward: a frame of the stage's end is whole (its steps run in
-  // this Update, no source of their own) unless the end only waits; in play
-  // and while it waits only the play time moves on in a quiet frame.
+  // Fast-forward (stage_end_due.cpp): in play only the play time moves on
+  // in a quiet frame; at the stage's end a frame is due when one of its
+  // steps acts, and the logo's time and the record's count run quiet.
   int FramesUntilDue() const override;
   void QuietFrame() override;
-  // The stage's end only waits on parts due of their own: a busy board, a
-  // tween that calls back.
-  bool EndWaits() const;
+  int FramesUntilEndActs() const;
+  int FramesUntilLogoActs() const;
+  int FramesUntilSpecialsAct() const;
+  int FramesUntilCatEats() const;
+  int FramesUntilRecordActs() const;
   const engine::MethodTable* GetMethods() const override;
 
   // What the board calls on the controller.

@@ -35,11 +35,16 @@ int TimeGauge::FramesUntilDue() const {
   });
 }
 
+// The labels show what the next whole frame writes into them.
 void TimeGauge::QuietFrame() {
-  if (isActiveAndEnabled()) Update();
+  if (isActiveAndEnabled()) Step(false);
 }
 
 void TimeGauge::Update() {
+  Step(true);
+}
+
+void TimeGauge::Step(bool labels) {
   const float before = restTime;
   if (Counting()) restTime -= speed * engine::Time::smoothDeltaTime;
   restTime = std::clamp(restTime, 0.0f, std::max(maxTime, 0.0f));
@@ -52,7 +57,7 @@ void TimeGauge::Update() {
     if (addTimeLabel) addTimeLabel->color = {1, 1, 1, addTimeLabelAlpha};
   } else {
     addTimeLabelAlpha = 0;
-    if (addTimeLabel) addTimeLabel->set_text("");
+    if (addTimeLabel && labels) addTimeLabel->set_text("");
     addTime = 0;
   }
 
@@ -63,7 +68,7 @@ void TimeGauge::Update() {
     else if (bar->fillAmount < target)
       bar->fillAmount = std::min(target, bar->fillAmount + TimeGaugeSpeed);
   }
-  if (restTimeLabel) restTimeLabel->set_text(std::to_string(int(std::ceil(restTime))));
+  if (restTimeLabel && labels) restTimeLabel->set_text(std::to_string(int(std::ceil(restTime))));
 }
 
 void TimeGauge::AddTime(float seconds, bool continueFlag) {

@@ -42,4 +42,6 @@ class TimeGauge : public engine::Behaviour, public BoardTimeGauge, public engine
 
  private:
   bool Counting() const;
+  // One frame's count, the bar and, with `labels`, the texts.
+  void Step(bool labels);
 };

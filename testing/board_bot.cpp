@@ -72,10 +72,12 @@ void BoardBot::Tick() {
   };
   switch (phase_) {
     case Phase::Idle:
-      // A stopped board (a window over it) or one whose swaps have ended
-      // (the last move made, the stage's end) takes no drag.
+      // A stopped board (a window over it), one under the goal summary or
+      // one whose swaps have ended (the last move made, the stage's end)
+      // takes no drag.
       if (!eye || movesLeft() <= 0 || board_->stalemateFlag || board_->stopFlag ||
-          board_->swapEndFlag)
+          board_->swapEndFlag ||
+          (board_->missionWindowWindow && board_->missionWindowWindow->activeInHierarchy()))
         return;
       if (!board_->hintBlockA || !board_->hintBlockB || !Settled()) return;
       from_ = board_->hintBlockA;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <deque>
 
+#include "engine/core/due.h"
 #include "engine/core/schedule.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
@@ -40,6 +41,18 @@ InputState& Inputs() {
 }
 
 const FrameSlot kSlot(Slot::Input, &Input::Update, &ResetServiceState<InputState>);
+
+// Fast-forward: events still queued take effect in the coming frames, one
+// frame's worth each, so the next frame is due while any wait.
+class QueuedEvents : public DueSource {
+ public:
+  QueuedEvents() { due::Add(this); }
+  int FramesUntilDue() const override {
+    const InputState& s = Inputs();
+    return !s.onHold && !s.queue.empty() ? 1 : kNever;
+  }
+};
+const QueuedEvents kQueued;
 
 void Push(Event::Kind kind, int id, Vector2 pos = {}, bool down = false, std::string text = {}) {
   Inputs().queue.push_back({kind, id, pos, down, std::move(text)});

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/due.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "testing/engine_fixture.h"
 
@@ -194,6 +196,40 @@ TEST_F(InputTest, HeldEventsWaitAndThenArriveInOrder) {
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
   Step();
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_EQ(rec->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
+namespace {
+// Something due 100 frames from now, as a wait would be.
+struct DueLater : engine::DueSource {
+  DueLater() { engine::due::Add(this); }
+  ~DueLater() override { engine::due::Remove(this); }
+  int FramesUntilDue() const override { return 100; }
+};
+}  // namespace
+
+TEST_F(InputTest, UnderFastForwardQueuedEventsArriveInTheirOwnFrames) {
+  auto* rec = engine::GameObject::Create("rec")->AddComponent<PhaseLog>();
+  Step();  // a frame, so that the frame time is known
+  DueLater later;
+  engine::Time::fastForward = true;
+  const int start = engine::Time::frameCount;
+  InputDevice::TouchDown(0, {5, 6});
+  InputDevice::TouchUp(0);
+  InputDevice::KeyPress(KeyCode::Escape);
+  // The frames of normal speed: the touch begins, then ends as the key goes
+  // down, then the key comes up; nothing waits after that.
+  Step();
+  EXPECT_EQ(engine::Time::frameCount, start + 1);
+  EXPECT_EQ(Input::touchCount(), 1);
+  Step();
+  EXPECT_EQ(engine::Time::frameCount, start + 2);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  Step();
+  EXPECT_EQ(engine::Time::frameCount, start + 3);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  Step();
+  EXPECT_EQ(engine::Time::frameCount, start + 103);
   EXPECT_EQ(rec->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 

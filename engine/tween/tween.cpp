@@ -31,6 +31,12 @@ struct Tween {
   int createdFrame = 0;
   bool begun = false;
   bool dead = false;
+  // Fast-forward's forecast, kept while the frame time stays the same: the
+  // frames to the next due one as counted `forecastTicks` clock moves ago.
+  int ticks = 0;  // moves of the clock so far
+  double forecastDt = -1;
+  int forecastTicks = 0;
+  int forecastFrames = 0;
 };
 
 struct Registry {
@@ -166,6 +172,7 @@ void Step(Tween& tw, float dt) {
     return;
   }
   if (!go->activeInHierarchy()) return;
+  ++tw.ticks;
   std::optional<double> played = tw.clock.Wait(dt, tw.args.delay);
   if (!played) return;
   if (!tw.begun) Begin(tw, *go);
@@ -193,8 +200,31 @@ void Advance() {
   std::erase_if(all, [](const std::unique_ptr<Tween>& tw) { return tw->dead; });
 }
 
-// Fast-forward: a single play is due in the frame it begins (its delay over)
-// and in the frame it ends; the frames between only move its object.
+// Frames until a single play is next due: the frame it begins (its delay
+// over) or the frame it ends. The clock moves by the same time each frame, so
+// a count made once holds until that frame comes; it is made again after, or
+// for another frame time. Counts past `kMostAhead` frames stop there, early.
+int FramesUntilDue(Tween& tw, double dt) {
+  constexpr int kMostAhead = 4096;
+  if (tw.forecastDt == dt) {
+    const int left = tw.forecastFrames - (tw.ticks - tw.forecastTicks);
+    if (left >= 1) return left;
+  }
+  ProgressClock clock = tw.clock;
+  const int frames = FramesUntil(kMostAhead, [&] {
+    const std::optional<double> played = clock.Wait(dt, tw.args.delay);
+    if (!played) return false;
+    return !tw.begun ||
+           clock.Run(*played, tw.duration, tw.args.loopType) == ProgressClock::Tick::Ended;
+  });
+  tw.forecastDt = dt;
+  tw.forecastTicks = tw.ticks;
+  tw.forecastFrames = frames;
+  return frames;
+}
+
+// Fast-forward: a single play is due in the frame it begins and in the frame
+// it ends; the frames between only move its object.
 class TweenEnds : public DueSource {
  public:
   TweenEnds() { due::Add(this, nullptr, true); }
@@ -203,19 +233,13 @@ class TweenEnds : public DueSource {
     const double dt = Time::deltaTime;
     int frames = kNever;
     for (const auto& p : Tweens().all) {
-      const Tween& tw = *p;
+      Tween& tw = *p;
       if (tw.dead || tw.args.loopType != LoopType::None) continue;
       const GameObject* go = tw.target.get();
       if (!go) return 1;  // ends unseen, but ends
       if (!go->activeInHierarchy()) continue;
       if (dt <= 0) return 1;
-      ProgressClock clock = tw.clock;
-      frames = std::min(frames, FramesUntil(std::min(frames, 4096), [&] {
-                          const std::optional<double> played = clock.Wait(dt, tw.args.delay);
-                          if (!played) return false;
-                          return !tw.begun || clock.Run(*played, tw.duration, tw.args.loopType) ==
-                                                  ProgressClock::Tick::Ended;
-                        }));
+      frames = std::min(frames, tween::FramesUntilDue(tw, dt));
       if (frames <= 1) return 1;
     }
     return frames;

@@ -379,6 +379,26 @@ TEST_F(FastForwardTween, SideBySideTweensEndInTheirOwnFrames) {
   EXPECT_FALSE(IsRunning(other));
 }
 
+TEST_F(FastForwardTween, AnEndCountedOnceHoldsWhileItsObjectWaits) {
+  GameObject* other = GameObject::Create("Other");
+  TweenArgs a = Args(1);
+  a.x = 6;
+  a.onComplete = "Done";
+  MoveTo(obj, a);
+  ScaleTo(other, Vector3(2, 2, 2), 0.25f);
+  Step();
+  ASSERT_EQ(Time::frameCount, 16);
+  // Ten frames with the object put away: its clock holds.
+  obj->SetActive(false);
+  Step(10);
+  obj->SetActive(true);
+  const int steps = StepUntil([&] { return !receiver->calls.empty(); });
+  ASSERT_EQ(receiver->calls.size(), 1u);
+  EXPECT_EQ(receiver->calls[0].frame, 71);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(Pos().x, 6.0f);
+}
+
 // A tween started by a completion begins to move the frame after.
 class Chain : public Behaviour {
  public:

@@ -160,8 +160,11 @@ StageGame PlayStage(const StageGameSpec& spec) {
   bool pressed = false;
   const std::string hammerText =
       LocalizationCustom::Get("434", LocalizationCustom::LocalizeType::Normal);
+  int endFrame = -1;
   game.steps = bot.PlayWhile(spec.maxFrames, [&](bool& touched) {
     if (ResultShown(*c) || engine::Time::frameCount >= spec.maxFrames) return false;
+    if (c->resultFlag && endFrame < 0) endFrame = engine::Time::frameCount;
+    if (endFrame >= 0) ++game.endSteps;
     if (bot.drags().size() > game.dragFrames.size())
       game.dragFrames.push_back(engine::Time::frameCount);
     if (const char* every = std::getenv("STAGE_BOT_EVERY");
@@ -229,6 +232,7 @@ StageGame PlayStage(const StageGameSpec& spec) {
   game.score = c->score ? c->score->currentValue : 0;
   game.movesLeft = c->restTouchValue;
   game.frames = engine::Time::frameCount;
+  game.endFrames = endFrame >= 0 ? game.frames - endFrame : 0;
   game.stalemate = board->stalemateFlag;
   game.drags = bot.drags();
   engine::Engine::Reset();

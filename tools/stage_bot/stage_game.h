@@ -28,6 +28,10 @@ struct StageGame {
   int movesLeft = 0;
   int frames = 0;  // game frames, quiet ones included
   int steps = 0;   // engine steps taken
+  // From the frame the stage ends (its clear or failure test) to the result
+  // window: the frames and the steps they took.
+  int endFrames = 0;
+  int endSteps = 0;
   bool ended = false;
   bool stalemate = false;
   std::vector<std::string> drags;  // the bot's drags in order

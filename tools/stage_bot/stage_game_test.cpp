@@ -1,7 +1,7 @@
 // Whole stages in the scene "Stage" at normal speed and under fast-forward:
 // a seed and the bot's moves give the same game, to its final record, both
-// ways. The table holds stages whose gimmicks, goal summary or end sequence
-// once let the two drift apart.
+// ways, and the fast game's end takes a third of its frames in steps at most. The table holds
+// stages whose gimmicks, goal summary or end sequence once let the two drift apart.
 
 #include "tools/stage_bot/stage_game.h"
 
@@ -42,6 +42,12 @@ TEST_P(StageGameBothSpeeds, EndsWithTheSameRecord) {
   EXPECT_TRUE(SameGame(normal, fast)) << FormatGame(normal) << "\n" << FormatGame(fast);
   EXPECT_EQ(fast.dragFrames, normal.dragFrames);
   EXPECT_LT(fast.steps, normal.steps);
+  // The end (the pet's logo and walk, the flowers, the move bonus, the
+  // banners) is quiet but for the frames in which it acts.
+  EXPECT_EQ(fast.endFrames, normal.endFrames);
+  if (normal.endFrames > 0) {
+    EXPECT_LT(fast.endSteps * 3, normal.endFrames);
+  }
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
