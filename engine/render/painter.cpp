@@ -245,7 +245,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   bool copy = opaque_ && tint == Color::white();
   bool integerTint = opaque_ && TexelTint::Fits(tint);
   TexelTint texelTint = TexelTint::From(tint);
-  TexelLut lut;
+  TexelLut& lut = scratch_->lut;
   bool lutBuilt = false;
   bool mapped = false, contiguous = true, byRuns = false;
   int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
@@ -283,7 +283,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
     const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
     if (integerTint && tint.a == 1 && !copy && !lutBuilt) {
-      lut.Build(tint);
+      if (scratch_->lutTint != tint) lut.Build(tint);
+      scratch_->lutTint = tint;
       lutBuilt = true;
     }
     if (byRuns) {

@@ -2,6 +2,7 @@
 // The software canvas: drawing into the frame in memory for one camera.
 // Renderer components draw through its Canvas calls (canvas.h).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct PainterScratch {
   std::vector<float> u;               // each column's place across the rectangle drawn
   std::vector<int> columns;           // each column's texel column
   std::vector<ColumnRun> columnRuns;  // the runs of columns showing one texel column
+  // The table of the last opaque tint drawn with, which the next sprite
+  // under the same tint (a pet's, a dimmed room's) uses again.
+  TexelLut lut;
+  std::optional<Color> lutTint;
   std::vector<TextRun> runs;
 };
 

@@ -227,6 +227,22 @@ TEST(SpanTest, AColourSpanBlendsEachPixelAsOnePixelBlends) {
   }
 }
 
+// Sprites under different opaque tints drawn one after another through one
+// painter come out as each drawn alone: the kept tint table follows the tint.
+TEST_F(PainterTest, EachTintDrawsWithItsOwnTable) {
+  auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  const Color tints[] = {{1, 0.5f, 0.2f, 1}, {0.2f, 0.9f, 0.6f, 1}, {1, 0.5f, 0.2f, 1}};
+  const engine::Affine2 at[] = {{2, 0, 0, 2, 10, 10}, {2, 0, 0, 2, 50, 10}, {2, 0, 0, 2, 10, 50}};
+  const engine::Rect local{0, 0, 16, 12};
+  engine::PainterScratch scratch;
+  Image together = Background(120, 100), alone = Background(120, 100);
+  for (int i = 0; i < 3; ++i) {
+    engine::Painter(together, *camera, &scratch, true).DrawSprite(*pattern, at[i], local, tints[i]);
+    engine::Painter(alone, *camera, nullptr, true).DrawSprite(*pattern, at[i], local, tints[i]);
+  }
+  EXPECT_EQ(MaxDifference(together, alone), 0);
+}
+
 // A fill from a side shows the columns (or rows) whose centres lie within
 // the amount from its origin, drawn as the whole sprite draws them.
 TEST_F(PainterTest, SideFillsShowTheirPartAsTheWholeSpriteDrawsIt) {

@@ -123,14 +123,15 @@ struct TexelLut {
 };
 
 // Tinted texels, picked by column from one texel row, over n opaque pixels:
-// opaque texels through the table, the rest mixed by the tint.
+// opaque texels through the table, clear ones skipped (they would leave the
+// pixel as it is), the rest mixed by the tint.
 inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, const TexelLut& lut,
                          const TexelTint& tint) {
   for (int i = 0; i < n; ++i) {
     Pixel t = row[columns[i]];
     if (t.a == 255) {
       d[i] = {lut.r[t.r], lut.g[t.g], lut.b[t.b], 255};
-    } else {
+    } else if (t.a != 0) {
       uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
       MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8,
                (t.b * tint.b + 128) >> 8, a16);
@@ -139,11 +140,12 @@ inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, 
 }
 
 // Tinted straight-alpha texels, picked by column from one texel row, over n
-// opaque pixels.
+// opaque pixels; clear ones skipped.
 inline void TintTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n,
                           const TexelTint& tint) {
   for (int i = 0; i < n; ++i) {
     Pixel t = row[columns[i]];
+    if (t.a == 0) continue;
     uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
     MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8, (t.b * tint.b + 128) >> 8,
              a16);
