@@ -8,6 +8,7 @@
 //   PELORIN_BENCH_BINARY=other/pelorin build-rel/bench/startup_bench   (another build)
 //   PELORIN_BENCH_DIR=/some/disk/dir ...                               (where the data goes)
 //   PELORIN_BENCH_TAP=TouchArea@50 ...                                 (another tap)
+//   PELORIN_SETTING_NET_API_HOST=127.0.0.1:PORT ...   (a running game server; else a closed port)
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -29,6 +30,7 @@ namespace {
 // one once the title takes them: PELORIN_BENCH_TAP=TouchArea@50.
 constexpr const char* kTap = "TouchArea@17";
 constexpr const char* kFrames = "90";
+constexpr const char* kNoServer = "127.0.0.1:9";
 
 std::string Tap() {
   const char* t = std::getenv("PELORIN_BENCH_TAP");
@@ -59,6 +61,11 @@ double StartToCage(const std::string& dataDir) {
     dup2(devNull, STDERR_FILENO);
     close(out[0]);
     setenv("PELORIN_ASSETS", PELORIN_BENCH_ASSETS, 0);
+    // The game's requests go to a closed port on this machine, refused at
+    // once: the time is the game's, not a name lookup's or a far host's
+    // (the process waits for its requests before it exits).
+    setenv("PELORIN_SETTING_NET_API_HOST", kNoServer, 0);
+    setenv("PELORIN_SETTING_NET_FILE_HOST", kNoServer, 0);
     const std::string binary = Binary();
     const std::string tap = Tap();
     const char* argv[] = {binary.c_str(), "--headless", "--data-dir", dataDir.c_str(), "--tap",

@@ -1,7 +1,9 @@
 #include "net/asset_bundle_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <span>
 
 #include "engine/core/time.h"
 #include "framework/debug.h"
@@ -101,8 +103,19 @@ void AssetBundleLoadParameter::AddEvent(const AssetBundleLoadParameter& other) {
 
 template <class Fn>
 void AssetBundleLoadParameter::FanOut(Fn&& fn) {
-  // A listener may add listeners while it is told; it walks a snapshot.
-  const std::vector<ListenerHandle> snapshot = _iAssetBundleLoaderEventList;
+  // A listener may add listeners, or drop this request, while it is told:
+  // it walks a copy, on the stack for the usual few (every frame of a
+  // download tells them, and allocates nothing).
+  constexpr size_t kOnStack = 8;
+  const auto& list = _iAssetBundleLoaderEventList;
+  std::array<ListenerHandle, kOnStack> few;
+  std::vector<ListenerHandle> many;
+  if (list.size() <= kOnStack)
+    std::copy(list.begin(), list.end(), few.begin());
+  else
+    many = list;
+  const std::span<const ListenerHandle> snapshot =
+      many.empty() ? std::span<const ListenerHandle>(few.data(), list.size()) : many;
   std::erase_if(_iAssetBundleLoaderEventList, [](const auto& h) { return !h || !*h; });
   for (size_t i = snapshot.size(); i-- > 0;) {
     IAssetBundleLoadEvent* l = snapshot[i] ? *snapshot[i] : nullptr;

@@ -242,10 +242,12 @@ void AnimalSelectWindow::Update() {
   if (!owner) return;
   const int cats = CageManager::catNum(), capacity = SaveData::GetCatCapacity();
   const bool room = cats < capacity;
+  capacityText_.assign(room ? "[FFCECE]" : "")
+      .append(std::to_string(cats))
+      .append("[FFFFFF]/")
+      .append(std::to_string(capacity));
   for (const auto& label : capacityNumList)
-    if (label)
-      label->set_text(std::string(room ? "[FFCECE]" : "") + std::to_string(cats) + "[FFFFFF]/" +
-                      std::to_string(capacity));
+    if (label) label->set_text(capacityText_);
   if (!capacityNumList.empty() && noticeObject) noticeObject->SetActive(room);
   if (favoriteAnimalIcon) {
     if (owner->data.favoriteAnimalId <= 0) owner->data.favoriteAnimalId = 1;

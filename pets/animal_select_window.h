@@ -77,4 +77,8 @@ class AnimalSelectWindow : public engine::Behaviour {
   void Start() override;
   void Update() override;
   const engine::MethodTable* GetMethods() const override;
+
+ private:
+  // The count text, built again every frame in one kept buffer.
+  std::string capacityText_;
 };

@@ -347,9 +347,16 @@ Request Download(const std::string& url, const std::string& path, const Options&
 
 void Poll() {
   Multi& m = Transfers();
-  auto active = m.active;
-  for (auto& s : active)
-    if (s->hasOwner && !(s->owner && s->owner->alive)) Finish(*s, Outcome::Cancelled, "cancelled");
+  // A cancel takes its transfer out of the list: the walk is over a copy,
+  // made only when one is due, so a frame of waiting allocates nothing.
+  auto orphaned = [](const std::shared_ptr<State>& s) {
+    return s->hasOwner && !(s->owner && s->owner->alive);
+  };
+  if (std::any_of(m.active.begin(), m.active.end(), orphaned)) {
+    const auto active = m.active;
+    for (const auto& s : active)
+      if (orphaned(s)) Finish(*s, Outcome::Cancelled, "cancelled");
+  }
   if (m.active.empty()) return;
   int running = 0;
   curl_multi_perform(m.handle, &running);

@@ -143,11 +143,12 @@ void CollectionRoulette::UpdateGachaPrice() {
 void CollectionRoulette::UpdateDisplay() {
   if (engine::Collider2D* c = startButtonCollider.get())
     c->set_enabled(!RouletteFlag && rouletteOkFlag);
+  // Every frame: the table's own texts, not copies of them.
   if (engine::ui::Label* l = baloonLabel.get())
-    l->set_text(LocalizationCustom::Get("330", Slot::Normal));
+    l->set_text(LocalizationCustom::Text("330", Slot::Normal));
   if (engine::ui::Label* l = rouletteButtonLabel.get())
-    l->set_text(LocalizationCustom::Get("331", Slot::Normal));
-  if (MessageWindow* w = loginWindow.get()) w->text(LocalizationCustom::Get("332", Slot::Normal));
+    l->set_text(LocalizationCustom::Text("331", Slot::Normal));
+  if (MessageWindow* w = loginWindow.get()) w->text(LocalizationCustom::Text("332", Slot::Normal));
   UpdateGachaPrice();
   if (engine::ui::Label* l = coinNum.get())
     if (SaveData* owner = SaveData::instance()) l->set_text(std::to_string(owner->data.coinNum));

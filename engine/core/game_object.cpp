@@ -107,14 +107,19 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
+// An unturned level (most of them) skips the rotation, which would give
+// back the same point.
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 local = localRotation() * Vector3::Scale(localScale_, p) + localPosition_;
+  Vector3 local = Vector3::Scale(localScale_, p);
+  if (!(localEuler_ == Vector3{})) local = localRotation() * local;
+  local = local + localPosition_;
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
   Vector3 inParent = parent_ ? parent_->InverseTransformPoint(w) : w;
-  Vector3 v = localRotation().Inverse() * (inParent - localPosition_);
+  Vector3 v = inParent - localPosition_;
+  if (!(localEuler_ == Vector3{})) v = localRotation().Inverse() * v;
   auto safe = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
   return {safe(v.x, localScale_.x), safe(v.y, localScale_.y), safe(v.z, localScale_.z)};
 }

@@ -98,7 +98,7 @@ bool Ready(const Wait& w, bool endOfFrame) {
     case Wait::Kind::Condition:
       return w.condition && w.condition();
     case Wait::Kind::Completion:
-      return w.completion.done();
+      return w.completion && w.completion->done();
   }
   return false;
 }

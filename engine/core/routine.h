@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -45,7 +46,9 @@ struct Wait {
   Kind kind = Kind::NextFrame;
   double until = 0;
   std::function<bool()> condition;
-  engine::Completion completion;
+  // Only a Completion wait has one: the other waits, made every frame,
+  // allocate nothing.
+  std::optional<engine::Completion> completion;
   int frame = 0;  // NextFrame: the frame the wait began in; it ends in a later one
 };
 

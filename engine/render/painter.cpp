@@ -160,6 +160,9 @@ constexpr auto kUnit = [] {
   return t;
 }();
 
+// A picture is drawn run by run when its runs are at least this long on average.
+constexpr size_t kPixelsARun = 3;
+
 Color Tinted(Pixel p, const Color& tint) {
   return {kUnit[p.r] * tint.r, kUnit[p.g] * tint.g, kUnit[p.b] * tint.b, kUnit[p.a] * tint.a};
 }
@@ -238,12 +241,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   }
   // Texel columns once for all rows, as SampleTexel picks them.
   std::vector<int>& cols = scratch_->columns;
+  std::vector<ColumnRun>& runs = scratch_->columnRuns;
   bool copy = opaque_ && tint == Color::white();
   bool integerTint = opaque_ && TexelTint::Fits(tint);
   TexelTint texelTint = TexelTint::From(tint);
-  TexelLut lut;
+  TexelLut& lut = scratch_->lut;
   bool lutBuilt = false;
-  bool mapped = false, contiguous = true;
+  bool mapped = false, contiguous = true, byRuns = false;
   int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
   RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
     if (!mapped) {  // every row has the same columns
@@ -260,6 +264,15 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
         cols[size_t(i)] = std::clamp(x, 0, tex.width() - 1);
         if (i > lo && cols[size_t(i)] != cols[size_t(i) - 1] + 1) contiguous = false;
       }
+      runs.clear();
+      for (int i = lo; i < hi; ++i) {
+        if (runs.empty() || cols[size_t(i)] != runs.back().column)
+          runs.push_back({i - lo, 0, cols[size_t(i)]});
+        ++runs.back().n;
+      }
+      // Drawn larger than its texels, a picture shows each over a run of
+      // pixels, coloured once and then filled or blended whole.
+      byRuns = !(copy && contiguous) && size_t(hi - lo) >= kPixelsARun * runs.size();
     }
     if (lo >= hi) return;
     if (fill.method == FillMethod::Vertical && !InsideFill(fill, 0.5f, v)) return;
@@ -269,13 +282,33 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     float vv = flipY ? 1 - v : v;
     int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
     const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
-    if (copy && contiguous) {
+    if (integerTint && tint.a == 1 && !copy && !lutBuilt) {
+      if (scratch_->lutTint != tint) lut.Build(tint);
+      scratch_->lutTint = tint;
+      lutBuilt = true;
+    }
+    if (byRuns) {
+      // Neighbouring runs of the same texel make one span.
+      for (size_t i = 0; i < runs.size();) {
+        const Pixel t = texels[runs[i].column];
+        size_t j = i + 1;
+        while (j < runs.size() && texels[runs[j].column] == t) ++j;
+        Pixel* span = d + runs[i].at;
+        const int length = runs[j - 1].at + runs[j - 1].n - runs[i].at;
+        i = j;
+        if (t.a == 0) continue;
+        if (integerTint) {
+          BlendSpan(span, length, TexelColor(t, texelTint, copy, lutBuilt ? &lut : nullptr));
+        } else {
+          const Color c = Tinted(t, tint);
+          for (int k = 0; k < length; ++k) BlendOver(span[k], c);
+        }
+      }
+    } else if (copy && contiguous) {
       CopyTexelRun(d, texels + columns[0], n);
     } else if (copy) {
       CopyTexelSpan(d, texels, columns, n);
-    } else if (integerTint && tint.a == 1) {
-      if (!lutBuilt) lut.Build(tint);
-      lutBuilt = true;
+    } else if (lutBuilt) {
       LutTexelSpan(d, texels, columns, n, lut, texelTint);
     } else if (integerTint) {
       TintTexelSpan(d, texels, columns, n, texelTint);

@@ -2,6 +2,7 @@
 // The software canvas: drawing into the frame in memory for one camera.
 // Renderer components draw through its Canvas calls (canvas.h).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/font.h"
 #include "engine/render/image.h"
+#include "engine/render/span.h"
 
 namespace engine {
 
@@ -18,18 +20,24 @@ struct PainterScratch {
   std::vector<Rect> clips;  // frame pixels
   // Every painter over this scratch adds to it; its owner clears it.
   PlaceholderTally placeholders;
-  std::vector<float> u;      // each column's place across the rectangle drawn
-  std::vector<int> columns;  // each column's texel column
+  std::vector<float> u;               // each column's place across the rectangle drawn
+  std::vector<int> columns;           // each column's texel column
+  std::vector<ColumnRun> columnRuns;  // the runs of columns showing one texel column
+  // The table of the last opaque tint drawn with, which the next sprite
+  // under the same tint (a pet's, a dimmed room's) uses again.
+  TexelLut lut;
+  std::optional<Color> lutTint;
   std::vector<TextRun> runs;
 };
 
 // Axis-aligned rectangles (the usual sprite, box and widget) are drawn by
 // rows: the columns are mapped once, then each row is a span of pixels
 // filled, copied or blended by the loops of span.h; a one-texel picture (a
-// solid box) is drawn as a fill of its colour. Rotated or sheared ones
-// and partly filled sprites take the general path, which maps every pixel
-// back through the inverse matrix. Both paths light the same pixels: those
-// whose centres fall inside the mapped rectangle and the clip.
+// solid box) is drawn as a fill of its colour, and a picture drawn larger
+// than its texels by runs of pixels that show one texel, each coloured once. Rotated or sheared
+// ones and partly filled sprites take the general path, which maps every pixel back through the
+// inverse matrix. Both paths light the same pixels: those whose centres fall inside the mapped
+// rectangle and the clip.
 class Painter final : public Canvas {
  public:
   // Draws into `target` (the frame) for `camera`, clipped to its viewport.

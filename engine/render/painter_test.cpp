@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
+#include "engine/render/span.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "testing/engine_fixture.h"
@@ -19,6 +20,7 @@ namespace {
 using engine::Color;
 using engine::Image;
 using engine::Pixel;
+using engine::TexelTint;
 
 // Opaque and see-through texels of many colours.
 std::shared_ptr<Image> Pattern() {
@@ -75,72 +77,170 @@ class PainterTest : public testkit::EngineTest {
   engine::Camera* camera = nullptr;
 };
 
-// An axis-aligned sprite takes the row path; a whole radial fill takes the
-// general path, pixel by pixel through the inverse matrix, with float
-// blending (on an opaque target a rotated sprite is mixed in fixed point). Both must light
-// the same pixels with the same texels: exactly so with straight alpha, and
-// within the rounding of fixed point on an opaque target.
+// A flat picture with soft edges, as a window's or a button's: a clear
+// corner, a half-clear border and one colour inside.
+std::shared_ptr<Image> Panel() {
+  auto img = std::make_shared<Image>(6, 5, Pixel{250, 230, 160, 255});
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x)
+      if (x == 0 || y == 0 || x == 5 || y == 4) img->at(x, y) = {90, 60, 20, 140};
+  img->at(0, 0) = {0, 0, 0, 0};
+  return img;
+}
+
+// An axis-aligned sprite takes the row path (a magnified one by runs of
+// pixels that show one texel, a one-texel one as a fill); a whole radial
+// fill takes the general path, pixel by pixel through the inverse matrix,
+// with float blending on a see-through target and fixed point on an opaque
+// one. Both must light the same pixels with the same texels: exactly so with
+// straight alpha, within the rounding of fixed point on an opaque target,
+// and with the same fixed point exactly where no tint table is involved.
 TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
+  enum class Picture { Pattern, Solid, Panel };
   struct Case {
     const char* what;
     engine::Affine2 m;
     Color tint;
     bool flipX, flipY;
-    bool solid;  // one texel: drawn as a fill
+    Picture picture = Picture::Pattern;
   };
   const Color white = Color::white();
+  const Color seeThrough{0.5f, 1, 1, 0.6f};
   const Case cases[] = {
-      {"unscaled on whole pixels", {1, 0, 0, 1, 40, 30}, white, false, false, false},
-      {"unscaled between pixels", {1, 0, 0, 1, 40.37f, 30.71f}, white, false, false, false},
-      {"scaled up", {2.37f, 0, 0, 1.61f, 31.2f, 22.9f}, white, false, false, false},
-      {"scaled down", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, white, false, false, false},
-      {"mirrored", {-2.1f, 0, 0, 1.7f, 90.3f, 20.2f}, white, false, false, false},
-      {"upside down", {1.9f, 0, 0, -2.2f, 30.6f, 80.1f}, white, false, false, false},
-      {"flipped", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, white, true, true, false},
-      {"tinted", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, {1, 0.8f, 0.6f, 1}, false, false, false},
-      {"see-through tint", {3, 0, 0, 3, 45.5f, 35}, {0.5f, 1, 1, 0.6f}, true, false, false},
-      {"tint above one", {3, 0, 0, 3, 45.5f, 35}, {1.5f, 1, 0.3f, 1}, false, false, false},
-      {"off the edge", {4, 0, 0, 4, -20.3f, -10.8f}, white, false, false, false},
-      {"twice the size on whole pixels", {2, 0, 0, 2, 30, 20}, white, false, false, false},
-      {"twice the size, see-through", {2, 0, 0, 2, 30, 20}, {1, 1, 1, 0.5f}, false, false, false},
-      {"rotated", {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f}, white, false, false, false},
+      {"unscaled on whole pixels", {1, 0, 0, 1, 40, 30}, white, false, false},
+      {"unscaled between pixels", {1, 0, 0, 1, 40.37f, 30.71f}, white, false, false},
+      {"unscaled, see-through", {1, 0, 0, 1, 40.37f, 30.71f}, seeThrough, false, false},
+      {"scaled up", {2.37f, 0, 0, 1.61f, 31.2f, 22.9f}, white, false, false},
+      {"scaled down", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, white, false, false},
+      {"mirrored", {-2.1f, 0, 0, 1.7f, 90.3f, 20.2f}, white, false, false},
+      {"upside down", {1.9f, 0, 0, -2.2f, 30.6f, 80.1f}, white, false, false},
+      {"flipped", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, white, true, true},
+      {"tinted", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, {1, 0.8f, 0.6f, 1}, false, false},
+      {"see-through tint", {3, 0, 0, 3, 45.5f, 35}, seeThrough, true, false},
+      {"tint above one", {3, 0, 0, 3, 45.5f, 35}, {1.5f, 1, 0.3f, 1}, false, false},
+      {"off the edge", {4, 0, 0, 4, -20.3f, -10.8f}, white, false, false},
+      {"twice the size on whole pixels", {2, 0, 0, 2, 30, 20}, white, false, false},
+      {"twice the size, see-through", {2, 0, 0, 2, 30, 20}, {1, 1, 1, 0.5f}, false, false},
+      {"three times on whole pixels", {3, 0, 0, 3, 20, 10}, white, false, false},
+      {"six times between pixels, flipped", {6.3f, 0, 0, 5.7f, 10.4f, 6.6f}, white, true, true},
+      {"six times, tinted", {6, 0, 0, 6, 12.5f, 8.5f}, {0.9f, 0.6f, 0.3f, 1}, false, false},
+      {"six times, see-through and clipped",
+       {6.5f, 0, 0, 6.5f, -4.2f, -3.7f},
+       seeThrough,
+       false,
+       true},
+      {"rotated", {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f}, white, false, false},
       {"rotated, flipped and see-through",
        {1.7f, -0.9f, 0.9f, 1.7f, 40.2f, 50.7f},
        {0.9f, 0.7f, 1, 0.55f},
        true,
-       true,
-       false},
-      {"solid box", {3.3f, 0, 0, 2.1f, 20.5f, 30.5f}, {0.3f, 0.6f, 0.9f, 1}, false, false, true},
+       true},
+      {"flat picture stretched",
+       {6.2f, 0, 0, 5.9f, 8.6f, 9.2f},
+       white,
+       false,
+       false,
+       Picture::Panel},
+      {"flat picture stretched, see-through and mirrored",
+       {-6.2f, 0, 0, 5.9f, 100.6f, 9.2f},
+       {0.2f, 0.3f, 0.4f, 0.5f},
+       false,
+       false,
+       Picture::Panel},
+      {"flat picture stretched, tinted",
+       {6.2f, 0, 0, 5.9f, 8.6f, 9.2f},
+       {0.8f, 1, 0.7f, 1},
+       false,
+       false,
+       Picture::Panel},
+      {"solid box",
+       {3.3f, 0, 0, 2.1f, 20.5f, 30.5f},
+       {0.3f, 0.6f, 0.9f, 1},
+       false,
+       false,
+       Picture::Solid},
       {"see-through box",
        {3.3f, 0, 0, 2.1f, 20.5f, 30.5f},
        {0.3f, 0.6f, 0.9f, 0.45f},
        false,
        false,
-       true},
+       Picture::Solid},
+      {"see-through box over the whole view",
+       {20, 0, 0, 20, -40.5f, -30.5f},
+       {0.1f, 0.1f, 0.2f, 0.5f},
+       false,
+       false,
+       Picture::Solid},
   };
   auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  auto panel = engine::Sprite::Create("panel", Panel(), {0, 0, 6, 5}, {0, 0}, 1);
   auto solid = engine::Sprite::Create(
       "solid", std::make_shared<Image>(1, 1, Pixel{200, 255, 120, 255}), {0, 0, 1, 1}, {0, 0}, 1);
   const engine::SpriteFill whole{engine::FillMethod::Radial360, 1, 0};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const engine::Sprite& s = c.solid ? *solid : *pattern;
-    engine::Rect local{0, 0, 16, 12};
-    Image general = Background(120, 100);
-    {
-      engine::Painter p(general, *camera);
+    const engine::Sprite& s = c.picture == Picture::Solid   ? *solid
+                              : c.picture == Picture::Panel ? *panel
+                                                            : *pattern;
+    const engine::Rect local{0, 0, 16, 12};
+    auto draw = [&](bool opaque, const engine::SpriteFill& fill) {
+      Image img = Background(120, 100);
+      engine::Painter p(img, *camera, nullptr, opaque);
       p.PushClip({5, 5, 105, 88});
-      p.DrawSprite(s, c.m, local, c.tint, c.flipX, c.flipY, whole);
-    }
-    for (bool opaque : {false, true}) {
-      Image rows = Background(120, 100);
-      engine::Painter p(rows, *camera, nullptr, opaque);
-      p.PushClip({5, 5, 105, 88});
-      p.DrawSprite(s, c.m, local, c.tint, c.flipX, c.flipY);
-      EXPECT_LE(MaxDifference(general, rows), opaque ? 2 : 0) << "opaque target " << opaque;
+      p.DrawSprite(s, c.m, local, c.tint, c.flipX, c.flipY, fill);
+      return img;
+    };
+    const Image general = draw(false, whole);
+    EXPECT_EQ(MaxDifference(general, draw(false, {})), 0) << "see-through target";
+    const Image rows = draw(true, {});
+    EXPECT_LE(MaxDifference(general, rows), 2) << "opaque target";
+    // The same fixed point as the general path's on the opaque frame: a
+    // solid box is a fill of its colour and an opaque tint goes through a
+    // table, both rounded from the float colour.
+    const bool sameMix =
+        c.picture != Picture::Solid && (c.tint == white || c.tint.a < 1) && TexelTint::Fits(c.tint);
+    if (sameMix) {
+      EXPECT_EQ(MaxDifference(draw(true, whole), rows), 0) << "opaque target";
     }
     EXPECT_GT(MaxDifference(general, Background(120, 100)), 0) << "nothing drawn";
   }
+}
+
+// A span of one colour, short (pixel by pixel) or long (the packed loop),
+// blends each pixel as BlendPixel does.
+TEST(SpanTest, AColourSpanBlendsEachPixelAsOnePixelBlends) {
+  const Color colours[] = {{0.2f, 0.9f, 0.4f, 0.5f},
+                           {1, 1, 1, 0.01f},
+                           {0.1f, 0.05f, 0.6f, 0.99f},
+                           {0.7f, 0.1f, 0.3f, 1}};
+  const Image background = Background(61, 1);
+  for (const Color& colour : colours) {
+    const engine::PremulColor s = engine::PremulColor::From(colour);
+    for (int n : {1, 15, 16, 17, 33, 61}) {
+      SCOPED_TRACE(testing::Message() << "alpha " << colour.a << ", " << n << " pixels");
+      Image span = background, one = background;
+      engine::BlendSpan(&span.at(0, 0), n, s);
+      for (int i = 0; i < n; ++i) engine::BlendPixel(one.at(i, 0), s.r, s.g, s.b, s.keep);
+      EXPECT_EQ(MaxDifference(span, one), 0);
+      EXPECT_GT(MaxDifference(span, background), 0);
+    }
+  }
+}
+
+// Sprites under different opaque tints drawn one after another through one
+// painter come out as each drawn alone: the kept tint table follows the tint.
+TEST_F(PainterTest, EachTintDrawsWithItsOwnTable) {
+  auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  const Color tints[] = {{1, 0.5f, 0.2f, 1}, {0.2f, 0.9f, 0.6f, 1}, {1, 0.5f, 0.2f, 1}};
+  const engine::Affine2 at[] = {{2, 0, 0, 2, 10, 10}, {2, 0, 0, 2, 50, 10}, {2, 0, 0, 2, 10, 50}};
+  const engine::Rect local{0, 0, 16, 12};
+  engine::PainterScratch scratch;
+  Image together = Background(120, 100), alone = Background(120, 100);
+  for (int i = 0; i < 3; ++i) {
+    engine::Painter(together, *camera, &scratch, true).DrawSprite(*pattern, at[i], local, tints[i]);
+    engine::Painter(alone, *camera, nullptr, true).DrawSprite(*pattern, at[i], local, tints[i]);
+  }
+  EXPECT_EQ(MaxDifference(together, alone), 0);
 }
 
 // A fill from a side shows the columns (or rows) whose centres lie within

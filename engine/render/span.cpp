@@ -24,6 +24,23 @@ CoverageColor CoverageColor::From(const Color& c) {
           Fixed(Unit(c.a) * 65536.0f * 256.0f / 255.0f)};
 }
 
+// The channels are walked as bytes, with the alpha's source chosen so that
+// it stays 255: BlendPixel's values, in a loop the vectoriser packs. On x86
+// a second copy for AVX2, picked once at load where the processor has it,
+// packs eight pixels a step in place of four.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void BlendLongSpan(Pixel* d, int n, const PremulColor& s) {
+  auto* bytes = static_cast<uint8_t*>(static_cast<void*>(d));
+  const uint32_t source[4] = {s.r + 32768, s.g + 32768, s.b + 32768,
+                              (65536 - s.keep) * 255 + 32768};
+  const uint32_t keep = s.keep;
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 4; ++c)
+      bytes[4 * i + c] = uint8_t((source[c] + bytes[4 * i + c] * keep) >> 16);
+}
+
 void TexelLut::Build(const Color& tint) {
   for (int v = 0; v < 256; ++v) {
     Pixel p = ToPixel(Color{float(v) / 255.0f * tint.r, float(v) / 255.0f * tint.g,

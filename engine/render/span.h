@@ -77,18 +77,16 @@ inline void FillSpan(Pixel* d, int n, Pixel p) {
   for (int i = 0; i < n; ++i) std::memcpy(static_cast<void*>(d + i), &v, sizeof v);
 }
 
-// One premultiplied colour over n opaque pixels. The channels are walked as
-// bytes with the alpha's source chosen so that it stays 255: the same values
-// as BlendPixel, in a loop the vectoriser packs better.
+// One premultiplied colour over n opaque pixels, each as BlendPixel blends
+// it. A long span goes through a loop the vectoriser packs (span.cpp), a
+// short one pixel by pixel.
+void BlendLongSpan(Pixel* d, int n, const PremulColor& s);
 inline void BlendSpan(Pixel* d, int n, const PremulColor& s) {
   if (s.opaque()) return FillSpan(d, n, s.pixel());
-  auto* bytes = static_cast<uint8_t*>(static_cast<void*>(d));
-  const uint32_t source[4] = {s.r + 32768, s.g + 32768, s.b + 32768,
-                              (65536 - s.keep) * 255 + 32768};
-  const uint32_t keep = s.keep;
-  for (int i = 0; i < n; ++i)
-    for (int c = 0; c < 4; ++c)
-      bytes[4 * i + c] = uint8_t((source[c] + bytes[4 * i + c] * keep) >> 16);
+  if (s.invisible()) return;
+  constexpr int kLong = 16;
+  if (n >= kLong) return BlendLongSpan(d, n, s);
+  for (int i = 0; i < n; ++i) BlendPixel(d[i], s.r, s.g, s.b, s.keep);
 }
 
 // A colour through a coverage mask (0..255 a pixel) over n opaque pixels.
@@ -125,14 +123,15 @@ struct TexelLut {
 };
 
 // Tinted texels, picked by column from one texel row, over n opaque pixels:
-// opaque texels through the table, the rest mixed by the tint.
+// opaque texels through the table, clear ones skipped (they would leave the
+// pixel as it is), the rest mixed by the tint.
 inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, const TexelLut& lut,
                          const TexelTint& tint) {
   for (int i = 0; i < n; ++i) {
     Pixel t = row[columns[i]];
     if (t.a == 255) {
       d[i] = {lut.r[t.r], lut.g[t.g], lut.b[t.b], 255};
-    } else {
+    } else if (t.a != 0) {
       uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
       MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8,
                (t.b * tint.b + 128) >> 8, a16);
@@ -141,15 +140,39 @@ inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, 
 }
 
 // Tinted straight-alpha texels, picked by column from one texel row, over n
-// opaque pixels.
+// opaque pixels; clear ones skipped.
 inline void TintTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n,
                           const TexelTint& tint) {
   for (int i = 0; i < n; ++i) {
     Pixel t = row[columns[i]];
+    if (t.a == 0) continue;
     uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
     MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8, (t.b * tint.b + 128) >> 8,
              a16);
   }
+}
+
+// The pixels of a row, from `at` for `n`, that all show texel column
+// `column`: a picture drawn larger than its texels shows each over several.
+struct ColumnRun {
+  int at, n, column;
+};
+
+// What a pixel showing texel `t` becomes on the opaque frame, as one
+// premultiplied colour: an opaque texel as it is under a white tint
+// (`white`), through the table under another opaque tint (`lut` not null),
+// any other texel mixed by the tint. BlendSpan with it gives each pixel what
+// CopyTexelSpan, LutTexelSpan or TintTexelSpan gives it, so a run of pixels
+// showing one texel is blended once with a constant colour.
+inline PremulColor TexelColor(Pixel t, const TexelTint& tint, bool white, const TexelLut* lut) {
+  if (t.a == 255 && (white || lut)) {
+    const Pixel p = white ? t : Pixel{lut->r[t.r], lut->g[t.g], lut->b[t.b], 255};
+    return {uint32_t(p.r) << 16, uint32_t(p.g) << 16, uint32_t(p.b) << 16, 0};
+  }
+  const uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
+  return {(((t.r * tint.r + 128) >> 8) * a16 + 128) >> 8,
+          (((t.g * tint.g + 128) >> 8) * a16 + 128) >> 8,
+          (((t.b * tint.b + 128) >> 8) * a16 + 128) >> 8, 65536 - a16};
 }
 
 // Where the run of texels from `i` whose alpha is all `alpha` (255 or 0)
