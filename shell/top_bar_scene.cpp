@@ -66,7 +66,7 @@ class FitCounter : public engine::Behaviour {
   std::string fitted_;
 };
 
-// A counter label between an icon and a "+" `room` wide.
+// A counter label drawn at most `room` wide.
 Label* Counter(GameObject* parent, const std::string& name, Vector3 p, float room) {
   Label* label = Text(parent, name, "", 22, p);
   auto* fit = label->gameObject()->AddComponent<FitCounter>();
