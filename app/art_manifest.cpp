@@ -84,6 +84,26 @@ void CollectCatalogue(ArtNames& out) {
     Add(out, BuyDiamondButton::ItemAtlas(row), row.itemSpriteName);
 }
 
+// The goods' pictures of every master building and food, which any reward
+// list, shop or gift may show; named on a borrowed picture widget by the
+// item rule, then the widget is put back as it was.
+void CollectGoods(engine::ui::SpriteWidget& sprite, ArtNames& out) {
+  SaveData* owner = SaveData::instance();
+  if (!owner) return;
+  using Category = BuyDiamondWindow::Category;
+  const std::string atlas = sprite.atlas, name = sprite.spriteName();
+  auto add = [&](Category category, int itemId) {
+    BuyDiamondWindow::SetSpriteName(&sprite, category, itemId, false);
+    Add(out, sprite.atlas, sprite.spriteName());
+  };
+  for (const Mst_Building& b : owner->buildingList)
+    if (b.category >= 1 && b.category <= 4) add(Category(41 + b.category), b.id);
+  const auto& foods = owner->GetMstItemList(ORMAccessMst::MstItemCategory::food);
+  for (size_t number = 1; number <= foods.size(); ++number) add(Category::Food, int(number));
+  sprite.atlas = atlas;
+  sprite.set_spriteName(name);
+}
+
 }  // namespace
 
 void CollectBoardArt(BlockManager& board, ArtNames& out) {
@@ -132,8 +152,9 @@ void CollectPetIcons(ArtNames& out) {
 }
 
 void CollectSceneArt(ArtNames& out) {
-  for (auto* widget : engine::FindObjectsOfType<engine::ui::SpriteWidget>(true))
-    Add(out, widget->atlas, widget->spriteName());
+  const auto widgets = engine::FindObjectsOfType<engine::ui::SpriteWidget>(true);
+  for (auto* widget : widgets) Add(out, widget->atlas, widget->spriteName());
+  if (!widgets.empty()) CollectGoods(*widgets.front(), out);
   for (auto* map : engine::FindObjectsOfType<StageMapManager>(true)) CollectMapPages(*map, out);
   if (!engine::FindObjectsOfType<StageIcon>(true).empty()) CollectIconFrames(out);
   for (auto* board : engine::FindObjectsOfType<BlockManager>(true)) CollectBoardArt(*board, out);

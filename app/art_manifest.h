@@ -1,8 +1,9 @@
 #pragma once
 // The names of the pictures the game asks for, read from the code's own
 // tables: every picture widget of the loaded scenes (inactive ones too),
-// every page a stage map can show, every frame a stage icon can take, and
-// the board's pictures of each cell kind, colour and state. A headless run
+// every page a stage map can show, every frame a stage icon can take, the
+// goods' pictures of every master building and food, and the board's
+// pictures of each cell kind, colour and state. A headless run
 // writes them (--art-names); the manifest test checks each has a picture
 // and that no atlas holds a picture nobody asks for.
 //

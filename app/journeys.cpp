@@ -525,14 +525,8 @@ const std::vector<Journey>& Journeys() {
        "PopularityWindow"},
       {"HouseFriendSearch", kFriendsOpen, IntoTheFriends({"OpenSearchButton@600"}), 700,
        "SearchWindow"},
-      {"HouseFriendShop",
-       kFriendsOpen,
-       IntoTheFriends({"FriendShopButton@600"}),
-       700,
-       "FriendShopWindow",
-       {},
-       "pictures of the friend shop's goods: building_N in the shop atlas, type_food_N in the "
-       "background atlas"},
+      {"HouseFriendShop", kFriendsOpen, IntoTheFriends({"FriendShopButton@600"}), 700,
+       "FriendShopWindow"},
       {"HouseFriendStamps", kFriendsOpen, IntoTheFriends({"StampListButton@600"}), 700,
        "StampListWindow"},
       // The exchange button slides the house's feature buttons aside.

@@ -167,11 +167,14 @@ bool SentStampToday(Call& call, int64_t to) {
 struct ShopRow {
   int id, category, itemId, buyPrice, volume, dayLimitMax;
 };
+// Categories as the game's items name them: 1 coins, 5 lives, 48 food (the
+// item id is the food's number), 45 a decoration (the item id is its
+// building master id; no volume, so the game grants that id).
 constexpr ShopRow kFriendShop[] = {
-    {1, 1, 0, 30, 500, 3},  // coins
-    {2, 2, 0, 100, 1, 1},   // a life
-    {3, 48, 1, 20, 5, 3},   // food
-    {4, 45, 1, 150, 1, 1},  // a decoration
+    {1, 1, 0, 30, 500, 3},   // coins
+    {2, 5, 0, 100, 1, 1},    // a life
+    {3, 48, 1, 20, 5, 3},    // food
+    {4, 45, 25, 150, 0, 1},  // the first decoration of the master list
 };
 
 nlohmann::json FriendShop(Call& call) {

@@ -122,6 +122,31 @@ TEST_P(ServerFriends, TheShopsKeepTheirLimits) {
   EXPECT_EQ(Call("/Friend/BuyStampShop", a, {{"mstShopId", "1"}})["resultId"], 2);
 }
 
+TEST_P(ServerFriends, TheFriendShopServesGoodsTheGameCanGrant) {
+  const std::string a = Register("Aki");
+  struct Goods {
+    const char* what;
+    int category, itemId, volume;
+  };
+  // A building's row carries no volume: the game grants its item id.
+  const Goods expected[] = {
+      {"500 coins", 1, 0, 500},
+      {"a life (LifeUp)", 5, 0, 1},
+      {"5 of the first food", 48, 1, 5},
+      {"the decoration of building 25", 45, 25, 0},
+  };
+  const auto shop = Call("/Friend/LoadMstFriendShop", a)["friendShop"];
+  ASSERT_EQ(shop.size(), std::size(expected));
+  for (size_t i = 0; i < shop.size(); ++i) {
+    SCOPED_TRACE(expected[i].what);
+    EXPECT_EQ(shop[i]["category"], expected[i].category);
+    EXPECT_EQ(shop[i]["itemId"], expected[i].itemId);
+    EXPECT_EQ(shop[i]["volume"], expected[i].volume);
+    EXPECT_LE(shop[i]["needVer"], 45) << "shown by this version";
+    EXPECT_EQ(shop[i]["dayLimit"], shop[i]["dayLimitMax"]) << "nothing bought yet today";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerStore, ServerFriends, ::testing::ValuesIn(kStores), StoreName);
 
 }  // namespace

@@ -431,6 +431,44 @@ TEST_F(HeaderTest, CountersAndMarksFollowTheDataEveryFrame) {
   EXPECT_TRUE(bar->catNewAnimation->activeSelf());
 }
 
+// A wide count shrinks to stay clear of its icon and its "+"; a short one
+// keeps the bar's size.
+TEST_F(HeaderTest, ACountStaysBetweenItsIconAndItsPlus) {
+  struct Case {
+    int count;
+    bool shrinks;
+  };
+  const Case cases[] = {{75, false}, {10100, true}, {2147483647, true}};
+  Make("StageSelect000");
+  engine::Transform& root = bar->transform();
+  auto edge = [&](const char* name, float side) {
+    auto* w = root.Find(name)->gameObject()->GetComponent<engine::ui::Widget>();
+    return w->transform().localPosition().x + side * float(w->width()) / 2;
+  };
+  struct Counter {
+    const char* what;
+    engine::ui::Label* label;
+    const char *icon, *plus;
+  };
+  // The coins' "+" is the bar's coin button on the map.
+  bar->coinButton->set_name("CoinPlus");
+  const Counter counters[] = {{"coins", bar->coinNum.get(), "coin", "CoinPlus"},
+                              {"diamonds", bar->diamondNum.get(), "diamond", "DiamondShopButton"}};
+  for (const Case& c : cases) {
+    owner->data.coinNum = owner->data.diamondPoint = c.count;
+    Step();
+    for (const Counter& counter : counters) {
+      SCOPED_TRACE(std::string(counter.what) + " " + std::to_string(c.count));
+      engine::ui::Label* label = counter.label;
+      ASSERT_EQ(label->text(), std::to_string(c.count));
+      const float half = label->printedSize().x / 2, x = label->transform().localPosition().x;
+      EXPECT_GT(x - half, edge(counter.icon, 1)) << "clear of the icon";
+      EXPECT_LT(x + half, edge(counter.plus, -1)) << "clear of the \"+\"";
+      EXPECT_EQ(label->fontSize < 22, c.shrinks) << label->fontSize;
+    }
+  }
+}
+
 TEST_F(HeaderTest, LevelGateOpensTheShortageMessageForNewPlayersBelowTheLevel) {
   struct Case {
     int newUser, level, asked;

@@ -46,6 +46,36 @@ Label* Text(GameObject* parent, const std::string& name, const std::string& text
   return label;
 }
 
+// Keeps a counter inside the room between its icon and its "+": a count
+// too wide for `width` at the counter's own size is drawn at the largest
+// font size that fits.
+class FitCounter : public engine::Behaviour {
+ public:
+  engine::Ref<Label> label;
+  float width = 0;
+  int fontSize = 0;
+  void LateUpdate() override {
+    if (!label || label->text() == fitted_) return;
+    fitted_ = label->text();
+    int size = fontSize;
+    while (size > 1 && engine::ui::TextWidth(fitted_, float(size)) > width) --size;
+    label->fontSize = size;
+  }
+
+ private:
+  std::string fitted_;
+};
+
+// A counter label drawn at most `room` wide.
+Label* Counter(GameObject* parent, const std::string& name, Vector3 p, float room) {
+  Label* label = Text(parent, name, "", 22, p);
+  auto* fit = label->gameObject()->AddComponent<FitCounter>();
+  fit->label = label;
+  fit->width = room;
+  fit->fontSize = label->fontSize;
+  return label;
+}
+
 // A labelled placeholder picture (the art comes later).
 SpriteWidget* Picture(GameObject* parent, const std::string& sprite, int w, int h, Vector3 p,
                       int depth = 15) {
@@ -193,12 +223,14 @@ Header* BuildTopBar(GameObject* uiRoot) {
   bar->lifePointBuyButton = Button(go, "btn_plus", 30, 30, {-84, 368, 0}, nullptr, "");
   bar->lifePointBuyButton->set_name("LifePointBuyButton");
   Picture(go, "diamond", 34, 34, {-46, 368, 0});
-  bar->diamondNum = Text(go, "DiamondNum", "", 22, {-2, 368, 0});
-  bar->diamondNumDummy = Text(go, "DiamondNumDummy", "", 22, {-2, 368, 0});
+  // Each count is centred where it stands and kept narrow enough to stay
+  // clear of its icon and its "+".
+  bar->diamondNum = Counter(go, "DiamondNum", {-2, 368, 0}, 50);
+  bar->diamondNumDummy = Counter(go, "DiamondNumDummy", {-2, 368, 0}, 50);
   bar->diamondNumDummy->color = {1, 0.75f, 0.3f, 1};
   bar->saleSprite = Picture(go, "sale", 36, 18, {-46, 346, 0}, 25);
   Picture(go, "coin", 34, 34, {92, 368, 0});
-  bar->coinNum = Text(go, "CoinNum", "", 22, {140, 368, 0});
+  bar->coinNum = Counter(go, "CoinNum", {140, 368, 0}, 58);
   bar->coinSaleSprite = Picture(go, "sale", 36, 18, {92, 346, 0}, 25);
 
   // Windows the bar opens.

@@ -5,7 +5,10 @@ drawn by its category: kitchens (a stove with a pot), tables, obstacles
 (rocks, bushes, stumps) and decorations (trees, flowers, lamps, benches,
 fountains, statues); the footprint tile, the four looks of a growing seed,
 the ready flags, and each dish (on the flags and by its own name for the
-windows).
+windows). The goods' pictures of the shops and reward lists are the same
+drawings framed as square icons: every building as building_N in the shop
+atlas, every food (N its number among the foods) as type_food_N in the
+background atlas.
 
     python3 tools/art/building_art_gen.py
 """
@@ -189,6 +192,18 @@ def dish(food, fill):
     return svg
 
 
+def icon(drawing, side):
+    """A drawing centred in a square icon of side x side pixels."""
+    w, h = drawing.view
+    s = max(w, h)
+    out = Svg(side, side, view=(s, s))
+    out.defs = list(drawing.defs)
+    out.add('<g transform="translate(%s %s)">' % (k.fmt((s - w) / 2), k.fmt((s - h) / 2)))
+    out.body.extend(drawing.body)
+    out.add("</g>")
+    return out
+
+
 def meter(front):
     if front:
         svg = Svg(56, 8, view=(56, 8))
@@ -202,7 +217,9 @@ def meter(front):
 def main():
     draw = {1: kitchen, 2: table, 3: obstacle, 4: decoration}
     for bid, cat, s1, s2 in masters():
-        k.write("picture/Sprite/Building/building_%d.svg" % bid, draw[cat](bid, s1, s2))
+        building = draw[cat](bid, s1, s2)
+        k.write("picture/Sprite/Building/building_%d.svg" % bid, building)
+        k.write("atlas/shop/building_%d.svg" % bid, icon(building, 64))
     k.write("picture/Sprite/Building/tile.svg", tile())
     for phase in range(4):
         k.write("picture/Sprite/Animation/seed_%d.svg" % phase, seed(phase))
@@ -210,9 +227,10 @@ def main():
     for bid, cat, s1, s2 in masters():
         if cat == 4:
             k.write("picture/Sprite/Flag/flag_item_%d.svg" % bid, flag(PALETTE[(bid * 5) % len(PALETTE)]))
-    for iid, cat in items():
-        if cat != 2:
-            continue
+    foods = [iid for iid, cat in items() if cat == 2]
+    for number, iid in enumerate(foods, start=1):
+        k.write("atlas/background/type_food_%d.svg" % number, icon(dish(iid, 0), 48))
+    for iid in foods:
         # The dish by its own name for the windows, and on the kitchens' flags.
         k.write("picture/item_%d.svg" % iid, dish(iid, 0))
         k.write("picture/Sprite/Flag/item_%d.svg" % iid, dish(iid, 0))
