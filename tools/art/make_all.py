@@ -13,7 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # no cache folder beside the tools
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GENERATORS = ["art/board_art_gen.py", "art/ui_art_gen.py", "art/map_art_gen.py", "art/setting_art_gen.py",
-              "art/pet_art_gen.py", "art/floor_art_gen.py", "art/pet_icon_gen.py", "art/flag_art_gen.py",
+              "art/pet_art_gen.py", "art/floor_art_gen.py", "art/building_art_gen.py", "art/pet_icon_gen.py", "art/flag_art_gen.py",
               "title_art_gen.py", "help_pages_gen.py", "help_gimmick_gen.py"]
 
 
