@@ -123,12 +123,12 @@ struct SettingRow {
 };
 
 SettingRow AddRow(GameObject* body, const std::string& name, float y, GameObject* settingObject,
-                  const char* method) {
+                  const char* method, int buttonWidth = 60) {
   GameObject* col = At(engine::ui::CreateChild(body, name), 0, y);
   auto* caption = dw::Sprite(col, name + "Caption", "", 200, 34, kSettingDepth + 3);
   At(caption->gameObject(), -80, 0);
-  GameObject* button =
-      At(dw::Button(col, name + "Button", "", 60, 34, kSettingDepth + 3, kRowColor), 110, 0);
+  GameObject* button = At(
+      dw::Button(col, name + "Button", "", buttonWidth, 34, kSettingDepth + 3, kRowColor), 110, 0);
   OnClick(button, settingObject, method);
   engine::ui::SpriteWidget* mark = Mark(col, name + "Check", 110, 0, kSettingDepth + 5);
   return {col, caption, button, mark};
@@ -142,8 +142,8 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   setting->window = window;
   setting->nameInputWindow = nameInput;
   GameObject* body = window->window.get();
-  auto row = [&](const std::string& name, float y, const char* method) {
-    SettingRow r = AddRow(body, name, y, go, method);
+  auto row = [&](const std::string& name, float y, const char* method, int buttonWidth = 60) {
+    SettingRow r = AddRow(body, name, y, go, method, buttonWidth);
     setting->contentsList.push_back({r.col});
     return r;
   };
@@ -271,9 +271,11 @@ Setting* BuildSettingWindow(GameObject* ui, NameInputWindow* nameInput) {
   }
 
   // The naming, comment, contact id and privacy rows.
-  SettingRow name = row("NameInput", y -= kStep, "OpenNameInputWindow");
+  SettingRow name = row("NameInput", y -= kStep, "OpenNameInputWindow", 80);
   setting->nameInputLabel = name.caption;
   name.mark->gameObject()->SetActive(false);
+  // No switch here: the row's button opens the naming window, and says so.
+  Captioned(name.button, "DialogOpen");
   GameObject* contact = At(engine::ui::CreateChild(body, "ContactID"), 0, y -= kStep);
   setting->contentsList.push_back({contact});
   setting->desLabel =

@@ -359,6 +359,11 @@ TEST_F(HeaderTest, LivesAndTimerLabels) {
       {"two still flying in", 3, 0, 900, 0, 2, "1", "15:00"},
   };
   Make("StageSelect000");
+  engine::Transform& root = bar->transform();
+  auto edge = [&](const char* name, float side) {
+    auto* w = root.Find(name)->gameObject()->GetComponent<engine::ui::Widget>();
+    return w->transform().localPosition().x + side * float(w->width()) / 2;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     owner->data.chancePoint = c.lives;
@@ -369,6 +374,12 @@ TEST_F(HeaderTest, LivesAndTimerLabels) {
     bar->UpdateLife(bar->timerLabel.get());
     EXPECT_EQ(bar->heartLabel->text(), c.heart);
     EXPECT_EQ(bar->timerLabel->text(), c.time);
+    // The timer stays between the heart and the lives' "+".
+    Step();
+    const float half = bar->timerLabel->printedSize().x / 2;
+    const float x = bar->timerLabel->transform().localPosition().x;
+    EXPECT_GT(x - half, edge("heart", 1));
+    EXPECT_LT(x + half, edge("LifePointBuyButton", -1));
   }
 }
 

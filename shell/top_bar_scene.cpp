@@ -76,7 +76,7 @@ Label* Counter(GameObject* parent, const std::string& name, Vector3 p, float roo
   return label;
 }
 
-// A labelled placeholder picture (the art comes later).
+// A picture of the atlas, named after its sprite.
 SpriteWidget* Picture(GameObject* parent, const std::string& sprite, int w, int h, Vector3 p,
                       int depth = 15) {
   auto* widget = AddChild<SpriteWidget>(parent, sprite);
@@ -218,7 +218,8 @@ Header* BuildTopBar(GameObject* uiRoot) {
   // Lives, diamonds and coins along the top.
   Picture(go, "heart", 44, 40, {-192, 368, 0});
   bar->heartLabel = Text(go, "HeartLabel", "", 24, {-192, 368, 0});
-  bar->timerLabel = Text(go, "TimerLabel", "", 22, {-132, 368, 0});
+  // The lives' timer or "full" between the heart and the lives' "+".
+  bar->timerLabel = Counter(go, "TimerLabel", {-134, 368, 0}, 60);
   // The lives' "+": the shop's windows make it the lives item's buy button.
   bar->lifePointBuyButton = Button(go, "btn_plus", 30, 30, {-84, 368, 0}, nullptr, "");
   bar->lifePointBuyButton->set_name("LifePointBuyButton");
