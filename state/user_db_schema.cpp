@@ -22,10 +22,12 @@ const Step kSteps[] = {
          "CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Data_Int_Id ON Tbl_Data_Int (Id)",
          "CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Data_Str_Id ON Tbl_Data_Str (Id)",
      }},
-    // The owned things are looked up by kind and number.
+    // The owned things are looked up by kind, number and identity (the
+    // obstacles share one number by the dozen).
     {2,
      {
-         "CREATE INDEX IF NOT EXISTS Tbl_User_Item_Kind ON Tbl_User_Item (category_id, item_id)",
+         "CREATE INDEX IF NOT EXISTS Tbl_User_Item_Kind ON Tbl_User_Item (category_id, item_id, "
+         "state03)",
      }},
 };
 

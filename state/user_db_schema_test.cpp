@@ -108,7 +108,7 @@ TEST_F(UserDbSchema, TheStepKeepsWhatTheRecordReadsAndAddsTheIndexes) {
 }
 
 // A file that had only the first step (the record's indexes) gets the
-// owned-item index, and the lookup by kind and number uses it.
+// owned-item index, and the lookup by kind, number and identity uses it.
 TEST_F(UserDbSchema, AFileAtTheFirstStepGetsTheItemIndex) {
   {
     platform::sql::Database db;
@@ -130,11 +130,13 @@ TEST_F(UserDbSchema, AFileAtTheFirstStepGetsTheItemIndex) {
     }
   };
   const auto plan = db.Query<Plan>(
-      "EXPLAIN QUERY PLAN SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ?",
-      {1, 2});
+      "EXPLAIN QUERY PLAN SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ? and "
+      "state03 = ?",
+      {1, 2, 3});
   ASSERT_FALSE(plan.empty());
   EXPECT_NE(plan.front().detail.find("Tbl_User_Item_Kind"), std::string::npos)
       << plan.front().detail;
+  EXPECT_NE(plan.front().detail.find("state03=?"), std::string::npos) << plan.front().detail;
 
   ORMAccess* access = Access(db);
   const auto obstacle = access->GetDataItemOne(ORMAccess::CategoryType::Obstacle, 7, 3);
