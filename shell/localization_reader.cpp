@@ -4,10 +4,12 @@ namespace {
 std::string Unquote(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    out += s[i];
-    if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '"') ++i;
+  size_t from = 0;
+  for (size_t at; (at = s.find('"', from)) != std::string_view::npos;) {
+    out.append(s.substr(from, at + 1 - from));
+    from = at + 1 < s.size() && s[at + 1] == '"' ? at + 2 : at + 1;
   }
+  if (from < s.size()) out.append(s.substr(from));
   return out;
 }
 }  // namespace
@@ -15,14 +17,11 @@ std::string Unquote(std::string_view s) {
 std::string ExpandLineBreaks(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += s[i];
-    }
+  size_t from = 0;
+  for (size_t at; (at = s.find("\\n", from)) != std::string_view::npos; from = at + 2) {
+    out.append(s.substr(from, at - from)).push_back('\n');
   }
+  out.append(s.substr(from));
   return out;
 }
 

@@ -56,6 +56,16 @@ int* Entry(std::vector<int>& list, int itemNo) {
   return &list[static_cast<size_t>(itemNo) - 1];
 }
 
+// AddItemCityNew without its save: whether the entry changed.
+bool MarkItemCityNew(SaveData& owner, ItemCategory category, int itemNo) {
+  int* entry = Entry(owner.GetItemCityList(category), itemNo);
+  // -1 again would change nothing, yet save the whole record at every load.
+  if (!entry || *entry > 0 || *entry == -1) return false;
+  *entry = -1;
+  owner.SaveItemCityList(category);
+  return true;
+}
+
 }  // namespace
 
 std::vector<int>& SaveData::GetItemCityList(ItemCategory mstItemCategory) {
@@ -114,7 +124,11 @@ int SaveData::GetCityItemListUpperLimit(ItemCategory mstItemCategory) const {
 
 void SaveData::LoadItemCityList() {
   for (ItemCategory c : kLoadOrder) LoadItemCityList(c);
-  for (int recipe : kStartingRecipes) AddItemCityNew(ItemCategory::recipe, recipe);
+  // One save for all the marks: a save writes the whole record.
+  bool marked = false;
+  for (int recipe : kStartingRecipes)
+    marked |= MarkItemCityNew(*this, ItemCategory::recipe, recipe);
+  if (marked) Save();
 }
 
 void SaveData::LoadItemCityList(ItemCategory mstItemCategory) {
@@ -230,12 +244,7 @@ int SaveData::GetItemCityNumFromItemId(int itemId) {
 }
 
 void SaveData::AddItemCityNew(ItemCategory mstItemCategory, int itemNo) {
-  int* entry = Entry(GetItemCityList(mstItemCategory), itemNo);
-  // -1 again would change nothing, yet save the whole record at every load.
-  if (!entry || *entry > 0 || *entry == -1) return;
-  *entry = -1;
-  SaveItemCityList(mstItemCategory);
-  Save();
+  if (MarkItemCityNew(*this, mstItemCategory, itemNo)) Save();
 }
 
 void SaveData::ClearItemCityNew(ItemCategory mstItemCategory, int itemNo) {

@@ -9,7 +9,7 @@
 #include "platform/sql.h"
 
 // The user_version of a database that has had every step.
-inline constexpr int kUserDatabaseVersion = 1;
+inline constexpr int kUserDatabaseVersion = 2;
 
 // Runs the steps the database has not had yet. False (with the database's
 // error, nothing changed) when a step fails; the file stays readable as it

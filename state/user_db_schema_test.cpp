@@ -74,6 +74,8 @@ class UserDbSchema : public testkit::DataDirTest {
 
   std::string path;
   SaveData::Data record;
+  const std::vector<std::string> kAllIndexes{"Tbl_Data_Int_Id", "Tbl_Data_Str_Id",
+                                             "Tbl_User_Item_Kind"};
 };
 
 TEST_F(UserDbSchema, TheStepKeepsWhatTheRecordReadsAndAddsTheIndexes) {
@@ -85,8 +87,8 @@ TEST_F(UserDbSchema, TheStepKeepsWhatTheRecordReadsAndAddsTheIndexes) {
   ExpectRecord(*before);
   ASSERT_TRUE(UpgradeUserDatabase(db)) << db.lastError();
 
-  EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 1);
-  EXPECT_EQ(Indexes(db), (std::vector<std::string>{"Tbl_Data_Int_Id", "Tbl_Data_Str_Id"}));
+  EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 2);
+  EXPECT_EQ(Indexes(db), kAllIndexes);
   const auto after = save_data_rows::Load(*access);
   ASSERT_TRUE(after);
   EXPECT_EQ(*after, *before);
@@ -103,6 +105,43 @@ TEST_F(UserDbSchema, TheStepKeepsWhatTheRecordReadsAndAddsTheIndexes) {
   record.coinNum = 9;
   ASSERT_TRUE(save_data_rows::Save(*access, record));
   EXPECT_EQ(save_data_rows::Load(*access)->coinNum, 9);
+}
+
+// A file that had only the first step (the record's indexes) gets the
+// owned-item index, and the lookup by kind, number and identity uses it.
+TEST_F(UserDbSchema, AFileAtTheFirstStepGetsTheItemIndex) {
+  {
+    platform::sql::Database db;
+    ASSERT_TRUE(db.Open(path));
+    ASSERT_TRUE(UpgradeUserDatabase(db));
+    ASSERT_TRUE(db.Execute("DROP INDEX Tbl_User_Item_Kind"));
+    ASSERT_TRUE(db.Execute("PRAGMA user_version = 1"));
+  }
+  platform::sql::Database db;
+  ASSERT_TRUE(db.Open(path));
+  ASSERT_TRUE(UpgradeUserDatabase(db)) << db.lastError();
+  EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 2);
+  EXPECT_EQ(Indexes(db), kAllIndexes);
+
+  struct Plan {
+    std::string detail;
+    static constexpr auto Members() {
+      return platform::MemberList(platform::Member("detail", &Plan::detail));
+    }
+  };
+  const auto plan = db.Query<Plan>(
+      "EXPLAIN QUERY PLAN SELECT * FROM Tbl_User_Item WHERE category_id = ? and item_id = ? and "
+      "state03 = ?",
+      {1, 2, 3});
+  ASSERT_FALSE(plan.empty());
+  EXPECT_NE(plan.front().detail.find("Tbl_User_Item_Kind"), std::string::npos)
+      << plan.front().detail;
+  EXPECT_NE(plan.front().detail.find("state03=?"), std::string::npos) << plan.front().detail;
+
+  ORMAccess* access = Access(db);
+  const auto obstacle = access->GetDataItemOne(ORMAccess::CategoryType::Obstacle, 7, 3);
+  ASSERT_TRUE(obstacle);
+  EXPECT_EQ(obstacle->state01, 10);
 }
 
 TEST_F(UserDbSchema, ASecondRunChangesNothing) {
@@ -125,7 +164,7 @@ TEST_F(UserDbSchema, TheGameOpensTheStoredFileWithTheStepInAWriteAheadLog) {
   GameDatabases::Create();
   ASSERT_NE(GameDatabases::Access()->dbManager, nullptr);
   platform::sql::Database& db = *GameDatabases::Access()->dbManager;
-  EXPECT_EQ(Indexes(db), (std::vector<std::string>{"Tbl_Data_Int_Id", "Tbl_Data_Str_Id"}));
+  EXPECT_EQ(Indexes(db), kAllIndexes);
   auto mode = db.Prepare("PRAGMA journal_mode");
   ASSERT_TRUE(mode);
   ASSERT_EQ(mode->Step(), platform::sql::StepResult::Row);
