@@ -38,6 +38,17 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 // How much of a sprite is shown: Horizontal grows from the left (origin 0) or
 // right (1), Vertical from the bottom (0) or top (1), Radial360 from the top
 // clockwise (0) or counter-clockwise (1).
+// A box of whole frame pixels, as the painter's clip counts them (bottom
+// row 0): columns [x0, x1), rows [y0, y1).
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  bool Contains(const PixelRect& o) const {
+    return o.empty() || (o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1);
+  }
+  long long area() const { return empty() ? 0 : (long long)(x1 - x0) * (y1 - y0); }
+};
+
 struct SpriteFill {
   FillMethod method = FillMethod::None;
   float amount = 1;
@@ -119,6 +130,12 @@ class Canvas : public CameraView {
   // Every pixel of the camera's viewport set to the colour, alpha and all,
   // as a camera clears.
   virtual void ClearViewport(Color color) = 0;
+  // The same, but the pixels of the boxes may be left as they were: later
+  // drawing paints over all of them.
+  virtual void ClearViewportBut(Color color, const std::vector<PixelRect>& painted) {
+    (void)painted;
+    ClearViewport(color);
+  }
   // Clip rectangles, pushed in screen pixels; each push intersects with the last.
   virtual void PushClip(Rect screenRect) = 0;
   virtual void PopClip() = 0;

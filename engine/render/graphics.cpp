@@ -33,6 +33,8 @@ struct GraphicsState {
   // painted over.
   std::vector<std::vector<Item>> passes;
   std::vector<char> passHidden;
+  // Each camera's boxes that drawing after its clear paints over.
+  std::vector<std::vector<PixelRect>> passPainted;
   std::vector<Camera*> cameras;
   // The renderers that draw this frame, in creation order, found once a
   // frame for all the cameras; each one's own-tree root (own_tree.h) is
@@ -182,10 +184,12 @@ void GatherCamera(GraphicsState& s, const Camera& cam, std::vector<Item>& items)
   });
 }
 
-// Clears the camera's viewport, unless `hidden` (painted over), and draws.
-void DrawCamera(const Camera& cam, const std::vector<Item>& items, bool hidden, Canvas& canvas) {
+// Clears the camera's viewport, unless `hidden` (painted over), but for the
+// boxes `painted` over later, and draws.
+void DrawCamera(const Camera& cam, const std::vector<Item>& items, bool hidden,
+                const std::vector<PixelRect>& painted, Canvas& canvas) {
   if (cam.clearFlags == CameraClearFlags::SolidColor && !hidden)
-    canvas.ClearViewport(cam.backgroundColor);
+    canvas.ClearViewportBut(cam.backgroundColor, painted);
   for (const Item& it : items) it.r->Draw(canvas);
 }
 
@@ -206,6 +210,8 @@ void Walk(GraphicsState& s, FrameCanvases& out) {
   if (s.passes.size() < cameras.size()) s.passes.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) GatherCamera(s, *cameras[i], s.passes[i]);
   s.passHidden.assign(cameras.size(), 0);
+  if (s.passPainted.size() < cameras.size()) s.passPainted.resize(cameras.size());
+  for (std::vector<PixelRect>& boxes : s.passPainted) boxes.clear();
   if (s.leaveOutHidden) {
     // From the last camera down: what later ones paint over hides what
     // earlier ones draw, and a camera's clear paints over all its viewport.
@@ -215,12 +221,14 @@ void Walk(GraphicsState& s, FrameCanvases& out) {
       const CameraView view(*cameras[i], w, h, Screen::scale);
       const PixelRect pixels = ViewOf(view);
       s.passHidden[i] = LeaveOutHidden(s, s.passes[i], view, pixels);
+      s.passPainted[i].assign(s.covered.begin(), s.covered.end());
       if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) KeepBox(s.covered, pixels);
     }
   }
   out.BeginFrame(covered);
   for (size_t i = 0; i < cameras.size(); ++i)
-    DrawCamera(*cameras[i], s.passes[i], s.passHidden[i] != 0, out.ForCamera(*cameras[i]));
+    DrawCamera(*cameras[i], s.passes[i], s.passHidden[i] != 0, s.passPainted[i],
+               out.ForCamera(*cameras[i]));
   out.EndFrame();
 }
 

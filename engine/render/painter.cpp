@@ -64,12 +64,38 @@ Affine2 Painter::ToFrame(const Affine2& m) const {
 }
 
 void Painter::ClearViewport(Color color) {
+  ClearViewportBut(color, {});
+}
+
+void Painter::ClearViewportBut(Color color, const std::vector<PixelRect>& painted) {
   const Rect c = clip();
   const Pixel p = ToPixel(color);
   int x0 = int(std::ceil(c.x - 0.5f)), x1 = int(std::ceil(c.xMax() - 0.5f));
   int y0 = int(std::ceil(c.y - 0.5f)), y1 = int(std::ceil(c.yMax() - 0.5f));
-  for (int y = y0; y < y1 && x0 < x1; ++y)
-    FillSpan(&target_->at(x0, target_->height() - 1 - y), x1 - x0, p);
+  if (x0 >= x1) return;
+  // Each row is filled but for the columns of the boxes that hold it.
+  constexpr size_t kMost = 16;
+  const size_t boxes = std::min(painted.size(), kMost);
+  std::pair<int, int> skip[kMost];
+  for (int y = y0; y < y1; ++y) {
+    Pixel* row = &target_->at(0, target_->height() - 1 - y);
+    size_t n = 0;
+    for (size_t i = 0; i < boxes; ++i) {
+      const PixelRect& b = painted[i];
+      if (y < b.y0 || y >= b.y1 || b.x0 >= b.x1) continue;
+      // In order of their left edge.
+      size_t at = n++;
+      for (; at > 0 && skip[at - 1].first > b.x0; --at) skip[at] = skip[at - 1];
+      skip[at] = {b.x0, b.x1};
+    }
+    int x = x0;
+    for (size_t i = 0; i < n && x < x1; ++i) {
+      const int to = std::min(skip[i].first, x1);
+      if (to > x) FillSpan(row + x, to - x, p);
+      x = std::max(x, skip[i].second);
+    }
+    if (x < x1) FillSpan(row + x, x1 - x, p);
+  }
 }
 
 void Painter::PushClip(Rect s) {

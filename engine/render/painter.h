@@ -56,6 +56,7 @@ class Painter final : public Canvas {
   Image& target() { return *target_; }
 
   void ClearViewport(Color color) override;
+  void ClearViewportBut(Color color, const std::vector<PixelRect>& painted) override;
   void PushClip(Rect screenRect) override;
   void PopClip() override;
   // The clip in the target's pixels (bottom-left origin).

@@ -372,6 +372,53 @@ TEST_F(PainterTest, ALaterCamerasClearHidesWhatEarlierOnesDrawUnderIt) {
   }
 }
 
+// A camera's clear is left out only where later opaque drawing paints:
+// around and between the opaque boxes it still replaces the last frame.
+TEST_F(PainterTest, AClearLeavesOutOnlyThePixelsPaintedOverLater) {
+  camera->orthographicSize = 50;  // a unit a pixel; (0, 0) at (60, 50)
+  struct Box {
+    float x, y, w, h;  // screen pixels from the lower left
+  };
+  struct Case {
+    const char* name;
+    std::vector<Box> opaque;
+  };
+  const Case cases[] = {
+      {"a hole in the middle", {{30, 30, 60, 40}}},
+      {"two halves and a gap", {{0, 0, 58, 100}, {62, 0, 58, 100}}},
+      {"overlapping, all covered", {{0, 0, 70, 100}, {50, 0, 70, 100}}},
+      {"past the edges", {{-20, -20, 80, 60}, {70, 50, 80, 80}}},
+      {"rows and a step", {{0, 0, 120, 40}, {10, 45, 100, 55}, {0, 40, 50, 5}}},
+  };
+  auto square = [](const char* name, Pixel colour, const Box& b, int order) {
+    auto* go = engine::GameObject::Create(name);
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprite::Create(name, std::make_shared<Image>(1, 1, colour), {0, 0, 1, 1},
+                                       {0.5f, 0.5f}, 1);
+    r->sortingOrder = order;
+    go->transform().set_localScale({b.w, b.h, 1});
+    go->transform().set_position({b.x + b.w / 2 - 60, b.y + b.h / 2 - 50, 0});
+    return go;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<engine::GameObject*> made;
+    // Half-clear over the middle, drawn before the opaque boxes.
+    made.push_back(square("glass", {250, 250, 250, 120}, {20, 20, 80, 60}, -1));
+    for (const Box& b : c.opaque) made.push_back(square("wall", {200, 40, 40, 255}, b, 0));
+    camera->backgroundColor = {0, 1, 0, 1};
+    engine::Graphics::Render();  // the last frame, another colour where cleared
+    camera->backgroundColor = {0, 0, 1, 1};
+    engine::Graphics::Render();
+    const Image kept = engine::Graphics::frame();
+    engine::Graphics::SetLeaveOutHidden(false);
+    engine::Graphics::Render();  // cleared all over
+    engine::Graphics::SetLeaveOutHidden(true);
+    EXPECT_EQ(MaxDifference(kept, engine::Graphics::frame()), 0);
+    for (engine::GameObject* go : made) go->SetActive(false);
+  }
+}
+
 class FontAtlasTest : public testkit::EngineTest {
  protected:
   static std::unique_ptr<engine::Font> LoadFont() {

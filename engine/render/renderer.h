@@ -24,17 +24,6 @@ class SortingLayers {
   static const std::vector<std::string>& Names();
 };
 
-// A box of whole frame pixels, as the painter's clip counts them (bottom
-// row 0): columns [x0, x1), rows [y0, y1).
-struct PixelRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool empty() const { return x0 >= x1 || y0 >= y1; }
-  bool Contains(const PixelRect& o) const {
-    return o.empty() || (o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1);
-  }
-  long long area() const { return empty() ? 0 : (long long)(x1 - x0) * (y1 - y0); }
-};
-
 // Draw settings that renderers can share: a change reaches every renderer
 // holding it (a clone shares its original's).
 struct Material {

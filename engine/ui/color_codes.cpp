@@ -32,28 +32,38 @@ bool PopCode(std::string_view s) {
 
 std::vector<TextRun> ParseColorCodes(std::string_view text, Color base) {
   std::vector<TextRun> runs;
-  std::vector<Color> stack{base};
-  std::string current;
-  auto flush = [&] {
-    if (!current.empty()) runs.push_back({std::move(current), stack.back()});
-    current.clear();
+  std::vector<Color> stack;
+  ParseColorCodes(text, base, runs, stack);
+  return runs;
+}
+
+void ParseColorCodes(std::string_view text, Color base, std::vector<TextRun>& runs,
+                     std::vector<Color>& stack) {
+  stack.assign(1, base);
+  size_t count = 0, start = 0;  // runs made; where the uncoded text began
+  auto flush = [&](size_t end) {
+    if (end > start) {
+      if (count == runs.size()) runs.emplace_back();
+      runs[count].text.assign(text.substr(start, end - start));
+      runs[count++].color = stack.back();
+    }
   };
   for (size_t i = 0; i < text.size();) {
     std::string_view rest = text.substr(i);
     if (auto c = ColorCode(rest, base.a)) {
-      flush();
+      flush(i);
       stack.push_back(*c);
-      i += 8;
+      start = i += 8;
     } else if (PopCode(rest)) {
-      flush();
+      flush(i);
       if (stack.size() > 1) stack.pop_back();
-      i += 3;
+      start = i += 3;
     } else {
-      current += text[i++];
+      ++i;
     }
   }
-  flush();
-  return runs;
+  flush(text.size());
+  runs.resize(count);
 }
 
 std::string StripColorCodes(std::string_view text) {

@@ -13,7 +13,7 @@ float TextWidth(std::string_view text, float size) {
   if (Font* f = Font::Default()) return f->Measure(text, size).x;
   // Without a font: half an em for ASCII, a whole one for anything wider.
   float w = 0;
-  for (char32_t c : utf8::Decode(text)) w += c < 0x80 ? size / 2 : size;
+  for (size_t i = 0; i < text.size();) w += utf8::Next(text, i) < 0x80 ? size / 2 : size;
   return w;
 }
 
@@ -35,14 +35,25 @@ bool Label::LayoutKey::Same(const Label& l) const {
 
 const std::vector<TextLine>& Label::CachedLines() const {
   if (cachedKey_ && cachedKey_->Same(*this)) return cachedLines_;
-  std::vector<TextRun> runs =
-      supportEncoding ? ParseColorCodes(text_, color) : std::vector<TextRun>{{text_, color}};
+  // Every buffer here is kept, so a new text no longer than the last one
+  // (a ticking timer) is laid out without allocating.
+  if (supportEncoding) {
+    ParseColorCodes(text_, color, layoutRuns_, colorStack_);
+  } else {
+    layoutRuns_.resize(1);
+    layoutRuns_[0].text.assign(text_);
+    layoutRuns_[0].color = color;
+  }
   float size = float(fontSize);
   float maxWidth = overflowMethod == Overflow::ClampContent ? float(width_) : 0;
-  cachedLines_ = BreakLines(runs, maxWidth, maxLineCount,
-                            [size](std::string_view s) { return TextWidth(s, size); });
-  cachedKey_ =
-      LayoutKey{text_, fontSize, width_, maxLineCount, overflowMethod, supportEncoding, color};
+  breaker_.Break(
+      layoutRuns_, maxWidth, maxLineCount,
+      [size](std::string_view s) { return TextWidth(s, size); }, cachedLines_);
+  if (!cachedKey_) cachedKey_.emplace();
+  LayoutKey& key = *cachedKey_;
+  key.text.assign(text_);
+  key.fontSize = fontSize, key.width = width_, key.maxLineCount = maxLineCount;
+  key.overflow = overflowMethod, key.encoding = supportEncoding, key.color = color;
   return cachedLines_;
 }
 

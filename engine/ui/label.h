@@ -47,9 +47,9 @@ class Label : public Widget {
   // The settings the lines were broken with; they are kept until one changes.
   struct LayoutKey {
     std::string text;
-    int fontSize, width, maxLineCount;
-    Overflow overflow;
-    bool encoding;
+    int fontSize = 0, width = 0, maxLineCount = 0;
+    Overflow overflow = Overflow::ClampContent;
+    bool encoding = false;
     Color color;
     bool operator==(const LayoutKey&) const = default;
     // Whether the label's settings now are these.
@@ -64,6 +64,10 @@ class Label : public Widget {
   mutable std::optional<LayoutKey> cachedKey_;
   mutable std::vector<TextLine> cachedLines_;
   mutable std::vector<TextRun> drawRuns_;
+  // Buffers of the layout, kept between texts.
+  mutable std::vector<TextRun> layoutRuns_;
+  mutable std::vector<Color> colorStack_;
+  mutable LineBreaker breaker_;
 };
 
 // Width of a text on one line at a line height, in the same units.
