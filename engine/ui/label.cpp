@@ -49,7 +49,7 @@ const std::vector<TextLine>& Label::CachedLines() const {
   breaker_.Break(
       layoutRuns_, maxWidth, maxLineCount,
       [size](std::string_view s) { return TextWidth(s, size); }, cachedLines_);
-  if (!cachedKey_) cachedKey_.emplace();
+  if (!cachedKey_) cachedKey_.emplace(LayoutKey{});
   LayoutKey& key = *cachedKey_;
   key.text.assign(text_);
   key.fontSize = fontSize, key.width = width_, key.maxLineCount = maxLineCount;
