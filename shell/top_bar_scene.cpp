@@ -11,6 +11,7 @@
 #include "engine/ui/ui_root.h"
 #include "framework/analytics_manager.h"
 #include "shell/button_animations.h"
+#include "shell/font_fit.h"
 #include "shell/header_links.h"
 #include "shell/shell_links.h"
 #include "shell/touch_message.h"
@@ -57,9 +58,7 @@ class FitCounter : public engine::Behaviour {
   void LateUpdate() override {
     if (!label || label->text() == fitted_) return;
     fitted_ = label->text();
-    int size = fontSize;
-    while (size > 1 && engine::ui::TextWidth(fitted_, float(size)) > width) --size;
-    label->fontSize = size;
+    FitFontSize(*label, fontSize, 1, width);
   }
 
  private:

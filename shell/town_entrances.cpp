@@ -6,6 +6,7 @@
 #include "engine/ui/texture_widget.h"
 #include "engine/ui/ui_root.h"
 #include "shell/dialog_widgets.h"
+#include "shell/font_fit.h"
 #include "shell/ui_localize_custom.h"
 
 namespace town_entrances {
@@ -30,9 +31,7 @@ class CaptionFit : public engine::Behaviour {
   void Fit() {
     auto* label = GetComponent<engine::ui::Label>();
     if (!label) return;
-    label->fontSize = kCaptionSize;
-    while (label->fontSize > kSmallestCaption && label->printedSize().x > kCaptionWidth - 8)
-      --label->fontSize;
+    FitFontSize(*label, kCaptionSize, kSmallestCaption, kCaptionWidth - 8);
   }
   void Start() override { Fit(); }
   void OnEnable() override { Fit(); }

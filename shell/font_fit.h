@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine::ui {
+class Label;
+}
+
+// Draws `label` at the largest font size from `largest` down to `smallest`
+// whose printed text is at most `width` wide.
+void FitFontSize(engine::ui::Label& label, int largest, int smallest, float width);
