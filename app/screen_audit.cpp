@@ -14,6 +14,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/widget.h"
 #include "framework/analytics_manager.h"
 #include "shell/button_animations.h"
+#include "shell/circle_rotation.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
 #include "shell/play_sound.h"
@@ -62,6 +64,14 @@ bool Empty(Rect r) {
 bool Inside(Rect inner, Rect outer, float slackX, float slackY) {
   return inner.xMin() >= outer.xMin() - slackX && inner.xMax() <= outer.xMax() + slackX &&
          inner.yMin() >= outer.yMin() - slackY && inner.yMax() <= outer.yMax() + slackY;
+}
+
+// The nearest of `go` and the objects above it for which `is` holds.
+template <class Test>
+const GameObject* NearestUp(const GameObject* go, Test is) {
+  for (const engine::Transform* t = &go->transform(); t; t = t->parent())
+    if (is(t->gameObject())) return t->gameObject();
+  return nullptr;
 }
 
 bool IsUnder(const GameObject* go, const GameObject* ancestor) {
@@ -151,19 +161,38 @@ bool IsCloseButton(const GameObject* go, const std::vector<std::string>& closeTe
   return CaptionedWith(go, closeTexts);
 }
 
-// Windows whose Part keeps the player in them with no button that closes
-// them, and why; by the window's object name.
-struct KeptOpen {
-  const char* window;
+// Windows whose rules keep the player in them with no button that closes
+// them, and why.
+struct ByName {  // an object left alone by its name, and why
+  const char* name;
   const char* why;
 };
-constexpr KeptOpen kKeptOpen[] = {
+constexpr ByName kKeptOpen[] = {
     {"InitialAnimalWindow", "the first pet is chosen before the town tutorial goes on"},
 };
 
 bool KeptOpenByItsRule(const GameObject* window) {
   return std::any_of(std::begin(kKeptOpen), std::end(kKeptOpen),
-                     [&](const KeptOpen& k) { return window->name() == k.window; });
+                     [&](const ByName& k) { return window->name() == k.name; });
+}
+
+// What may be drawn over a text by design: a page that opens over its
+// window as a window of its own would, by the page's object name, and why.
+constexpr ByName kPagesOver[] = {
+    {"PaperTutorial", "the ready window's help page, with its own OK, shows over the window"},
+};
+
+bool IsPageOver(const GameObject* go) {
+  return NearestUp(go, [](const GameObject* up) {
+    return std::any_of(std::begin(kPagesOver), std::end(kPagesOver),
+                       [&](const ByName& k) { return up->name() == k.name; });
+  });
+}
+
+// The button wheel `go` turns on, if any: its front button draws over the
+// ones behind.
+const GameObject* WheelOf(const GameObject* go) {
+  return NearestUp(go, [](const GameObject* up) { return up->GetComponent<CircleRotation>(); });
 }
 
 // Whether a tap on `go` sends its window (the window's object or body)
@@ -336,6 +365,34 @@ class Audit {
     });
   }
 
+  // Whether `over` is part of an open window that `under` is not part of.
+  bool OverAsWindow(const GameObject* over, const GameObject* under) const {
+    return std::any_of(windows_.begin(), windows_.end(), [&](const OpenWindow& w) {
+      return IsUnder(over, w.object) && !IsUnder(under, w.object);
+    });
+  }
+
+  // What is drawn over `s` at `p`, not of its own, and paints the point
+  // over whatever lies under it (an opaque part of a picture or a box).
+  const Seen* PaintedOver(const Seen& s, engine::Vector2 p) const {
+    const Rect frame = ScreenFrame();
+    for (const Seen& o : occluders_) {
+      if (!o.Above(s) || !o.rect.Contains(p) || IsUnder(o.object, s.object)) continue;
+      // A window opens over the screen: what it hides of the screen is meant.
+      if (OverAsWindow(o.object, s.object) || IsPageOver(o.object)) continue;
+      if (const GameObject* wheel = WheelOf(s.object); wheel && wheel == WheelOf(o.object))
+        continue;
+      const engine::Camera* camera = DrawingCamera(o.object);
+      if (!camera) continue;
+      const engine::CameraView view(*camera, int(frame.width), int(frame.height), 1);
+      engine::PixelRect painted;
+      if (o.widget->Covers(view, 1, painted) &&
+          painted.Contains({int(p.x), int(p.y), int(p.x) + 1, int(p.y) + 1}))
+        return &o;
+    }
+    return nullptr;
+  }
+
   // The centre of what shows of `s` in `area`, from a grid of points; none
   // when all of it is hidden.
   std::optional<engine::Vector2> VisibleCentre(const Seen& s, Rect area) const {
@@ -397,6 +454,8 @@ class Audit {
     return Handles(go, kClick) || Handles(go, kPress);
   }
 
+  static bool OnAButton(const GameObject* go) { return NearestUp(go, Tappable); }
+
   void CheckButton(const Seen& s) {
     const std::string path = PathOf(s.object);
     const Rect frame = ScreenFrame();
@@ -443,7 +502,13 @@ class Audit {
           Report("text", path + " \"" + label.text() + "\" leaves its panel");
       }
     }
-    if (Empty(shown) || HiddenAt(s, shown.center())) return;
+    if (Empty(shown)) return;
+    if (HiddenAt(s, shown.center())) {
+      // A button's caption goes with the button, which its own check reports.
+      if (const Seen* over = PaintedOver(s, shown.center()); over && !OnAButton(s.object))
+        Report("covered", path + " \"" + label.text() + "\" under " + PathOf(over->object));
+      return;
+    }
     if (!Inside(text, box, kSideSlack, slackY))
       Report("text", path + " \"" + label.text() + "\" leaves its box " + Where(box));
     if (!Inside(shown, ScreenFrame(), 1, 1))

@@ -4,7 +4,8 @@
 // tutorial's masks hide is not looked at.
 //   covered      a button a player can see whose visible centre, tapped,
 //                reaches another object or none; a pet or building in the
-//                world whose tap an undrawn widget takes
+//                world whose tap an undrawn widget takes; a text (not a
+//                button's caption) with an opaque picture drawn over it
 //   dead         a button a player can see with no handler that does anything
 //   off-screen   a button or text outside the frame
 //   text         a text that leaves its box or its clipping panel, or

@@ -248,6 +248,37 @@ TEST_F(ScreenAuditTest, TextsThatOverlapAreReported) {
   EXPECT_NE(found[0].detail.find("overlaps"), std::string::npos) << found[0].detail;
 }
 
+// A text with an opaque picture drawn over its centre is one the player
+// can't read; a see-through one over it, or one drawn under it, hides
+// nothing, and a page named as one that opens over its window may.
+TEST_F(ScreenAuditTest, ATextUnderAnOpaquePictureIsCovered) {
+  struct Case {
+    const char* name;
+    const char* box;
+    float alpha;
+    int boxDepth;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"an opaque box over it", "Badge", 1, 20,
+       "covered UI Root/Case/Price \"コイン 120\" under UI Root/Case/Badge"},
+      {"a see-through box over it", "Badge", 0.5f, 20, nullptr},
+      {"an opaque box under it", "Badge", 1, 1, nullptr},
+      {"the ready window's help page over it", "PaperTutorial", 1, 20, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = engine::ui::CreateChild(root, "Case");
+    Text(parent, "Price", "コイン 120", 5);
+    engine::ui::SolidBox(parent, c.box, {0.9f, 0.8f, 0.2f, c.alpha}, 60, 40)->depth = c.boxDepth;
+    const std::vector<std::string> expected =
+        c.found ? std::vector<std::string>{c.found} : std::vector<std::string>{};
+    EXPECT_EQ(Kinds(Audit()), expected);
+    engine::DestroyImmediate(parent);
+    Step();
+  }
+}
+
 // The tutorial's mask is a touch filter: what lies under it, on the screen
 // or half off it, is not audited, but the control it leaves free is.
 TEST_F(ScreenAuditTest, UnderAnOpenTutorialMaskOnlyTheFreeControlIsAudited) {
