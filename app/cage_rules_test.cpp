@@ -214,12 +214,14 @@ TEST_F(CageRulesTest, ALevelUpOtherThanThreeOpensNoReleaseWindow) {
 
 namespace {
 
-TEST_F(CageRulesTest, InAFriendsTownTheOwnShopAndStageButtonsAreOff) {
+// The own town's header (its level and nursery) is off too: the visit's
+// header takes the top of the screen.
+TEST_F(CageRulesTest, InAFriendsTownTheOwnShopStageButtonAndTownHeaderAreOff) {
   for (const bool visit : {true, false}) {
     PostManager::VisitMode() = visit;
     engine::Scenes::LoadScene("Cage");
     Step(30);
-    for (const char* path : {"BuildingShopButton", "CityFooter/StageButton"}) {
+    for (const char* path : {"BuildingShopButton", "CityFooter/StageButton", "CityHeader"}) {
       engine::GameObject* shown = engine::GameObject::Find(path);
       EXPECT_EQ(shown != nullptr, !visit) << path << (visit ? " in a friend's town" : " at home");
     }

@@ -515,8 +515,16 @@ const std::vector<Journey>& Journeys() {
       {"HouseFriendsHelp", kFriendsOpen, IntoTheHouse({"FriendButton@460"}), 540, "FriendWindow"},
       {"HouseFriends", kFriendsOpen, IntoTheFriends({}), 600, "FriendWindow"},
       {"HouseFriendList", kFriendsOpen, IntoTheFriends({"MyListButton@600"}), 700, "MyListWindow"},
-      {"HouseFriendRecommended", kFriendsOpen, IntoTheFriends({"RecommendButton@600"}), 700,
-       "RecommendWindow"},
+      // Another player has played first: the list shows them.
+      {"HouseFriendRecommended",
+       kFriendsOpen,
+       IntoTheFriends({"RecommendButton@600"}),
+       700,
+       "RecommendWindow",
+       {},
+       {},
+       {},
+       {"House"}},
       {"HouseFriendVisitors", kFriendsOpen, IntoTheFriends({"LetterButton@600"}), 700,
        "LetterWindow"},
       {"HouseFriendHistory", kFriendsOpen, IntoTheFriends({"HistoryButton@600"}), 700,
@@ -529,6 +537,20 @@ const std::vector<Journey>& Journeys() {
        "FriendShopWindow"},
       {"HouseFriendStamps", kFriendsOpen, IntoTheFriends({"StampListButton@600"}), 700,
        "StampListWindow"},
+      // A visit: another player has played first on the same server, so
+      // the recommended list shows them, and its visit button shows their
+      // town, once the pets' login bonus that the house's next load brings
+      // is closed.
+      {"HouseFriendVisit",
+       kFriendsOpen,
+       IntoTheFriends({"RecommendButton@600", "RecommendItem(Clone)/VisitButton@700",
+                       "LoginBonusWindow/Window/CloseButton@1000"}),
+       1100,
+       "Cage",
+       {},
+       {},
+       {},
+       {"House"}},
       // The exchange button slides the house's feature buttons aside.
       {"HouseButtonsAside", kRegular, IntoTheHouse({"btn_interchange@460"}), 540, "Cage"},
   };

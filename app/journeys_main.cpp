@@ -56,6 +56,14 @@ class JourneyTest : public ::testing::Test {
     }
     server::testing::ServerProcess server;
     ASSERT_TRUE(server.Start(dir + "/server", {"--bundles", PELORIN_BUILT_BUNDLES}));
+    for (size_t i = 0; i < journey_.othersFirst.size(); ++i) {
+      const Journey* other = FindJourney(journey_.othersFirst[i]);
+      ASSERT_NE(other, nullptr) << journey_.othersFirst[i];
+      const std::string otherDir = dir + "/other" + std::to_string(i);
+      const journey_run::Outcome first =
+          journey_run::RunGame(*other, otherDir, otherDir + "/last.png", server.GameEnv());
+      ASSERT_EQ(journey_run::Problems(*other, first), "") << first.out;
+    }
     const journey_run::Outcome o = journey_run::RunGame(journey_, dir, shot, server.GameEnv());
     EXPECT_EQ(journey_run::Problems(journey_, o), "") << o.out;
     EXPECT_TRUE(journey_run::WriteContactSheet(PELORIN_JOURNEY_DIR));

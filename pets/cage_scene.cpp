@@ -732,11 +732,12 @@ void WirePairing(GameObject* ui, CageManager* house) {
 }
 
 // In a friend's town the player buys nothing and starts no stage: the
-// own shop and the stage button are off there.
+// own shop and the stage button are off there. The visit's header takes
+// the top of the screen, where the own town's level and nursery would be.
 void HideOwnControlsOnVisits(GameObject* cage, GameObject* ui) {
   auto* hub = cage->GetComponent<CageWindowManager>();
   if (!hub) return;
-  for (const char* path : {"BuildingShopButton", "CityFooter/StageButton"})
+  for (const char* path : {"BuildingShopButton", "CityFooter/StageButton", "CityHeader"})
     if (engine::Transform* t = ui->transform().Find(path))
       hub->visitHideList.emplace_back(t->gameObject());
 }

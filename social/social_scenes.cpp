@@ -62,8 +62,8 @@ MyListItem* Row(GameObject* window, const std::string& name, float y, bool withD
     item->addIcon =
         Button(row, "AddButton", "+", 50, {160, 0, 0}, row, "AddFriend", {0.35f, 0.6f, 0.3f, 1});
   }
-  item->unvisitedLabel =
-      dialog_widgets::Text(row, "Unvisited", "NEW", 16, kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
+  item->unvisitedLabel = dialog_widgets::Text(row, "Unvisited", Body("SocialUnvisited"), 16,
+                                              kDepth + 4, {0.85f, 0.2f, 0.2f, 1});
   item->unvisitedLabel->transform().set_localPosition({-150, 30, 0});
   row->SetActive(false);
   return item;
@@ -497,9 +497,9 @@ void BuildStampList(FriendManager* friends, SendStampManager* send) {
                                              22, 22, kDepth + 40)
                           ->gameObject();
   item->replyReward->transform().set_localPosition({35, 15, 0});
-  item->noVisitObject =
-      dialog_widgets::Text(row, "NoVisit", "NEW", 14, kDepth + 14, {0.85f, 0.2f, 0.2f, 1})
-          ->gameObject();
+  item->noVisitObject = dialog_widgets::Text(row, "NoVisit", Body("SocialUnvisited"), 14,
+                                             kDepth + 14, {0.85f, 0.2f, 0.2f, 1})
+                            ->gameObject();
   item->noVisitObject->transform().set_localPosition({-170, 50, 0});
   row->SetActive(false);
   friends->stampListItemBase = item;
