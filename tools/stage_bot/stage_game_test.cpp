@@ -15,6 +15,7 @@ namespace {
 struct Case {
   int stage;
   uint64_t seed;
+  int maxFrames = StageGameSpec{}.maxFrames;
 };
 
 constexpr Case kCases[] = {
@@ -36,8 +37,10 @@ class StageGameBothSpeeds : public testing::TestWithParam<Case> {
 
 TEST_P(StageGameBothSpeeds, EndsWithTheSameRecord) {
   const Case c = GetParam();
-  const StageGame normal = PlayStage({.stage = c.stage, .seed = c.seed, .fastForward = false});
-  const StageGame fast = PlayStage({.stage = c.stage, .seed = c.seed, .fastForward = true});
+  const StageGame normal =
+      PlayStage({.stage = c.stage, .seed = c.seed, .fastForward = false, .maxFrames = c.maxFrames});
+  const StageGame fast =
+      PlayStage({.stage = c.stage, .seed = c.seed, .fastForward = true, .maxFrames = c.maxFrames});
   ASSERT_TRUE(normal.ended) << FormatGame(normal);
   EXPECT_TRUE(SameGame(normal, fast)) << FormatGame(normal) << "\n" << FormatGame(fast);
   EXPECT_EQ(fast.dragFrames, normal.dragFrames);
@@ -55,5 +58,13 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageGameBothSpeeds, testing::ValuesIn(kCases), CaseName);
+
+// Three colours on an open board: its chains of cascades run longest (one of
+// 78 cycles in this game, against a dozen at most with four or five colours),
+// and each still ends, the same at both speeds: the game is over in 7965
+// frames, well inside five minutes of game time.
+constexpr Case kThreeColours[] = {{.stage = 2, .seed = 3, .maxFrames = 60 * 60 * 5}};
+INSTANTIATE_TEST_SUITE_P(ThreeColours, StageGameBothSpeeds, testing::ValuesIn(kThreeColours),
+                         CaseName);
 
 }  // namespace
