@@ -114,11 +114,13 @@ uint8_t Paeth(int a, int b, int c) {
 }
 
 #if defined(__SSE2__)
-// The Paeth filter undone a pixel at a time, its four channels side by
-// side as 16-bit lanes: the same choice as Paeth() (the left byte unless
-// the upper one is strictly nearer, then the upper-left one if strictly
-// nearer still). The first pixel is done.
-void PaethRgba(uint8_t* cur, const uint8_t* up, int n) {
+// The Paeth filter undone a pixel at a time, its channels side by side as
+// 16-bit lanes: the same choice as Paeth() (the left byte unless the upper
+// one is strictly nearer, then the upper-left one if strictly nearer
+// still). The first pixel is done. Four bytes are read at each pixel, so
+// with three a pixel both rows need one byte beyond their end.
+template <int kBpp>
+void PaethLanes(uint8_t* cur, const uint8_t* up, int n) {
   const __m128i zero = _mm_setzero_si128();
   auto load = [&](const uint8_t* at) {
     int32_t v;
@@ -127,8 +129,8 @@ void PaethRgba(uint8_t* cur, const uint8_t* up, int n) {
   };
   auto abs16 = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
   __m128i a = load(cur);
-  for (int i = 4; i < n; i += 4) {
-    const __m128i b = load(up + i), c = load(up + i - 4), x = load(cur + i);
+  for (int i = kBpp; i < n; i += kBpp) {
+    const __m128i b = load(up + i), c = load(up + i - kBpp), x = load(cur + i);
     const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
     __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(bc, ac));
     const __m128i useB = _mm_cmplt_epi16(pb, pa);
@@ -138,7 +140,7 @@ void PaethRgba(uint8_t* cur, const uint8_t* up, int n) {
     pred = _mm_or_si128(_mm_and_si128(useC, c), _mm_andnot_si128(useC, pred));
     a = _mm_and_si128(_mm_add_epi16(x, pred), _mm_set1_epi16(0xff));
     const int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(a, a));
-    std::memcpy(cur + i, &out, 4);
+    std::memcpy(cur + i, &out, kBpp);
   }
 }
 #endif
@@ -146,7 +148,7 @@ void PaethRgba(uint8_t* cur, const uint8_t* up, int n) {
 // Undoes one row's filter in place; `up` is the row above, unfiltered (all
 // zeros above the first row). False for a filter PNG does not define.
 template <int kBpp>
-bool Unfilter(uint8_t filter, uint8_t* cur, const uint8_t* up, int n) {
+bool Unfilter(uint8_t filter, uint8_t* __restrict__ cur, const uint8_t* __restrict__ up, int n) {
   switch (filter) {
     case 0:
       return true;
@@ -174,10 +176,8 @@ bool Unfilter(uint8_t filter, uint8_t* cur, const uint8_t* up, int n) {
     case 4:
       for (int i = 0; i < kBpp; ++i) cur[i] = uint8_t(cur[i] + up[i]);
 #if defined(__SSE2__)
-      if constexpr (kBpp == 4) {
-        PaethRgba(cur, up, n);
-        return true;
-      }
+      PaethLanes<kBpp>(cur, up, n);
+      return true;
 #endif
       for (int i = kBpp; i < n; ++i)
         cur[i] = uint8_t(cur[i] + Paeth(cur[i - kBpp], up[i], up[i - kBpp]));
@@ -192,7 +192,8 @@ bool Unfilter(uint8_t filter, uint8_t* cur, const uint8_t* up, int n) {
 template <int kBpp>
 bool Unfilter(const uint8_t* raw, Image& img) {
   const int w = img.width(), n = w * kBpp;
-  std::vector<uint8_t> zeros(size_t(n), 0), row(kBpp == 4 ? 0 : size_t(n) * 2);
+  // One byte beyond each row for the Paeth lanes' reads.
+  std::vector<uint8_t> zeros(size_t(n) + 1, 0), row(kBpp == 4 ? 0 : size_t(n) * 2 + 1);
   const uint8_t* up = zeros.data();
   for (int y = 0; y < img.height(); ++y, raw += n + 1) {
     uint8_t* out = reinterpret_cast<uint8_t*>(&img.at(0, y));
