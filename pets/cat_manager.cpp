@@ -457,6 +457,7 @@ std::string CatManager::SpriteName() const {
 void CatManager::ChangeSprite() {
   SpriteLoader* loader = _spriteLoader.p.get();
   if (!loader) return;
+  if (loader->FramesKind() != catNo) loader->SetFrames(catNo, catMotion);
   if (const std::string* frame = FrameSuffix(*this))
     loader->Load(catNo, *frame, "");
   else

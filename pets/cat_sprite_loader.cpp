@@ -1,6 +1,9 @@
 #include "pets/cat_sprite_loader.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "engine/render/screen.h"
 
 std::size_t CatManager::SpriteLoader::BundleNameLength(std::string_view spriteName) {
   const size_t first = spriteName.find('_');
@@ -27,13 +30,47 @@ void CatManager::SpriteLoader::Load(int kind, std::string_view frame, std::strin
   LoadNamed();
 }
 
+void CatManager::SpriteLoader::SetFrames(int kind, const std::vector<CatManager::Motion>& motions) {
+  framesKind_ = kind;
+  frames_.clear();
+  resources_.clear();
+  warmScale_ = 0;
+  warmBundle_ = nullptr;
+  const std::string prefix = ImageName + std::to_string(kind);
+  for (const CatManager::Motion& m : motions)
+    for (const std::string& suffix : m.spriteNameList)
+      if (std::find(frames_.begin(), frames_.end(), prefix + suffix) == frames_.end())
+        frames_.push_back(prefix + suffix);
+}
+
+void CatManager::SpriteLoader::WarmResources() {
+  warmScale_ = engine::Screen::scale;
+  for (const std::string& frame : frames_) {
+    if (frame.find("chara_1_") == std::string::npos) continue;
+    const std::string resource = ResourceFolder + frame;
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprites::Load(resource);
+    sprite->TexelsFor(warmScale_);  // the twin drawn at this scale
+    resources_[resource] = std::move(sprite);
+  }
+}
+
+void CatManager::SpriteLoader::WarmBundle(const net::Bundle& bundle) {
+  warmBundle_ = &bundle;
+  for (const std::string& frame : frames_) bundle.LoadSprite(frame);
+}
+
 // The names are built in buffers kept from call to call, and a picture of a
 // bundle already in memory is shown at once: a pet stepping through its
 // frames allocates nothing.
 void CatManager::SpriteLoader::LoadNamed() {
   if (SpriteName.find("chara_1_") != std::string::npos) {
     resource_.assign(ResourceFolder).append(SpriteName);
-    Put(resource_);
+    if (warmScale_ != engine::Screen::scale) WarmResources();
+    engine::SpriteRenderer* r = SpriteRenderer.get();
+    if (auto it = resources_.find(resource_); r && it != resources_.end())
+      r->sprite = it->second;
+    else
+      Put(resource_);
     return;
   }
   const std::string_view name = SpriteName;
@@ -43,6 +80,7 @@ void CatManager::SpriteLoader::LoadNamed() {
       loader && loader->IsComplete && loader->AssetBundle && loader->Version() >= Version) {
     engine::SpriteRenderer* r = SpriteRenderer.get();
     if (!r) return;
+    if (warmBundle_ != loader->AssetBundle.get()) WarmBundle(*loader->AssetBundle);
     if (auto sprite = loader->AssetBundle->LoadSprite(SpriteName)) {
       r->sprite = sprite;
       return;

@@ -11,8 +11,11 @@
 // kind meanwhile shows the empty sprite until the newer bundle answers (or,
 // when the newer bundle answered first, keeps its sprite).
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "net/asset_bundle_loader.h"
@@ -38,6 +41,12 @@ class CatManager::SpriteLoader : public QV::AssetBundle::IAssetBundleLoadEvent {
   // The bundle of a name: its characters before the second "_".
   static std::string BundleName(const std::string& spriteName);
   static std::size_t BundleNameLength(std::string_view spriteName);
+  // Every frame the motions can show for `kind`. Their pictures are loaded
+  // together with the first one shown (and the larger twins of the shipped
+  // ones again whenever the screen's scale changes), so a pet at rest
+  // loads nothing when a random motion shows a frame for the first time.
+  void SetFrames(int kind, const std::vector<CatManager::Motion>& motions);
+  int FramesKind() const { return framesKind_; }
 
   void OnStart(QV::AssetBundle::AssetBundleLoader*) override {}
   void OnStop(QV::AssetBundle::AssetBundleLoader*) override {}
@@ -51,6 +60,15 @@ class CatManager::SpriteLoader : public QV::AssetBundle::IAssetBundleLoadEvent {
   void Answer(QV::AssetBundle::AssetBundleLoader* loader);
   void Put(const std::string& resource);
   void LoadNamed();
+  void WarmResources();
+  void WarmBundle(const net::Bundle& bundle);
 
   std::string resource_, bundleUrl_;
+  std::vector<std::string> frames_;
+  int framesKind_ = -1;
+  // The shipped frames by resource name, as the sprite cache holds them:
+  // shown without building a name per frame.
+  std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> resources_;
+  float warmScale_ = 0;
+  const net::Bundle* warmBundle_ = nullptr;
 };

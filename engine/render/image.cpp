@@ -3,14 +3,20 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/span.h"
@@ -98,6 +104,164 @@ std::optional<Image> Refuse(const std::string& why) {
   log::Warning("cannot read PNG: " + why);
   return std::nullopt;
 }
+
+static_assert(sizeof(Pixel) == 4, "a picture's rows are RGBA bytes");
+
+uint8_t Paeth(int a, int b, int c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  const int bc = pb <= pc ? b : c;
+  return uint8_t(pa <= pb && pa <= pc ? a : bc);
+}
+
+#if defined(__SSE2__)
+// The Paeth filter undone a pixel at a time, its channels side by side as
+// 16-bit lanes: the same choice as Paeth() (the left byte unless the upper
+// one is strictly nearer, then the upper-left one if strictly nearer
+// still). The first pixel is done. Four bytes are read at each pixel, so
+// with three a pixel both rows need one byte beyond their end.
+template <int kBpp>
+void PaethLanes(uint8_t* cur, const uint8_t* up, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  auto load = [&](const uint8_t* at) {
+    int32_t v;
+    std::memcpy(&v, at, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(v), zero);
+  };
+  auto abs16 = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+  __m128i a = load(cur);
+  for (int i = kBpp; i < n; i += kBpp) {
+    const __m128i b = load(up + i), c = load(up + i - kBpp), x = load(cur + i);
+    const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+    __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(bc, ac));
+    const __m128i useB = _mm_cmplt_epi16(pb, pa);
+    __m128i pred = _mm_or_si128(_mm_and_si128(useB, b), _mm_andnot_si128(useB, a));
+    pa = _mm_min_epi16(pa, pb);
+    const __m128i useC = _mm_cmplt_epi16(pc, pa);
+    pred = _mm_or_si128(_mm_and_si128(useC, c), _mm_andnot_si128(useC, pred));
+    a = _mm_and_si128(_mm_add_epi16(x, pred), _mm_set1_epi16(0xff));
+    const int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(a, a));
+    std::memcpy(cur + i, &out, kBpp);
+  }
+}
+#endif
+
+// Undoes one row's filter in place; `up` is the row above, unfiltered (all
+// zeros above the first row). False for a filter PNG does not define.
+template <int kBpp>
+bool Unfilter(uint8_t filter, uint8_t* __restrict__ cur, const uint8_t* __restrict__ up, int n) {
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      if constexpr (kBpp == 4) {
+        // Four bytes at once, each added without a carry into the next.
+        uint32_t left = 0;
+        for (int i = 0; i < n; i += 4) {
+          uint32_t v;
+          std::memcpy(&v, cur + i, 4);
+          left = ((v & 0x7f7f7f7fu) + (left & 0x7f7f7f7fu)) ^ ((v ^ left) & 0x80808080u);
+          std::memcpy(cur + i, &left, 4);
+        }
+      } else {
+        for (int i = kBpp; i < n; ++i) cur[i] = uint8_t(cur[i] + cur[i - kBpp]);
+      }
+      return true;
+    case 2:
+      for (int i = 0; i < n; ++i) cur[i] = uint8_t(cur[i] + up[i]);
+      return true;
+    case 3:
+      for (int i = 0; i < kBpp; ++i) cur[i] = uint8_t(cur[i] + (up[i] >> 1));
+      for (int i = kBpp; i < n; ++i) cur[i] = uint8_t(cur[i] + ((cur[i - kBpp] + up[i]) >> 1));
+      return true;
+    case 4:
+      for (int i = 0; i < kBpp; ++i) cur[i] = uint8_t(cur[i] + up[i]);
+#if defined(__SSE2__)
+      PaethLanes<kBpp>(cur, up, n);
+      return true;
+#endif
+      for (int i = kBpp; i < n; ++i)
+        cur[i] = uint8_t(cur[i] + Paeth(cur[i - kBpp], up[i], up[i - kBpp]));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The rows of the inflated data (each a filter byte, then `kBpp` bytes a
+// pixel) unfiltered into the picture; false on a filter PNG does not define.
+template <int kBpp>
+bool Unfilter(const uint8_t* raw, Image& img) {
+  const int w = img.width(), n = w * kBpp;
+  // One byte beyond each row for the Paeth lanes' reads.
+  std::vector<uint8_t> zeros(size_t(n) + 1, 0), row(kBpp == 4 ? 0 : size_t(n) * 2 + 1);
+  const uint8_t* up = zeros.data();
+  for (int y = 0; y < img.height(); ++y, raw += n + 1) {
+    uint8_t* out = reinterpret_cast<uint8_t*>(&img.at(0, y));
+    // Four bytes a pixel are the picture's own; three are undone in a row
+    // of their own (this one and the one above alternating) and widened.
+    uint8_t* cur = kBpp == 4 ? out : row.data() + size_t(y % 2) * n;
+    std::memcpy(cur, raw + 1, size_t(n));
+    if (!Unfilter<kBpp>(raw[0], cur, up, n)) return false;
+    if constexpr (kBpp == 3)
+      for (int x = 0; x < w; ++x) {
+        out[4 * x] = cur[3 * x];
+        out[4 * x + 1] = cur[3 * x + 1];
+        out[4 * x + 2] = cur[3 * x + 2];
+        out[4 * x + 3] = 255;
+      }
+    up = cur;
+  }
+  return true;
+}
+
+// The form nearly every shipped picture has (8-bit RGB or RGBA, not
+// interlaced, no transparent colour, no critical chunk beyond the usual
+// ones) decoded straight into the picture: the inflated rows are unfiltered
+// in place instead of through the library's general path and two copies.
+// Nothing for any other form, or for data that does not decode: the
+// library then reads it, or refuses it with its reason. The bytes have
+// passed ChunksFit.
+std::optional<Image> DecodeTrueColour(const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t at = sizeof kPngSignature;
+  if (bytes.size() < at + 25 || BigEndian32(p + at) != 13 ||
+      std::string_view(p + at + 4, 4) != "IHDR")
+    return std::nullopt;
+  const char* head = p + at + 8;
+  const uint32_t w = BigEndian32(head), h = BigEndian32(head + 4);
+  const uint8_t depth = uint8_t(head[8]), colour = uint8_t(head[9]);
+  if (w == 0 || h == 0 || w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide) ||
+      depth != 8 || (colour != 2 && colour != 6) || head[10] || head[11] || head[12])
+    return std::nullopt;
+  std::string idat;
+  bool ended = false;
+  for (at += 25; !ended && bytes.size() - at >= 12;) {
+    const uint32_t length = BigEndian32(p + at);
+    const std::string_view type(p + at + 4, 4);
+    if (type == "IDAT")
+      idat.append(p + at + 8, length);
+    else if (type == "IEND")
+      ended = true;
+    else if (!(type[0] & 0x20) || type == "tRNS")  // critical, or a transparent colour
+      return std::nullopt;
+    at += 12 + size_t(length);
+  }
+  if (!ended || idat.empty()) return std::nullopt;
+  const int bpp = colour == 6 ? 4 : 3;
+  const size_t need = (size_t(w) * bpp + 1) * h;
+  int got = 0;
+  char* raw = stbi_zlib_decode_malloc_guesssize_headerflag(idat.data(), int(idat.size()), int(need),
+                                                           &got, 1);
+  if (!raw) return std::nullopt;
+  std::optional<Image> img;
+  if (size_t(got) >= need) {
+    img.emplace(int(w), int(h));
+    const auto* rows = reinterpret_cast<const uint8_t*>(raw);
+    if (!(bpp == 4 ? Unfilter<4>(rows, *img) : Unfilter<3>(rows, *img))) img.reset();
+  }
+  stbi_image_free(raw);
+  return img;
+}
 }  // namespace
 
 std::optional<Image> LoadPng(const std::string& path) {
@@ -113,6 +277,7 @@ std::optional<Image> DecodePng(const std::string& bytes) {
     return Refuse("not a PNG file");
   if (bytes.size() > size_t(std::numeric_limits<int>::max())) return Refuse("file too large");
   if (!ChunksFit(bytes)) return Refuse("a chunk runs past the end of the file or is empty");
+  if (std::optional<Image> img = DecodeTrueColour(bytes)) return img;
   auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = int(bytes.size());
   int w = 0, h = 0, n = 0;
