@@ -14,7 +14,7 @@
 #include "platform/prefs.h"
 #include "shell/localization_reader.h"
 
-LocalizationCustom::Dictionary LocalizationCustom::mDictionary;
+std::shared_ptr<LocalizationCustom::Dictionary> LocalizationCustom::mDictionary;
 std::optional<std::vector<std::string>> LocalizationCustom::mLanguages;
 std::array<std::string, 2> LocalizationCustom::mLanguage;
 std::array<int, 2> LocalizationCustom::mLanguageIndex{-1, -1};
@@ -74,7 +74,7 @@ LocalizationCustom::OldDictionary ReadKeyTextLines(std::string_view bytes) {
 }  // namespace
 
 void LocalizationCustom::ResetState() {
-  mDictionary.clear();
+  mDictionary = std::make_shared<Dictionary>();
   mLanguages.reset();
   mLanguage = {"", ""};
   mLanguageIndex = {-1, -1};
@@ -88,17 +88,17 @@ void LocalizationCustom::ResetState() {
 }
 
 bool LocalizationCustom::LoadDictionary(const std::string&) {
-  std::optional<std::string> bytes;
-  if (!localizationHasBeenSet) {
-    if (loadFunction) {
-      bytes = loadFunction("Localization");
-    } else if (TextAsset* asset = Resources::Load<TextAsset>(kAssetPath)) {
-      bytes = asset->bytes();
-      Resources::UnloadAsset(asset);
-    }
-    localizationHasBeenSet = true;
+  if (localizationHasBeenSet) return false;
+  localizationHasBeenSet = true;
+  if (loadFunction) {
+    const std::optional<std::string> bytes = loadFunction("Localization");
+    return bytes && LoadTable(*bytes, false);
   }
-  return LoadCSV(bytes, false);
+  TextAsset* asset = Resources::Load<TextAsset>(kAssetPath);
+  if (!asset) return false;
+  const bool loaded = LoadTable(asset->bytes(), false);  // read in place, not copied
+  Resources::UnloadAsset(asset);
+  return loaded;
 }
 
 namespace {
@@ -114,21 +114,57 @@ Rows ReadRows(std::string_view bytes) {
   }
   return rows;
 }
+
+// A table as a load that replaces the tables takes it.
+struct Table {
+  std::vector<std::string> header;  // the languages; empty when the table has none
+  std::shared_ptr<LocalizationCustom::Dictionary> dictionary;
+};
+
+Table ReadTable(std::string_view bytes) {
+  Rows rows = ReadRows(bytes);
+  Table table;
+  if (rows.empty() || rows.front().size() < 2) return table;
+  table.header.assign(rows.front().begin() + 1, rows.front().end());
+  table.dictionary = std::make_shared<LocalizationCustom::Dictionary>();
+  for (size_t r = 1; r < rows.size(); ++r) {
+    std::vector<std::string>& cells = rows[r];
+    if (cells.size() < 2 || cells[0].empty()) continue;
+    LocalizationCustom::Texts texts(table.header.size());
+    for (size_t i = 1; i < cells.size() && i <= texts.size(); ++i)
+      texts[i - 1] = std::move(cells[i]);
+    // A later row of the same key wins.
+    auto [at, added] = table.dictionary->try_emplace(std::move(cells[0]), std::move(texts));
+    if (!added) {
+      Debug::LogWarning("Localization key '" + at->first + "' is already present");
+      at->second = std::move(texts);
+    }
+  }
+  return table;
+}
 }  // namespace
 
+LocalizationCustom::Dictionary& LocalizationCustom::EditDictionary() {
+  if (mDictionary.use_count() > 1) mDictionary = std::make_shared<Dictionary>(*mDictionary);
+  return *mDictionary;
+}
+
 bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, bool merge) {
-  if (!bytes) return false;
-  // Every scene's first text loads the same table: it is read once.
-  static engine::ContentCache<Rows> read;
-  const Rows& rows = read.Get(*bytes, ReadRows);
-  if (rows.empty() || rows.front().size() < 2) return false;
-  const std::vector<std::string> header(rows.front().begin() + 1, rows.front().end());
+  return bytes && LoadTable(*bytes, merge);
+}
+
+bool LocalizationCustom::LoadTable(std::string_view bytes, bool merge) {
+  // Every game's first text loads the same table: it is read once.
+  static engine::ContentCache<Table> read;
+  const Table& table = read.Get(bytes, ReadTable);
+  if (table.header.empty()) return false;
+  const std::vector<std::string>& header = table.header;
 
   if (mLanguage[0].empty() || mLanguage[1].empty()) localizationHasBeenSet = false;
   const bool replacing =
       !localizationHasBeenSet || (!merge && !mMerging) || !mLanguages || mLanguages->empty();
   if (replacing) {
-    mDictionary.clear();
+    mDictionary = table.dictionary;
     mLanguages = header;
     if (!localizationHasBeenSet) {
       for (Slot t : {Slot::Normal, Slot::Button}) {
@@ -145,14 +181,14 @@ bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, bool m
     for (const std::string& language : header) {
       if (HasLanguage(language)) continue;
       mLanguages->push_back(language);
-      for (auto& [key, texts] : mDictionary)
+      for (auto& [key, texts] : EditDictionary())
         texts.push_back(texts.empty() ? std::nullopt : texts[0]);
     }
+    std::map<std::string, int, std::less<>> columns;
+    for (size_t i = 0; i < mLanguages->size(); ++i) columns[(*mLanguages)[i]] = static_cast<int>(i);
+    const Rows rows = ReadRows(bytes);  // merges are rare: not kept
+    for (size_t r = 1; r < rows.size(); ++r) AddRow(rows[r], header, columns);
   }
-
-  std::map<std::string, int, std::less<>> columns;
-  for (size_t i = 0; i < mLanguages->size(); ++i) columns[(*mLanguages)[i]] = static_cast<int>(i);
-  for (size_t r = 1; r < rows.size(); ++r) AddRow(rows[r], replacing, header, columns);
 
   if (!mMerging && onLocalize) {
     mMerging = true;
@@ -171,27 +207,16 @@ bool LocalizationCustom::LoadCSV(const std::optional<std::string>& bytes, const 
   return LoadCSV(bytes, merge);
 }
 
-void LocalizationCustom::AddRow(const std::vector<std::string>& cells, bool replacing,
+void LocalizationCustom::AddRow(const std::vector<std::string>& cells,
                                 const std::vector<std::string>& header,
                                 const std::map<std::string, int, std::less<>>& columns) {
   if (cells.size() < 2 || cells[0].empty()) return;
-  const std::string& key = cells[0];
-  auto existing = mDictionary.find(key);
-  Texts texts;
-  if (replacing) {
-    texts.resize(mLanguages->size());
-    for (size_t i = 1; i < cells.size() && i <= texts.size(); ++i) texts[i - 1] = cells[i];
-    if (existing != mDictionary.end()) {
-      Debug::LogWarning("Localization key '" + key + "' is already present");
-    }
-  } else {
-    texts = existing != mDictionary.end() ? existing->second : Texts(mLanguages->size());
-    texts.resize(mLanguages->size());
-    for (size_t i = 0; i < header.size() && i + 1 < cells.size(); ++i) {
-      texts[static_cast<size_t>(columns.find(header[i])->second)] = cells[i + 1];
-    }
+  Dictionary& dictionary = EditDictionary();
+  Texts& texts = dictionary[cells[0]];
+  texts.resize(mLanguages->size());
+  for (size_t i = 0; i < header.size() && i + 1 < cells.size(); ++i) {
+    texts[static_cast<size_t>(columns.find(header[i])->second)] = cells[i + 1];
   }
-  mDictionary[key] = std::move(texts);
 }
 
 bool LocalizationCustom::HasLanguage(std::string_view language) {
@@ -210,7 +235,7 @@ void LocalizationCustom::Notify() {
 bool LocalizationCustom::SelectLanguage(const std::string& language, LocalizeType type) {
   const size_t s = Index(type);
   mLanguageIndex[s] = -1;
-  if (mDictionary.empty() || !mLanguages) return false;
+  if (mDictionary->empty() || !mLanguages) return false;
   auto it = std::find(mLanguages->begin(), mLanguages->end(), language);
   if (it == mLanguages->end()) return false;
   mOldDictionary.clear();
@@ -223,14 +248,14 @@ bool LocalizationCustom::SelectLanguage(const std::string& language, LocalizeTyp
 
 bool LocalizationCustom::LoadAndSelect(const std::string& language, LocalizeType type) {
   if (!language.empty()) {
-    if (mDictionary.empty() && !LoadDictionary(language)) return false;
+    if (mDictionary->empty() && !LoadDictionary(language)) return false;
     if (SelectLanguage(language, type)) return true;
   }
   if (!mOldDictionary.empty()) return true;
   // A name the table lacks keeps the tables; only an empty name drops them.
-  if (!language.empty() && !mDictionary.empty()) return false;
+  if (!language.empty() && !mDictionary->empty()) return false;
   mOldDictionary.clear();
-  mDictionary.clear();
+  mDictionary = std::make_shared<Dictionary>();
   if (language.empty()) platform::PlayerPrefs::DeleteKey(PrefKey(type));
   return false;
 }
@@ -292,14 +317,14 @@ const std::string& LocalizationCustom::Text(std::string_view key, LocalizeType t
   if (scheme != ControlScheme::Mouse) {
     variant.assign(key).append(scheme == ControlScheme::Touch ? " Mobile" : " Controller");
     if (auto r = mReplacement.find(variant); r != mReplacement.end()) return r->second;
-    if (auto d = mDictionary.find(variant);
-        d != mDictionary.end() && column < static_cast<int>(d->second.size())) {
+    if (auto d = mDictionary->find(variant);
+        d != mDictionary->end() && column < static_cast<int>(d->second.size())) {
       return text(d->second[static_cast<size_t>(column)]);
     }
     if (auto o = mOldDictionary.find(variant); o != mOldDictionary.end()) return o->second;
   }
   if (auto r = mReplacement.find(key); r != mReplacement.end()) return r->second;
-  if (auto d = mDictionary.find(key); d != mDictionary.end()) {
+  if (auto d = mDictionary->find(key); d != mDictionary->end()) {
     const Texts& texts = d->second;
     if (texts.empty()) return kEmpty;
     const size_t c = static_cast<size_t>(column);
@@ -341,7 +366,7 @@ std::string LocalizationCustom::Format(std::string_view key, LocalizeType type,
 bool LocalizationCustom::Exists(std::string_view key, LocalizeType type) {
   if (!localizationHasBeenSet) SetLanguage(StoredLanguage(type, "English"), type);
   const std::string mobile = std::string(key) + " Mobile";
-  return mDictionary.count(mobile) || mOldDictionary.count(mobile) || mDictionary.count(key) ||
+  return mDictionary->count(mobile) || mOldDictionary.count(mobile) || mDictionary->count(key) ||
          mOldDictionary.count(key);
 }
 
@@ -375,12 +400,12 @@ void LocalizationCustom::Load(const TextAsset* asset, LocalizeType type) {
 
 const LocalizationCustom::Dictionary& LocalizationCustom::dictionary() {
   if (!localizationHasBeenSet) LoadDictionary(StoredLanguage(Slot::Normal, "English"));
-  return mDictionary;
+  return *mDictionary;
 }
 
 void LocalizationCustom::set_dictionary(std::optional<Dictionary> d) {
   localizationHasBeenSet = d.has_value();
-  mDictionary = d ? std::move(*d) : Dictionary{};
+  mDictionary = std::make_shared<Dictionary>(d ? std::move(*d) : Dictionary{});
 }
 
 const std::optional<std::vector<std::string>>& LocalizationCustom::knownLanguages() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +65,9 @@ class LocalizationCustom {
   // The UI toolkit's input scheme; touch when unset.
   static std::function<ControlScheme()> controlScheme;
 
-  static Dictionary mDictionary;
+  // Never null. Shared with the read of the table until a merge or an edit
+  // makes a copy of its own, so a second load of the same table copies nothing.
+  static std::shared_ptr<Dictionary> mDictionary;
   static std::optional<std::vector<std::string>> mLanguages;
   static std::array<std::string, 2> mLanguage;
   static std::array<int, 2> mLanguageIndex;
@@ -79,7 +82,10 @@ class LocalizationCustom {
 
  private:
   static void Notify();
-  static void AddRow(const std::vector<std::string>& cells, bool replacing,
-                     const std::vector<std::string>& header,
+  static bool LoadTable(std::string_view bytes, bool merge);
+  // The tables, to be changed: copied first while the read shares them.
+  static Dictionary& EditDictionary();
+  // Merges a row's cells into the tables by the header's languages.
+  static void AddRow(const std::vector<std::string>& cells, const std::vector<std::string>& header,
                      const std::map<std::string, int, std::less<>>& columns);
 };

@@ -189,6 +189,32 @@ TEST_F(LocalizationTest, TableIsReadOncePerProcess) {
   EXPECT_FALSE(LocalizationCustom::LoadDictionary("English"));
 }
 
+// A second game reads the same table from its cache; what one game merged
+// into its tables or set in place of them is not in the next game's.
+TEST_F(LocalizationTest, EachGameStartsFromTheTableAsShipped) {
+  for (int game = 0; game < 2; ++game) {
+    engine::Engine::Reset();
+    Table(kTable);
+    LocalizationCustom::SetLanguage("English", Slot::Normal);
+    EXPECT_EQ(LocalizationCustom::Get("1", Slot::Normal), "Yes") << game;
+    EXPECT_EQ(LocalizationCustom::Get("extra", Slot::Normal), "extra") << game;
+    EXPECT_EQ(LocalizationCustom::Get("340", Slot::Normal), "Stage (phone)") << game;
+    ASSERT_TRUE(
+        LocalizationCustom::LoadCSV(std::string("KEY,English\n1,Merged\nextra,Added\n"), true));
+    EXPECT_EQ(LocalizationCustom::Get("1", Slot::Normal), "Merged") << game;
+    EXPECT_EQ(LocalizationCustom::Get("extra", Slot::Normal), "Added") << game;
+  }
+  engine::Engine::Reset();
+  Table(kTable);
+  EXPECT_EQ(LocalizationCustom::Get("1", Slot::Button), "はい");
+  LocalizationCustom::set_dictionary(LocalizationCustom::Dictionary{{"1", {"置き換え"}}});
+  EXPECT_EQ(LocalizationCustom::Get("1", Slot::Button), "置き換え");
+  engine::Engine::Reset();
+  Table(kTable);
+  EXPECT_EQ(LocalizationCustom::Get("1", Slot::Button), "はい");
+  EXPECT_EQ(LocalizationCustom::dictionary().size(), 5u);
+}
+
 TEST_F(LocalizationTest, OlderKeyTextForm) {
   const TextAsset asset(
       "Japanese", "// comment\n  title = ねこ\\nの家 \nbroken line\n=novalue\nk=\ntitle2=x=y\n");

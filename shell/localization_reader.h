@@ -19,8 +19,16 @@ class LocalizationReader {
   std::optional<std::string> ReadLine(bool skipControl);
 
  private:
+  std::optional<std::string_view> NextLine(bool skipControl);
+  // Where the first `c` at or after `at` is (the size when none). Found once
+  // and kept while reading has not passed it, so each byte is searched once.
+  static constexpr size_t kUnknown = size_t(-1);
+  size_t Next(char c, size_t at, size_t& kept);
   std::string_view bytes_;
   size_t offset_ = 0;
+  std::string line_;  // the row's lines, read into one buffer kept between rows
+  size_t cellsBefore_ = 0;
+  size_t lf_ = kUnknown, cr_ = kUnknown;
 };
 
 // Each backslash followed by "n" becomes a line feed.

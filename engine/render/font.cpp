@@ -3,10 +3,11 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -24,13 +25,15 @@ void ForEachCodePoint(std::string_view s, Fn fn) {
 }  // namespace
 
 struct Font::Impl {
-  std::string data;
+  std::unique_ptr<unsigned char[]> data;  // the whole file, read once
   stbtt_fontinfo info{};
   int ascent = 0, descent = 0, lineGap = 0;
-  // A glyph's coverage lives in the atlas at (x, y), w x h.
+  // A glyph at one size: its advance, known once measured, and its coverage,
+  // rasterised only when it is first drawn, in the atlas at (x, y), w x h.
   struct Glyph {
     int x = 0, y = 0, w = 0, h = 0, xoff = 0, yoff = 0;
     float advance = 0;
+    bool rasterised = false;
   };
   // One coverage picture, packed in shelves (rows of glyphs as tall as the
   // first one in them, give or take); when a glyph no longer fits, every
@@ -41,6 +44,15 @@ struct Font::Impl {
   mutable std::vector<uint8_t> atlas;
   mutable int shelfX = 0, shelfY = 0, shelfH = 0;
   mutable std::unordered_map<uint64_t, Glyph> glyphs;
+  // The advances of ASCII at the sizes measured, so most text is measured
+  // without a hash lookup per character; negative where not yet known.
+  struct AsciiAdvances {
+    int px = 0;
+    std::array<float, 128> advance;
+  };
+  static constexpr size_t kMaxAsciiSizes = 64;
+  mutable std::vector<AsciiAdvances> ascii;
+  mutable size_t lastAscii = 0;
 
   float Scale(int px) const { return stbtt_ScaleForPixelHeight(&info, float(px)); }
   const uint8_t* Coverage(const Glyph& g) const {
@@ -51,6 +63,7 @@ struct Font::Impl {
     shelfX = shelfY = shelfH = 0;
   }
   // A place for a w x h glyph; false when even an empty atlas has none.
+  // Starting the atlas afresh leaves the glyphs known, to be rasterised again.
   bool Place(int w, int h, int& x, int& y) const {
     if (w > kAtlasSize || h > kAtlasSize) return false;
     if (shelfX + w > kAtlasSize) {
@@ -58,7 +71,8 @@ struct Font::Impl {
       shelfX = shelfH = 0;
     }
     if (shelfY + h > kAtlasSize) {
-      Clear();
+      for (auto& [key, glyph] : glyphs) glyph.rasterised = false;
+      shelfX = shelfY = shelfH = 0;
       log::Info("font: glyph atlas full; starting afresh");
     }
     x = shelfX;
@@ -74,6 +88,7 @@ struct Font::Impl {
     Vector2 size(int px) const { return {std::max(widest, w), float(lines * px)}; }
   };
   void Add(Extent& e, std::string_view text, int px) const {
+    float* asciiAdvance = nullptr;
     ForEachCodePoint(text, [&](char32_t cp) {
       if (cp == U'\n') {
         e.widest = std::max(e.widest, e.w);
@@ -81,20 +96,49 @@ struct Font::Impl {
         ++e.lines;
         return;
       }
-      e.w += Get(cp, px).advance;
+      if (cp >= 128) {
+        e.w += Metrics(cp, px).advance;
+        return;
+      }
+      if (!asciiAdvance) asciiAdvance = AsciiTable(px);
+      float& a = asciiAdvance[cp];
+      if (a < 0) a = Metrics(cp, px).advance;
+      e.w += a;
     });
   }
+  float* AsciiTable(int px) const {
+    if (lastAscii < ascii.size() && ascii[lastAscii].px == px)
+      return ascii[lastAscii].advance.data();
+    for (size_t i = 0; i < ascii.size(); ++i)
+      if (ascii[i].px == px) {
+        lastAscii = i;
+        return ascii[i].advance.data();
+      }
+    if (ascii.size() >= kMaxAsciiSizes) ascii.clear();
+    AsciiAdvances& t = ascii.emplace_back();
+    t.px = px;
+    t.advance.fill(-1);
+    lastAscii = ascii.size() - 1;
+    return t.advance.data();
+  }
 
-  Glyph Get(char32_t cp, int px) const {
+  // The glyph's entry, with its advance; its coverage may not be there yet.
+  Glyph& Metrics(char32_t cp, int px) const {
     uint64_t key = (uint64_t(cp) << 32) | uint32_t(px);
     if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
-    if (glyphs.size() >= kMaxGlyphs) Clear();  // blank glyphs take no atlas room
-    if (atlas.empty()) atlas.assign(size_t(kAtlasSize) * kAtlasSize, 0);
+    if (glyphs.size() >= kMaxGlyphs) Clear();
     Glyph g;
-    float s = Scale(px);
     int adv = 0, lsb = 0;
     stbtt_GetCodepointHMetrics(&info, int(cp), &adv, &lsb);
-    g.advance = adv * s;
+    g.advance = adv * Scale(px);
+    return glyphs.emplace(key, g).first->second;
+  }
+  // The glyph with its coverage in the atlas.
+  Glyph Get(char32_t cp, int px) const {
+    Glyph& g = Metrics(cp, px);
+    if (g.rasterised) return g;
+    if (atlas.empty()) atlas.assign(size_t(kAtlasSize) * kAtlasSize, 0);
+    float s = Scale(px);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBitmapBox(&info, int(cp), s, s, &x0, &y0, &x1, &y1);
     g.w = x1 - x0;
@@ -107,7 +151,7 @@ struct Font::Impl {
       stbtt_MakeCodepointBitmap(&info, atlas.data() + size_t(g.y) * kAtlasSize + g.x, g.w, g.h,
                                 kAtlasSize, s, s, int(cp));
     }
-    glyphs.emplace(key, g);
+    g.rasterised = true;
     return g;
   }
 };
@@ -121,10 +165,11 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
   const std::streamoff size = f.tellg();
   if (size <= 0) return nullptr;
   auto impl = std::make_unique<Impl>();
-  impl->data.resize(static_cast<size_t>(size));
+  // Not cleared first: the read fills it.
+  impl->data = std::make_unique_for_overwrite<unsigned char[]>(static_cast<size_t>(size));
   f.seekg(0);
-  if (!f.read(impl->data.data(), size)) return nullptr;  // one read of the whole file
-  auto* bytes = reinterpret_cast<const unsigned char*>(impl->data.data());
+  if (!f.read(reinterpret_cast<char*>(impl->data.get()), size)) return nullptr;  // one read
+  const unsigned char* bytes = impl->data.get();
   int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, bytes, offset)) return nullptr;
   stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
@@ -179,7 +224,7 @@ void Font::Draw(Image& target, const std::vector<TextRun>& runs, Vector2 topLeft
       while (i < text.size()) {
         char32_t cp = utf8::Next(text, i);
         if (cp == U'\n') return topLeft.x + std::round((block - width) * align);
-        width += impl_->Get(cp, px).advance;
+        width += impl_->Metrics(cp, px).advance;
       }
     }
     return topLeft.x + std::round((block - width) * align);

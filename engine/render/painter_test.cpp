@@ -459,6 +459,19 @@ TEST_F(FontAtlasTest, AFullAtlasStartsAfreshAndDrawsTheSameGlyphs) {
   EXPECT_EQ(MaxDifference(huge, Background(200, 60)), 0);
 }
 
+// Text measured first, at many sizes, draws exactly as text only drawn, and
+// both fonts measure it alike.
+TEST_F(FontAtlasTest, MeasuringBeforeDrawingChangesNoPixel) {
+  auto measured = LoadFont(), drawn = LoadFont();
+  if (!measured || !drawn) GTEST_SKIP() << "no font file";
+  const std::string text = "Wa,g あ猫 ~";
+  for (int size = 6; size < 90; ++size) measured->Measure(text + "\n" + text, float(size));
+  for (float size : {11.0f, 24.0f, 37.5f}) {
+    EXPECT_EQ(MaxDifference(Draw(*measured, text, size), Draw(*drawn, text, size)), 0) << size;
+    EXPECT_EQ(measured->Measure(text, size).x, drawn->Measure(text, size).x) << size;
+  }
+}
+
 TEST_F(FontAtlasTest, CoverageSpansMatchStraightAlphaBlending) {
   auto font = LoadFont();
   if (!font) GTEST_SKIP() << "no font file";

@@ -27,8 +27,14 @@ void Label::set_text(std::string_view t) {
   if (overflowMethod == Overflow::ResizeFreely) MakePixelPerfect();
 }
 
+// Lines break at the width only when they are clamped to it; a label sized
+// to its text keeps its lines through that resize.
+int Label::LayoutWidth() const {
+  return overflowMethod == Overflow::ClampContent ? width_ : 0;
+}
+
 bool Label::LayoutKey::Same(const Label& l) const {
-  return text == l.text_ && fontSize == l.fontSize && width == l.width_ &&
+  return text == l.text_ && fontSize == l.fontSize && width == l.LayoutWidth() &&
          maxLineCount == l.maxLineCount && overflow == l.overflowMethod &&
          encoding == l.supportEncoding && color == l.color;
 }
@@ -45,14 +51,14 @@ const std::vector<TextLine>& Label::CachedLines() const {
     layoutRuns_[0].color = color;
   }
   float size = float(fontSize);
-  float maxWidth = overflowMethod == Overflow::ClampContent ? float(width_) : 0;
+  const float maxWidth = float(LayoutWidth());
   breaker_.Break(
       layoutRuns_, maxWidth, maxLineCount,
       [size](std::string_view s) { return TextWidth(s, size); }, cachedLines_);
   if (!cachedKey_) cachedKey_.emplace(LayoutKey{});
   LayoutKey& key = *cachedKey_;
   key.text.assign(text_);
-  key.fontSize = fontSize, key.width = width_, key.maxLineCount = maxLineCount;
+  key.fontSize = fontSize, key.width = LayoutWidth(), key.maxLineCount = maxLineCount;
   key.overflow = overflowMethod, key.encoding = supportEncoding, key.color = color;
   return cachedLines_;
 }

@@ -55,6 +55,7 @@ class Label : public Widget {
     // Whether the label's settings now are these.
     bool Same(const Label& l) const;
   };
+  int LayoutWidth() const;
   const std::vector<TextLine>& CachedLines() const;
   // Calls line(runs, screen point, pixel size) for each line as OnDraw
   // draws it from its upper left.
