@@ -100,6 +100,12 @@ std::vector<std::string> HintMovesOutOfMoves() {
   return swaps;
 }
 
+// The server's video offer on the result screen switched on: from the first
+// cleared stage, every time, for a fifth of the stage's coins.
+const char* const kResultVideoOffer =
+    R"([{"id":151,"productId":"","name":"","spriteName":"0","volume":0,"priceJp":100,)"
+    R"("price":"20","descriptionJp":"1","description":""}])";
+
 // The operator's current normal event, running through the new year.
 const std::vector<std::vector<std::string>> kSpringEvent = {
     {"--set-event", "normal", "1",
@@ -456,6 +462,18 @@ const std::vector<Journey>& Journeys() {
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},
+      // With the server's video offer on, the result offers the video for a
+      // share of the coins.
+      {"RoadStageResultVideoOffer",
+       kFirstStageCleared,
+       IntoTheHouse(
+           {"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000"}),
+       3400,
+       "ResultWindow",
+       kHintMovesToTheClear,
+       {},
+       {},
+       kResultVideoOffer},
       // The first stage won again from the map on its last moves: two stars,
       // and the result offers the same stage again beside the next.
       {"RoadStageTwoStars", kFirstStageCleared,

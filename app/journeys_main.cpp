@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/journey_run.h"
@@ -54,8 +55,14 @@ class JourneyTest : public ::testing::Test {
           server::testing::RunProgram(PELORIN_SERVER_BINARY, args, dir + "/operator.txt", &out), 0)
           << out;
     }
+    std::vector<std::string> serverArgs = {"--bundles", PELORIN_BUILT_BUNDLES};
+    if (!journey_.serverSettings.empty()) {
+      const std::string settings = dir + "/settings.json";
+      std::ofstream(settings, std::ios::binary) << journey_.serverSettings;
+      serverArgs.insert(serverArgs.end(), {"--settings", settings});
+    }
     server::testing::ServerProcess server;
-    ASSERT_TRUE(server.Start(dir + "/server", {"--bundles", PELORIN_BUILT_BUNDLES}));
+    ASSERT_TRUE(server.Start(dir + "/server", serverArgs));
     const journey_run::Outcome o = journey_run::RunGame(journey_, dir, shot, server.GameEnv());
     EXPECT_EQ(journey_run::Problems(journey_, o), "") << o.out;
     EXPECT_TRUE(journey_run::WriteContactSheet(PELORIN_JOURNEY_DIR));

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/widget.h"
 #include "framework/debug.h"
 #include "net/url.h"
@@ -178,6 +179,53 @@ TEST_F(StageEndTest, VideoOfferNeedsAtLeastOneCoinOfBonus) {
     EXPECT_EQ(c->adCmCoinNum, t.bonus);
     EXPECT_EQ(c->adCmButton->activeSelf(), t.shown) << t.total;
   }
+}
+
+// On a first clear the video offer shows with the next-stage ribbon and the
+// end buttons: it lies on none of them, and its caption, in either language,
+// stays inside the button at a size still read easily.
+TEST_F(StageEndTest, TheVideoOfferLiesClearOfTheResultsButtonsWithItsCaptionInside) {
+  platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
+  platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
+  platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
+  const auto within = [](engine::Rect part, engine::Rect whole) {
+    return part.xMin() >= whole.xMin() && part.xMax() <= whole.xMax() &&
+           part.yMin() >= whole.yMin() && part.yMax() <= whole.yMax();
+  };
+  for (const char* language : {"Japanese", "English"}) {
+    SCOPED_TRACE(language);
+    LocalizationCustom::SetLanguage(language, LocalizationCustom::LocalizeType::Normal);
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    ClearWith(2);
+    StepSeconds(1);
+    c->totalCoinCity = 450;
+    c->AllEnd(false);
+    StepSeconds(1);
+    ASSERT_TRUE(c->adCmButton->activeInHierarchy());
+    ASSERT_FALSE(c->resultWindow->retryLogo->spriteName().empty()) << "the next-stage ribbon";
+    const engine::Rect offer = c->adCmButton->GetComponent<engine::ui::Widget>()->worldBounds();
+
+    const engine::ui::Label& caption = *c->adCmTitleLabel;
+    EXPECT_TRUE(within(caption.worldBounds(), offer)) << caption.text();
+    EXPECT_GE(caption.fontSize, 14);
+
+    engine::GameObject* panel = c->resultWindow->window->gameObject();
+    for (const engine::ui::Widget* w : panel->GetComponentsInChildren<engine::ui::Widget>()) {
+      const engine::GameObject* go = w->gameObject();
+      if (go->name() == "Frame" || !w->isActiveAndEnabled()) continue;
+      if (go == c->adCmButton.get() || go->transform().parent() == &c->adCmButton->transform())
+        continue;
+      if (auto* label = dynamic_cast<const engine::ui::Label*>(w); label && label->text().empty())
+        continue;
+      if (auto* sprite = dynamic_cast<const engine::ui::SpriteWidget*>(w);
+          sprite && sprite->spriteName().empty())
+        continue;
+      const engine::Rect both = engine::ui::Intersect(offer, w->worldBounds());
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << go->name() << " under the video offer";
+    }
+  }
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Normal);
 }
 
 TEST_F(StageEndTest, FirstVideoWithADiamondChancePaysADiamond) {
