@@ -230,6 +230,13 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@600", "RankingButton@800"}),
        900,
        "RankingWindow"},
+      // Short of lives: the bar's timer counts to the next life beside the
+      // heart, at the size of the bar's other counts.
+      {"RoadMapLivesTimer",
+       {"--record", "tutorial=21", "--record", "chancePoint=2", "--stars", "3,2,1"},
+       IntoTheHouse({"btn_scene_move@600"}),
+       800,
+       "StageSelect000"},
       // The map's lives "+" and its invitation button.
       {"RoadMapBuyLives",
        {"--record", "tutorial=21", "--record", "chancePoint=2", "--record", "diamondPoint=100",
