@@ -15,6 +15,7 @@
 #include "play/stage_result_fixture.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -262,6 +263,35 @@ TEST_F(StageEndTest, VideoCoinsShowOnTheTotalRow) {
   EXPECT_EQ(CoinText(3), "[321E0E]" + std::to_string(c->totalCoinCity) + " + [FF0000]90");
   c->AdCmWindowClose();  // once per reward
   EXPECT_EQ(CoinText(3), "[321E0E]" + std::to_string(c->totalCoinCity) + " + [FF0000]90");
+}
+
+// Tapped, the offer pays at once (no video network plays one) and shows
+// its reward; closing that shows the bonus on the coins' total.
+TEST_F(StageEndTest, TheTappedVideoOfferShowsItsRewardAndThenTheBonusOnTheTotal) {
+  platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
+  platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
+  platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
+  Cleared({3, 3, 3, 3});
+  Play(5);
+  ClearWith(2);
+  StepSeconds(1);
+  c->totalCoinCity = 450;
+  c->AllEnd(false);
+  StepSeconds(1);
+  ASSERT_TRUE(c->adCmButton->activeInHierarchy());
+  const int coins = owner->data.coinNum;
+  testkit::TapWidget(scene.root, c->adCmButton.get(), [&] { Step(); });
+  StepSeconds(1);
+  EXPECT_EQ(owner->data.coinNum, coins + 90);
+  EXPECT_FALSE(c->adCmButton->activeSelf());
+  ASSERT_TRUE(c->adCmWindow->openFlag());
+  EXPECT_EQ(c->adCmCoinLabel->text(), "x90");
+  engine::GameObject* ok = c->adCmWindow->window->transform().Find("Close")->gameObject();
+  testkit::TapWidget(scene.root, ok, [&] { Step(); });
+  StepSeconds(1);
+  EXPECT_FALSE(c->adCmWindow->openFlag());
+  EXPECT_EQ(CoinText(3), "[321E0E]450 + [FF0000]90");
+  EXPECT_EQ(c->adCmParcent->text(), "+20%");
 }
 
 TEST_F(StageEndTest, StageItemSlotsFollowTheirCountInTheTable) {

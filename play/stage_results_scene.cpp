@@ -344,10 +344,19 @@ void BuildNotices(GameObject* root, StageModeManager* c) {
             {-100, -100, 0}, post->gameObject(), "Close");
   c->stagedataWindow = post;
 
+  // The video's reward, shown once it is watched; its closing shows the
+  // bonus on the coins' total.
   MessageWindow* video = AddDialog(root, "AdCmWindow", 460, 300);
   video->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose", "");
   c->adCmWindow = video;
-  c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 22, kDialogDepth + 1, kInk, {0, 40, 0});
+  if (c->adCmButton)
+    if (auto* offer = c->adCmButton->GetComponent<TouchMessage>())
+      offer->sendObjects.emplace_back(video->gameObject(), "Open", "");
+  TouchMessage* ok = AddButton(Body(video), "Close", "", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
+                               kDialogDepth + 2, {0, -100, 0}, video->gameObject(), "Close");
+  BindCaption(ok->gameObject(), "DialogOk");
+  AddSprite(Body(video), "CoinIcon", "coin", 40, 40, kDialogDepth + 1, {-40, 40, 0});
+  c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 26, kDialogDepth + 1, kInk, {20, 40, 0});
   c->adCmDiamond =
       AddSprite(Body(video), "Diamond", "diamond", 50, 50, kDialogDepth + 1, {0, -20, 0})
           ->gameObject();
