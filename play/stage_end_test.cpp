@@ -41,6 +41,20 @@ class StageEndTest : public StageResultTest {
     }
     StageResultTest::TearDown();
   }
+  // The first clear of stage 5 with the video offer on for a fifth of a
+  // total of 450 coins, its result counted up.
+  void FirstClearWithTheVideoOffer() {
+    platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
+    platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
+    platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    ClearWith(2);
+    StepSeconds(1);
+    c->totalCoinCity = 450;
+    c->AllEnd(false);
+    StepSeconds(1);
+  }
   std::string env_;
 };
 
@@ -186,9 +200,6 @@ TEST_F(StageEndTest, VideoOfferNeedsAtLeastOneCoinOfBonus) {
 // end buttons: it lies on none of them, and its caption, in either language,
 // stays inside the button at a size still read easily.
 TEST_F(StageEndTest, TheVideoOfferLiesClearOfTheResultsButtonsWithItsCaptionInside) {
-  platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
-  platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
-  platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
   const auto within = [](engine::Rect part, engine::Rect whole) {
     return part.xMin() >= whole.xMin() && part.xMax() <= whole.xMax() &&
            part.yMin() >= whole.yMin() && part.yMax() <= whole.yMax();
@@ -196,13 +207,7 @@ TEST_F(StageEndTest, TheVideoOfferLiesClearOfTheResultsButtonsWithItsCaptionInsi
   for (const char* language : {"Japanese", "English"}) {
     SCOPED_TRACE(language);
     LocalizationCustom::SetLanguage(language, LocalizationCustom::LocalizeType::Normal);
-    Cleared({3, 3, 3, 3});
-    Play(5);
-    ClearWith(2);
-    StepSeconds(1);
-    c->totalCoinCity = 450;
-    c->AllEnd(false);
-    StepSeconds(1);
+    FirstClearWithTheVideoOffer();
     ASSERT_TRUE(c->adCmButton->activeInHierarchy());
     ASSERT_FALSE(c->resultWindow->retryLogo->spriteName().empty()) << "the next-stage ribbon";
     const engine::Rect offer = c->adCmButton->GetComponent<engine::ui::Widget>()->worldBounds();
@@ -268,16 +273,7 @@ TEST_F(StageEndTest, VideoCoinsShowOnTheTotalRow) {
 // Tapped, the offer pays at once (no video network plays one) and shows
 // its reward; closing that shows the bonus on the coins' total.
 TEST_F(StageEndTest, TheTappedVideoOfferShowsItsRewardAndThenTheBonusOnTheTotal) {
-  platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
-  platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
-  platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
-  Cleared({3, 3, 3, 3});
-  Play(5);
-  ClearWith(2);
-  StepSeconds(1);
-  c->totalCoinCity = 450;
-  c->AllEnd(false);
-  StepSeconds(1);
+  FirstClearWithTheVideoOffer();
   ASSERT_TRUE(c->adCmButton->activeInHierarchy());
   const int coins = owner->data.coinNum;
   testkit::TapWidget(scene.root, c->adCmButton.get(), [&] { Step(); });
