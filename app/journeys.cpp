@@ -100,6 +100,12 @@ std::vector<std::string> HintMovesOutOfMoves() {
   return swaps;
 }
 
+// The server's video offer on the result screen switched on: from the first
+// cleared stage, every time, for a fifth of the stage's coins.
+const char* const kResultVideoOffer =
+    R"([{"id":151,"productId":"","name":"","spriteName":"0","volume":0,"priceJp":100,)"
+    R"("price":"20","descriptionJp":"1","description":""}])";
+
 // The operator's current normal event, running through the new year.
 const std::vector<std::vector<std::string>> kSpringEvent = {
     {"--set-event", "normal", "1",
@@ -224,6 +230,13 @@ const std::vector<Journey>& Journeys() {
        IntoTheHouse({"btn_scene_move@600", "RankingButton@800"}),
        900,
        "RankingWindow"},
+      // Short of lives: the bar's timer counts to the next life beside the
+      // heart, at the size of the bar's other counts.
+      {"RoadMapLivesTimer",
+       {"--record", "tutorial=21", "--record", "chancePoint=2", "--stars", "3,2,1"},
+       IntoTheHouse({"btn_scene_move@600"}),
+       800,
+       "StageSelect000"},
       // The map's lives "+" and its invitation button.
       {"RoadMapBuyLives",
        {"--record", "tutorial=21", "--record", "chancePoint=2", "--record", "diamondPoint=100",
@@ -456,6 +469,40 @@ const std::vector<Journey>& Journeys() {
                      "ResultWindow/Window/EndButtons/StageBack@3400",
                      "LoginBonusWindow/Window/CloseButton@3800", "btn_scene_move@3900"}),
        4100, "StageSelect000", kHintMovesToTheClear},
+      // With the server's video offer on, the result offers the video for a
+      // share of the coins.
+      {"RoadStageResultVideoOffer",
+       kFirstStageCleared,
+       IntoTheHouse(
+           {"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000"}),
+       3400,
+       "ResultWindow",
+       kHintMovesToTheClear,
+       {},
+       {},
+       kResultVideoOffer},
+      // The video watched: its reward, and once that is closed the bonus on
+      // the coins' total.
+      {"RoadStageResultVideoReward",
+       kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000",
+                     "ResultWindow/Window/AdCmButton@3400"}),
+       3500,
+       "AdCmWindow",
+       kHintMovesToTheClear,
+       {},
+       {},
+       kResultVideoOffer},
+      {"RoadStageResultVideoWatched",
+       kFirstStageCleared,
+       IntoTheHouse({"btn_scene_move@600", "Stage 1/001@800", "ReadyWindow/Window/PlayButton@1000",
+                     "ResultWindow/Window/AdCmButton@3400", "AdCmWindow/Window/Close@3500"}),
+       3600,
+       "ResultWindow",
+       kHintMovesToTheClear,
+       {},
+       {},
+       kResultVideoOffer},
       // The first stage won again from the map on its last moves: two stars,
       // and the result offers the same stage again beside the next.
       {"RoadStageTwoStars", kFirstStageCleared,
@@ -524,6 +571,7 @@ const std::vector<Journey>& Journeys() {
        {},
        {},
        {},
+       {},
        {"House"}},
       {"HouseFriendVisitors", kFriendsOpen, IntoTheFriends({"LetterButton@600"}), 700,
        "LetterWindow"},
@@ -547,6 +595,7 @@ const std::vector<Journey>& Journeys() {
                        "LoginBonusWindow/Window/CloseButton@1000"}),
        1100,
        "Cage",
+       {},
        {},
        {},
        {},

@@ -30,6 +30,9 @@ struct Journey {
   // The operator's commands run on the server's data directory before it
   // starts (each the server's options after --data-dir: "--set-event", ...).
   std::vector<std::vector<std::string>> operatorSteps = {};
+  // Changes to the server's start-up settings rows (its --settings file: a
+  // JSON array of rows); empty keeps the built-in rows.
+  std::string serverSettings = {};
   // Journeys other players play first against the same server, each on a
   // device of its own: someone to find, befriend or visit.
   std::vector<std::string> othersFirst = {};

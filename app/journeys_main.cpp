@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/journey_run.h"
@@ -54,8 +55,14 @@ class JourneyTest : public ::testing::Test {
           server::testing::RunProgram(PELORIN_SERVER_BINARY, args, dir + "/operator.txt", &out), 0)
           << out;
     }
+    std::vector<std::string> serverArgs = {"--bundles", PELORIN_BUILT_BUNDLES};
+    if (!journey_.serverSettings.empty()) {
+      const std::string settings = dir + "/settings.json";
+      std::ofstream(settings, std::ios::binary) << journey_.serverSettings;
+      serverArgs.insert(serverArgs.end(), {"--settings", settings});
+    }
     server::testing::ServerProcess server;
-    ASSERT_TRUE(server.Start(dir + "/server", {"--bundles", PELORIN_BUILT_BUNDLES}));
+    ASSERT_TRUE(server.Start(dir + "/server", serverArgs));
     for (size_t i = 0; i < journey_.othersFirst.size(); ++i) {
       const Journey* other = FindJourney(journey_.othersFirst[i]);
       ASSERT_NE(other, nullptr) << journey_.othersFirst[i];

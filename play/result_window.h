@@ -69,3 +69,9 @@ class ResultWindow : public engine::Behaviour {
   void Update() override { UpdateOpenAnimation(); }
   const engine::MethodTable* GetMethods() const override;
 };
+
+// The scene's result panel: its frame's top and bottom edges, and the row of
+// its way back to the map, which other buttons of the result stand beside.
+inline constexpr float kResultFrameTop = 320;
+inline constexpr float kResultFrameBottom = -380;
+inline constexpr float kResultWayBackY = -350;

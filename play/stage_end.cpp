@@ -7,6 +7,7 @@
 #include "ads/ad_controller.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/widget.h"
 #include "framework/analytics_manager.h"
 #include "framework/debug.h"
 #include "framework/global.h"
@@ -20,6 +21,7 @@
 #include "play/stage_share_button.h"
 #include "play/stage_unlock_item.h"
 #include "play/stage_view.h"
+#include "shell/font_fit.h"
 #include "shell/localization_custom.h"
 #include "shell/main_manager.h"
 #include "shell/scene_manager2.h"
@@ -54,6 +56,17 @@ void PopIn(engine::GameObject* row, float delay) {
   args.isLocal = true;
   args.easeType = engine::tween::EaseType::EaseOutBack;
   engine::tween::ScaleTo(row, args);
+}
+
+// The video offer's caption at the largest size, from the result buttons'
+// own, that fits inside its button.
+constexpr int kVideoCaptionSize = 24, kVideoCaptionSmallest = 14;
+constexpr float kVideoCaptionMargin = 16;  // each side, clear of the button's rim
+void FitVideoCaption(engine::ui::Label& caption, const engine::GameObject& button) {
+  const auto* face = button.GetComponent<engine::ui::Widget>();
+  if (!face) return;
+  FitFontSize(caption, kVideoCaptionSize, kVideoCaptionSmallest,
+              float(face->width()) - 2 * kVideoCaptionMargin);
 }
 
 // The user stage's id; none unless the whole text is a decimal integer.
@@ -233,6 +246,7 @@ void StageModeManager::OfferVideo() {
   Show(adCmButton, shown);
   if (!shown) return;
   SetText(adCmTitleLabel, Text("733") + std::to_string(percent) + Text("738"));
+  if (adCmTitleLabel) FitVideoCaption(*adCmTitleLabel, *adCmButton);
   SetText(adCmCoinLabel, CountText("x", adCmCoinNum));
 }
 

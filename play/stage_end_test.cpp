@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/ui/label.h"
+#include "engine/ui/sprite_widget.h"
 #include "engine/ui/widget.h"
 #include "framework/debug.h"
 #include "net/url.h"
@@ -14,6 +15,7 @@
 #include "play/stage_result_fixture.h"
 #include "shell/localization_custom.h"
 #include "shell/message_window.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ class StageEndTest : public StageResultTest {
       platform::Settings::Reload();
     }
     StageResultTest::TearDown();
+  }
+  // The first clear of stage 5 with the video offer on for a fifth of a
+  // total of 450 coins, its result counted up.
+  void FirstClearWithTheVideoOffer() {
+    platform::PlayerPrefs::SetInt("VideoCoinKey", 1);
+    platform::PlayerPrefs::SetInt("VideoCoinDispKey", 100);
+    platform::PlayerPrefs::SetInt("VideoCoinParcentKey", 20);
+    Cleared({3, 3, 3, 3});
+    Play(5);
+    ClearWith(2);
+    StepSeconds(1);
+    c->totalCoinCity = 450;
+    c->AllEnd(false);
+    StepSeconds(1);
   }
   std::string env_;
 };
@@ -180,6 +196,44 @@ TEST_F(StageEndTest, VideoOfferNeedsAtLeastOneCoinOfBonus) {
   }
 }
 
+// On a first clear the video offer shows with the next-stage ribbon and the
+// end buttons: it lies on none of them, and its caption, in either language,
+// stays inside the button at a size still read easily.
+TEST_F(StageEndTest, TheVideoOfferLiesClearOfTheResultsButtonsWithItsCaptionInside) {
+  const auto within = [](engine::Rect part, engine::Rect whole) {
+    return part.xMin() >= whole.xMin() && part.xMax() <= whole.xMax() &&
+           part.yMin() >= whole.yMin() && part.yMax() <= whole.yMax();
+  };
+  for (const char* language : {"Japanese", "English"}) {
+    SCOPED_TRACE(language);
+    LocalizationCustom::SetLanguage(language, LocalizationCustom::LocalizeType::Normal);
+    FirstClearWithTheVideoOffer();
+    ASSERT_TRUE(c->adCmButton->activeInHierarchy());
+    ASSERT_FALSE(c->resultWindow->retryLogo->spriteName().empty()) << "the next-stage ribbon";
+    const engine::Rect offer = c->adCmButton->GetComponent<engine::ui::Widget>()->worldBounds();
+
+    const engine::ui::Label& caption = *c->adCmTitleLabel;
+    EXPECT_TRUE(within(caption.worldBounds(), offer)) << caption.text();
+    EXPECT_GE(caption.fontSize, 14);
+
+    engine::GameObject* panel = c->resultWindow->window->gameObject();
+    for (const engine::ui::Widget* w : panel->GetComponentsInChildren<engine::ui::Widget>()) {
+      const engine::GameObject* go = w->gameObject();
+      if (go->name() == "Frame" || !w->isActiveAndEnabled()) continue;
+      if (go == c->adCmButton.get() || go->transform().parent() == &c->adCmButton->transform())
+        continue;
+      if (auto* label = dynamic_cast<const engine::ui::Label*>(w); label && label->text().empty())
+        continue;
+      if (auto* sprite = dynamic_cast<const engine::ui::SpriteWidget*>(w);
+          sprite && sprite->spriteName().empty())
+        continue;
+      const engine::Rect both = engine::ui::Intersect(offer, w->worldBounds());
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << go->name() << " under the video offer";
+    }
+  }
+  LocalizationCustom::SetLanguage("Japanese", LocalizationCustom::LocalizeType::Normal);
+}
+
 TEST_F(StageEndTest, FirstVideoWithADiamondChancePaysADiamond) {
   platform::PlayerPrefs::SetInt("VideoDiamondParcentKey", 1);
   Cleared({3, 3, 3, 3});
@@ -214,6 +268,26 @@ TEST_F(StageEndTest, VideoCoinsShowOnTheTotalRow) {
   EXPECT_EQ(CoinText(3), "[321E0E]" + std::to_string(c->totalCoinCity) + " + [FF0000]90");
   c->AdCmWindowClose();  // once per reward
   EXPECT_EQ(CoinText(3), "[321E0E]" + std::to_string(c->totalCoinCity) + " + [FF0000]90");
+}
+
+// Tapped, the offer pays at once (no video network plays one) and shows
+// its reward; closing that shows the bonus on the coins' total.
+TEST_F(StageEndTest, TheTappedVideoOfferShowsItsRewardAndThenTheBonusOnTheTotal) {
+  FirstClearWithTheVideoOffer();
+  ASSERT_TRUE(c->adCmButton->activeInHierarchy());
+  const int coins = owner->data.coinNum;
+  testkit::TapWidget(scene.root, c->adCmButton.get(), [&] { Step(); });
+  StepSeconds(1);
+  EXPECT_EQ(owner->data.coinNum, coins + 90);
+  EXPECT_FALSE(c->adCmButton->activeSelf());
+  ASSERT_TRUE(c->adCmWindow->openFlag());
+  EXPECT_EQ(c->adCmCoinLabel->text(), "x90");
+  engine::GameObject* ok = c->adCmWindow->window->transform().Find("Close")->gameObject();
+  testkit::TapWidget(scene.root, ok, [&] { Step(); });
+  StepSeconds(1);
+  EXPECT_FALSE(c->adCmWindow->openFlag());
+  EXPECT_EQ(CoinText(3), "[321E0E]450 + [FF0000]90");
+  EXPECT_EQ(c->adCmParcent->text(), "+20%");
 }
 
 TEST_F(StageEndTest, StageItemSlotsFollowTheirCountInTheTable) {

@@ -92,14 +92,18 @@ void BuildTutorialLayer(GameObject* root, StageScene& scene) {
 }
 
 // The footer's background and booster area, where the boosters' work made none.
+// The background lies inside the booster area, so hiding the area (the first
+// stages' lessons) hides the whole footer.
 void BuildFooter(GameObject* root, StageModeManager* c) {
+  if (!c->footerItem) c->footerItem = CreateChild(root, "FooterItem");
   if (!c->footerBackground) {
-    auto* back = engine::ui::SolidBox(root, "FooterBackground", {0.2f, 0.3f, 0.28f, 1}, 720, 130);
-    back->transform().set_localPosition({0, -575, 0});
+    GameObject* area = c->footerItem.get();
+    auto* back = engine::ui::SolidBox(area, "FooterBackground", {0.2f, 0.3f, 0.28f, 1}, 720, 130);
+    const engine::Vector3 at = area->transform().localPosition();
+    back->transform().set_localPosition({-at.x, -575 - at.y, 0});
     back->depth = 1;
     c->footerBackground = back->gameObject();
   }
-  if (!c->footerItem) c->footerItem = CreateChild(root, "FooterItem");
 }
 
 engine::ui::Label* Caption(GameObject* parent, const std::string& name, int size, int depth,

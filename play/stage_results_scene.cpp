@@ -42,6 +42,11 @@ using Item = BuyDiamondButton::ItemType;
 constexpr Color kInk{0.2f, 0.2f, 0.2f, 1};
 constexpr int kResultDepth = 73;  // above the result window's frame
 constexpr int kDialogDepth = 90;  // dialogs over the result and the board
+// The result window's lower half, top to bottom: the coins' total (-58),
+// the video offer, the next-stage ribbon, the end buttons, the way back.
+constexpr float kVideoOfferY = -128;
+constexpr float kNextStageRibbonY = -210;
+constexpr float kEndButtonsY = -278;
 
 Label* AddLabel(GameObject* parent, const std::string& name, const std::string& text, int size,
                 int depth, Color color, engine::Vector3 at) {
@@ -162,7 +167,7 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
                    engine::Ref<GameObject>& groupRef, engine::Ref<GameObject>& retrySame,
                    engine::Ref<Label>& nextLabel) {
     GameObject* g = CreateChild(ends, name);
-    g->transform().set_localPosition({0, -218, 0});
+    g->transform().set_localPosition({0, kEndButtonsY, 0});
     TouchMessage* n = AddPictureButton(g, "Next", "", "btn_result_next", 200, 70, kResultDepth,
                                        {110, 0, 0}, controller, next);
     nextLabel = n->transform().Find("Caption")->gameObject()->GetComponent<Label>();
@@ -177,15 +182,18 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
         c->clearCageNextLabel);
   group("ClearNonCage", "Retry", c->clearNonCageObject, c->clearNonCageRetrySameObject,
         c->clearNonCageNextLabel);
-  GameObject* homeButton = AddPictureButton(ends, "Home", "", "btn_result_home", 200, 70,
-                                            kResultDepth, {-110, -218, 0}, controller, "ReturnHome")
-                               ->gameObject();
+  GameObject* homeButton =
+      AddPictureButton(ends, "Home", "", "btn_result_home", 200, 70, kResultDepth,
+                       {-110, kEndButtonsY, 0}, controller, "ReturnHome")
+          ->gameObject();
   BindCaption(homeButton, "DialogHouse");
   homeButton->SetActive(false);
   c->clearCageHomeObject = homeButton;
-  // The video offer; without a video network the video counts as watched.
-  TouchMessage* video = AddPictureButton(panel, "AdCmButton", "", "btn_result_video", 260, 56,
-                                         kResultDepth, {0, -160, 0}, controller, "AdCmGetCoin");
+  // The video offer, under the coins' total it adds to and above the
+  // next-stage ribbon; without a video network the video counts as watched.
+  TouchMessage* video =
+      AddPictureButton(panel, "AdCmButton", "", "btn_result_video", 360, 56, kResultDepth,
+                       {0, kVideoOfferY, 0}, controller, "AdCmGetCoin");
   video->gameObject()->SetActive(false);
   c->adCmButton = video->gameObject();
   c->adCmTitleLabel = video->transform().Find("Caption")->gameObject()->GetComponent<Label>();
@@ -195,12 +203,13 @@ void BuildEndButtons(GameObject* panel, StageModeManager* c) {
   c->adCmParcentText = c->adCmParcent;
   AddPictureButton(ends, "StageBack",
                    LocalizationCustom::Get("ResultMap", LocalizationCustom::LocalizeType::Button),
-                   "btn_result_map", 160, 56, kResultDepth, {0, -290, 0}, controller, "StageBack");
+                   "btn_result_map", 160, 56, kResultDepth, {0, kResultWayBackY, 0}, controller,
+                   "StageBack");
 
   // The one way back of trials and user-made stages.
   TouchMessage* createBack = AddPictureButton(
       panel, "CreateBack", LocalizationCustom::Get("339", LocalizationCustom::LocalizeType::Button),
-      "btn_result_map", 160, 56, kResultDepth, {0, -290, 0}, nullptr, "");
+      "btn_result_map", 160, 56, kResultDepth, {0, kResultWayBackY, 0}, nullptr, "");
   createBack->gameObject()->SetActive(false);
   c->createResultWindowBackButton = createBack;
 }
@@ -209,7 +218,8 @@ void BuildResultPanel(StageModeManager* c) {
   ResultWindow* result = c->resultWindow.get();
   if (!result || !result->window) return;
   GameObject* panel = result->window->gameObject();
-  result->retryLogo = AddSprite(panel, "RetryLogo", "", 240, 50, kResultDepth, {0, -150, 0});
+  result->retryLogo =
+      AddSprite(panel, "RetryLogo", "", 240, 50, kResultDepth, {0, kNextStageRibbonY, 0});
   // The score shows in the record's count-up.
   if (result->scoreLabel) {
     std::erase(result->window->tweenInvisibleObjects, result->scoreLabel->gameObject());
@@ -334,10 +344,19 @@ void BuildNotices(GameObject* root, StageModeManager* c) {
             {-100, -100, 0}, post->gameObject(), "Close");
   c->stagedataWindow = post;
 
+  // The video's reward, shown once it is watched; its closing shows the
+  // bonus on the coins' total.
   MessageWindow* video = AddDialog(root, "AdCmWindow", 460, 300);
   video->closeFinishMethodList.emplace_back(controller, "AdCmWindowClose", "");
   c->adCmWindow = video;
-  c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 22, kDialogDepth + 1, kInk, {0, 40, 0});
+  if (c->adCmButton)
+    if (auto* offer = c->adCmButton->GetComponent<TouchMessage>())
+      offer->sendObjects.emplace_back(video->gameObject(), "Open", "");
+  TouchMessage* ok = AddButton(Body(video), "Close", "", {0.4f, 0.5f, 0.6f, 1}, 160, 60,
+                               kDialogDepth + 2, {0, -100, 0}, video->gameObject(), "Close");
+  BindCaption(ok->gameObject(), "DialogOk");
+  AddSprite(Body(video), "CoinIcon", "coin", 40, 40, kDialogDepth + 1, {-40, 40, 0});
+  c->adCmCoinLabel = AddLabel(Body(video), "Coin", "", 26, kDialogDepth + 1, kInk, {20, 40, 0});
   c->adCmDiamond =
       AddSprite(Body(video), "Diamond", "diamond", 50, 50, kDialogDepth + 1, {0, -20, 0})
           ->gameObject();

@@ -236,7 +236,10 @@ ResultWindow* BuildResultWindow(GameObject* root, StageModeManager* c) {
   result->score = c->score;
   GameObject* panel = CreateChild(go, "Window");
   auto* window = panel->AddComponent<Window>();
-  engine::ui::SolidBox(panel, "Frame", {0.95f, 0.92f, 0.85f, 1}, 560, 640)->depth = 71;
+  auto* frame = engine::ui::SolidBox(panel, "Frame", {0.95f, 0.92f, 0.85f, 1}, 560,
+                                     int(kResultFrameTop - kResultFrameBottom));
+  frame->transform().set_localPosition({0, (kResultFrameTop + kResultFrameBottom) / 2, 0});
+  frame->depth = 71;
   result->resultLogo = Picture(panel, "ResultLogo", "efect_6", 400, 120, 72);
   result->resultLogo->transform().set_localPosition({0, 240, 0});
   result->scoreLabel = Text(panel, "Score", "", 40, 72, {0.2f, 0.2f, 0.2f, 1});

@@ -6,6 +6,7 @@
 #include "net/json_manager.h"
 #include "net/url.h"
 #include "platform/share_sheet.h"
+#include "play/result_window.h"
 #include "shell/dialog_widgets.h"
 #include "shell/localization_custom.h"
 #include "shop/diamond_shop.h"
@@ -67,7 +68,7 @@ StageShareButton* BuildStageShareButton(engine::GameObject* parent) {
   engine::GameObject* button =
       dialog_widgets::Button(parent, "StageShareButton", LocalizationCustom::Get("460", LT::Button),
                              150, 56, 80, {0.25f, 0.55f, 0.85f, 1});
-  button->transform().set_localPosition({190, -290, 0});  // beside the result's way back
+  button->transform().set_localPosition({190, kResultWayBackY, 0});  // beside the result's way back
   button->SetActive(false);
   return button->AddComponent<StageShareButton>();
 }

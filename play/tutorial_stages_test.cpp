@@ -280,8 +280,10 @@ TEST_F(TutorialStagesTest, WhichPlaysRunALesson) {
     }
     EXPECT_EQ(Running(), s.runs);
     if (!s.tryPlay && !s.difficult && !s.endless) {
-      // The booster area stays hidden on the first seven stages.
+      // The booster area stays hidden on the first seven stages, and its
+      // background with it: no empty footer box is drawn.
       EXPECT_EQ(scene.controller->footerItem->activeSelf(), s.stage > 7);
+      EXPECT_EQ(scene.controller->footerBackground->activeInHierarchy(), s.stage > 7);
     }
     if (!s.runs) {
       ASSERT_TRUE(WaitFor([] { return true; }));

@@ -380,6 +380,9 @@ TEST_F(HeaderTest, LivesAndTimerLabels) {
     const float x = bar->timerLabel->transform().localPosition().x;
     EXPECT_GT(x - half, edge("heart", 1));
     EXPECT_LT(x + half, edge("LifePointBuyButton", -1));
+    // ...at the size the bar's other counts are drawn at.
+    EXPECT_EQ(bar->timerLabel->fontSize, bar->diamondNum->fontSize)
+        << bar->timerLabel->printedSize().x;
   }
 }
 

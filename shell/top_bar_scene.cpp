@@ -217,18 +217,19 @@ Header* BuildTopBar(GameObject* uiRoot) {
   // Lives, diamonds and coins along the top.
   Picture(go, "heart", 44, 40, {-192, 368, 0});
   bar->heartLabel = Text(go, "HeartLabel", "", 24, {-192, 368, 0});
-  // The lives' timer or "full" between the heart and the lives' "+".
-  bar->timerLabel = Counter(go, "TimerLabel", {-134, 368, 0}, 60);
+  // The lives' timer or "full" between the heart and the lives' "+", with
+  // room for a time at the size of the bar's other counts.
+  bar->timerLabel = Counter(go, "TimerLabel", {-132, 368, 0}, 66);
   // The lives' "+": the shop's windows make it the lives item's buy button.
-  bar->lifePointBuyButton = Button(go, "btn_plus", 30, 30, {-84, 368, 0}, nullptr, "");
+  bar->lifePointBuyButton = Button(go, "btn_plus", 30, 30, {-80, 368, 0}, nullptr, "");
   bar->lifePointBuyButton->set_name("LifePointBuyButton");
-  Picture(go, "diamond", 34, 34, {-46, 368, 0});
+  Picture(go, "diamond", 34, 34, {-42, 368, 0});
   // Each count is centred where it stands and kept narrow enough to stay
   // clear of its icon and its "+".
-  bar->diamondNum = Counter(go, "DiamondNum", {-2, 368, 0}, 50);
-  bar->diamondNumDummy = Counter(go, "DiamondNumDummy", {-2, 368, 0}, 50);
+  bar->diamondNum = Counter(go, "DiamondNum", {2, 368, 0}, 50);
+  bar->diamondNumDummy = Counter(go, "DiamondNumDummy", {2, 368, 0}, 50);
   bar->diamondNumDummy->color = {1, 0.75f, 0.3f, 1};
-  bar->saleSprite = Picture(go, "sale", 36, 18, {-46, 346, 0}, 25);
+  bar->saleSprite = Picture(go, "sale", 36, 18, {-42, 346, 0}, 25);
   Picture(go, "coin", 34, 34, {92, 368, 0});
   bar->coinNum = Counter(go, "CoinNum", {140, 368, 0}, 58);
   bar->coinSaleSprite = Picture(go, "sale", 36, 18, {92, 346, 0}, 25);
@@ -250,7 +251,7 @@ Header* BuildTopBar(GameObject* uiRoot) {
   bar->normalShopTapJoyObject =
       Picture(bar->shopWindow->gameObject(), "offer_wall", 300, 80, {0, 100, 0}, 5)->gameObject();
   // The shop's windows take this button over when the scene has them.
-  Button(go, "btn_plus", 30, 30, {44, 368, 0}, go, "OpenDiamondShopWindow")
+  Button(go, "btn_plus", 30, 30, {48, 368, 0}, go, "OpenDiamondShopWindow")
       ->set_name("DiamondShopButton");
   bar->coinButton = Button(go, "btn_plus", 30, 30, {196, 368, 0}, go, "OpenCoinShopWindow");
   bar->coinButtonPos = {150, -100, 0};

@@ -638,7 +638,7 @@ def caption_button(tones, w, h):
 CAPTION_BUTTONS = [
     ("btn_result_next", GREEN, (125, 44)), ("btn_result_retry", BLUE, (125, 44)),
     ("btn_result_home", WOOD, (125, 44)), ("btn_result_map", WOOD, (100, 35)),
-    ("btn_result_video", GOLD, (163, 35)),
+    ("btn_result_video", GOLD, (225, 35)),
     ("btn_continue_yes", GREEN, (125, 44)), ("btn_continue_no", RED, (125, 44)),
 ]
 
