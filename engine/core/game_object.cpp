@@ -202,6 +202,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t steps,
   Component* raw = c.get();
   raw->owner_ = this;
   raw->steps_ = steps;
+  raw->classIndex_ = detail::ComponentClassIndex(typeid(*raw));
   components_.push_back(std::move(c));
   cloners_.push_back(cloner);
   World::Get().Attach(raw);
