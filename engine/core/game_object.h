@@ -139,7 +139,9 @@ class GameObject : public Object {
   // The same for this object and every ancestor.
   void SendMessageUpwards(const MessageName& name, const Value& v = {}) const;
 
-  void AttachComponent(std::unique_ptr<Component> c, uint8_t steps, ComponentCloner cloner);
+  // `classIndex`: the number of c's own class (detail::ComponentClassIndex).
+  void AttachComponent(std::unique_ptr<Component> c, uint8_t steps, ComponentCloner cloner,
+                       uint32_t classIndex);
 
  private:
   friend class World;
@@ -203,7 +205,8 @@ T* GameObject::AddComponent(A&&... args) {
       return std::make_unique<T>(static_cast<const T&>(src));
     };
   }
-  AttachComponent(std::move(c), detail::StepsOf<T>(), cloner);
+  static const uint32_t classIndex = detail::ComponentClassIndex(typeid(T));
+  AttachComponent(std::move(c), detail::StepsOf<T>(), cloner, classIndex);
   return raw;
 }
 
