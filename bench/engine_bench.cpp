@@ -1,5 +1,6 @@
-// Frame cost with many live components, and the cost of a by-name send:
-// from text, interned, and through the game's call record (target 20 ns).
+// Frame cost with many live components, the cost of a by-name send: from
+// text, interned, and through the game's call record (target 20 ns), and of
+// the lookups by type that scene builds and handlers make.
 
 #include <benchmark/benchmark.h>
 
@@ -80,5 +81,31 @@ void BM_CallMethodSend(benchmark::State& state) {
   engine::Engine::Reset();
 }
 BENCHMARK(BM_CallMethodSend);
+
+// Lookup classes a few levels deep, as the game's windows are.
+class BaseWindow : public engine::Behaviour {};
+class Dialog : public BaseWindow {};
+class ShopDialog : public Dialog {};
+class Decoration : public engine::Behaviour {};
+
+// A tree of 1,000 objects with two components each and the wanted one on
+// the last leaf: GetComponentInChildren by a base class walks all of it.
+void BM_GetComponentInChildren(benchmark::State& state) {
+  engine::Engine::Reset();
+  auto* root = engine::GameObject::Create("root");
+  for (int i = 0; i < 100; ++i) {
+    auto* branch = engine::GameObject::Create("branch", &root->transform());
+    for (int k = 0; k < 9; ++k) {
+      auto* leaf = engine::GameObject::Create("leaf", &branch->transform());
+      leaf->AddComponent<Decoration>();
+      leaf->AddComponent<Idle>();
+    }
+  }
+  engine::GameObject::Create("last", &root->transform())->AddComponent<ShopDialog>();
+  for (auto _ : state) benchmark::DoNotOptimize(root->GetComponentInChildren<BaseWindow>());
+  state.SetItemsProcessed(state.iterations() * 1000);
+  engine::Engine::Reset();
+}
+BENCHMARK(BM_GetComponentInChildren)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,11 @@ class GameObject;
 class Transform;
 class Collider2D;
 
+namespace detail {
+// The class number of a component not yet attached to an object.
+constexpr uint32_t kNoClass = UINT32_MAX;
+}  // namespace detail
+
 // Old object to new object, for components that hold references into the
 // template they were cloned from.
 class CloneMap {
@@ -92,6 +97,10 @@ class Component : public Object {
   void StopCoroutine(const Coroutine& c);
   void StopAllCoroutines();
 
+  // The engine's number for this component's class (component_cast.h);
+  // detail::kNoClass until it is attached.
+  uint32_t classIndex() const { return classIndex_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -102,6 +111,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   uint8_t steps_ = 0;
+  uint32_t classIndex_ = detail::kNoClass;
 };
 
 // Game components derive from Behaviour.

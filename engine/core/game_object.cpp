@@ -45,9 +45,15 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     log::Error("SetParent: a transform cannot become a child of its own descendant");
     return;
   }
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  // The world pose is worked out only when it is kept: it walks every
+  // ancestor, and a clone sets the parent of each object it makes.
+  Vector3 wp{}, ws{};
+  Quaternion wr;
+  if (worldPositionStays) {
+    wp = position();
+    wr = rotation();
+    ws = lossyScale();
+  }
   if (parent_) std::erase(parent_->children_, this);
   parent_ = p;
   if (p) p->children_.push_back(this);
@@ -198,10 +204,11 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t steps,
-                                 ComponentCloner cloner) {
+                                 ComponentCloner cloner, uint32_t classIndex) {
   Component* raw = c.get();
   raw->owner_ = this;
   raw->steps_ = steps;
+  raw->classIndex_ = classIndex;
   components_.push_back(std::move(c));
   cloners_.push_back(cloner);
   World::Get().Attach(raw);

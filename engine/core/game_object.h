@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -118,10 +119,15 @@ class GameObject : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // The same, added to the end of `out`.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -133,7 +139,9 @@ class GameObject : public Object {
   // The same for this object and every ancestor.
   void SendMessageUpwards(const MessageName& name, const Value& v = {}) const;
 
-  void AttachComponent(std::unique_ptr<Component> c, uint8_t steps, ComponentCloner cloner);
+  // `classIndex`: the number of c's own class (detail::ComponentClassIndex).
+  void AttachComponent(std::unique_ptr<Component> c, uint8_t steps, ComponentCloner cloner,
+                       uint32_t classIndex);
 
  private:
   friend class World;
@@ -197,7 +205,8 @@ T* GameObject::AddComponent(A&&... args) {
       return std::make_unique<T>(static_cast<const T&>(src));
     };
   }
-  AttachComponent(std::move(c), detail::StepsOf<T>(), cloner);
+  static const uint32_t classIndex = detail::ComponentClassIndex(typeid(T));
+  AttachComponent(std::move(c), detail::StepsOf<T>(), cloner, classIndex);
   return raw;
 }
 
@@ -205,16 +214,21 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = detail::ComponentAs<T>(c.get())) return t;
   return nullptr;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<T*>& out) const {
+  for (const auto& c : components_)
+    if (!c->destroyed_)
+      if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : components_)
-    if (!c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  AppendComponents(out);
   return out;
 }
 
@@ -228,14 +242,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  AppendComponents(out);
+  for (Transform* ch : transform_.children_)
+    ch->gameObject()->AppendComponentsInChildren(out, includeInactive);
+}
+
+template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  std::function<void(const GameObject*)> walk = [&](const GameObject* g) {
-    if (!includeInactive && !g->activeInHierarchy_) return;
-    for (T* t : g->GetComponents<T>()) out.push_back(t);
-    for (Transform* ch : g->transform_.children_) walk(ch->gameObject());
-  };
-  walk(this);
+  AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 
@@ -275,8 +292,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   for (const auto& g : AllGameObjects())
-    if (includeInactive || g->activeInHierarchy())
-      for (T* t : g->GetComponents<T>()) out.push_back(t);
+    if (includeInactive || g->activeInHierarchy()) g->AppendComponents(out);
   return out;
 }
 

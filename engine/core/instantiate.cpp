@@ -32,7 +32,8 @@ GameObject* CopyTree(const GameObject* src, Transform* parent, CloneMap& map,
     }
     std::unique_ptr<Component> copy = cl(*c);
     Component* raw = copy.get();
-    dst->AttachComponent(std::move(copy), World::StepsOf(c.get()), cl);
+    // The cloner makes the class the original was made as.
+    dst->AttachComponent(std::move(copy), World::StepsOf(c.get()), cl, c->classIndex());
     map.Add(c.get(), raw);
     made.push_back(raw);
   }
