@@ -8,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/ui_root.h"
+#include "platform/http_wait.h"
 #include "play/stage_mode_manager.h"
 #include "select/create_block.h"
 #include "select/select_parts.h"
@@ -87,7 +88,12 @@ class UserStageTest : public GameServerTest {
     Step();  // the manager starts and asks
     if (!env_.empty())
       StepUntil([&] { return game.server().RequestsTo(kListPath).size() > before; });
-    for (int i = 0; i < 20; ++i) Step();  // the answer arrives
+    // The answer arrives, however slow the machine: each frame waits out
+    // the requests in flight first, as headless runs do.
+    for (int i = 0; i < 20; ++i) {
+      platform::http::WaitForInFlight();
+      Step();
+    }
     return manager;
   }
   std::vector<UserStage*> Rows() const {
