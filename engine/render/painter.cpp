@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -189,6 +190,50 @@ constexpr auto kUnit = [] {
 // A picture is drawn run by run when its runs are at least this long on average.
 constexpr size_t kPixelsARun = 3;
 
+// What a turned sprite's pixels show: the inverse map to the sprite's
+// rectangle and the texels it is drawn from.
+struct TurnedPick {
+  Affine2 inv;
+  Rect local;
+  float x0, y0, w, h;            // the texel rectangle, never left of or above the picture
+  float uFrom, uBy, vFrom, vBy;  // 1 and -1 along a flipped axis, else 0 and 1
+  int width, maxX, maxY;
+};
+
+// The texel (an index into the picture) each of the `n` pixels from column
+// `x0` of the row through `y` shows, -1 where the pixel's centre is outside
+// the rectangle: the general path's sums in its order, so the same texels
+// as it picks, in a loop without branches the vectoriser packs. Floats are
+// compared and clamped by their bits, as integers (which order finite
+// floats of one sign as their values), for comparisons of floats are kept
+// out of packed loops; and the picks are never left of or above the
+// picture, so a cast floors them.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void PickTurnedRow(const TurnedPick& p, int x0, float y, int n, int* out) {
+  auto bits = [](float f) { return std::bit_cast<int32_t>(f); };
+  // std::clamp's value (-0 becomes 0, which adds and casts the same).
+  auto clamp = [&](float f, float lo, float hi) {
+    return std::bit_cast<float>(std::min(std::max(bits(f), bits(lo)), bits(hi)));
+  };
+  // f < 0 and f >= 1.
+  auto below = [&](float f) { return int32_t(uint32_t(bits(f)) > 0x80000000u); };
+  auto past = [&](float f) { return int32_t(bits(f) >= bits(1.0f)); };
+  const float cy = p.inv.c * y, dy = p.inv.d * y;
+  for (int i = 0; i < n; ++i) {
+    const float x = float(x0 + i) + 0.5f;
+    const float u = (p.inv.a * x + cy + p.inv.tx - p.local.x) / p.local.width;
+    const float v = (p.inv.b * x + dy + p.inv.ty - p.local.y) / p.local.height;
+    const int32_t outside = below(u) | past(u) | below(v) | past(v);
+    // 1 - u when flipped, u when not, as sums that need no branch.
+    const float uu = p.uFrom + p.uBy * u, vv = p.vFrom + p.vBy * v;
+    const int tx = std::min(std::max(int(p.x0 + clamp(uu, 0.0f, 0.99999f) * p.w), 0), p.maxX);
+    const int ty = std::min(std::max(int(p.y0 + (1 - clamp(vv, 0.00001f, 1.0f)) * p.h), 0), p.maxY);
+    out[i] = (ty * p.width + tx) | -outside;
+  }
+}
+
 Color Tinted(Pixel p, const Color& tint) {
   return {kUnit[p.r] * tint.r, kUnit[p.g] * tint.g, kUnit[p.b] * tint.b, kUnit[p.a] * tint.a};
 }
@@ -231,6 +276,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   // A radial fill, rotation or shear maps every pixel back on its own; a
   // fill from a side keeps the row path, cut to the columns or rows inside.
   if (fill.method == FillMethod::Radial360 || (m.b != 0 || m.c != 0)) {
+    if (fill.method == FillMethod::None && opaque_ && TexelTint::Fits(tint) && r.x >= 0 &&
+        r.y >= 0) {
+      DrawTurned(tex, r, m, local, tint, flipX, flipY);
+      return;
+    }
     if (opaque_ && TexelTint::Fits(tint)) {
       // On the opaque frame: texels picked as SampleTexel picks them and
       // mixed in fixed point, as the row loops mix them.
@@ -345,6 +395,49 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
       }
     }
   });
+}
+
+void Painter::DrawTurned(const Image& tex, const Rect& r, const Affine2& m, Rect local, Color tint,
+                         bool flipX, bool flipY) {
+  PixelBox box;
+  if (!Bounds(m, local, box)) return;
+  const Affine2 inv = m.Inverse();
+  const TurnedPick pick{inv,
+                        local,
+                        r.x,
+                        r.y,
+                        r.width,
+                        r.height,
+                        flipX ? 1.0f : 0.0f,
+                        flipX ? -1.0f : 1.0f,
+                        flipY ? 1.0f : 0.0f,
+                        flipY ? -1.0f : 1.0f,
+                        tex.width(),
+                        tex.width() - 1,
+                        tex.height() - 1};
+  const TexelTint tt = TexelTint::From(tint);
+  const bool white = tint == Color::white();
+  const Pixel* texels = &tex.at(0, 0);
+  std::vector<int>& picked = scratch_->columns;
+  const int n = box.x1 - box.x0;
+  picked.resize(size_t(n));
+  const int H = target_->height();
+  for (int sy = box.y0; sy < box.y1; ++sy) {
+    PickTurnedRow(pick, box.x0, float(sy) + 0.5f, n, picked.data());
+    Pixel* row = &target_->at(box.x0, H - 1 - sy);
+    for (int i = 0; i < n; ++i) {
+      if (picked[size_t(i)] < 0) continue;
+      const Pixel t = texels[picked[size_t(i)]];
+      if (t.a == 0) continue;
+      if (white && t.a == 255) {
+        row[i] = t;
+        continue;
+      }
+      const uint32_t a16 = (t.a * tt.alpha + 128) >> 8;
+      MixPixel(row[i], (t.r * tt.r + 128) >> 8, (t.g * tt.g + 128) >> 8, (t.b * tt.b + 128) >> 8,
+               a16);
+    }
+  }
 }
 
 void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint) {

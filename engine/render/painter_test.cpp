@@ -89,8 +89,9 @@ std::shared_ptr<Image> Panel() {
 }
 
 // An axis-aligned sprite takes the row path (a magnified one by runs of
-// pixels that show one texel, a one-texel one as a fill); a whole radial
-// fill takes the general path, pixel by pixel through the inverse matrix,
+// pixels that show one texel, a one-texel one as a fill), a turned one on the
+// opaque frame the texels picked a row at a time; a whole radial fill takes
+// the general path, pixel by pixel through the inverse matrix,
 // with float blending on a see-through target and fixed point on an opaque
 // one. Both must light the same pixels with the same texels: exactly so with
 // straight alpha, within the rounding of fixed point on an opaque target,
@@ -135,6 +136,30 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
        {0.9f, 0.7f, 1, 0.55f},
        true,
        true},
+      {"turned a quarter", {0, 2.5f, -1.3f, 0, 70.2f, 20.6f}, white, false, false},
+      {"turned a quarter, see-through", {0, -2.5f, 1.3f, 0, 40.2f, 60.6f}, seeThrough, true, false},
+      {"sheared", {2, 0, 0.8f, 1.5f, 30.3f, 20.1f}, white, false, false},
+      {"rotated and tinted",
+       {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f},
+       {1, 0.8f, 0.6f, 1},
+       false,
+       false},
+      {"rotated, mirrored and clipped",
+       {-2.3f, 1.1f, 1.1f, 2.3f, 20.4f, 70.7f},
+       white,
+       true,
+       false},
+      {"rotated smaller, between pixels",
+       {0.43f, 0.2f, -0.2f, 0.43f, 50.7f, 40.2f},
+       white,
+       false,
+       true},
+      {"flat picture rotated",
+       {5.1f, 2.9f, -2.9f, 5.1f, 60.5f, 20.5f},
+       white,
+       false,
+       false,
+       Picture::Panel},
       {"flat picture stretched",
        {6.2f, 0, 0, 5.9f, 8.6f, 9.2f},
        white,
@@ -199,7 +224,10 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
     // table, both rounded from the float colour.
     const bool sameMix =
         c.picture != Picture::Solid && (c.tint == white || c.tint.a < 1) && TexelTint::Fits(c.tint);
-    if (sameMix) {
+    // A turned sprite mixes every texel by the tint in fixed point, as the
+    // general path does, under any tint that fits.
+    const bool turned = (c.m.b != 0 || c.m.c != 0) && TexelTint::Fits(c.tint);
+    if (sameMix || turned) {
       EXPECT_EQ(MaxDifference(draw(true, whole), rows), 0) << "opaque target";
     }
     EXPECT_GT(MaxDifference(general, Background(120, 100)), 0) << "nothing drawn";
