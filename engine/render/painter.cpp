@@ -325,6 +325,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   bool lutBuilt = false;
   bool mapped = false, contiguous = true, byRuns = false;
   int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
+  std::vector<Pixel>& gathered = scratch_->texels;
+  const Pixel* gatheredRow = nullptr;  // the texel row `gathered` was picked from
   RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
     if (!mapped) {  // every row has the same columns
       mapped = true;
@@ -349,6 +351,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
       // Drawn larger than its texels, a picture shows each over a run of
       // pixels, coloured once and then filled or blended whole.
       byRuns = !(copy && contiguous) && size_t(hi - lo) >= kPixelsARun * runs.size();
+      if (!contiguous) gathered.resize(size_t(hi - lo));
     }
     if (lo >= hi) return;
     if (fill.method == FillMethod::Vertical && !InsideFill(fill, 0.5f, v)) return;
@@ -380,14 +383,24 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
           for (int k = 0; k < length; ++k) BlendOver(span[k], c);
         }
       }
-    } else if (copy && contiguous) {
-      CopyTexelRun(d, texels + columns[0], n);
-    } else if (copy) {
-      CopyTexelSpan(d, texels, columns, n);
     } else if (lutBuilt) {
       LutTexelSpan(d, texels, columns, n, lut, texelTint);
     } else if (integerTint) {
-      TintTexelSpan(d, texels, columns, n, texelTint);
+      // The row's texels side by side, picked once for the rows that show
+      // the same texel row.
+      const Pixel* picked = texels + columns[0];
+      if (!contiguous) {
+        if (texels != gatheredRow) {
+          GatherTexels(gathered.data(), texels, columns, n);
+          gatheredRow = texels;
+        }
+        picked = gathered.data();
+      }
+      if (copy) {
+        CopyTexelRun(d, picked, n);
+      } else {
+        MixTexelRun(d, picked, n, texelTint, 256);
+      }
     } else {
       for (int i = 0; i < n; ++i) {
         Pixel t = texels[columns[i]];
@@ -416,27 +429,24 @@ void Painter::DrawTurned(const Image& tex, const Rect& r, const Affine2& m, Rect
                         tex.width() - 1,
                         tex.height() - 1};
   const TexelTint tt = TexelTint::From(tint);
-  const bool white = tint == Color::white();
+  // Opaque texels under white are copied; every other texel is mixed.
+  const uint32_t opaque = tint == Color::white() ? 255 : 256;
   const Pixel* texels = &tex.at(0, 0);
   std::vector<int>& picked = scratch_->columns;
+  std::vector<Pixel>& row = scratch_->texels;
   const int n = box.x1 - box.x0;
   picked.resize(size_t(n));
+  row.resize(size_t(n));
   const int H = target_->height();
   for (int sy = box.y0; sy < box.y1; ++sy) {
     PickTurnedRow(pick, box.x0, float(sy) + 0.5f, n, picked.data());
-    Pixel* row = &target_->at(box.x0, H - 1 - sy);
-    for (int i = 0; i < n; ++i) {
-      if (picked[size_t(i)] < 0) continue;
-      const Pixel t = texels[picked[size_t(i)]];
-      if (t.a == 0) continue;
-      if (white && t.a == 255) {
-        row[i] = t;
-        continue;
-      }
-      const uint32_t a16 = (t.a * tt.alpha + 128) >> 8;
-      MixPixel(row[i], (t.r * tt.r + 128) >> 8, (t.g * tt.g + 128) >> 8, (t.b * tt.b + 128) >> 8,
-               a16);
-    }
+    // The pixels from the first to the last inside the rectangle.
+    int first = 0, last = n;
+    while (first < last && picked[size_t(first)] < 0) ++first;
+    while (last > first && picked[size_t(last) - 1] < 0) --last;
+    if (first == last) continue;
+    GatherTexels(row.data(), texels, picked.data() + first, last - first);
+    MixTexelRun(&target_->at(box.x0 + first, H - 1 - sy), row.data(), last - first, tt, opaque);
   }
 }
 

@@ -23,6 +23,7 @@ struct PainterScratch {
   std::vector<float> u;               // each column's place across the rectangle drawn
   std::vector<int> columns;           // each column's texel column
   std::vector<ColumnRun> columnRuns;  // the runs of columns showing one texel column
+  std::vector<Pixel> texels;          // a row's texels, picked by column
   // The table of the last opaque tint drawn with, which the next sprite
   // under the same tint (a pet's, a dimmed room's) uses again.
   TexelLut lut;
