@@ -325,6 +325,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   bool lutBuilt = false;
   bool mapped = false, contiguous = true, byRuns = false;
   int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
+  const Sprite::RowSpans& spans = sprite.Spans(texels);
   std::vector<Pixel>& gathered = scratch_->texels;
   const Pixel* gatheredRow = nullptr;  // the texel row `gathered` was picked from
   RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
@@ -359,12 +360,28 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     const int n = hi - lo;
     const int* columns = cols.data() + lo;
     float vv = flipY ? 1 - v : v;
-    int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
-    const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
+    const int y = std::clamp(int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height)),
+                             0, tex.height() - 1);
+    const Pixel* texels = &tex.at(0, y);
     if (integerTint && tint.a == 1 && !copy && !lutBuilt) {
       if (scratch_->lutTint != tint) lut.Build(tint);
       scratch_->lutTint = tint;
       lutBuilt = true;
+    }
+    // Only the pixels showing the row's texels from its first that is not
+    // clear to its last: the clear ones about them change nothing.
+    int from = 0, to = n;
+    if (const int at = y - spans.y0; at >= 0 && size_t(at) < spans.rows.size() && !byRuns) {
+      const auto [a, b] = spans.rows[size_t(at)];
+      if (a >= b) return;
+      if (a > spans.x0 || b < spans.x1) {
+        // The columns rise along the row, or fall when mirrored.
+        const bool rising = columns[n - 1] >= columns[0];
+        auto before = [&](int c) { return [=](int col) { return rising ? col < c : col >= c; }; };
+        from = int(std::partition_point(columns, columns + n, before(rising ? a : b)) - columns);
+        to = int(std::partition_point(columns, columns + n, before(rising ? b : a)) - columns);
+        if (from >= to) return;
+      }
     }
     if (byRuns) {
       // Neighbouring runs of the same texel make one span.
@@ -384,25 +401,25 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
         }
       }
     } else if (lutBuilt) {
-      LutTexelSpan(d, texels, columns, n, lut, texelTint);
+      LutTexelSpan(d + from, texels, columns + from, to - from, lut, texelTint);
     } else if (integerTint) {
       // The row's texels side by side, picked once for the rows that show
       // the same texel row.
-      const Pixel* picked = texels + columns[0];
+      const Pixel* picked = texels + columns[from];
       if (!contiguous) {
         if (texels != gatheredRow) {
-          GatherTexels(gathered.data(), texels, columns, n);
+          GatherTexels(gathered.data() + from, texels, columns + from, to - from);
           gatheredRow = texels;
         }
-        picked = gathered.data();
+        picked = gathered.data() + from;
       }
       if (copy) {
-        CopyTexelRun(d, picked, n);
+        CopyTexelRun(d + from, picked, to - from);
       } else {
-        MixTexelRun(d, picked, n, texelTint, 256);
+        MixTexelRun(d + from, picked, to - from, texelTint, 256);
       }
     } else {
-      for (int i = 0; i < n; ++i) {
+      for (int i = from; i < to; ++i) {
         Pixel t = texels[columns[i]];
         if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
       }

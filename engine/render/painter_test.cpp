@@ -22,15 +22,16 @@ using engine::Image;
 using engine::Pixel;
 using engine::TexelTint;
 
-// Opaque and see-through texels of many colours.
+// Opaque and see-through texels of many colours, with clear texels at the
+// rows' ends (more of them down the picture) and a clear row.
 std::shared_ptr<Image> Pattern() {
   auto img = std::make_shared<Image>(16, 12);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x)
       img->at(x, y) = {uint8_t(x * 16), uint8_t(255 - y * 20), uint8_t((x ^ y) & 1 ? 230 : 30),
-                       uint8_t(x < 2   ? 0
-                               : x < 5 ? 100
-                                       : 255)};
+                       uint8_t(x < 2 || x >= 16 - y / 3 || y == 7 ? 0
+                               : x < 5                            ? 100
+                                                                  : 255)};
   return img;
 }
 
