@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -189,6 +190,50 @@ constexpr auto kUnit = [] {
 // A picture is drawn run by run when its runs are at least this long on average.
 constexpr size_t kPixelsARun = 3;
 
+// What a turned sprite's pixels show: the inverse map to the sprite's
+// rectangle and the texels it is drawn from.
+struct TurnedPick {
+  Affine2 inv;
+  Rect local;
+  float x0, y0, w, h;            // the texel rectangle, never left of or above the picture
+  float uFrom, uBy, vFrom, vBy;  // 1 and -1 along a flipped axis, else 0 and 1
+  int width, maxX, maxY;
+};
+
+// The texel (an index into the picture) each of the `n` pixels from column
+// `x0` of the row through `y` shows, -1 where the pixel's centre is outside
+// the rectangle: the general path's sums in its order, so the same texels
+// as it picks, in a loop without branches the vectoriser packs. Floats are
+// compared and clamped by their bits, as integers (which order finite
+// floats of one sign as their values), for comparisons of floats are kept
+// out of packed loops; and the picks are never left of or above the
+// picture, so a cast floors them.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void PickTurnedRow(const TurnedPick& p, int x0, float y, int n, int* out) {
+  auto bits = [](float f) { return std::bit_cast<int32_t>(f); };
+  // std::clamp's value (-0 becomes 0, which adds and casts the same).
+  auto clamp = [&](float f, float lo, float hi) {
+    return std::bit_cast<float>(std::min(std::max(bits(f), bits(lo)), bits(hi)));
+  };
+  // f < 0 and f >= 1.
+  auto below = [&](float f) { return int32_t(uint32_t(bits(f)) > 0x80000000u); };
+  auto past = [&](float f) { return int32_t(bits(f) >= bits(1.0f)); };
+  const float cy = p.inv.c * y, dy = p.inv.d * y;
+  for (int i = 0; i < n; ++i) {
+    const float x = float(x0 + i) + 0.5f;
+    const float u = (p.inv.a * x + cy + p.inv.tx - p.local.x) / p.local.width;
+    const float v = (p.inv.b * x + dy + p.inv.ty - p.local.y) / p.local.height;
+    const int32_t outside = below(u) | past(u) | below(v) | past(v);
+    // 1 - u when flipped, u when not, as sums that need no branch.
+    const float uu = p.uFrom + p.uBy * u, vv = p.vFrom + p.vBy * v;
+    const int tx = std::min(std::max(int(p.x0 + clamp(uu, 0.0f, 0.99999f) * p.w), 0), p.maxX);
+    const int ty = std::min(std::max(int(p.y0 + (1 - clamp(vv, 0.00001f, 1.0f)) * p.h), 0), p.maxY);
+    out[i] = (ty * p.width + tx) | -outside;
+  }
+}
+
 Color Tinted(Pixel p, const Color& tint) {
   return {kUnit[p.r] * tint.r, kUnit[p.g] * tint.g, kUnit[p.b] * tint.b, kUnit[p.a] * tint.a};
 }
@@ -231,6 +276,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   // A radial fill, rotation or shear maps every pixel back on its own; a
   // fill from a side keeps the row path, cut to the columns or rows inside.
   if (fill.method == FillMethod::Radial360 || (m.b != 0 || m.c != 0)) {
+    if (fill.method == FillMethod::None && opaque_ && TexelTint::Fits(tint) && r.x >= 0 &&
+        r.y >= 0) {
+      DrawTurned(tex, r, m, local, tint, flipX, flipY);
+      return;
+    }
     if (opaque_ && TexelTint::Fits(tint)) {
       // On the opaque frame: texels picked as SampleTexel picks them and
       // mixed in fixed point, as the row loops mix them.
@@ -275,6 +325,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   bool lutBuilt = false;
   bool mapped = false, contiguous = true, byRuns = false;
   int lo = 0, hi = 0;  // the columns of a row inside a horizontal fill
+  const Sprite::RowSpans& spans = sprite.Spans(texels);
+  std::vector<Pixel>& gathered = scratch_->texels;
+  const Pixel* gatheredRow = nullptr;  // the texel row `gathered` was picked from
   RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
     if (!mapped) {  // every row has the same columns
       mapped = true;
@@ -299,6 +352,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
       // Drawn larger than its texels, a picture shows each over a run of
       // pixels, coloured once and then filled or blended whole.
       byRuns = !(copy && contiguous) && size_t(hi - lo) >= kPixelsARun * runs.size();
+      if (!contiguous) gathered.resize(size_t(hi - lo));
     }
     if (lo >= hi) return;
     if (fill.method == FillMethod::Vertical && !InsideFill(fill, 0.5f, v)) return;
@@ -306,12 +360,28 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
     const int n = hi - lo;
     const int* columns = cols.data() + lo;
     float vv = flipY ? 1 - v : v;
-    int y = int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height));
-    const Pixel* texels = &tex.at(0, std::clamp(y, 0, tex.height() - 1));
+    const int y = std::clamp(int(std::floor(r.y + (1 - std::clamp(vv, 0.00001f, 1.0f)) * r.height)),
+                             0, tex.height() - 1);
+    const Pixel* texels = &tex.at(0, y);
     if (integerTint && tint.a == 1 && !copy && !lutBuilt) {
       if (scratch_->lutTint != tint) lut.Build(tint);
       scratch_->lutTint = tint;
       lutBuilt = true;
+    }
+    // Only the pixels showing the row's texels from its first that is not
+    // clear to its last: the clear ones about them change nothing.
+    int from = 0, to = n;
+    if (const int at = y - spans.y0; at >= 0 && size_t(at) < spans.rows.size() && !byRuns) {
+      const auto [a, b] = spans.rows[size_t(at)];
+      if (a >= b) return;
+      if (a > spans.x0 || b < spans.x1) {
+        // The columns rise along the row, or fall when mirrored.
+        const bool rising = columns[n - 1] >= columns[0];
+        auto before = [&](int c) { return [=](int col) { return rising ? col < c : col >= c; }; };
+        from = int(std::partition_point(columns, columns + n, before(rising ? a : b)) - columns);
+        to = int(std::partition_point(columns, columns + n, before(rising ? b : a)) - columns);
+        if (from >= to) return;
+      }
     }
     if (byRuns) {
       // Neighbouring runs of the same texel make one span.
@@ -330,21 +400,71 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
           for (int k = 0; k < length; ++k) BlendOver(span[k], c);
         }
       }
-    } else if (copy && contiguous) {
-      CopyTexelRun(d, texels + columns[0], n);
-    } else if (copy) {
-      CopyTexelSpan(d, texels, columns, n);
     } else if (lutBuilt) {
-      LutTexelSpan(d, texels, columns, n, lut, texelTint);
+      LutTexelSpan(d + from, texels, columns + from, to - from, lut, texelTint);
     } else if (integerTint) {
-      TintTexelSpan(d, texels, columns, n, texelTint);
+      // The row's texels side by side, picked once for the rows that show
+      // the same texel row.
+      const Pixel* picked = texels + columns[from];
+      if (!contiguous) {
+        if (texels != gatheredRow) {
+          GatherTexels(gathered.data() + from, texels, columns + from, to - from);
+          gatheredRow = texels;
+        }
+        picked = gathered.data() + from;
+      }
+      if (copy) {
+        CopyTexelRun(d + from, picked, to - from);
+      } else {
+        MixTexelRun(d + from, picked, to - from, texelTint, 256);
+      }
     } else {
-      for (int i = 0; i < n; ++i) {
+      for (int i = from; i < to; ++i) {
         Pixel t = texels[columns[i]];
         if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
       }
     }
   });
+}
+
+void Painter::DrawTurned(const Image& tex, const Rect& r, const Affine2& m, Rect local, Color tint,
+                         bool flipX, bool flipY) {
+  PixelBox box;
+  if (!Bounds(m, local, box)) return;
+  const Affine2 inv = m.Inverse();
+  const TurnedPick pick{inv,
+                        local,
+                        r.x,
+                        r.y,
+                        r.width,
+                        r.height,
+                        flipX ? 1.0f : 0.0f,
+                        flipX ? -1.0f : 1.0f,
+                        flipY ? 1.0f : 0.0f,
+                        flipY ? -1.0f : 1.0f,
+                        tex.width(),
+                        tex.width() - 1,
+                        tex.height() - 1};
+  const TexelTint tt = TexelTint::From(tint);
+  // Opaque texels under white are copied; every other texel is mixed.
+  const uint32_t opaque = tint == Color::white() ? 255 : 256;
+  const Pixel* texels = &tex.at(0, 0);
+  std::vector<int>& picked = scratch_->columns;
+  std::vector<Pixel>& row = scratch_->texels;
+  const int n = box.x1 - box.x0;
+  picked.resize(size_t(n));
+  row.resize(size_t(n));
+  const int H = target_->height();
+  for (int sy = box.y0; sy < box.y1; ++sy) {
+    PickTurnedRow(pick, box.x0, float(sy) + 0.5f, n, picked.data());
+    // The pixels from the first to the last inside the rectangle.
+    int first = 0, last = n;
+    while (first < last && picked[size_t(first)] < 0) ++first;
+    while (last > first && picked[size_t(last) - 1] < 0) --last;
+    if (first == last) continue;
+    GatherTexels(row.data(), texels, picked.data() + first, last - first);
+    MixTexelRun(&target_->at(box.x0 + first, H - 1 - sy), row.data(), last - first, tt, opaque);
+  }
 }
 
 void Painter::DrawPlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint) {

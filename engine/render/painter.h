@@ -23,6 +23,7 @@ struct PainterScratch {
   std::vector<float> u;               // each column's place across the rectangle drawn
   std::vector<int> columns;           // each column's texel column
   std::vector<ColumnRun> columnRuns;  // the runs of columns showing one texel column
+  std::vector<Pixel> texels;          // a row's texels, picked by column
   // The table of the last opaque tint drawn with, which the next sprite
   // under the same tint (a pet's, a dimmed room's) uses again.
   TexelLut lut;
@@ -90,6 +91,10 @@ class Painter final : public Canvas {
   Rect ToImageRect(Rect frame) const;
   // A map to screen pixels made one to the target's pixels.
   Affine2 ToFrame(const Affine2& m) const;
+  // A turned or sheared sprite on the opaque frame, without a fill, under a
+  // tint of channels 0..1, from texels `r` of `tex`.
+  void DrawTurned(const Image& tex, const Rect& r, const Affine2& m, Rect local, Color tint,
+                  bool flipX, bool flipY);
   // The drawing functions with `m`, sizes and points in target pixels.
   void FillFrameRect(const Affine2& m, Rect local, Color color);
   void DrawFramePlaceholder(const Affine2& m, Rect local, const std::string& label, Color tint);

@@ -22,15 +22,16 @@ using engine::Image;
 using engine::Pixel;
 using engine::TexelTint;
 
-// Opaque and see-through texels of many colours.
+// Opaque and see-through texels of many colours, with clear texels at the
+// rows' ends (more of them down the picture) and a clear row.
 std::shared_ptr<Image> Pattern() {
   auto img = std::make_shared<Image>(16, 12);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 16; ++x)
       img->at(x, y) = {uint8_t(x * 16), uint8_t(255 - y * 20), uint8_t((x ^ y) & 1 ? 230 : 30),
-                       uint8_t(x < 2   ? 0
-                               : x < 5 ? 100
-                                       : 255)};
+                       uint8_t(x < 2 || x >= 16 - y / 3 || y == 7 ? 0
+                               : x < 5                            ? 100
+                                                                  : 255)};
   return img;
 }
 
@@ -89,8 +90,9 @@ std::shared_ptr<Image> Panel() {
 }
 
 // An axis-aligned sprite takes the row path (a magnified one by runs of
-// pixels that show one texel, a one-texel one as a fill); a whole radial
-// fill takes the general path, pixel by pixel through the inverse matrix,
+// pixels that show one texel, a one-texel one as a fill), a turned one on the
+// opaque frame the texels picked a row at a time; a whole radial fill takes
+// the general path, pixel by pixel through the inverse matrix,
 // with float blending on a see-through target and fixed point on an opaque
 // one. Both must light the same pixels with the same texels: exactly so with
 // straight alpha, within the rounding of fixed point on an opaque target,
@@ -112,6 +114,17 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
       {"unscaled, see-through", {1, 0, 0, 1, 40.37f, 30.71f}, seeThrough, false, false},
       {"scaled up", {2.37f, 0, 0, 1.61f, 31.2f, 22.9f}, white, false, false},
       {"scaled down", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, white, false, false},
+      {"scaled down, see-through", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, seeThrough, false, false},
+      {"scaled down, tinted and mirrored",
+       {-0.61f, 0, 0, 0.8f, 70.2f, 40.7f},
+       {0.6f, 0.9f, 0.4f, 1},
+       true,
+       false},
+      {"scaled a little, see-through and clipped",
+       {1.21f, 0, 0, 1.13f, -3.6f, 80.4f},
+       {1, 1, 1, 0.7f},
+       false,
+       false},
       {"mirrored", {-2.1f, 0, 0, 1.7f, 90.3f, 20.2f}, white, false, false},
       {"upside down", {1.9f, 0, 0, -2.2f, 30.6f, 80.1f}, white, false, false},
       {"flipped", {2.5f, 0, 0, 2.5f, 50.2f, 40.4f}, white, true, true},
@@ -135,6 +148,30 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
        {0.9f, 0.7f, 1, 0.55f},
        true,
        true},
+      {"turned a quarter", {0, 2.5f, -1.3f, 0, 70.2f, 20.6f}, white, false, false},
+      {"turned a quarter, see-through", {0, -2.5f, 1.3f, 0, 40.2f, 60.6f}, seeThrough, true, false},
+      {"sheared", {2, 0, 0.8f, 1.5f, 30.3f, 20.1f}, white, false, false},
+      {"rotated and tinted",
+       {2.1f, 1.2f, -1.2f, 2.1f, 60.3f, 30.6f},
+       {1, 0.8f, 0.6f, 1},
+       false,
+       false},
+      {"rotated, mirrored and clipped",
+       {-2.3f, 1.1f, 1.1f, 2.3f, 20.4f, 70.7f},
+       white,
+       true,
+       false},
+      {"rotated smaller, between pixels",
+       {0.43f, 0.2f, -0.2f, 0.43f, 50.7f, 40.2f},
+       white,
+       false,
+       true},
+      {"flat picture rotated",
+       {5.1f, 2.9f, -2.9f, 5.1f, 60.5f, 20.5f},
+       white,
+       false,
+       false,
+       Picture::Panel},
       {"flat picture stretched",
        {6.2f, 0, 0, 5.9f, 8.6f, 9.2f},
        white,
@@ -199,7 +236,10 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
     // table, both rounded from the float colour.
     const bool sameMix =
         c.picture != Picture::Solid && (c.tint == white || c.tint.a < 1) && TexelTint::Fits(c.tint);
-    if (sameMix) {
+    // A turned sprite mixes every texel by the tint in fixed point, as the
+    // general path does, under any tint that fits.
+    const bool turned = (c.m.b != 0 || c.m.c != 0) && TexelTint::Fits(c.tint);
+    if (sameMix || turned) {
       EXPECT_EQ(MaxDifference(draw(true, whole), rows), 0) << "opaque target";
     }
     EXPECT_GT(MaxDifference(general, Background(120, 100)), 0) << "nothing drawn";

@@ -1,5 +1,6 @@
 #include "engine/render/span.h"
 
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -48,6 +49,34 @@ void TexelLut::Build(const Color& tint) {
     r[v] = p.r;
     g[v] = p.g;
     b[v] = p.b;
+  }
+}
+
+// MixPixel's sums, each pixel read and written as one word whose channels
+// are taken apart by shifts: the loop the vectoriser packs best. On x86 a
+// second copy for AVX2, as BlendLongSpan has.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void MixTexelRun(Pixel* d, const Pixel* texels, int n, const TexelTint& tint, uint32_t opaque) {
+  static_assert(std::endian::native == std::endian::little, "a word's low byte is the red");
+  const uint32_t k[3] = {tint.r, tint.g, tint.b};
+  const uint32_t alpha = tint.alpha;
+  for (int i = 0; i < n; ++i) {
+    uint32_t t, under;
+    std::memcpy(&t, static_cast<const void*>(texels + i), sizeof t);
+    std::memcpy(&under, static_cast<const void*>(d + i), sizeof under);
+    const uint32_t a = t >> 24;
+    const uint32_t a16 = (a * alpha + 128) >> 8;
+    const uint32_t keep = 65536 - a16;
+    const bool whole = a == opaque;
+    uint32_t out = 0xff000000u;
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t v = (t >> (8 * c)) & 0xff, below = (under >> (8 * c)) & 0xff;
+      const uint32_t mixed = ((((v * k[c] + 128) >> 8) * a16 + 128) >> 8) + below * keep;
+      out |= (whole ? (v * k[c] + 32768) >> 16 : (mixed + 32768) >> 16) << (8 * c);
+    }
+    std::memcpy(static_cast<void*>(d + i), &out, sizeof out);
   }
 }
 

@@ -97,24 +97,6 @@ inline void BlendCoverageSpan(Pixel* d, const uint8_t* coverage, int n, const Co
   }
 }
 
-// Straight-alpha texels, picked by column from one texel row, over n opaque
-// pixels: opaque texels are copied, clear ones skipped.
-inline void CopyTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n) {
-  for (int i = 0; i < n; ++i) {
-    // Whole words, not four bytes, for the usual opaque texel.
-    uint32_t word;
-    std::memcpy(&word, static_cast<const void*>(row + columns[i]), sizeof word);
-    Pixel t;
-    std::memcpy(static_cast<void*>(&t), &word, sizeof word);
-    if (t.a == 255) {
-      std::memcpy(static_cast<void*>(d + i), &word, sizeof word);
-    } else if (t.a != 0) {
-      uint32_t a16 = (t.a * 65793u + 128) >> 8;  // t.a / 255 in 0..65536
-      MixPixel(d[i], t.r * 256u, t.g * 256u, t.b * 256u, a16);
-    }
-  }
-}
-
 // What each channel value of an opaque texel becomes under an opaque tint,
 // rounded as ToPixel rounds, so tinted opaque texels come out exact.
 struct TexelLut {
@@ -139,17 +121,17 @@ inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, 
   }
 }
 
-// Tinted straight-alpha texels, picked by column from one texel row, over n
-// opaque pixels; clear ones skipped.
-inline void TintTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n,
-                          const TexelTint& tint) {
-  for (int i = 0; i < n; ++i) {
-    Pixel t = row[columns[i]];
-    if (t.a == 0) continue;
-    uint32_t a16 = (t.a * tint.alpha + 128) >> 8;
-    MixPixel(d[i], (t.r * tint.r + 128) >> 8, (t.g * tint.g + 128) >> 8, (t.b * tint.b + 128) >> 8,
-             a16);
-  }
+// Tinted straight-alpha texels in a row over n opaque pixels, each mixed
+// by the tint as LutTexelSpan mixes a texel it does not look up, but for
+// texels of alpha `opaque` (255 under white, which copies them; 256 for
+// none). A clear texel mixes to the pixel under it, so this is one loop
+// without branches that the vectoriser packs.
+void MixTexelRun(Pixel* d, const Pixel* texels, int n, const TexelTint& tint, uint32_t opaque);
+
+// Texels picked by column from one texel row, for the loops over a row of
+// texels; a column below 0 picks a clear texel.
+inline void GatherTexels(Pixel* out, const Pixel* row, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = columns[i] < 0 ? Pixel{0, 0, 0, 0} : row[columns[i]];
 }
 
 // The pixels of a row, from `at` for `n`, that all show texel column

@@ -108,6 +108,32 @@ Sprite::TexelBox Sprite::OpaqueBox(const Texels& t) const {
   return slot.box;
 }
 
+const Sprite::RowSpans& Sprite::Spans(const Texels& t) const {
+  static const RowSpans kNone;
+  if (!t.texture || t.texture->empty()) return kNone;
+  for (const KnownSpans& k : spans_)
+    if (k.texture == t.texture && k.rect == t.rect) return k.spans;
+  KnownSpans& slot = spans_[t.texture == texture.get() ? 0 : 1];
+  const Image& img = *t.texture;
+  RowSpans& s = slot.spans;
+  // The texels a draw can pick, as LargestOpaqueBox counts them.
+  s.x0 = std::clamp(int(std::floor(t.rect.x)), 0, img.width());
+  s.x1 = std::clamp(int(std::ceil(t.rect.xMax())), s.x0, img.width());
+  s.y0 = std::clamp(int(std::floor(t.rect.y)), 0, img.height());
+  const int y1 = std::clamp(int(std::ceil(t.rect.yMax())), s.y0, img.height());
+  s.rows.clear();
+  for (int y = s.y0; y < y1; ++y) {
+    const Pixel* row = &img.at(0, y);
+    int first = s.x0, last = s.x1;
+    while (first < last && row[first].a == 0) ++first;
+    while (last > first && row[last - 1].a == 0) --last;
+    s.rows.push_back({first, last});
+  }
+  slot.texture = t.texture;
+  slot.rect = t.rect;
+  return s;
+}
+
 namespace {
 // Finite, not negative and within the picture: drawing turns these into pixel indices.
 bool InsidePicture(const Rect& r, const Image* picture) {

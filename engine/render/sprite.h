@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/image.h"
@@ -65,6 +67,17 @@ class Sprite {
   };
   TexelBox OpaqueBox(const Texels& t) const;
 
+  // The texel columns [first, last) of each texel row of `t` (as TexelsFor
+  // gives them) from its first texel that is not clear to its last, rows
+  // [y0, y0 + rows.size()) and columns [x0, x1) being those the rectangle
+  // touches; first == last for a clear row. Found once for each picture and
+  // kept.
+  struct RowSpans {
+    int x0 = 0, x1 = 0, y0 = 0;
+    std::vector<std::pair<int, int>> rows;
+  };
+  const RowSpans& Spans(const Texels& t) const;
+
  private:
   // Drawing is single-threaded; the twin is a cache of a const sprite.
   mutable std::shared_ptr<const Image> twin_;
@@ -76,6 +89,12 @@ class Sprite {
     TexelBox box;
   };
   mutable KnownBox opaqueBoxes_[2];
+  struct KnownSpans {
+    const Image* texture = nullptr;
+    Rect rect;
+    RowSpans spans;
+  };
+  mutable KnownSpans spans_[2];
 };
 
 // The largest box of texels of the part `rect` of `texture` whose alpha is
