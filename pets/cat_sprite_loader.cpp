@@ -30,6 +30,13 @@ void CatManager::SpriteLoader::Load(int kind, std::string_view frame, std::strin
   LoadNamed();
 }
 
+namespace {
+// The first kind's pictures ship with the game; the others come in bundles.
+bool Shipped(std::string_view spriteName) {
+  return spriteName.find("chara_1_") != std::string_view::npos;
+}
+}  // namespace
+
 void CatManager::SpriteLoader::SetFrames(int kind, const std::vector<CatManager::Motion>& motions) {
   framesKind_ = kind;
   frames_.clear();
@@ -46,7 +53,7 @@ void CatManager::SpriteLoader::SetFrames(int kind, const std::vector<CatManager:
 void CatManager::SpriteLoader::WarmResources() {
   warmScale_ = engine::Screen::scale;
   for (const std::string& frame : frames_) {
-    if (frame.find("chara_1_") == std::string::npos) continue;
+    if (!Shipped(frame)) continue;
     const std::string resource = ResourceFolder + frame;
     std::shared_ptr<engine::Sprite> sprite = engine::Sprites::Load(resource);
     sprite->TexelsFor(warmScale_);  // the twin drawn at this scale
@@ -63,7 +70,7 @@ void CatManager::SpriteLoader::WarmBundle(const net::Bundle& bundle) {
 // bundle already in memory is shown at once: a pet stepping through its
 // frames allocates nothing.
 void CatManager::SpriteLoader::LoadNamed() {
-  if (SpriteName.find("chara_1_") != std::string::npos) {
+  if (Shipped(SpriteName)) {
     resource_.assign(ResourceFolder).append(SpriteName);
     if (warmScale_ != engine::Screen::scale) WarmResources();
     engine::SpriteRenderer* r = SpriteRenderer.get();
