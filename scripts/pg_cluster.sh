@@ -37,8 +37,12 @@ case "${1:-}" in
     [ "$(id -u)" -ne 0 ] || chown -R postgres "$dir"
     as_owner "$bindir/initdb" -D "$dir/data" -U pelorin --pwfile="$dir/password" \
       --auth-host=scram-sha-256 --auth-local=trust -E UTF8 --no-locale --no-sync >"$dir/initdb.log"
+    # Below the range the kernel hands out to port-0 listeners and outgoing
+    # connections, so the port is still free when a stopped cluster resumes.
+    top=$(awk '{print $1}' /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 0)
+    [ "${top:-0}" -gt 21000 ] || top=60000
     for _ in $(seq 20); do
-      port=$((20000 + RANDOM % 40000))
+      port=$((20000 + RANDOM % (top - 20000)))
       if start_on "$dir" "$port" 2>/dev/null; then
         echo "$port" >"$dir/port"
         as_owner "$bindir/createdb" -h "$dir" -p "$port" -U pelorin pelorin

@@ -116,7 +116,10 @@ TEST(ServerFault, TheDatabaseStoppedMidLoadFailsRequestsWholeAndAnswersAgainOnce
   OwnCluster cluster(dir);
   ASSERT_TRUE(cluster.ready()) << ReadText(dir.Path("cluster"));
   ServerProcess server;
-  ASSERT_TRUE(server.Start(dir.Path("server"), {"--store", cluster.uri()},
+  // Requests fail fast while the database is stopped, so the players register
+  // far more often than people do: the limit on new accounts is not tested here.
+  ASSERT_TRUE(server.Start(dir.Path("server"),
+                           {"--store", cluster.uri(), "--registrations-per-minute", "1000000"},
                            {{"PGPASSWORD", cluster.password()}}))
       << server.Log();
 
