@@ -187,7 +187,11 @@ void BuildHud(GameObject* root, StageModeManager* c) {
   score->numberLabel = Text(scoreGo, "Number", "0", 32, 20);
   c->score = score;
 
-  // Left of the footer's hammer button, clear of it.
+  // Left of the footer's hammer button, clear of it, under a heart that says
+  // what it counts.
+  Picture(root, "RestLifeHeart", "heart", 30, 27, 20)
+      ->transform()
+      .set_localPosition({-330, -568, 0});
   c->restLifeLabel = Text(root, "RestLife", "", 20, 20);
   c->restLifeLabel->transform().set_localPosition({-330, -600, 0});
 }
