@@ -19,6 +19,14 @@ AudioState& Sound() {
   return ServiceState<AudioState>();
 }
 
+void Record(AudioPlay play) {
+  std::vector<AudioPlay>& played = Sound().played;
+  // The older half goes at once, so a record stays cheap to keep.
+  if (played.size() >= Audio::kPlaysKept)
+    played.erase(played.begin(), played.begin() + Audio::kPlaysKept / 2);
+  played.push_back(std::move(play));
+}
+
 void StepAudio() {
   Audio::Update(Time::unscaledDeltaTime);
 }
@@ -101,8 +109,7 @@ void AudioSource::StartClip(float delay) {
     return;
   }
   Stop();
-  Sound().played.push_back(
-      {clip->name, name(), volume, pitch, loop, mute, false, delay, Time::frameCount});
+  Record({clip->name, name(), volume, pitch, loop, mute, false, delay, Time::frameCount});
   main_.clip = clip;
   delay_ = delay;
   state_ = State::Waiting;
@@ -111,7 +118,7 @@ void AudioSource::StartClip(float delay) {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& other, float volumeScale) {
   if (!other) return;
-  Sound().played.push_back(
+  Record(
       {other->name, name(), volume * volumeScale, pitch, false, mute, true, 0, Time::frameCount});
   Voice v;
   v.clip = other;

@@ -43,6 +43,9 @@ class Audio {
   // The backend that sounds; nullptr for none (headless).
   static void SetBackend(std::unique_ptr<AudioBackend> backend);
   static AudioBackend* backend();
+  // The plays since the last clear, the newest kPlaysKept at most: a game
+  // that runs for hours keeps a bounded record.
+  static constexpr size_t kPlaysKept = 1024;
   static const std::vector<AudioPlay>& Played();
   static void ClearPlayed();
   // Whether the named clip has been played since the last clear.

@@ -218,6 +218,19 @@ TEST_F(AudioTest, MissingClipIsRecordedButDoesNotPlayOn) {
   EXPECT_TRUE(Logged("without a clip"));
 }
 
+TEST_F(AudioTest, AGameThatPlaysForHoursKeepsABoundedRecordOfItsNewestPlays) {
+  source->SetClip("Sound/tap");
+  for (int i = 0; i < 5000; ++i) {
+    source->volume = float(i) / 5000;
+    source->Play();
+  }
+  const auto& played = engine::Audio::Played();
+  EXPECT_LE(played.size(), engine::Audio::kPlaysKept);
+  EXPECT_GE(played.size(), engine::Audio::kPlaysKept / 2);
+  EXPECT_FLOAT_EQ(played.back().volume, 4999.0f / 5000);
+  EXPECT_TRUE(engine::Audio::WasPlayed("Sound/tap"));
+}
+
 TEST_F(AudioTest, PlayOnAwakeAndResetClearsTheRecord) {
   auto* go = engine::GameObject::Create("bgm");
   go->SetActive(false);
