@@ -334,6 +334,13 @@ const std::vector<Journey>& Journeys() {
        580,
        "ScreenShotWindow"},
       {"HouseShowroom", kPastTutorial, IntoTheHouse({"ShowroomButton@460"}), 580, "Showroom"},
+      // Another player's town stands in the showroom, and its floor names its owner.
+      {.name = "HouseShowroomOthers",
+       .start = kPastTutorial,
+       .taps = IntoTheHouse({"ShowroomButton@460"}),
+       .frames = 580,
+       .ends = "Showroom",
+       .othersFirst = {"House"}},
       {"HouseStrokeRanking",
        {"--record", "tutorial=21", "--record", "loginTotal=5"},
        IntoTheHouse({"btn_stroke_ranking@460"}),
