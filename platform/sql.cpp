@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace platform::sql {
@@ -216,6 +217,24 @@ bool Database::Open(const std::string& path) {
   error_.clear();
   errorCode_ = SQLITE_OK;
   return true;
+}
+
+std::optional<std::string> Database::StableFileBytes() const {
+  if (!db_ || !sqlite3_get_autocommit(db_)) return std::nullopt;
+  const char* name = sqlite3_db_filename(db_, "main");
+  if (!name || !*name) return std::nullopt;
+  const std::string path = name;
+  std::error_code ec;
+  for (const char* suffix : {"-journal", "-wal"})
+    if (std::filesystem::exists(path + suffix, ec) || ec) return std::nullopt;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(size_t(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return std::nullopt;
+  return bytes;
 }
 
 bool Database::OpenCopy(std::string_view fileBytes) {

@@ -139,6 +139,11 @@ class Database {
   // (the log is kept and read as before).
   bool Checkpoint();
 
+  // The bytes of the open database file when they alone hold what it reads
+  // (no journal or log beside it, no transaction open); none for a database
+  // in memory, a file that cannot be read, or one with a journal or log.
+  std::optional<std::string> StableFileBytes() const;
+
   // A statement of its own for the caller (not the cache's).
   std::optional<Statement> Prepare(std::string_view sql);
   // Runs one statement with its values to the end.

@@ -83,7 +83,7 @@ TEST_F(ClearResultTest, StageTwentyOneAtLevelThreePaysItsRowsAndTheirTotal) {
 
 TEST_F(ClearResultTest, NextStageAndWorldAfterAClear) {
   // A world of 401 stages: the 400th ends its map.
-  auto& table = StageDataExtra::Instance()->_stageData;
+  auto& table = StageDataExtra::Instance()->EditStageData();
   const std::vector<std::string> last(table.end() - 17, table.end());
   table.insert(table.end(), last.begin(), last.end());
   Cleared(std::vector<int>(399, 1));

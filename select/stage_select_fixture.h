@@ -23,7 +23,7 @@ class StageSelectTest : public SaveDataTest {
     SetStageTotal(1200);
   }
   static void SetStageTotal(int stages) {
-    auto& table = StageDataExtra::Instance()->_stageData;
+    auto& table = StageDataExtra::Instance()->EditStageData();
     table.clear();
     for (int i = 0; i < stages; ++i) {
       auto r = StageData::DefaultRecord();

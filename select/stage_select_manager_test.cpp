@@ -65,7 +65,7 @@ class StageSelectManagerTest : public StageSelectTest {
   static int Price(ItemType t) { return BuyDiamondButton::GetPriceButton(t); }
   bool PromptShown() const { return screen->buyCheckWindow->messageWindow->window->activeSelf(); }
   void SetMoves(int stage, const char* moves) {
-    StageDataExtra::Instance()->_stageData[size_t((stage - 1) * 17 + 1)] = moves;
+    StageDataExtra::Instance()->EditStageData()[size_t((stage - 1) * 17 + 1)] = moves;
   }
   static std::vector<Type> List() { return BlockManager::startCreateBlocks; }
 

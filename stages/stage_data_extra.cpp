@@ -11,6 +11,7 @@ std::unique_ptr<StageDataExtra> StageDataExtra::instance;
 
 namespace {
 constexpr std::string_view kNoStageData = "ステージデータがありません！";
+const std::vector<std::string> kEmpty;
 
 [[maybe_unused]] const bool kReset = (engine::Engine::OnReset(&StageDataExtra::ResetState), true);
 
@@ -47,18 +48,28 @@ StageDataExtra* StageDataExtra::Instance() {
   if (!instance) {
     if (TextAsset* asset = Resources::Load<TextAsset>(kAssetPath)) {
       // Each stage's scene asks again after a reset: the table is parsed once.
-      static engine::ContentCache<std::vector<std::string>> parsed;
+      static engine::ContentCache<Table> parsed;
       instance = std::make_unique<StageDataExtra>();
-      instance->_stageData = parsed.Get(asset->bytes(), Parse);
+      instance->shared_ = parsed.Get(asset->bytes(), [](std::string_view bytes) {
+        return std::make_shared<const std::vector<std::string>>(Parse(bytes));
+      });
       Resources::UnloadAsset(asset);
     }
   }
-  if (!instance || instance->_stageData.empty()) Debug::LogError(kNoStageData);
+  if (!instance || instance->table().empty()) Debug::LogError(kNoStageData);
   return instance.get();
 }
 
 const std::vector<std::string>& StageDataExtra::stageData() {
-  static const std::vector<std::string> kEmpty;
   StageDataExtra* asset = Instance();
-  return asset ? asset->_stageData : kEmpty;
+  return asset ? asset->table() : kEmpty;
+}
+
+const std::vector<std::string>& StageDataExtra::table() const {
+  return own_ ? *own_ : shared_ ? *shared_ : kEmpty;
+}
+
+std::vector<std::string>& StageDataExtra::EditStageData() {
+  if (!own_) own_ = std::make_unique<std::vector<std::string>>(table());
+  return *own_;
 }

@@ -26,8 +26,15 @@ class StageDataExtra {
 
   static void ResetState();
 
-  std::vector<std::string> _stageData;
+  // The table to change in place (tests): this instance's own copy from then
+  // on, the parsed table shared by later loads staying as read.
+  std::vector<std::string>& EditStageData();
 
  private:
+  using Table = std::shared_ptr<const std::vector<std::string>>;
   static std::unique_ptr<StageDataExtra> instance;
+  // Shared with the parse of the shipped file until edited.
+  Table shared_;
+  std::unique_ptr<std::vector<std::string>> own_;
+  const std::vector<std::string>& table() const;
 };

@@ -194,6 +194,16 @@ TEST_F(StageDataTest, StageFileLinesBecomeRecords) {
   EXPECT_TRUE(Logged("StageDataExtra line 4 has too few fields"));
 }
 
+TEST_F(StageDataTest, AnEditedTableIsGoneAfterAReset) {
+  const std::string moves = StageDataExtra::stageData()[1];
+  StageDataExtra::Instance()->EditStageData()[1] = "99";
+  EXPECT_EQ(StageDataExtra::stageData()[1], "99");
+  EXPECT_EQ(StageDataExtra::stageData().size(), 400u * 17);
+  // The next load shares the shipped table as read, not the edit.
+  StageDataExtra::ResetState();
+  EXPECT_EQ(StageDataExtra::stageData()[1], moves);
+}
+
 TEST_F(StageDataTest, ShippedTableLoadsOnceAndMissingAssetLogs) {
   EXPECT_EQ(StageData::stageTotal(), 400);
   EXPECT_FALSE(Logged("ステージデータがありません！"));

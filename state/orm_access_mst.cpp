@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/content_cache.h"
 #include "framework/debug.h"
 #include "framework/reset_static.h"
 #include "platform/data_dir.h"
@@ -18,6 +19,28 @@ using namespace db_rows;
 struct MstStatics {
   bool objCreated = false;
 };
+
+// A whole table of the master copy, kept for as long as the file holds the
+// same bytes: the copy is only ever read, and a process that plays game after
+// game (the stage bot) reads the same file each time. A failed read is not
+// kept; a file whose bytes cannot stand for its content is read each time.
+template <class T>
+std::vector<T> WholeTable(Database* db, std::string_view sql) {
+  struct Read {
+    std::string sql;
+    std::optional<std::vector<T>> rows;
+  };
+  static engine::ContentCache<Read> read;  // one table of each row type
+  const std::optional<std::string> bytes = db ? db->StableFileBytes() : std::nullopt;
+  if (!bytes) return RowsOrEmpty<T>(db, sql, {});
+  const Read& kept = read.Get(*bytes, [&](std::string_view) {
+    return Read{std::string(sql), Rows<T>(db, sql, {})};
+  });
+  if (kept.sql != sql) return RowsOrEmpty<T>(db, sql, {});
+  if (kept.rows) return *kept.rows;
+  read.Drop();
+  return {};
+}
 
 void LogCopyFailure(const std::string& error) {
   Debug::Log(error);
@@ -180,7 +203,7 @@ std::optional<Mst_Accessory> ORMAccessMst::GetRaceMst_ParamaterAll(int head_id, 
 }
 
 std::vector<Mst_Recipe> ORMAccessMst::GetMstRecipeAll() {
-  return RowsOrEmpty<Mst_Recipe>(dbManager, " SELECT * FROM mst_recipe order by id asc", {});
+  return WholeTable<Mst_Recipe>(dbManager, " SELECT * FROM mst_recipe order by id asc");
 }
 
 std::vector<Mst_Stage_Item> ORMAccessMst::GetMstStageItemAll() {
@@ -189,12 +212,11 @@ std::vector<Mst_Stage_Item> ORMAccessMst::GetMstStageItemAll() {
 }
 
 std::vector<Mst_Building> ORMAccessMst::GetMstBuildingAll() {
-  return RowsOrEmpty<Mst_Building>(dbManager, " SELECT * FROM mst_building order by id asc", {});
+  return WholeTable<Mst_Building>(dbManager, " SELECT * FROM mst_building order by id asc");
 }
 
 std::vector<Mst_User_Level> ORMAccessMst::GetMstUserLevelAll() {
-  return RowsOrEmpty<Mst_User_Level>(dbManager, " SELECT * FROM mst_user_level order by id asc",
-                                     {});
+  return WholeTable<Mst_User_Level>(dbManager, " SELECT * FROM mst_user_level order by id asc");
 }
 
 std::vector<Mst_Item> ORMAccessMst::GetMstItemAll() {

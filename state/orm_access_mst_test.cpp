@@ -61,6 +61,28 @@ TEST_F(ORMAccessMstTest, TableReadsComeInIdOrder) {
   EXPECT_EQ(mst->GetRaceMst_Rival(1)->id, 1);
 }
 
+// Whole tables are kept between reads of the same file, never past a change.
+TEST_F(ORMAccessMstTest, WholeTableReadsFollowTheFile) {
+  const int id = mst->GetMstItemAll().front().id;
+  ASSERT_TRUE(db.Execute("UPDATE mst_item SET name = 'first change' WHERE id = ?", {id}));
+  EXPECT_EQ(mst->GetMstItemAll().front().name, "first change");
+  {
+    // An open transaction's writes are not in the file yet; the read sees them.
+    auto tx = db.BeginTransaction();
+    ASSERT_TRUE(db.Execute("UPDATE mst_item SET name = 'pending' WHERE id = ?", {id}));
+    EXPECT_EQ(mst->GetMstItemAll().front().name, "pending");
+  }
+  EXPECT_EQ(mst->GetMstItemAll().front().name, "first change");
+  // Another connection changes the file.
+  platform::sql::Database other;
+  ASSERT_TRUE(other.Open(dir.Path("database.bytes")));
+  ASSERT_TRUE(other.Execute("DELETE FROM mst_item WHERE id = ?", {id}));
+  other.Close();
+  const auto after = mst->GetMstItemAll();
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(after.front().id, id);
+}
+
 TEST_F(ORMAccessMstTest, RivalsComeInThreesOrNotAtAll) {
   auto three = mst->GetRaceMst_RivalList(1);
   ASSERT_TRUE(three);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/messages.h"
@@ -27,12 +27,17 @@ constexpr uint32_t kNoClass = UINT32_MAX;
 // template they were cloned from.
 class CloneMap {
  public:
-  void Add(const Object* from, Object* to) { map_[from] = to; }
+  CloneMap() = default;
+  explicit CloneMap(size_t entries) { entries_.reserve(entries); }
+  void Add(const Object* from, Object* to) {
+    entries_.push_back({from, to});
+    sorted_ = false;
+  }
   // The clone of `o` when it lies in the cloned hierarchy, else `o` itself.
   template <class T>
   T* Map(T* o) const {
-    auto it = map_.find(o);
-    return it == map_.end() ? o : static_cast<T*>(it->second);
+    Object* to = Find(o);
+    return to ? static_cast<T*>(to) : o;
   }
   template <class T>
   Ref<T> Map(const Ref<T>& r) const {
@@ -40,7 +45,11 @@ class CloneMap {
   }
 
  private:
-  std::unordered_map<const Object*, Object*> map_;
+  using Entry = std::pair<const Object*, Object*>;
+  // A clone adds every entry before the first look-up: sorted once then.
+  Object* Find(const Object* o) const;
+  mutable std::vector<Entry> entries_;
+  mutable bool sorted_ = true;
 };
 
 class Component : public Object {
@@ -112,6 +121,8 @@ class Component : public Object {
   bool destroyed_ = false;
   uint8_t steps_ = 0;
   uint32_t classIndex_ = detail::kNoClass;
+  // Makes a copy of the class this one was made as; none when it has none.
+  std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 
 // Game components derive from Behaviour.

@@ -209,8 +209,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t steps,
   raw->owner_ = this;
   raw->steps_ = steps;
   raw->classIndex_ = classIndex;
+  raw->cloner_ = cloner;
   components_.push_back(std::move(c));
-  cloners_.push_back(cloner);
   World::Get().Attach(raw);
 }
 

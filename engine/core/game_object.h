@@ -154,7 +154,6 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<ComponentCloner> cloners_;
 };
 
 // Destroys an object or component at the end of this frame, or after

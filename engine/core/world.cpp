@@ -95,10 +95,24 @@ void World::RefreshActive(GameObject* g, bool parentActive) {
   // as it was: a handler that moves a child elsewhere (it was refreshed by
   // the move) must not make the walk skip the next one, and a child added
   // meanwhile was refreshed when it came.
-  const std::vector<Transform*> children = g->transform_.children_;
-  for (Transform* ch : children)
+  // Most objects have a few children: the list is copied to the stack.
+  const std::vector<Transform*>& live = g->transform_.children_;
+  const size_t n = live.size();
+  constexpr size_t kOnStack = 16;
+  Transform* onStack[kOnStack];
+  std::vector<Transform*> onHeap;
+  Transform* const* children = onStack;
+  if (n <= kOnStack) {
+    std::copy(live.begin(), live.end(), onStack);
+  } else {
+    onHeap = live;
+    children = onHeap.data();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Transform* ch = children[i];
     if (ch->parent_ == &g->transform_ && !ch->owner_->destroyPending_)
       RefreshActive(ch->gameObject(), g->activeInHierarchy_);
+  }
 }
 
 void World::RunStarts() {
@@ -284,10 +298,7 @@ void World::FreeDestroyed() {
     if (g->destroyPending_) continue;  // freed whole below
     auto& comps = g->components_;
     for (size_t i = comps.size(); i-- > 0;)
-      if (comps[i]->destroyed_) {
-        comps.erase(comps.begin() + long(i));
-        g->cloners_.erase(g->cloners_.begin() + long(i));
-      }
+      if (comps[i]->destroyed_) comps.erase(comps.begin() + long(i));
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g->destroyPending_; });
 }
@@ -315,10 +326,9 @@ void World::SetScene(GameObject* g, int scene) {
   for (Transform* ch : g->transform_.children_) SetScene(ch->gameObject(), scene);
 }
 
-ComponentCloner World::ClonerOf(const GameObject* g, const Component* c) {
-  for (size_t i = 0; i < g->components_.size(); ++i)
-    if (g->components_[i].get() == c) return g->cloners_[i];
-  return nullptr;
+void World::Reserve(GameObject* g, size_t components, size_t children) {
+  g->components_.reserve(components);
+  g->transform_.children_.reserve(children);
 }
 
 void World::Clear() {

@@ -82,7 +82,9 @@ class World {
   void Clear();
 
   static void SetScene(GameObject* g, int scene);  // the whole subtree
-  static ComponentCloner ClonerOf(const GameObject* g, const Component* c);
+  static ComponentCloner ClonerOf(const Component* c) { return c->cloner_; }
+  // Room for a copy's components and children, made in one go.
+  static void Reserve(GameObject* g, size_t components, size_t children);
   static uint8_t StepsOf(const Component* c) { return c->steps_; }
 
  private:
