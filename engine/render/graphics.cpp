@@ -22,7 +22,8 @@ struct Item {
   int layer;
   float z;
   size_t created;
-  // The boxes that later renderers paint over: `over` from its first.
+  // The boxes that later renderers paint over: `overCount` of
+  // GraphicsState::over from `overAt`.
   size_t overAt = 0, overCount = 0;
 };
 
@@ -96,7 +97,7 @@ bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const CameraView
                     const PixelRect& pixels) {
   const long long least = pixels.area() / 64;
   std::vector<PixelRect>& boxes = s.covered;
-  bool listed = false;  // `boxes` as they are end `s.over`
+  bool listed = false;  // whether `s.over` ends with `boxes` as they are
   for (size_t i = items.size(); i-- > 0;) {
     PixelRect box;
     if (!boxes.empty() && items[i].r->Reach(view, box) &&
