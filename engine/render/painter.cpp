@@ -448,7 +448,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
       // The row's texels side by side, picked once for the rows that show
       // the same texel row.
       if (!contiguous && texels != gatheredRow) {
-        GatherTexels(gathered.data() + from, texels, columns + from, to - from);
+        GatherRowTexels(gathered.data() + from, texels, columns + from, to - from);
         gatheredRow = texels;
       }
       Shown(x + lo, sy, from, to, [&](int a, int b) {

@@ -142,6 +142,11 @@ inline void GatherTexels(Pixel* out, const Pixel* row, const int* columns, int n
   for (int i = 0; i < n; ++i) out[i] = columns[i] < 0 ? Pixel{0, 0, 0, 0} : row[columns[i]];
 }
 
+// The same where every column is one of the row's.
+inline void GatherRowTexels(Pixel* out, const Pixel* row, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = row[columns[i]];
+}
+
 // The pixels of a row, from `at` for `n`, that all show texel column
 // `column`: a picture drawn larger than its texels shows each over several.
 struct ColumnRun {
