@@ -10,6 +10,7 @@
 //     canvas.FillRect(canvas.ScreenMatrix(transform()), {-50, -50, 100, 100}, color);
 //   }
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -136,6 +137,13 @@ class Canvas : public CameraView {
     (void)painted;
     ClearViewport(color);
   }
+  // Boxes of target pixels that later drawing paints over whatever is under
+  // it: what is drawn until the next call may leave their pixels as they
+  // were. The boxes stay the caller's and must outlive that drawing.
+  virtual void SetPaintedOver(const PixelRect* boxes, size_t count) {
+    (void)boxes;
+    (void)count;
+  }
   // Clip rectangles, pushed in screen pixels; each push intersects with the last.
   virtual void PushClip(Rect screenRect) = 0;
   virtual void PopClip() = 0;
@@ -157,7 +165,7 @@ class FrameCanvases {
  public:
   virtual ~FrameCanvases() = default;
   // Before the cameras: the frame is black where no camera clears. `covered`
-  // says the first camera clears all of it.
+  // says the first camera clears all of it, or opaque drawing paints over it.
   virtual void BeginFrame(bool covered) = 0;
   // A canvas over the camera's viewport, used until the next call or the
   // frame's end.

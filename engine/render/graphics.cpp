@@ -22,6 +22,9 @@ struct Item {
   int layer;
   float z;
   size_t created;
+  // The boxes that later renderers paint over: `overCount` of
+  // GraphicsState::over from `overAt`.
+  size_t overAt = 0, overCount = 0;
 };
 
 struct GraphicsState {
@@ -52,6 +55,8 @@ struct GraphicsState {
   bool liveDue = true;
   // What later renderers paint over, while a camera leaves out what they hide.
   std::vector<PixelRect> covered;
+  // The boxes each renderer's drawing may leave alone, for all the cameras.
+  std::vector<PixelRect> over;
   bool leaveOutHidden = true;
   int leftOut = 0;
   bool fresh = false;  // drawn since the last render slot
@@ -66,29 +71,33 @@ GraphicsState& Drawing() {
   return ServiceState<GraphicsState>();
 }
 
-// Keeps a box painted over among the largest few.
-void KeepBox(std::vector<PixelRect>& boxes, const PixelRect& box) {
+// Keeps a box painted over among the largest few; false when it is not kept.
+bool KeepBox(std::vector<PixelRect>& boxes, const PixelRect& box) {
   constexpr size_t kBoxes = 8;
   if (boxes.size() < kBoxes) {
     boxes.push_back(box);
-    return;
+    return true;
   }
   auto smallest =
       std::min_element(boxes.begin(), boxes.end(),
                        [](const PixelRect& a, const PixelRect& b) { return a.area() < b.area(); });
-  if (smallest->area() < box.area()) *smallest = box;
+  if (smallest->area() >= box.area()) return false;
+  *smallest = box;
+  return true;
 }
 
 // Leaves out of one camera's `items` (in drawing order) each renderer whose
 // reach lies wholly inside a box that a later renderer, of this camera or a
 // later one, paints over whatever is under it: the frame is the same
 // without it. `s.covered` holds the later cameras' boxes and gains this
-// one's; boxes too small to hide much are not kept. True when one of them
+// one's; boxes too small to hide much are not kept. Each renderer kept is
+// given the boxes it may leave alone, in `s.over`. True when one of them
 // holds all of `pixels`, the camera's viewport.
 bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const CameraView& view,
                     const PixelRect& pixels) {
   const long long least = pixels.area() / 64;
   std::vector<PixelRect>& boxes = s.covered;
+  bool listed = false;  // whether `s.over` ends with `boxes` as they are
   for (size_t i = items.size(); i-- > 0;) {
     PixelRect box;
     if (!boxes.empty() && items[i].r->Reach(view, box) &&
@@ -98,7 +107,13 @@ bool LeaveOutHidden(GraphicsState& s, std::vector<Item>& items, const CameraView
       ++s.leftOut;
       continue;
     }
-    if (items[i].r->Covers(view, least, box)) KeepBox(boxes, box);
+    if (!boxes.empty() && !listed) {
+      s.over.insert(s.over.end(), boxes.begin(), boxes.end());
+      listed = true;
+    }
+    items[i].overAt = s.over.size() - boxes.size();
+    items[i].overCount = boxes.size();
+    if (items[i].r->Covers(view, least, box) && KeepBox(boxes, box)) listed = false;
   }
   items.erase(std::remove_if(items.begin(), items.end(), [](const Item& it) { return !it.r; }),
               items.end());
@@ -187,10 +202,15 @@ void GatherCamera(GraphicsState& s, const Camera& cam, std::vector<Item>& items)
 // Clears the camera's viewport, unless `hidden` (painted over), but for the
 // boxes `painted` over later, and draws.
 void DrawCamera(const Camera& cam, const std::vector<Item>& items, bool hidden,
-                const std::vector<PixelRect>& painted, Canvas& canvas) {
+                const std::vector<PixelRect>& painted, const std::vector<PixelRect>& over,
+                Canvas& canvas) {
   if (cam.clearFlags == CameraClearFlags::SolidColor && !hidden)
     canvas.ClearViewportBut(cam.backgroundColor, painted);
-  for (const Item& it : items) it.r->Draw(canvas);
+  for (const Item& it : items) {
+    canvas.SetPaintedOver(it.overCount ? over.data() + it.overAt : nullptr, it.overCount);
+    it.r->Draw(canvas);
+  }
+  canvas.SetPaintedOver(nullptr, 0);
 }
 
 // Every enabled camera, lowest depth first, through the canvases, leaving
@@ -216,6 +236,7 @@ void Walk(GraphicsState& s, FrameCanvases& out) {
     // From the last camera down: what later ones paint over hides what
     // earlier ones draw, and a camera's clear paints over all its viewport.
     s.covered.clear();
+    s.over.clear();
     const int w = Screen::frameWidth(), h = Screen::frameHeight();
     for (size_t i = cameras.size(); i-- > 0;) {
       const CameraView view(*cameras[i], w, h, Screen::scale);
@@ -224,10 +245,14 @@ void Walk(GraphicsState& s, FrameCanvases& out) {
       s.passPainted[i].assign(s.covered.begin(), s.covered.end());
       if (cameras[i]->clearFlags == CameraClearFlags::SolidColor) KeepBox(s.covered, pixels);
     }
+    // Nor when opaque drawing paints over all of it.
+    const PixelRect frame{0, 0, w, h};
+    covered = covered || std::any_of(s.covered.begin(), s.covered.end(),
+                                     [&](const PixelRect& b) { return b.Contains(frame); });
   }
   out.BeginFrame(covered);
   for (size_t i = 0; i < cameras.size(); ++i)
-    DrawCamera(*cameras[i], s.passes[i], s.passHidden[i] != 0, s.passPainted[i],
+    DrawCamera(*cameras[i], s.passes[i], s.passHidden[i] != 0, s.passPainted[i], s.over,
                out.ForCamera(*cameras[i]));
   out.EndFrame();
 }

@@ -26,6 +26,24 @@ Rect Intersect(Rect p, Rect q) {
   return IntersectRects(p, q);
 }
 
+// Calls draw(a, b) for the runs of columns [x0, x1) of row y that no box of
+// `boxes` (in order of their left edge) holds.
+template <class Draw>
+void ShownRuns(const PixelRect* boxes, size_t count, int y, int x0, int x1, Draw draw) {
+  int x = x0;
+  for (size_t i = 0; i < count && x < x1; ++i) {
+    const PixelRect& b = boxes[i];
+    if (y < b.y0 || y >= b.y1 || b.x1 <= x) continue;
+    if (const int to = std::min(b.x0, x1); to > x) draw(x, to);
+    x = std::max(x, b.x1);
+  }
+  if (x < x1) draw(x, x1);
+}
+
+bool ByLeftEdge(const PixelRect& a, const PixelRect& b) {
+  return a.x0 < b.x0;
+}
+
 bool InsideFill(const SpriteFill& f, float u, float v) {
   float amt = std::clamp(f.amount, 0.0f, 1.0f);
   switch (f.method) {
@@ -64,6 +82,22 @@ Affine2 Painter::ToFrame(const Affine2& m) const {
   return {m.a * k, m.b * k, m.c * k, m.d * k, m.tx * k, m.ty * k};
 }
 
+void Painter::SetPaintedOver(const PixelRect* boxes, size_t count) {
+  over_ = boxes;
+  overCount_ = boxes ? count : 0;
+}
+
+template <class Draw>
+void Painter::Shown(int x, int y, int from, int to, Draw draw) const {
+  const std::vector<PixelRect>& hidden = scratch_->hidden;
+  if (hidden.empty()) {
+    draw(from, to);
+    return;
+  }
+  ShownRuns(hidden.data(), hidden.size(), y, x + from, x + to,
+            [&](int a, int b) { draw(a - x, b - x); });
+}
+
 void Painter::ClearViewport(Color color) {
   ClearViewportBut(color, {});
 }
@@ -76,26 +110,14 @@ void Painter::ClearViewportBut(Color color, const std::vector<PixelRect>& painte
   if (x0 >= x1) return;
   // Each row is filled but for the columns of the boxes that hold it.
   constexpr size_t kMost = 16;
-  const size_t boxes = std::min(painted.size(), kMost);
-  std::pair<int, int> skip[kMost];
+  PixelRect skip[kMost];
+  size_t n = 0;
+  for (size_t i = 0; i < painted.size() && n < kMost; ++i)
+    if (!painted[i].empty()) skip[n++] = painted[i];
+  std::sort(skip, skip + n, ByLeftEdge);
   for (int y = y0; y < y1; ++y) {
     Pixel* row = &target_->at(0, target_->height() - 1 - y);
-    size_t n = 0;
-    for (size_t i = 0; i < boxes; ++i) {
-      const PixelRect& b = painted[i];
-      if (y < b.y0 || y >= b.y1 || b.x0 >= b.x1) continue;
-      // In order of their left edge.
-      size_t at = n++;
-      for (; at > 0 && skip[at - 1].first > b.x0; --at) skip[at] = skip[at - 1];
-      skip[at] = {b.x0, b.x1};
-    }
-    int x = x0;
-    for (size_t i = 0; i < n && x < x1; ++i) {
-      const int to = std::min(skip[i].first, x1);
-      if (to > x) FillSpan(row + x, to - x, p);
-      x = std::max(x, skip[i].second);
-    }
-    if (x < x1) FillSpan(row + x, x1 - x, p);
+    ShownRuns(skip, n, y, x0, x1, [&](int a, int b) { FillSpan(row + a, b - a, p); });
   }
 }
 
@@ -157,6 +179,14 @@ bool Painter::RasterRows(const Affine2& m, Rect local, Row row) {
   if (m.b != 0 || m.c != 0) return false;
   PixelBox box;
   if (!Bounds(m, local, box)) return true;
+  std::vector<PixelRect>& hidden = scratch_->hidden;
+  hidden.clear();
+  for (size_t i = 0; i < overCount_; ++i) {
+    const PixelRect& b = over_[i];
+    if (!b.empty() && b.x0 < box.x1 && b.x1 > box.x0 && b.y0 < box.y1 && b.y1 > box.y0)
+      hidden.push_back(b);
+  }
+  std::sort(hidden.begin(), hidden.end(), ByLeftEdge);
   Affine2 inv = m.Inverse();
   std::vector<float>& us = scratch_->u;
   us.resize(size_t(box.x1 - box.x0));
@@ -174,7 +204,7 @@ bool Painter::RasterRows(const Affine2& m, Rect local, Row row) {
   for (int sy = box.y0; sy < box.y1; ++sy) {
     float v = (inv.d * (sy + 0.5f) + inv.ty - local.y) / local.height;
     if (v < 0 || v >= 1) continue;
-    row(&target_->at(box.x0 + first, H - 1 - sy), n, first, v);
+    row(&target_->at(box.x0 + first, H - 1 - sy), n, first, v, box.x0 + first, sy);
   }
   return true;
 }
@@ -248,9 +278,14 @@ void Painter::FillFrameRect(const Affine2& m, Rect local, Color color) {
   if (opaque_) {
     PremulColor c = PremulColor::From(color);
     if (c.invisible()) return;
-    if (RasterRows(m, local, [&](Pixel* d, int n, int, float) { BlendSpan(d, n, c); })) return;
-  } else if (RasterRows(m, local, [&](Pixel* d, int n, int, float) {
-               for (int i = 0; i < n; ++i) BlendOver(d[i], color);
+    if (RasterRows(m, local, [&](Pixel* d, int n, int, float, int x, int y) {
+          Shown(x, y, 0, n, [&](int a, int b) { BlendSpan(d + a, b - a, c); });
+        }))
+      return;
+  } else if (RasterRows(m, local, [&](Pixel* d, int n, int, float, int x, int y) {
+               Shown(x, y, 0, n, [&](int a, int b) {
+                 for (int i = a; i < b; ++i) BlendOver(d[i], color);
+               });
              })) {
     return;
   }
@@ -321,6 +356,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   bool copy = opaque_ && tint == Color::white();
   bool integerTint = opaque_ && TexelTint::Fits(tint);
   TexelTint texelTint = TexelTint::From(tint);
+  TexelTint wholeTint;
   TexelLut& lut = scratch_->lut;
   bool lutBuilt = false;
   bool mapped = false, contiguous = true, byRuns = false;
@@ -328,7 +364,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
   const Sprite::RowSpans& spans = sprite.Spans(texels);
   std::vector<Pixel>& gathered = scratch_->texels;
   const Pixel* gatheredRow = nullptr;  // the texel row `gathered` was picked from
-  RasterRows(m, local, [&](Pixel* row, int count, int first, float v) {
+  RasterRows(m, local, [&](Pixel* row, int count, int first, float v, int x, int sy) {
     if (!mapped) {  // every row has the same columns
       mapped = true;
       cols.resize(size_t(count));
@@ -367,6 +403,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
       if (scratch_->lutTint != tint) lut.Build(tint);
       scratch_->lutTint = tint;
       lutBuilt = true;
+      // Opaque texels multiplied as the table maps them, the rest mixed.
+      wholeTint = texelTint;
+      std::copy(lut.multiplier, lut.multiplier + 3, wholeTint.whole);
     }
     // Only the pixels showing the row's texels from its first that is not
     // clear to its last: the clear ones about them change nothing.
@@ -389,40 +428,46 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine2& screenMap, Rect lo
         const Pixel t = texels[runs[i].column];
         size_t j = i + 1;
         while (j < runs.size() && texels[runs[j].column] == t) ++j;
-        Pixel* span = d + runs[i].at;
-        const int length = runs[j - 1].at + runs[j - 1].n - runs[i].at;
+        const int at = runs[i].at, end = runs[j - 1].at + runs[j - 1].n;
         i = j;
         if (t.a == 0) continue;
         if (integerTint) {
-          BlendSpan(span, length, TexelColor(t, texelTint, copy, lutBuilt ? &lut : nullptr));
+          const PremulColor c = TexelColor(t, texelTint, copy, lutBuilt ? &lut : nullptr);
+          Shown(x + lo, sy, at, end, [&](int a, int b) { BlendSpan(d + a, b - a, c); });
         } else {
           const Color c = Tinted(t, tint);
-          for (int k = 0; k < length; ++k) BlendOver(span[k], c);
+          Shown(x + lo, sy, at, end, [&](int a, int b) {
+            for (int k = a; k < b; ++k) BlendOver(d[k], c);
+          });
         }
       }
-    } else if (lutBuilt) {
-      LutTexelSpan(d + from, texels, columns + from, to - from, lut, texelTint);
+    } else if (lutBuilt && !lut.multiplies) {
+      Shown(x + lo, sy, from, to,
+            [&](int a, int b) { LutTexelSpan(d + a, texels, columns + a, b - a, lut, texelTint); });
     } else if (integerTint) {
       // The row's texels side by side, picked once for the rows that show
       // the same texel row.
-      const Pixel* picked = texels + columns[from];
-      if (!contiguous) {
-        if (texels != gatheredRow) {
-          GatherTexels(gathered.data() + from, texels, columns + from, to - from);
-          gatheredRow = texels;
+      if (!contiguous && texels != gatheredRow) {
+        GatherRowTexels(gathered.data() + from, texels, columns + from, to - from);
+        gatheredRow = texels;
+      }
+      Shown(x + lo, sy, from, to, [&](int a, int b) {
+        const Pixel* picked = contiguous ? texels + columns[a] : gathered.data() + a;
+        if (copy) {
+          CopyTexelRun(d + a, picked, b - a);
+        } else if (lutBuilt) {
+          MixTexelRun(d + a, picked, b - a, wholeTint, 255);
+        } else {
+          MixTexelRun(d + a, picked, b - a, texelTint, 256);
         }
-        picked = gathered.data() + from;
-      }
-      if (copy) {
-        CopyTexelRun(d + from, picked, to - from);
-      } else {
-        MixTexelRun(d + from, picked, to - from, texelTint, 256);
-      }
+      });
     } else {
-      for (int i = from; i < to; ++i) {
-        Pixel t = texels[columns[i]];
-        if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
-      }
+      Shown(x + lo, sy, from, to, [&](int a, int b) {
+        for (int i = a; i < b; ++i) {
+          Pixel t = texels[columns[i]];
+          if (t.a != 0) BlendOver(d[i], Tinted(t, tint));
+        }
+      });
     }
   });
 }
@@ -486,7 +531,7 @@ void Painter::DrawFramePlaceholder(const Affine2& m, Rect local, const std::stri
     return ly < by || local.height - ly <= by;
   };
   PremulColor fillPm = PremulColor::From(fill), edgePm = PremulColor::From(edge);
-  bool rows = RasterRows(m, local, [&](Pixel* d, int n, int first, float v) {
+  bool rows = RasterRows(m, local, [&](Pixel* d, int n, int first, float v, int, int) {
     bool edgeRow = borderY(v);
     for (int i = 0; i < n;) {  // runs of border and inside columns
       bool border = edgeRow || borderX(scratch_->u[size_t(first + i)]);

@@ -29,6 +29,8 @@ struct PainterScratch {
   TexelLut lut;
   std::optional<Color> lutTint;
   std::vector<TextRun> runs;
+  // The boxes painted over later that meet what is being drawn, by their left edge.
+  std::vector<PixelRect> hidden;
 };
 
 // Axis-aligned rectangles (the usual sprite, box and widget) are drawn by
@@ -56,6 +58,7 @@ class Painter final : public Canvas {
 
   Image& target() { return *target_; }
 
+  void SetPaintedOver(const PixelRect* boxes, size_t count) override;
   void ClearViewport(Color color) override;
   void ClearViewportBut(Color color, const std::vector<PixelRect>& painted) override;
   void PushClip(Rect screenRect) override;
@@ -82,12 +85,18 @@ class Painter final : public Canvas {
   bool Bounds(const Affine2& m, Rect local, PixelBox& box) const;
   template <class Shade>
   void Raster(const Affine2& m, Rect local, Shade shade);
-  // For an axis-aligned m: calls row(pixels, n, first, v) for each row the
-  // rectangle covers, with the row's first pixel in the target, the number
-  // of pixels, the index of the first in scratch u, and the row's place up
-  // the rectangle. False (and nothing drawn) when m is not axis-aligned.
+  // For an axis-aligned m: calls row(pixels, n, first, v, x, y) for each
+  // row the rectangle covers, with the row's first pixel in the target, the
+  // number of pixels, the index of the first in scratch u, the row's place up
+  // the rectangle and the first pixel's column and row (bottom-up). False
+  // (and nothing drawn) when m is not axis-aligned. Keeps in scratch
+  // `hidden` the boxes painted over later that meet the rectangle.
   template <class Row>
   bool RasterRows(const Affine2& m, Rect local, Row row);
+  // Calls draw(a, b) for each run [a, b) of the pixels [from, to) of a row,
+  // pixel i at column x + i of row y, that no box of scratch `hidden` holds.
+  template <class Draw>
+  void Shown(int x, int y, int from, int to, Draw draw) const;
   Rect ToImageRect(Rect frame) const;
   // A map to screen pixels made one to the target's pixels.
   Affine2 ToFrame(const Affine2& m) const;
@@ -102,6 +111,8 @@ class Painter final : public Canvas {
                      TextAnchor anchor);
 
   Image* target_;
+  const PixelRect* over_ = nullptr;  // boxes painted over later
+  size_t overCount_ = 0;
   PainterScratch own_;
   PainterScratch* scratch_;
   bool opaque_;

@@ -89,6 +89,21 @@ std::shared_ptr<Image> Panel() {
   return img;
 }
 
+// The pictures the painter's paths are drawn with: the pattern, a flat
+// panel and a one-texel solid box.
+enum class Picture { Pattern, Solid, Panel };
+struct Pictures {
+  std::shared_ptr<engine::Sprite> pattern =
+      engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
+  std::shared_ptr<engine::Sprite> panel =
+      engine::Sprite::Create("panel", Panel(), {0, 0, 6, 5}, {0, 0}, 1);
+  std::shared_ptr<engine::Sprite> solid = engine::Sprite::Create(
+      "solid", std::make_shared<Image>(1, 1, Pixel{200, 255, 120, 255}), {0, 0, 1, 1}, {0, 0}, 1);
+  const engine::Sprite& Of(Picture p) const {
+    return p == Picture::Solid ? *solid : p == Picture::Panel ? *panel : *pattern;
+  }
+};
+
 // An axis-aligned sprite takes the row path (a magnified one by runs of
 // pixels that show one texel, a one-texel one as a fill), a turned one on the
 // opaque frame the texels picked a row at a time; a whole radial fill takes
@@ -98,7 +113,6 @@ std::shared_ptr<Image> Panel() {
 // straight alpha, within the rounding of fixed point on an opaque target,
 // and with the same fixed point exactly where no tint table is involved.
 TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
-  enum class Picture { Pattern, Solid, Panel };
   struct Case {
     const char* what;
     engine::Affine2 m;
@@ -209,16 +223,11 @@ TEST_F(PainterTest, RowPathsDrawWhatTheGeneralPathDraws) {
        false,
        Picture::Solid},
   };
-  auto pattern = engine::Sprite::Create("pattern", Pattern(), {0, 0, 16, 12}, {0, 0}, 1);
-  auto panel = engine::Sprite::Create("panel", Panel(), {0, 0, 6, 5}, {0, 0}, 1);
-  auto solid = engine::Sprite::Create(
-      "solid", std::make_shared<Image>(1, 1, Pixel{200, 255, 120, 255}), {0, 0, 1, 1}, {0, 0}, 1);
+  const Pictures pictures;
   const engine::SpriteFill whole{engine::FillMethod::Radial360, 1, 0};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const engine::Sprite& s = c.picture == Picture::Solid   ? *solid
-                              : c.picture == Picture::Panel ? *panel
-                                                            : *pattern;
+    const engine::Sprite& s = pictures.Of(c.picture);
     const engine::Rect local{0, 0, 16, 12};
     auto draw = [&](bool opaque, const engine::SpriteFill& fill) {
       Image img = Background(120, 100);
@@ -263,6 +272,115 @@ TEST(SpanTest, AColourSpanBlendsEachPixelAsOnePixelBlends) {
       for (int i = 0; i < n; ++i) engine::BlendPixel(one.at(i, 0), s.r, s.g, s.b, s.keep);
       EXPECT_EQ(MaxDifference(span, one), 0);
       EXPECT_GT(MaxDifference(span, background), 0);
+    }
+  }
+}
+
+// Opaque texels of every channel value under an opaque tint come out as
+// the float colour rounds, whether the row's texels lie side by side,
+// mirrored or picked apart.
+TEST_F(PainterTest, OpaqueTintedTexelsComeOutAsTheirColourRounds) {
+  // Every value of each channel, a row of sixteen at a time.
+  auto img = std::make_shared<Image>(16, 16);
+  for (int v = 0; v < 256; ++v)
+    img->at(v % 16, v / 16) = {uint8_t(v), uint8_t(255 - v), uint8_t((v * 7) % 256), 255};
+  auto values = engine::Sprite::Create("values", img, {0, 0, 16, 16}, {0, 0}, 1);
+  struct Mapping {
+    const char* what;
+    float width;  // pixels across
+    bool flipX;
+  };
+  const Color white = Color::white();
+  const Mapping mappings[] = {
+      {"as it is", 16, false}, {"mirrored", 16, true}, {"picked apart", 9.3f, false}};
+  for (int k = 0; k <= 40; ++k) {
+    const Color tint{float(k) / 40, float((k * 17) % 41) / 40, 0.13f + float(k % 7) / 8, 1};
+    for (const Mapping& m : mappings) {
+      SCOPED_TRACE(testing::Message()
+                   << m.what << ", tint " << tint.r << " " << tint.g << " " << tint.b);
+      // Columns 10 to 26 and image rows 74 to 89.
+      auto draw = [&](const Color& under) {
+        Image frame = Background(120, 100);
+        engine::Painter p(frame, *camera, nullptr, true);
+        p.DrawSprite(*values, {m.width / 16, 0, 0, 1, 10, 10}, {0, 0, 16, 16}, under, m.flipX);
+        return frame;
+      };
+      // Under white each pixel shows its texel as it is.
+      const Image texels = draw(white), frame = draw(tint);
+      int wrong = 0;
+      for (int y = 74; y < 90; ++y)
+        for (int x = 10; x < 10 + int(m.width); ++x) {
+          const Pixel t = texels.at(x, y);
+          const Pixel want =
+              engine::ToPixel({float(t.r) / 255.0f * tint.r, float(t.g) / 255.0f * tint.g,
+                               float(t.b) / 255.0f * tint.b, 1});
+          wrong += !(frame.at(x, y) == want);
+        }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+// Drawing may leave alone the boxes that later drawing paints over: their
+// pixels stay as they were and every other pixel is drawn as without them,
+// on every path of the painter that draws by rows.
+TEST_F(PainterTest, BoxesPaintedOverLaterStayAsTheyWere) {
+  struct Case {
+    const char* what;
+    engine::Affine2 m;
+    Color tint;
+    bool flipX;
+    Picture picture = Picture::Pattern;
+  };
+  const Color white = Color::white();
+  const Case cases[] = {
+      {"unscaled", {1, 0, 0, 1, 40.37f, 30.71f}, white, false},
+      {"scaled up", {2.37f, 0, 0, 1.61f, 31.2f, 22.9f}, white, false},
+      {"scaled down, see-through", {0.43f, 0, 0, 0.57f, 60.5f, 50.5f}, {1, 1, 1, 0.6f}, false},
+      {"tinted", {4.5f, 0, 0, 6, 20.2f, 10.4f}, {1, 0.8f, 0.6f, 1}, false},
+      {"tinted and mirrored", {-4.1f, 0, 0, 6, 90.2f, 10.7f}, {0.6f, 0.9f, 0.4f, 1}, true},
+      {"six times, see-through", {6.5f, 0, 0, 6.5f, 4.2f, 3.7f}, {0.5f, 1, 1, 0.6f}, false},
+      {"tint above one", {3, 0, 0, 3, 45.5f, 35}, {1.5f, 1, 0.3f, 1}, false},
+      {"flat picture stretched", {14.2f, 0, 0, 13.9f, 8.6f, 9.2f}, white, false, Picture::Panel},
+      {"see-through box",
+       {6.3f, 0, 0, 7.1f, 2.5f, 3.5f},
+       {0.3f, 0.6f, 0.9f, 0.45f},
+       false,
+       Picture::Solid},
+      {"opaque box", {6.3f, 0, 0, 7.1f, 2.5f, 3.5f}, {0.3f, 0.6f, 0.9f, 1}, false, Picture::Solid},
+  };
+  // Frame pixels from the bottom left: two that overlap, one apart, one
+  // outside the clip.
+  const engine::PixelRect boxes[] = {
+      {30, 20, 60, 50}, {50, 40, 80, 70}, {85, 10, 95, 90}, {0, 0, 4, 4}};
+  auto inBox = [&](int x, int y) {
+    return std::any_of(std::begin(boxes), std::end(boxes), [&](const engine::PixelRect& b) {
+      return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+    });
+  };
+  const Pictures pictures;
+  for (const Case& c : cases) {
+    const engine::Sprite& s = pictures.Of(c.picture);
+    for (bool opaque : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (opaque ? "" : ", see-through target"));
+      auto draw = [&](bool leaveBoxes) {
+        Image img = Background(120, 100);
+        engine::Painter p(img, *camera, nullptr, opaque);
+        p.PushClip({5, 5, 105, 88});
+        if (leaveBoxes) p.SetPaintedOver(boxes, std::size(boxes));
+        p.DrawSprite(s, c.m, {0, 0, 16, 12}, c.tint, c.flipX);
+        return img;
+      };
+      const Image all = draw(false), some = draw(true), before = Background(120, 100);
+      int wrong = 0, drawnInBoxes = 0;
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const bool hidden = inBox(x, 99 - y);
+          wrong += !(some.at(x, y) == (hidden ? before : all).at(x, y));
+          drawnInBoxes += hidden && !(all.at(x, y) == before.at(x, y));
+        }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(drawnInBoxes, 0) << "the drawing reaches no box";
     }
   }
 }

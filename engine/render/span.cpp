@@ -42,6 +42,23 @@ void BlendLongSpan(Pixel* d, int n, const PremulColor& s) {
       bytes[4 * i + c] = uint8_t((source[c] + bytes[4 * i + c] * keep) >> 16);
 }
 
+namespace {
+// The least multiplier m in 8.24 fixed point with (v * m + 2^23) >> 24 ==
+// table[v] for every v, or 0 when none has it: for each v the values
+// that round to the entry make a range, and m must lie in all of them.
+uint32_t MultiplierOf(const uint8_t* table) {
+  constexpr int64_t kOne = int64_t(1) << 24, kHalf = kOne / 2;
+  if (table[0] != 0) return 0;
+  int64_t lo = 1, hi = (int64_t(UINT32_MAX) - kHalf) / 255;  // v * m + 2^23 fits 32 bits
+  for (int64_t v = 1; v < 256; ++v) {
+    const int64_t at = table[v] * kOne - kHalf, past = (table[v] + 1) * kOne - kHalf;
+    lo = std::max(lo, (at + v - 1) / v);
+    hi = std::min(hi, (past - 1) / v);
+  }
+  return lo <= hi ? uint32_t(lo) : 0;
+}
+}  // namespace
+
 void TexelLut::Build(const Color& tint) {
   for (int v = 0; v < 256; ++v) {
     Pixel p = ToPixel(Color{float(v) / 255.0f * tint.r, float(v) / 255.0f * tint.g,
@@ -50,6 +67,10 @@ void TexelLut::Build(const Color& tint) {
     g[v] = p.g;
     b[v] = p.b;
   }
+  multiplier[0] = MultiplierOf(r);
+  multiplier[1] = MultiplierOf(g);
+  multiplier[2] = MultiplierOf(b);
+  multiplies = multiplier[0] && multiplier[1] && multiplier[2];
 }
 
 // MixPixel's sums, each pixel read and written as one word whose channels
@@ -61,6 +82,7 @@ void TexelLut::Build(const Color& tint) {
 void MixTexelRun(Pixel* d, const Pixel* texels, int n, const TexelTint& tint, uint32_t opaque) {
   static_assert(std::endian::native == std::endian::little, "a word's low byte is the red");
   const uint32_t k[3] = {tint.r, tint.g, tint.b};
+  const uint32_t w[3] = {tint.whole[0], tint.whole[1], tint.whole[2]};
   const uint32_t alpha = tint.alpha;
   for (int i = 0; i < n; ++i) {
     uint32_t t, under;
@@ -74,15 +96,20 @@ void MixTexelRun(Pixel* d, const Pixel* texels, int n, const TexelTint& tint, ui
     for (int c = 0; c < 3; ++c) {
       const uint32_t v = (t >> (8 * c)) & 0xff, below = (under >> (8 * c)) & 0xff;
       const uint32_t mixed = ((((v * k[c] + 128) >> 8) * a16 + 128) >> 8) + below * keep;
-      out |= (whole ? (v * k[c] + 32768) >> 16 : (mixed + 32768) >> 16) << (8 * c);
+      out |= (whole ? (v * w[c] + (1u << 23)) >> 24 : (mixed + 32768) >> 16) << (8 * c);
     }
     std::memcpy(static_cast<void*>(d + i), &out, sizeof out);
   }
 }
 
 TexelTint TexelTint::From(const Color& c) {
-  return {Fixed(Unit(c.r) * 65536.0f), Fixed(Unit(c.g) * 65536.0f), Fixed(Unit(c.b) * 65536.0f),
-          Fixed(Unit(c.a) * 65536.0f * 256.0f / 255.0f)};
+  TexelTint t;
+  t.r = Fixed(Unit(c.r) * 65536.0f), t.g = Fixed(Unit(c.g) * 65536.0f);
+  t.b = Fixed(Unit(c.b) * 65536.0f);
+  t.alpha = Fixed(Unit(c.a) * 65536.0f * 256.0f / 255.0f);
+  // (v * k * 256 + 2^23) >> 24 is (v * k + 32768) >> 16.
+  t.whole[0] = t.r << 8, t.whole[1] = t.g << 8, t.whole[2] = t.b << 8;
+  return t;
 }
 
 }  // namespace engine

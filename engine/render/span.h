@@ -50,6 +50,9 @@ struct CoverageColor {
 struct TexelTint {
   uint32_t r = 65536, g = 65536, b = 65536;
   uint32_t alpha = 65793;
+  // What a fully opaque texel's channels are multiplied by, in 8.24 fixed
+  // point: the channels' own 65536ths unless a table's multiplier stands in.
+  uint32_t whole[3] = {1u << 24, 1u << 24, 1u << 24};
   static bool Fits(const Color& c) {
     return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a >= 0 &&
            c.a <= 1;
@@ -101,6 +104,11 @@ inline void BlendCoverageSpan(Pixel* d, const uint8_t* coverage, int n, const Co
 // rounded as ToPixel rounds, so tinted opaque texels come out exact.
 struct TexelLut {
   uint8_t r[256], g[256], b[256];
+  // For each channel, when there is one, a multiplier m in 8.24 fixed point
+  // with (v * m + 2^23) >> 24 the table's value for every v, so that the
+  // table's work is one multiply in a packed loop.
+  bool multiplies = false;
+  uint32_t multiplier[3] = {};
   void Build(const Color& tint);
 };
 
@@ -123,15 +131,20 @@ inline void LutTexelSpan(Pixel* d, const Pixel* row, const int* columns, int n, 
 
 // Tinted straight-alpha texels in a row over n opaque pixels, each mixed
 // by the tint as LutTexelSpan mixes a texel it does not look up, but for
-// texels of alpha `opaque` (255 under white, which copies them; 256 for
-// none). A clear texel mixes to the pixel under it, so this is one loop
-// without branches that the vectoriser packs.
+// texels of alpha `opaque` (255 under an opaque tint, 256 for none), whose
+// channels are multiplied by the tint's `whole`. A clear texel mixes to the pixel under it, so this
+// is one loop without branches that the vectoriser packs.
 void MixTexelRun(Pixel* d, const Pixel* texels, int n, const TexelTint& tint, uint32_t opaque);
 
 // Texels picked by column from one texel row, for the loops over a row of
 // texels; a column below 0 picks a clear texel.
 inline void GatherTexels(Pixel* out, const Pixel* row, const int* columns, int n) {
   for (int i = 0; i < n; ++i) out[i] = columns[i] < 0 ? Pixel{0, 0, 0, 0} : row[columns[i]];
+}
+
+// The same where every column is one of the row's.
+inline void GatherRowTexels(Pixel* out, const Pixel* row, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) out[i] = row[columns[i]];
 }
 
 // The pixels of a row, from `at` for `n`, that all show texel column
