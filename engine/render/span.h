@@ -157,7 +157,7 @@ struct ColumnRun {
 // premultiplied colour: an opaque texel as it is under a white tint
 // (`white`), through the table under another opaque tint (`lut` not null),
 // any other texel mixed by the tint. BlendSpan with it gives each pixel what
-// CopyTexelSpan, LutTexelSpan or TintTexelSpan gives it, so a run of pixels
+// CopyTexelRun, LutTexelSpan or MixTexelRun gives it, so a run of pixels
 // showing one texel is blended once with a constant colour.
 inline PremulColor TexelColor(Pixel t, const TexelTint& tint, bool white, const TexelLut* lut) {
   if (t.a == 255 && (white || lut)) {

@@ -60,12 +60,20 @@ Sprite::Texels Sprite::TexelsFor(float frameScale) const {
   return {twin_.get(), {rect.x * fx, rect.y * fy, rect.width * fx, rect.height * fy}, &twin_};
 }
 
+namespace {
+// The texels a draw can pick: those the rectangle's columns and rows touch.
+Sprite::TexelBox PickableTexels(const Image& texture, const Rect& rect) {
+  Sprite::TexelBox b;
+  b.x0 = std::clamp(int(std::floor(rect.x)), 0, texture.width());
+  b.x1 = std::clamp(int(std::ceil(rect.xMax())), b.x0, texture.width());
+  b.y0 = std::clamp(int(std::floor(rect.y)), 0, texture.height());
+  b.y1 = std::clamp(int(std::ceil(rect.yMax())), b.y0, texture.height());
+  return b;
+}
+}  // namespace
+
 Sprite::TexelBox LargestOpaqueBox(const Image& texture, const Rect& rect) {
-  // The texels a draw can pick: those the rectangle's columns and rows touch.
-  const int x0 = std::clamp(int(std::floor(rect.x)), 0, texture.width());
-  const int x1 = std::clamp(int(std::ceil(rect.xMax())), x0, texture.width());
-  const int y0 = std::clamp(int(std::floor(rect.y)), 0, texture.height());
-  const int y1 = std::clamp(int(std::ceil(rect.yMax())), y0, texture.height());
+  const auto [x0, y0, x1, y1] = PickableTexels(texture, rect);
   const int w = x1 - x0;
   Sprite::TexelBox best;
   long long bestArea = 0;
@@ -116,11 +124,9 @@ const Sprite::RowSpans& Sprite::Spans(const Texels& t) const {
   KnownSpans& slot = spans_[t.texture == texture.get() ? 0 : 1];
   const Image& img = *t.texture;
   RowSpans& s = slot.spans;
-  // The texels a draw can pick, as LargestOpaqueBox counts them.
-  s.x0 = std::clamp(int(std::floor(t.rect.x)), 0, img.width());
-  s.x1 = std::clamp(int(std::ceil(t.rect.xMax())), s.x0, img.width());
-  s.y0 = std::clamp(int(std::floor(t.rect.y)), 0, img.height());
-  const int y1 = std::clamp(int(std::ceil(t.rect.yMax())), s.y0, img.height());
+  const Sprite::TexelBox pickable = PickableTexels(img, t.rect);
+  s.x0 = pickable.x0, s.x1 = pickable.x1, s.y0 = pickable.y0;
+  const int y1 = pickable.y1;
   s.rows.clear();
   for (int y = s.y0; y < y1; ++y) {
     const Pixel* row = &img.at(0, y);
